@@ -18,19 +18,46 @@ constexpr int32_t kClashSeparatorText = 69466;
 constexpr int32_t kMoveQuestionText = 69467;
 constexpr int32_t kMoveLineText = 69468;
 
+// The identifiers of a node's messages other than its PDOs: a base plus
+// the node id, with the name of the message.
+struct ServiceIdentifier {
+    int32_t base;
+    int32_t name;
+};
+constexpr ServiceIdentifier kServiceIdentifiers[] = {
+    {0x580, 69480}, // SDO response
+    {0x600, 69481}, // SDO request
+    {0x80, 69482},  // emergency
+    {0x700, 69483}, // heartbeat and node guarding
+};
+
 using CobIdUsers = std::map<int32_t, std::vector<CobIdUser>>;
 
 void AddUsers(CobIdUsers& users, size_t index, int32_t nodeId, const std::vector<NodePdo>& pdos) {
     for (const NodePdo& pdo : pdos) {
         if (pdo.cobId == 0) continue;
-        users[pdo.cobId].push_back({index, nodeId, ShownPdoName(pdo)});
+        users[pdo.cobId].push_back({index, nodeId, ShownPdoName(pdo), true});
     }
+}
+
+// The node's other messages, after all PDOs, so that each line names the
+// PDOs first.
+void AddServiceUsers(CobIdUsers& users, size_t index, int32_t nodeId) {
+    for (const ServiceIdentifier& service : kServiceIdentifiers)
+        users[service.base + nodeId].push_back({index, nodeId, ResourceString(service.name), false});
+}
+
+// A COB-ID is shared when a PDO uses it with anything else: the services'
+// identifiers of different nodes never meet.
+bool Shared(const std::vector<CobIdUser>& list) {
+    return list.size() >= 2 &&
+           std::any_of(list.begin(), list.end(), [](const CobIdUser& u) { return u.isPdo; });
 }
 
 std::vector<CobIdClash> Clashes(const CobIdUsers& users, const size_t* onlyIndex) {
     std::vector<CobIdClash> clashes;
     for (const auto& [cobId, list] : users) {
-        if (list.size() < 2) continue;
+        if (!Shared(list)) continue;
         if (onlyIndex && std::none_of(list.begin(), list.end(),
                                       [onlyIndex](const CobIdUser& u) { return u.nodeIndex == *onlyIndex; }))
             continue;
@@ -45,6 +72,8 @@ std::vector<CobIdClash> FindCobIdClashes(const std::vector<CNetworkNode>& nodes)
     CobIdUsers users;
     for (size_t i = 0; i < nodes.size(); ++i)
         AddUsers(users, i, nodes[i].nodeId, nodes[i].eds.nodePdos);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        AddServiceUsers(users, i, nodes[i].nodeId);
     return Clashes(users, nullptr);
 }
 
@@ -57,6 +86,8 @@ std::vector<CobIdClash> FindCobIdClashesOfNode(const std::vector<CNetworkNode>& 
         else
             AddUsers(users, i, nodes[i].nodeId, nodes[i].eds.nodePdos);
     }
+    for (size_t i = 0; i < nodes.size(); ++i)
+        AddServiceUsers(users, i, i == index ? nodeId : nodes[i].nodeId);
     return Clashes(users, &index);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// PDOs of the network that share a COB-ID. The master sends every receive
-// PDO and each slave its transmit PDOs, so two PDOs on one COB-ID are two
-// messages on one identifier: the node dialog warns of those of its node
-// before it closes, and the download sends nothing while there are any.
+// PDOs of the network that share a COB-ID, with another PDO or with the
+// identifier of a node's other messages (SDO response 580h + id and request
+// 600h + id, emergency 80h + id, heartbeat and node guarding 700h + id).
+// The master sends every receive PDO and each slave its transmit PDOs, so
+// two users of one COB-ID are two messages on one identifier: the node
+// dialog warns of those of its node before it closes, and the download
+// sends nothing while there are any.
 // COB-ID 0 is the mark of a PDO without an identifier of its own, never a
 // clash. A node id changed in the node dialog would leave the PDOs on the
 // predefined COB-IDs of the old id, where a node added later takes them:
@@ -15,24 +18,27 @@
 
 namespace qv {
 
-// One PDO that uses a COB-ID: the node's index in the list, its id and the
-// PDO's name.
+// One PDO or other message of a node that uses a COB-ID: the node's index
+// in the list, its id and the PDO's or message's name.
 struct CobIdUser {
     size_t nodeIndex = 0;
     int32_t nodeId = 0;
     std::string pdoName;
+    bool isPdo = true;
 
     bool operator==(const CobIdUser&) const = default;
 };
 
 struct CobIdClash {
     int32_t cobId = 0;
-    std::vector<CobIdUser> users; // in list order, two or more
+    // Two or more: the PDOs in list order, then the other messages.
+    std::vector<CobIdUser> users;
 
     bool operator==(const CobIdClash&) const = default;
 };
 
-// Every COB-ID more than one PDO of the nodes uses, ascending.
+// Every COB-ID that a PDO of the nodes shares with another PDO or with a
+// node's other messages, ascending.
 std::vector<CobIdClash> FindCobIdClashes(const std::vector<CNetworkNode>& nodes);
 
 // The clashes of one node as the node dialog would write it back: the node

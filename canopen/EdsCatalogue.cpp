@@ -79,7 +79,8 @@ std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry) {
            EdsCatalogueName(entry.vendorName) + kVendorSeparator + EdsCatalogueName(entry.productName);
 }
 
-std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir) {
+std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
+                                                std::vector<UnreadableLibraryDevice>* unreadable) {
     std::vector<EdsCatalogueEntry> catalogue;
     std::string bytes;
     if (!ReadWholeFile(EdsCatalogueFile(programDir), bytes)) return catalogue;
@@ -96,7 +97,11 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir) {
         EdsCatalogueEntry entry;
         entry.edsPath = ResolveInFolder(edsFolder, fields.edsName);
         entry.picturePath = ResolveInFolder(pictureFolder, fields.pictureName);
-        if (!IsReadableFile(entry.edsPath) || !IsReadableFile(entry.picturePath)) continue;
+        if (!IsReadableFile(entry.edsPath) || !IsReadableFile(entry.picturePath)) {
+            const std::string& path = IsReadableFile(entry.edsPath) ? entry.picturePath : entry.edsPath;
+            if (unreadable) unreadable->push_back({fields.productName, path, UnreadableFileReason(path)});
+            continue;
+        }
         entry.index = int32_t(catalogue.size());
         entry.vendorName = std::move(fields.vendorName);
         entry.productName = std::move(fields.productName);

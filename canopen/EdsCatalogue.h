@@ -37,12 +37,26 @@ bool ReadsBackInCatalogueLine(const std::string& name);
 // them).
 std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry);
 
+// An installed device whose EDS file or picture is no longer a readable
+// file (removed, or a folder in its place): the product name of its line,
+// the file and the system's reason.
+struct UnreadableLibraryDevice {
+    std::string productName;
+    std::string path;
+    std::string reason;
+
+    bool operator==(const UnreadableLibraryDevice&) const = default;
+};
+
 // The entries of the catalogue file of the program folder, numbered from 0
 // in file order. A line without the three separators, whose file names are
 // not bare names (IsBareFileName), or whose EDS file or picture is not a
 // readable file, or whose EDS file name does not end in ".eds", is skipped
-// and takes no number. A missing file gives an empty catalogue.
-std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir);
+// and takes no number. A missing file gives an empty catalogue. The lines
+// skipped for a file that cannot be read go to unreadable, when given, in
+// file order.
+std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
+                                                std::vector<UnreadableLibraryDevice>* unreadable = nullptr);
 
 // Rewrites the catalogue file whole (through a temporary file): its lines
 // whose EDS file name equals one of removedEdsNames ignoring ASCII case are

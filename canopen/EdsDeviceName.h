@@ -11,8 +11,8 @@
 namespace qv {
 
 // Whether the description names a device at all: an identity other than
-// the reader's zeros, or a product. A file that names neither is no EDS
-// file.
+// the reader's zeros, or a product. The library has no place for a file
+// that names neither.
 bool DescribesDevice(const EdsDevice& device);
 
 // Whether a ProductName value names a product: not blank, and not the

@@ -1,5 +1,6 @@
 #include "canopen/EdsFileParser.h"
 
+#include "canopen/DeviceInfoIdentity.h"
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsValues.h"
 #include "canopen/PdoObjectNames.h"
@@ -111,6 +112,7 @@ private:
     bool m_pdoOpened = false;
     EdsObject m_object;
     std::vector<std::array<uint32_t, kMappingSubIndexes>> m_mapping;
+    DeviceInfoIdentity m_deviceInfoIdentity;
 };
 
 void EdsTextReader::Read(std::string_view text) {
@@ -137,6 +139,7 @@ void EdsTextReader::Read(std::string_view text) {
     }
     if (m_pdoOpened) AppendPdo();
     if (m_manufacturerArea) CloseManufacturerObject();
+    m_deviceInfoIdentity.FillIn(m_device);
     ResolveDefaultMappings();
     m_device.edsObjects = m_device.objects;
 }
@@ -206,6 +209,7 @@ void EdsTextReader::OnSectionEntry(std::string_view key, std::string_view v) {
 
 void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
     OnSectionEntry(key, v);
+    m_deviceInfoIdentity.OnEntry(m_section, key, v);
     if (key == "PARAMETERNAME") m_pendingName = CutName(v);
     if (key == "OBJECTTYPE" && m_manufacturerArea) m_objectType = EdsNumber(v);
     if (key == "ACCESSTYPE") m_pendingAccess = std::string(v);

@@ -101,7 +101,7 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vecto
         // The target's name comes from the file: only an identity of
         // hexadecimal digits makes a name inside eds/.
         if (!DescribesDevice(device)) {
-            report.failures.push_back({FailureKind::NotEds, source.edsPath, {}});
+            report.failures.push_back({FailureKind::NoIdentity, source.edsPath, {}});
             continue;
         }
         if (!device.HasHexIdentity()) {

@@ -3,7 +3,7 @@
 // reads each EDS file, copies it into eds/ under its canonical name and its
 // picture into eds/bmp/, and only when both are in place puts the device in
 // the catalogue file, in place of an entry of the same canonical name. A
-// file that names neither an identity nor a product, or whose identity is
+// file that gives neither an identity nor a product name, or whose identity is
 // not four texts of eight hexadecimal digits, or whose picture's name would
 // not read back from the catalogue line (a line break, a blank at its start
 // or end), is refused before anything is written. A symbolic link standing
@@ -42,7 +42,7 @@ struct EdsLibraryFailure {
         WriteCatalogue, // the catalogue file could not be written
         RecycleEds,     // a removed device's EDS file could not go to the trash
         BadIdentity,    // the EDS file's identity makes no file name of the library
-        NotEds,         // the file names neither a device identity nor a product
+        NoIdentity,     // the file gives neither a device identity nor a product name
         PictureName,    // the picture's name cannot stand in a catalogue line
     };
     Kind kind = Kind::ReadEds;

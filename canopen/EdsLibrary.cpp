@@ -55,7 +55,8 @@ bool ReadEdsProductName(const std::string& path, std::string& productName) {
 }
 
 void EdsLibrary::LoadEdsCatalogue() {
-    m_catalogue = qv::LoadEdsCatalogue(m_programDir);
+    m_unreadable.clear();
+    m_catalogue = qv::LoadEdsCatalogue(m_programDir, &m_unreadable);
 }
 
 void EdsLibrary::FillEdsTree() {

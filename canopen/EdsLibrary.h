@@ -3,6 +3,7 @@
 // catalogue of installed devices, the product names of the devices that the
 // library tree shows, and the items of that tree. Rebuilt from the data
 // folder at start-up and after the EDS wizard changed the library.
+#include "canopen/EdsCatalogue.h"
 #include "document/EdsCatalogueEntry.h"
 
 #include <cstdint>
@@ -39,7 +40,8 @@ public:
     const std::string& ProgramDir() const { return m_programDir; }
     void SetProgramDir(std::string programDir) { m_programDir = std::move(programDir); }
 
-    // Reads the catalogue file into the catalogue.
+    // Reads the catalogue file into the catalogue, and the devices whose
+    // files cannot be read into UnreadableDevices.
     void LoadEdsCatalogue();
     // Reloads the catalogue, then rebuilds the tree items and the product
     // names: one device item (and name) for each entry whose EDS file
@@ -51,6 +53,9 @@ public:
     const std::vector<EdsCatalogueEntry>& Catalogue() const { return m_catalogue; }
     const std::vector<std::string>& ProductNames() const { return m_productNames; }
     const std::vector<EdsTreeItem>& TreeItems() const { return m_treeItems; }
+    // The installed devices the last reading left out because their EDS
+    // file or picture cannot be read.
+    const std::vector<UnreadableLibraryDevice>& UnreadableDevices() const { return m_unreadable; }
     // The entry whose 1000 + index is the tree item data; null when none is.
     const EdsCatalogueEntry* EntryOfTreeData(int32_t data) const;
 
@@ -59,6 +64,7 @@ private:
     std::vector<EdsCatalogueEntry> m_catalogue;
     std::vector<std::string> m_productNames;
     std::vector<EdsTreeItem> m_treeItems;
+    std::vector<UnreadableLibraryDevice> m_unreadable;
 };
 
 } // namespace qv

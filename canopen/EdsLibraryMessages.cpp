@@ -20,13 +20,15 @@ enum : int32_t {
     RecycleEds = 68705,
     EmptyFolder = 68706,
     BadIdentity = 68709,
-    NotEds = 68710,
+    NoIdentity = 68710,
     PictureName = 68725,
     ExportRead = 68728,
     ExportWrite = 68729,
     ReplacesInstalled = 68752,
     ReplacesEarlierSource = 68753,
     UnreadableDevice = 68754,
+    UnreadableLibrary = 68756,
+    UnreadableLibraryLine = 68757,
 };
 }
 
@@ -47,8 +49,8 @@ int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
         return FailureText::RecycleEds;
     case Kind::BadIdentity:
         return FailureText::BadIdentity;
-    case Kind::NotEds:
-        return FailureText::NotEds;
+    case Kind::NoIdentity:
+        return FailureText::NoIdentity;
     case Kind::PictureName:
         return FailureText::PictureName;
     }
@@ -91,6 +93,16 @@ std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict) {
 std::string EdsUnreadableDeviceMessage(const std::string& edsPath, const std::string& deviceName,
                                        const std::string& reason) {
     return FormatMessageArgs(FailureText::UnreadableDevice, {QuotedPath(edsPath), deviceName, reason});
+}
+
+std::string EdsUnreadableLibraryMessage(const std::vector<UnreadableLibraryDevice>& devices) {
+    std::string lines;
+    for (const UnreadableLibraryDevice& device : devices) {
+        if (!lines.empty()) lines += '\n';
+        lines += FormatMessageArgs(FailureText::UnreadableLibraryLine,
+                                   {device.productName, QuotedPath(device.path), device.reason});
+    }
+    return FormatMessageArgs(FailureText::UnreadableLibrary, {lines});
 }
 
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,

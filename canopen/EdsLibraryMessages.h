@@ -2,6 +2,7 @@
 // The texts with which the EDS wizard and the node dialog's EDS export
 // report what failed, in the system code page: one line a failure, naming
 // the file and the system's reason.
+#include "canopen/EdsCatalogue.h"
 #include "canopen/EdsFileExport.h"
 #include "canopen/EdsInstaller.h"
 
@@ -23,6 +24,9 @@ std::string EdsInstallConflictQuestion(const EdsInstallConflict& conflict);
 // is added to the network: the file, the device and the system's reason.
 std::string EdsUnreadableDeviceMessage(const std::string& edsPath, const std::string& deviceName,
                                        const std::string& reason);
+// The message for the installed devices the library could not read: each
+// device with its file and the system's reason, a line each.
+std::string EdsUnreadableLibraryMessage(const std::vector<UnreadableLibraryDevice>& devices);
 // The message for an EDS export that failed (result not Ok): the node's EDS
 // file or the target, whichever failed, and why.
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,

@@ -3,8 +3,21 @@
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsDeviceName.h"
 #include "canopen/UncarriedPdoEntries.h"
+#include "document/MessageText.h"
+#include "platform/FileErrorText.h"
+#include "platform/ShownPath.h"
+
+#include <cerrno>
 
 namespace qv {
+
+namespace {
+
+// The new device's file that cannot be read: the file, the device, the
+// reason and the node.
+constexpr int32_t kUnreadableNewDeviceText = 68755;
+
+} // namespace
 
 int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogue,
                                   const std::string& productName) {
@@ -15,7 +28,9 @@ int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogu
 }
 
 DeviceReplacement ReplaceNodeDevice(CNetworkNode& node, const EdsCatalogueEntry& entry) {
-    EdsDevice& eds = node.eds;
+    // Read into a copy, so that a file that cannot be read leaves the node
+    // as it was.
+    EdsDevice eds = node.eds;
     eds.edsLines.clear();
     eds.edsObjects.clear();
     eds.mappableObjects.clear();
@@ -24,13 +39,19 @@ DeviceReplacement ReplaceNodeDevice(CNetworkNode& node, const EdsCatalogueEntry&
     eds.pdoObjects.clear();
     DeviceReplacement result;
     result.read = EdsFileParser(eds, entry.edsPath);
-    node.SetEdsFile(entry.edsPath, entry.picturePath);
-    if (result.read.Ok()) {
-        eds.productName = EdsDeviceName(eds);
-        result.leftOut = LeaveOutUncarriedEntries(node);
+    if (!result.read.Ok()) {
+        const std::string reason = result.read.error.empty() ? FileErrorReason(ENOENT) : result.read.error;
+        result.refusal = FormatMessageArgs(
+            kUnreadableNewDeviceText, {QuotedPath(entry.edsPath), entry.productName, reason, node.nodeId});
+        return result;
     }
-    result.unsupportedPdos = FindUnsupportedPdos(eds);
-    result.incompatibleMappings = FindIncompatibleMappings(eds);
+    node.eds = std::move(eds);
+    node.SetEdsFile(entry.edsPath, entry.picturePath);
+    node.eds.productName = EdsDeviceName(node.eds);
+    result.leftOut = LeaveOutUncarriedEntries(node);
+    const EdsDevice& replaced = node.eds;
+    result.unsupportedPdos = FindUnsupportedPdos(replaced);
+    result.incompatibleMappings = FindIncompatibleMappings(replaced);
     return result;
 }
 

@@ -16,6 +16,9 @@ namespace qv {
 
 struct DeviceReplacement {
     EdsReadResult read;
+    // When the new device's EDS file could not be read: the message naming
+    // the file, the device and the reason; the node was left as it was.
+    std::string refusal;
     // The message naming the objects the new device cannot carry in the
     // PDOs that mapped them, which were left out; empty when none was.
     std::string leftOut;
@@ -34,7 +37,8 @@ int32_t PreselectedCatalogueEntry(const std::vector<EdsCatalogueEntry>& catalogu
 // Gives the node the device of the entry: its name, the description's
 // lists, and the configured mappings without the objects the new device
 // gives an access their PDO cannot carry. An EDS file that cannot be read
-// leaves the description's lists empty, so every configured PDO is listed.
+// (gone, or a folder since the library was read) changes nothing: the
+// result holds the refusal.
 DeviceReplacement ReplaceNodeDevice(CNetworkNode& node, const EdsCatalogueEntry& entry);
 
 } // namespace qv

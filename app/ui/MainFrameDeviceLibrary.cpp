@@ -2,10 +2,12 @@
 
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "canopen/EdsLibraryMessages.h"
 #include "canopen/ui/CEdsWizardDlg.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
+#include "platform/UiServices.h"
 
 #include <map>
 
@@ -28,6 +30,9 @@ void MainFrameDeviceLibrary::FillEdsTree() {
     }
     for (const EdsTreeItem& entry : m_library.TreeItems())
         if (entry.expanded) items[entry.data]->setExpanded(true);
+    // An installed device whose file went missing is not left out unsaid.
+    if (!m_library.UnreadableDevices().empty())
+        Ui().MessageBox(EdsUnreadableLibraryMessage(m_library.UnreadableDevices()), {}, MsgBox::IconWarning);
 }
 
 void MainFrameDeviceLibrary::OnEdsWizard() {

@@ -3,7 +3,8 @@
 // devices, shown as the tree of the project window's device page, and the
 // EDS wizard (command 33011) that installs and removes devices. The tree is
 // filled when the window is made and again after the wizard changed the
-// library; the frame's records get the catalogue each time. A double click
+// library; the frame's records get the catalogue each time, and the user is
+// told of installed devices whose files cannot be read. A double click
 // on a device, or a drag of it onto the network view, adds it to the
 // network.
 #include "canopen/EdsLibrary.h"

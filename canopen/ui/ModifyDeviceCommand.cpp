@@ -14,6 +14,10 @@ bool ModifyNodeDevice(CNetworkNode& node, const std::vector<EdsCatalogueEntry>& 
     // The dialogs work on a copy; the node takes it whole.
     CNetworkNode replaced = node;
     const DeviceReplacement result = ReplaceNodeDevice(replaced, catalogue[size_t(choice.ChosenIndex())]);
+    if (!result.refusal.empty()) {
+        Ui().MessageBox(result.refusal, {}, MsgBox::IconWarning);
+        return false;
+    }
     node = std::move(replaced);
     if (!result.leftOut.empty()) Ui().MessageBox(result.leftOut, {}, MsgBox::IconWarning);
     if (result.AnyListed()) {

@@ -3,7 +3,8 @@
 // slave of the node list, in list order, dialog 289 asks for the new device;
 // on OK the node takes the new device's description and files (its
 // configuration stays), the project is marked modified, and dialog 290 lists
-// the configured PDOs the new device does not offer or cannot map. Cancel
+// the configured PDOs the new device does not offer or cannot map. Cancel,
+// or a new device whose EDS file cannot be read (which the user is told),
 // leaves that node as it was and goes on with the next.
 #include "document/CNetworkNode.h"
 #include "document/EdsCatalogueEntry.h"

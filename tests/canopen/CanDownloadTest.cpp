@@ -7,6 +7,7 @@
 #include "canopen/UncarriedPdoEntries.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 
@@ -137,9 +138,10 @@ TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
     }
 }
 
-// Two PDOs on one COB-ID would be two messages on one identifier: the
-// download names every node and PDO of each such COB-ID and sends nothing.
-// A second node of the same device kept the first one's COB-IDs.
+// Two PDOs on one COB-ID, or a PDO on a node's SDO, emergency or heartbeat
+// identifier, would be two messages on one identifier: the download names
+// every node and PDO or message of each such COB-ID and sends nothing. A
+// second node of the same device kept the first one's COB-IDs.
 TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
     std::vector<CNetworkNode> nodes = PlacedNetwork();
     nodes.push_back(nodes[1]);
@@ -147,17 +149,26 @@ TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
     nodes[2].eds.nodePdos.pop_back();
     // Node 5's RxPDO 2 is on its TxPDO 1's identifier too.
     nodes[1].eds.nodePdos[2].cobId = 0x185;
+    // Node 12's TxPDO 2 on node 5's SDO request, its RxPDO 2 on the
+    // master's (id 11h) heartbeat and its TxPDO 3 on node 12's own
+    // emergency identifier.
+    nodes[2].eds.nodePdos.push_back(MappedPdo(0x1801, {1}));
+    nodes[2].eds.nodePdos.back().cobId = 0x605;
+    nodes[2].eds.nodePdos.push_back(MappedPdo(0x1401, {1}));
+    nodes[2].eds.nodePdos.back().cobId = 0x711;
+    nodes[2].eds.nodePdos.push_back(MappedPdo(0x1802, {1}));
+    nodes[2].eds.nodePdos.back().cobId = 0x8C;
     FakeLinkRig rig;
     ASSERT_TRUE(ConnectCanRig(rig));
     RecordingCanHost host;
     EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
-    const auto user = [](int32_t node, const char* pdo) { return FormatMessageArgs(69465, {node, pdo}); };
-    const std::string comma = ResourceString(69466);
-    const std::string lines =
-        FormatMessageArgs(
-            69464, {"185", user(5, "TxPDO 1") + comma + user(5, "RxPDO 2") + comma + user(12, "TxPDO 1")}) +
-        "\n" + FormatMessageArgs(69464, {"205", user(5, "RxPDO 1") + comma + user(12, "RxPDO 1")});
-    EXPECT_EQ(host.texts, std::vector<std::string>{FormatMessageArgs(kMsgCanCobIdClash, {lines})});
+    EXPECT_EQ(host.texts, std::vector<std::string>{
+                              Gbk("以下COB-ID被多个报文使用，多个发送方将共用一个标识符，未下载任何数据：\n"
+                                  "COB-ID 8Ch：节点12的TxPDO 3、节点12的紧急报文\n"
+                                  "COB-ID 185h：节点5的TxPDO 1、节点5的RxPDO 2、节点12的TxPDO 1\n"
+                                  "COB-ID 205h：节点5的RxPDO 1、节点12的RxPDO 1\n"
+                                  "COB-ID 605h：节点12的TxPDO 2、节点5的SDO请求\n"
+                                  "COB-ID 711h：节点12的RxPDO 2、节点17的心跳/节点保护")});
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(rig.Fake().Frames().empty());
 }
@@ -175,11 +186,10 @@ TEST(CanDownloadRefusal, AReadOnlyObjectInAReceivePdoIsNamedAndNothingIsSent) {
     ASSERT_TRUE(ConnectCanRig(rig));
     RecordingCanHost host;
     EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
-    ASSERT_EQ(host.texts.size(), 1u);
-    EXPECT_EQ(host.texts[0], UncarriedEntriesRefusal(nodes));
-    EXPECT_NE(host.texts[0].find("RxPDO 1"), std::string::npos) << host.texts[0];
-    EXPECT_NE(host.texts[0].find("6041"), std::string::npos);
-    EXPECT_NE(host.texts[0].find("PRL120"), std::string::npos);
+    EXPECT_EQ(host.texts, std::vector<std::string>{
+                              Gbk("节点5（PRL120）的PDO映射了其方向不能传送的对象，未下载任何数据：\n"
+                                  "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）\n"
+                                  "请打开该节点的配置并按确定，以去掉这些对象。")});
     EXPECT_TRUE(rig.Fake().Frames().empty());
 
     // Taken out (as the node dialog's OK does), the network goes.

@@ -8,6 +8,7 @@
 #include "canopen/EdsLibraryMessages.h"
 #include "document/MessageText.h"
 #include "platform/ShownPath.h"
+#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,8 @@ TEST_F(EdsInstallerTest, AnIdentityThatIsNoHexadecimalNameIsRefused) {
     }
 }
 
-// A file that names neither an identity nor a product is no EDS file.
+// A file that names neither an identity nor a product has no place in the
+// library, and the message says so.
 TEST_F(EdsInstallerTest, AFileThatDescribesNoDeviceIsRefused) {
     for (const std::string& text : {std::string("[FileInfo]\r\nFileName=x.eds\r\n"),
                                     std::string("\x7F"
@@ -211,10 +213,50 @@ TEST_F(EdsInstallerTest, AFileThatDescribesNoDeviceIsRefused) {
         const EdsLibraryReport report = InstallEdsFiles(Dir(), {source});
         EXPECT_EQ(report.changed, 0);
         ASSERT_EQ(report.failures.size(), 1u);
-        EXPECT_EQ(report.failures[0].kind, Kind::NotEds);
+        EXPECT_EQ(report.failures[0].kind, Kind::NoIdentity);
         EXPECT_NE(EdsFailureMessage(report.failures[0]).find(source.edsPath), std::string::npos);
         EXPECT_EQ(FilesWritten(Dir()), std::vector<std::string>{});
     }
+}
+
+// Files as vendors write them: the identity in [DeviceInfo] only, object
+// 1018 without default values or at zero. Each takes a place of its own,
+// named by the identity it gives; a file that gives no identity and no
+// product name is refused for that reason.
+TEST_F(EdsInstallerTest, TheIdentityOfDeviceInfoGivesEachDeviceItsPlace) {
+    const std::string identity1018 =
+        "[1018]\r\nParameterName=Identity Object\r\nObjectType=0x9\r\nSubNumber=4\r\n"
+        "[1018sub1]\r\nParameterName=Vendor-ID\r\nObjectType=0x7\r\n"
+        "DataType=0x0007\r\nAccessType=ro\r\nPDOMapping=0\r\n";
+    // As a sample file of a Python stack: a vendor name and number, no
+    // product name.
+    const std::string sample = "[FileInfo]\r\nFileName=sample.eds\r\nFileVersion=1\r\n"
+                               "[DeviceInfo]\r\nVendorName=Nobody\r\nVendorNumber=1\r\nBaudRate_500=1\r\n"
+                               "NrOfRXPDO=4\r\nNrOfTXPDO=4\r\n" +
+                               identity1018;
+    const std::string other = "[DeviceInfo]\r\nVendorName=Other Works\r\nVendorNumber=0x2F5\r\n"
+                              "ProductNumber=0x12\r\nRevisionNumber=0x3\r\n[1018sub1]\r\nDefaultValue=0\r\n";
+    // As a gripper's file: [DeviceInfo] without identity keys.
+    const std::string gripper = "[FileInfo]\r\nFileName=gripper.eds\r\n[DeviceInfo]\r\n"
+                                "VendorName=Gripper Works\r\nOrderCode=\r\nSimpleBootUpSlave=1\r\n" +
+                                identity1018;
+    const EdsInstallSource gripperSource = Source("c_gripper.eds", gripper);
+    const std::vector<EdsInstallSource> sources = {Source("a_sample.eds", sample),
+                                                   Source("b_other.eds", other), gripperSource};
+    const EdsLibraryReport report = InstallEdsFiles(Dir(), sources);
+    EXPECT_EQ(report.changed, 2);
+    EXPECT_EQ(Catalogue(), "00000001000000000000000000000000.eds-*-pic.bmp-**-Nobody-***-" +
+                               test::Gbk("Nobody，产品代码00000000") +
+                               "\r\n"
+                               "000002F5000000000000001200000003.eds-*-pic.bmp-**-Other Works-***-" +
+                               test::Gbk("Other Works，产品代码00000012") + "\r\n");
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].kind, Kind::NoIdentity);
+    EXPECT_EQ(
+        EdsFailureMessage(report.failures[0]),
+        test::Gbk("EDS文件") + QuotedPath(gripperSource.edsPath) +
+            test::Gbk("中既没有设备标识（[DeviceInfo]中的VendorNumber、ProductNumber、RevisionNumber或对象"
+                      "1018的默认值），也没有产品名称，设备库无法将它与其他设备区分，未安装。"));
 }
 
 // Names holding the catalogue's separators are written with their

@@ -307,7 +307,7 @@ TEST_F(EdsWizardTest, AFolderAsksBeforeAFileReplacesADeviceAndClosesWhenDone) {
                                         QuotedPath("a_drive.eds")}));
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
     EXPECT_EQ(ui.shown[2],
-              EdsFailureMessage({EdsLibraryFailure::Kind::NotEds, Outside("src/d_notes.eds"), {}}));
+              EdsFailureMessage({EdsLibraryFailure::Kind::NoIdentity, Outside("src/d_notes.eds"), {}}));
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
     EXPECT_FALSE(wizard->isVisible());
     EXPECT_EQ(

@@ -10,8 +10,10 @@
 #include "canopen/ui/ModifyDeviceCommand.h"
 #include "controls/ui/ReportListView.h"
 #include "document/MessageText.h"
+#include "platform/ShownPath.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
+#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 
@@ -19,6 +21,8 @@
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -122,20 +126,62 @@ TEST_F(ModifyDeviceTest, ReplacingKeepsTheConfigurationAndListsWhatDoesNotFit) {
               FormatMessageArgs(
                   69460, {5, "Two Rx", FormatMessageArgs(69461, {"1800h", "6200", "1", "Out", "WO"})}));
 
-    CNetworkNode unreadable = Slave(6);
-    const DeviceReplacement none = ReplaceNodeDevice(unreadable, {Eds("gone.eds"), 0, Bmp("x.bmp"), "", ""});
-    EXPECT_FALSE(none.read.Ok());
-    EXPECT_TRUE(unreadable.eds.pdoObjects.empty());
-    EXPECT_EQ(none.unsupportedPdos, (std::vector<int32_t>{0, 1, 2, 3}));
-    EXPECT_EQ(none.incompatibleMappings, (std::vector<int32_t>{0, 2, 3}));
-    EXPECT_EQ(none.leftOut, "");
-
     // A mapped object the new device does not offer stays, listed.
     CNetworkNode gone = Slave(7);
     gone.eds.nodePdos[0].mapping.push_back({0x6300, 1, "Gone", 0, 1});
     const DeviceReplacement listed = ReplaceNodeDevice(gone, catalogue[1]);
     EXPECT_EQ(listed.incompatibleMappings, (std::vector<int32_t>{0}));
     EXPECT_EQ(gone.eds.nodePdos[0].mapping.size(), 2u);
+}
+
+// A device whose EDS file went missing or became a folder since the
+// library was read changes nothing on the node; the refusal names the file,
+// the device and the reason.
+TEST_F(ModifyDeviceTest, ANewDeviceWhoseFileCannotBeReadChangesNothing) {
+    std::filesystem::create_directories(Eds("folder.eds"));
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"gone.eds", "文件或文件夹不存在"}, Case{"folder.eds", "这是文件夹，不是文件"}}) {
+        SCOPED_TRACE(c.file);
+        const CNetworkNode before = Slave(6);
+        CNetworkNode node = before;
+        const DeviceReplacement result =
+            ReplaceNodeDevice(node, {Eds(c.file), 1, Bmp("two.bmp"), "V", "Two Rx"});
+        EXPECT_FALSE(result.read.Ok());
+        EXPECT_EQ(node, before);
+        EXPECT_FALSE(result.AnyListed());
+        EXPECT_EQ(result.leftOut, "");
+        EXPECT_EQ(result.refusal, test::Gbk("EDS文件") + QuotedPath(Eds(c.file)) +
+                                      test::Gbk("（设备“Two Rx”）无法读取：") + test::Gbk(c.reason) +
+                                      test::Gbk("\n节点6的设备未更改。"));
+    }
+
+    // The command says so and goes on with the next selected slave.
+    test::ScriptedUiServices ui;
+    std::filesystem::remove(Eds("two.eds"));
+    std::vector<CNetworkNode> nodes = {MakeMasterNode(), Slave(5), Slave(6)};
+    const std::vector<CNetworkNode> before = nodes;
+    int choices = 0, marked = 0;
+    // Both slaves choose the second device; no other dialog shows.
+    const std::function<void(QDialog*)> choose = [&](QDialog* choice) {
+        EXPECT_EQ(choice->objectName(), "289");
+        if (++choices == 1) test::WhenModal<QDialog>(choose);
+        QTest::keyClick(FindControl<QComboBox>(*choice, CModifyDeviceDlg::kIdDevice), Qt::Key_Down);
+        QTest::mouseClick(FindControl<QPushButton>(*choice, kIdOk), Qt::LeftButton);
+    };
+    test::WhenModal<QDialog>(choose);
+    EXPECT_EQ(RunModifyDevice(nodes, catalogue, [&] { ++marked; }), 0);
+    EXPECT_EQ(choices, 2);
+    EXPECT_EQ(marked, 0);
+    EXPECT_EQ(nodes, before);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1],
+              test::Gbk("EDS文件") + QuotedPath(Eds("two.eds")) +
+                  test::Gbk("（设备“Two Rx”）无法读取：文件或文件夹不存在\n节点6的设备未更改。"));
+    EXPECT_EQ(ui.flags[1], unsigned(MsgBox::IconWarning));
 }
 
 TEST_F(ModifyDeviceTest, UnsupportedListShowsObjectIndexes) {

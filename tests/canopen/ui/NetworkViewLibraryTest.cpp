@@ -15,6 +15,7 @@
 #include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
 #include "platform/qt/QtText.h"
+#include "support/GbkText.h"
 #include "support/ui/Screenshot.h"
 
 #include <QComboBox>
@@ -132,6 +133,39 @@ TEST_F(NetworkViewLibrary, ADeviceWhoseEdsFileCannotBeReadIsNotAdded) {
     EXPECT_FALSE(window.Frame().IsModified());
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0], FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8", FileErrorReason(EISDIR)}));
+}
+
+// An installed device whose EDS file went missing or became a folder, or
+// whose picture went, is no longer listed at the next refresh, and the user
+// is told which devices and why.
+TEST_F(NetworkViewLibrary, TheRefreshSaysWhichDevicesTheLibraryCannotRead) {
+    const std::string eds = dir.Path() + "/eds/";
+    WriteFileBytes(eds + "drive.eds", SmallDeviceEds("Drive 2", "0x193"));
+    WriteFileBytes(eds + "EDSpz.txt", ReadFileBytes(eds + "EDSpz.txt") +
+                                          "drive.eds-*-drive.bmp-**-V-***-Drive 2\r\n"
+                                          "kept.eds-*-io.bmp-**-V-***-Kept\r\n");
+    WriteFileBytes(eds + "kept.eds", SmallDeviceEds("Kept", "0x194"));
+    std::filesystem::remove(eds + "io.eds");
+    std::filesystem::remove(eds + "valve.eds");
+    std::filesystem::create_directory(eds + "valve.eds");
+    window.DeviceLibrary().FillEdsTree();
+    const auto line = [&](const char* device, const std::string& file, const char* reason) {
+        return Gbk("“") + device + Gbk("”：") + QuotedPath(eds + file) + Gbk("：") + Gbk(reason);
+    };
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], Gbk("设备库无法读取以下设备的文件，这些设备不再显示在设备库中：\n") +
+                               line("IO Block 8", "io.eds", "文件或文件夹不存在") + "\n" +
+                               line("Valve 4", "valve.eds", "这是文件夹，不是文件") + "\n" +
+                               line("Drive 2", "bmp/drive.bmp", "文件或文件夹不存在"));
+    EXPECT_EQ(ui.flags[0], unsigned(MsgBox::IconWarning));
+    EXPECT_EQ(window.DeviceLibrary().Library().ProductNames(), std::vector<std::string>{"Kept"});
+    EXPECT_NE(tree->FindItemByData(EdsTreeData::FirstDevice), nullptr);
+
+    // A library that reads whole says nothing.
+    std::filesystem::remove(eds + "valve.eds");
+    WriteFileBytes(eds + "EDSpz.txt", "kept.eds-*-io.bmp-**-V-***-Kept\r\n");
+    window.DeviceLibrary().FillEdsTree();
+    EXPECT_EQ(ui.shown.size(), 1u);
 }
 
 // A device whose EDS file leaves its product name empty is listed under its

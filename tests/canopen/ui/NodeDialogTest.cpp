@@ -18,6 +18,7 @@
 #include "canopen/ui/NodeDialogTexts.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -491,8 +492,9 @@ TEST(NodePdoDialog, ANewIdOffersToMoveThePredefinedCobIdsWithIt) {
 }
 
 // A second node of the same device kept the first one's COB-IDs: OK names
-// every node and PDO of each COB-ID the node shares, and No keeps the
-// dialog open.
+// every node and PDO of each COB-ID the node shares, with another PDO or
+// with a node's SDO, emergency or heartbeat identifier, and No keeps the
+// dialog open. What other nodes share among themselves is not the node's.
 TEST(NodePdoDialog, OkNamesTheNodesThatShareACobId) {
     ScriptedUiServices ui;
     auto nodes = DriveNetwork();
@@ -500,20 +502,26 @@ TEST(NodePdoDialog, OkNamesTheNodesThatShareACobId) {
     nodes[1].nodeId = 12; // moved from 8 without its COB-IDs
     nodes[2].SetPosition(2);
     nodes[2].eds.nodePdos.erase(nodes[2].eds.nodePdos.begin() + 1); // no RxPDO 2
+    nodes.push_back(nodes[2]);
+    nodes[3].nodeId = 20;
+    nodes[3].SetPosition(3);
+    // Node 20: two PDOs on one COB-ID and one on node 12's heartbeat (not
+    // node 8's), one on node 8's SDO response.
+    nodes[3].eds.nodePdos = {ConfiguredPdo(0x1400, 0x70C), ConfiguredPdo(0x1401, 0x588),
+                             ConfiguredPdo(0x1800, 0x194), ConfiguredPdo(0x1801, 0x194)};
     CNodePdoDlg dialog(nodes, 2);
     dialog.configuration = NodeConfigurationOf(nodes, 2);
     ShowDialog(dialog);
     ui.answers = {MsgBox::IdNo};
     ClickOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    const auto user = [](int32_t node, const char* pdo) { return FormatMessageArgs(69465, {node, pdo}); };
-    const std::string comma = ResourceString(69466);
-    const std::string lines =
-        FormatMessageArgs(69464, {"188", user(12, "TxPDO 1") + comma + user(8, "TxPDO 1")}) + "\n" +
-        FormatMessageArgs(69464, {"208", user(12, "RxPDO 1") + comma + user(8, "RxPDO 1")}) + "\n" +
-        FormatMessageArgs(69464, {"222", user(12, "RxPDO 5") + comma + user(8, "RxPDO 5")}) + "\n" +
-        FormatMessageArgs(69464, {"250", user(12, "TxPDO 2") + comma + user(8, "TxPDO 2")});
-    ASSERT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(69463, {lines})});
+    ASSERT_EQ(ui.shown, std::vector<std::string>{Gbk("以下COB-ID被多个报文使用：\n"
+                                                     "COB-ID 188h：节点12的TxPDO 1、节点8的TxPDO 1\n"
+                                                     "COB-ID 208h：节点12的RxPDO 1、节点8的RxPDO 1\n"
+                                                     "COB-ID 222h：节点12的RxPDO 5、节点8的RxPDO 5\n"
+                                                     "COB-ID 250h：节点12的TxPDO 2、节点8的TxPDO 2\n"
+                                                     "COB-ID 588h：节点20的RxPDO 2、节点8的SDO应答\n"
+                                                     "仍然保存该节点的配置吗？")});
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconWarning));
     // Yes keeps the configuration as it is.
     ClickOk(dialog);
@@ -534,10 +542,10 @@ TEST(NodePdoDialog, OkLeavesOutAReadOnlyObjectOfAStoredReceivePdo) {
     OpenNodeDialog(dialog, nodes);
     ClickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    std::vector<NodePdo> expected = eds.nodePdos;
-    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(expected, eds.mappableObjects);
-    ASSERT_EQ(leftOut.size(), 1u);
-    ASSERT_EQ(ui.shown, std::vector<std::string>{UncarriedEntriesMessage(8, "Servo Drive 400", leftOut)});
+    ASSERT_EQ(ui.shown, std::vector<std::string>{Gbk(
+                            "节点8（Servo Drive 400）：接收PDO只能映射可写的对象，发送PDO只能映射可读的对象。"
+                            "以下对象已从其PDO的映射中删除：\n"
+                            "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）")});
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::IconWarning));
     ASSERT_EQ(dialog.configuration.pdos[0].mapping.size(), 1u);
     EXPECT_EQ(dialog.configuration.pdos[0].mapping[0].objectIndex, 0x6040);

@@ -1,0 +1,29 @@
+#include "canopen/DeviceInfoIdentity.h"
+
+#include "canopen/EdsValues.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kDeviceInfoKeys = {"VENDORNUMBER", "PRODUCTNUMBER",
+                                                             "REVISIONNUMBER"};
+constexpr std::array<std::string_view, 3> kDictionarySections = {"[1018SUB1]", "[1018SUB2]", "[1018SUB3]"};
+
+} // namespace
+
+void DeviceInfoIdentity::OnEntry(std::string_view section, std::string_view key, std::string_view value) {
+    for (size_t i = 0; i < kDeviceInfoKeys.size(); ++i) {
+        if (section == "[DEVICEINFO]" && key == kDeviceInfoKeys[i]) m_deviceInfo[i] = EdsIdentity(value);
+        if (section == kDictionarySections[i] && key == "DEFAULTVALUE")
+            m_inDictionary[i] = EdsIdentity(value) != kZeroIdentity;
+    }
+}
+
+void DeviceInfoIdentity::FillIn(EdsDevice& device) const {
+    std::string* const parts[] = {&device.vendorId, &device.productCode, &device.revisionNumber};
+    for (size_t i = 0; i < kDeviceInfoKeys.size(); ++i)
+        if (!m_inDictionary[i] && m_deviceInfo[i]) *parts[i] = *m_deviceInfo[i];
+}
+
+} // namespace qv
