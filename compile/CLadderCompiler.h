@@ -49,6 +49,8 @@ public:
     // Compiles every stored range and rebuilds the step list from all
     // compiled networks; 1, or 0 with the error set and nothing else changed.
     int32_t CompileToStatements();
+    // CompileToStatements on the stored ranges as they are.
+    int32_t CompileStoredNetworks();
 
     // ---- Networks ------------------------------------------------------------
     // The work copy of all rows: normal rows only, every one maxCells long,
@@ -81,6 +83,9 @@ public:
     bool IsRowEmpty(int32_t workRow) const;
     // Some work row above workRow ends in an STL box.
     bool StlBoxAbove(int32_t workRow) const;
+    // The work row whose links reach down into workRow: the one above it,
+    // unless a block comment stands in between; null when none.
+    const WorkRow* WorkRowAbove(int32_t workRow) const;
 
     // ---- One block --------------------------------------------------------------
     int32_t CompileBlock(const LadderBlock& block, CompiledNetwork& network);

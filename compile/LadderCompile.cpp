@@ -85,17 +85,43 @@ void CLadderCompiler::RestoreDrawingAfterFailure(CLadderProgram& program, Ladder
 }
 
 int32_t CLadderCompiler::CompileToStatements() {
-    // A network stored as two below a link that joins them (as pasting
-    // once left it, and a project saved then holds it) is compiled as the
-    // one network drawn; the join stands whatever the compile gives.
-    program.JoinNetworksLinkedDown(0, program.rowCount - 1);
+    const int32_t codeBefore = program.compileErrorCode;
+    const int32_t rowBefore = program.compileErrorRow;
+    const int32_t columnBefore = program.compileErrorColumn;
+    if (CompileStoredNetworks()) return 1;
+    // A network stored as two below a link that reaches the lower part (as
+    // pasting once left it, and a project saved then holds it) that does
+    // not compile as stored is compiled as the one network drawn. A program
+    // that compiles as stored compiles as it always did, and one that does
+    // not compile either way keeps its lists and the first error.
+    const std::vector<RowRange> storedRanges = program.networkRanges;
+    std::vector<CompiledNetwork> compiledBefore = program.compiledNetworks;
+    const int32_t code = program.compileErrorCode;
+    const int32_t row = program.compileErrorRow;
+    const int32_t column = program.compileErrorColumn;
+    if (!program.JoinNetworksLinkedDown(0, program.rowCount - 1)) return 0;
+    CLadderCompiler joined(program);
+    joined.codeWords = codeWords;
+    joined.m_linesMoveToSteps = m_linesMoveToSteps;
+    if (joined.CompileStoredNetworks()) {
+        // The first try's error was no error of the program compiled.
+        program.compileErrorCode = codeBefore;
+        program.compileErrorRow = rowBefore;
+        program.compileErrorColumn = columnBefore;
+        return 1;
+    }
+    program.networkRanges = storedRanges;
+    program.compiledNetworks = std::move(compiledBefore);
+    return Fail(code, row, column);
+}
+
+int32_t CLadderCompiler::CompileStoredNetworks() {
     GetVorbixLib();
     BuildWorkRows();
     inStl = IsSfcBlock(2) ? 1 : 0;
     compiledNew.reserve(program.networkRanges.size());
     // The networks compiled here are kept apart until every one compiled:
-    // a failure leaves the program's lists (but for that join) and step
-    // list untouched.
+    // a failure leaves the program's lists and step list untouched.
     for (const RowRange& range : program.networkRanges)
         if (!CompileNetwork(range.firstRow, range.lastRow)) return 0;
 

@@ -72,6 +72,10 @@ struct WorkRow {
     std::string outputComment; // "<..." that goes with the row's output
     std::span<WorkCell> cells;
     int32_t railLink = 0; // the link the row's cell 1 has in the program (the checks clear it here)
+    // A block comment stands between the row and the work row above it: it
+    // heads the network of this row, and no link of the row above reaches
+    // over it.
+    bool underBlockComment = false;
 
     int32_t LinkAt(int32_t index) const {
         return index >= 0 && index < int32_t(cells.size()) ? cells[size_t(index)].link : 0;

@@ -79,7 +79,7 @@ int32_t CLadderCompiler::CheckNetworkStructure(int32_t first, int32_t last) {
 
     for (int32_t e = w1; e <= w2; ++e) {
         const WorkRow& row = workRows[size_t(e)];
-        const WorkRow* above = e > 0 ? &workRows[size_t(e - 1)] : nullptr;
+        const WorkRow* above = WorkRowAbove(e);
         const WorkRow* below = e + 1 < int32_t(workRows.size()) ? &workRows[size_t(e + 1)] : nullptr;
         auto emptyAt = [](const WorkRow* r, int32_t k) { return !r || r->cells[size_t(k)].IsEmpty(); };
         for (int32_t k = 1; k < n; ++k) {

@@ -62,7 +62,7 @@ int32_t CLadderCompiler::TokenizeSegments() {
         for (int32_t k = 0; k < int32_t(junctions[size_t(j)].size()); ++k) {
             JunctionNode& node = Node(j, k);
             const WorkRow& row = workRows[size_t(node.row)];
-            const WorkRow* above = node.row > 0 ? &workRows[size_t(node.row - 1)] : nullptr;
+            const WorkRow* above = WorkRowAbove(node.row);
             const int32_t rowNumber = row.rowNumber;
             const std::string& comment = row.outputComment;
             node.firstToken = m_pathTextCount;

@@ -76,11 +76,15 @@ void CLadderCompiler::BuildWorkRows() {
     m_workCells.clear();
     m_workCells.reserve(rowsKept * size_t(std::max(maxCells, 0)));
     bool pendingComment = false;
+    bool blockComment = false;
     std::string comment;
     for (size_t r = 0; r < program.rows.size(); ++r) {
         m_workRowOf[r] = int32_t(workRows.size());
         const CLadderRow& row = *program.rows[r];
-        if (row.kind == RowBlockComment) continue;
+        if (row.kind == RowBlockComment) {
+            blockComment = true;
+            continue;
+        }
         if (row.kind == RowOutputComment) {
             // The first of a run of output comment rows reaches the row below.
             if (!pendingComment) comment = row.outputCommentText;
@@ -90,6 +94,8 @@ void CLadderCompiler::BuildWorkRows() {
         WorkRow& work = workRows.emplace_back();
         work.rowNumber = row.rowNumber;
         work.outputComment = pendingComment ? comment : row.outputCommentText;
+        work.underBlockComment = blockComment;
+        blockComment = false;
         const size_t first = m_workCells.size();
         CopyRow(row, maxCells, m_workCells, work.railLink);
         work.cells = std::span<WorkCell>(m_workCells).subspan(first, size_t(maxCells));
@@ -108,6 +114,12 @@ int32_t CLadderCompiler::WorkRowOf(int32_t realRow) const {
     return m_workRowOf[size_t(realRow)];
 }
 
+const WorkRow* CLadderCompiler::WorkRowAbove(int32_t workRow) const {
+    if (workRow <= 0 || workRow >= int32_t(workRows.size()) || workRows[size_t(workRow)].underBlockComment)
+        return nullptr;
+    return &workRows[size_t(workRow - 1)];
+}
+
 bool CLadderCompiler::StlBoxAbove(int32_t workRow) const {
     if (workRow <= 0) return false;
     return m_stlBoxAbove[size_t(std::min<int32_t>(workRow, int32_t(m_stlBoxAbove.size()) - 1))] != 0;
@@ -116,7 +128,7 @@ bool CLadderCompiler::StlBoxAbove(int32_t workRow) const {
 bool CLadderCompiler::IsRowEmpty(int32_t workRow) const {
     if (workRow < 0 || workRow >= int32_t(workRows.size()) - 1) return false;
     const WorkRow& row = workRows[size_t(workRow)];
-    const WorkRow* above = workRow > 0 ? &workRows[size_t(workRow - 1)] : nullptr;
+    const WorkRow* above = WorkRowAbove(workRow);
     for (int32_t k = 1; k < maxCells; ++k) {
         if (!row.cells[size_t(k)].IsEmpty()) return false;
         if (k != 1 && above && above->LinkAt(k)) return false;

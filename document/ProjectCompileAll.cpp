@@ -11,7 +11,10 @@
 #include "core/sfc/CSFCProgram.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "platform/ByteString.h"
 #include "platform/UiServices.h"
+
+#include <algorithm>
 
 namespace qv {
 
@@ -19,6 +22,9 @@ namespace {
 
 constexpr int32_t kLargerThanCapacityText = 61590;
 constexpr int32_t kNoErrorsText = 61596;
+constexpr int32_t kQuotedNameText = 64415;
+constexpr int32_t kProgramsAfterEndText = 65040;
+constexpr int32_t kNameSeparatorText = 65041;
 
 // The first row of an IL program whose error mark is set; -1 when none.
 int32_t FirstErrorRow(const CProgramUnit& program) {
@@ -50,6 +56,31 @@ bool CompileLadder(CLadderProgram& ladder, CBooleanToLadder& builder) {
     ladder.RebuildRowGroups();
     RestoreLadderViewState(ladder, view, true);
     return true;
+}
+
+bool IsEndStatement(const TextEntry& entry) {
+    if (entry.kind != TextEntryKind::Statement) return false;
+    const std::string text = Trim(entry.text);
+    return text == "END" || text.starts_with("END ");
+}
+
+// The programs that hold statements after the project's first END. The
+// controller runs the programs as one statement list in project order and
+// its scan ends at that END: they never run, though nothing refuses them.
+std::vector<std::string> ProgramsAfterEnd(const std::vector<ProgramEntry>& programs) {
+    std::vector<std::string> names;
+    bool ended = false;
+    for (const ProgramEntry& entry : programs) {
+        const auto& steps = entry.program->m_steps;
+        if (ended) {
+            if (std::any_of(steps.begin(), steps.end(),
+                            [](const TextEntry& e) { return e.kind == TextEntryKind::Statement; }))
+                names.push_back(entry.name);
+            continue;
+        }
+        ended = std::any_of(steps.begin(), steps.end(), IsEndStatement);
+    }
+    return names;
 }
 
 int32_t StepsOf(const CProgramUnit& program) {
@@ -126,6 +157,15 @@ void ProjectDocument::ErrorCheck(ProjectCommandHost& host) {
     checker.errors.clear();
     checker.Run();
     host.SetErrorList(checker.errors);
+    if (const std::vector<std::string> never = ProgramsAfterEnd(programs); !never.empty()) {
+        std::string names;
+        for (const std::string& name : never) {
+            if (!names.empty()) names += ResourceString(kNameSeparatorText);
+            names += Format(ResourceString(kQuotedNameText).c_str(), name.c_str());
+        }
+        Ui().MessageBox(Format(ResourceString(kProgramsAfterEndText).c_str(), names.c_str()), {},
+                        MsgBox::Ok | MsgBox::IconWarning);
+    }
     if (checker.errors.empty()) {
         Ui().MessageBox(ResourceString(kNoErrorsText));
         return;

@@ -178,8 +178,10 @@ public:
     // row with a link that reaches an element of the next normal row with the
     // network that holds the row below, as setting that link would have: the
     // rows are then one network, as drawn. Links committed before the row
-    // below was there (pasting did so) leave a network that way.
-    void JoinNetworksLinkedDown(int32_t first, int32_t last);
+    // below was there (pasting did so) leave a network that way. A block
+    // comment heads the network below it: no link joins across one. Returns
+    // whether a network was joined.
+    bool JoinNetworksLinkedDown(int32_t first, int32_t last);
 
     // ---- Network checks and layout -----------------------------------------
     // The piece (rows held together by vertical links) of the row given in
@@ -436,6 +438,9 @@ private:
     // The stored range that ends at row takes in the network (compiled or
     // stored) that holds the row below, when there is one.
     void JoinNetworkBelow(int32_t row);
+    // Row r ends a network on a link that reaches an element of the network
+    // below, with no block comment in between.
+    bool EndsLinkedIntoNetworkBelow(int32_t r) const;
     // The upkeep of UpdateNetworkAfterEdit on the stored range at rangeIndex.
     void UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled);
     bool RowLinkedAbove(int32_t row, int32_t first) const;

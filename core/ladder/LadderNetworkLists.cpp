@@ -583,21 +583,29 @@ void CLadderProgram::JoinNetworkBelow(int32_t row) {
     if (last >= 0) networkRanges[size_t(FindNetworkOfRow(row))].lastRow = last;
 }
 
-void CLadderProgram::JoinNetworksLinkedDown(int32_t first, int32_t last) {
+bool CLadderProgram::EndsLinkedIntoNetworkBelow(int32_t r) const {
+    if (r < 0 || r + 1 >= rowCount) return false;
+    const CLadderRow& row = *rows[size_t(r)];
+    if (!row.IsNormal() || !row.HasLink()) return false;
+    const int32_t compiled = FindCompiledNetworkOfRow(r);
+    const int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(r);
+    const int32_t end = compiled >= 0 ? compiledNetworks[size_t(compiled)].lastRow
+                        : stored >= 0 ? networkRanges[size_t(stored)].lastRow
+                                      : -1;
+    if (end != r || (FindCompiledNetworkOfRow(r + 1) < 0 && FindNetworkOfRow(r + 1) < 0)) return false;
+    const int32_t below = FirstNormalRowIn(r + 1, rowCount - 1, true);
+    return below >= 0 && LinkReachesElement(row, *rows[size_t(below)]);
+}
+
+bool CLadderProgram::JoinNetworksLinkedDown(int32_t first, int32_t last) {
+    bool joined = false;
     for (int32_t r = std::max(first, 0); r <= last && r + 1 < rowCount; ++r) {
-        const CLadderRow& row = *rows[size_t(r)];
-        if (!row.IsNormal() || !row.HasLink()) continue;
-        const int32_t compiled = FindCompiledNetworkOfRow(r);
-        const int32_t stored = compiled >= 0 ? -1 : FindNetworkOfRow(r);
-        const int32_t end = compiled >= 0 ? compiledNetworks[size_t(compiled)].lastRow
-                            : stored >= 0 ? networkRanges[size_t(stored)].lastRow
-                                          : -1;
-        if (end != r || (FindCompiledNetworkOfRow(r + 1) < 0 && FindNetworkOfRow(r + 1) < 0)) continue;
-        const int32_t below = FirstNormalRowIn(r + 1, rowCount - 1);
-        if (below < 0 || !LinkReachesElement(row, *rows[size_t(below)])) continue;
-        if (compiled >= 0) UncompileNetwork(compiled);
+        if (!EndsLinkedIntoNetworkBelow(r)) continue;
+        if (const int32_t compiled = FindCompiledNetworkOfRow(r); compiled >= 0) UncompileNetwork(compiled);
         JoinNetworkBelow(r);
+        joined = true;
     }
+    return joined;
 }
 
 void CLadderProgram::UpdateStoredRangeAfterEdit(int32_t rangeIndex, int32_t row, bool wasCompiled) {

@@ -13,6 +13,12 @@ namespace qv {
 
 namespace {
 
+// The row is a block comment, which heads the network below it.
+bool HeadsNetwork(const CLadderProgram& program, int32_t row) {
+    const CLadderRow* at = program.GetRow(row);
+    return at && at->kind == RowBlockComment;
+}
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -435,12 +441,17 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
     int32_t pasteColumn = program.cursorColumn;
     // On the step-number column, where Home puts the cursor, a block must
     // cover the row; cells copied from the rungs that fit in the row from
-    // column 0 paste as from column 0.
+    // column 0 paste as from column 0. Whole rows, copied down the
+    // step-number column, paste at the row clicked whichever of its cells
+    // was clicked.
     const CellExtent extent = ExtentOf(clipboardRows);
     const CLadderRow* cursorRow = program.GetRow(program.cursorRow);
-    if (pasteColumn == -1 && extent.any && extent.leftmost >= 0 && cursorRow &&
-        extent.Width() < cursorRow->CellCount())
-        pasteColumn = 0;
+    if (extent.any && cursorRow) {
+        if (pasteColumn == -1 && extent.leftmost >= 0 && extent.Width() < cursorRow->CellCount())
+            pasteColumn = 0;
+        else if (pasteColumn >= 0 && extent.leftmost == -1 && extent.Width() >= cursorRow->CellCount())
+            pasteColumn = -1;
+    }
     if (!CheckPasteFits(program, insertMode, pasteColumn)) return false;
 
     const auto groups = SourceRows(clipboardRows);
@@ -519,7 +530,16 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
             if (IsOpenMultiCell(*cell)) link = 0;
             if (column < lastColumn) SetLinkRightOf(*row, column, link);
             if (cell->kind == CellConnector && record->column == 0) row->SetConnectorCell(cell->text, column);
-            program.CommitRowEdit(target, link && !linkBefore, !link && linkBefore, 1, 0, 0);
+            if (link && !linkBefore && HeadsNetwork(program, target + 1)) {
+                // A link hanging over the block comment that heads the
+                // network below joins no network; the row groups, which
+                // follow the drawn links, take the link in.
+                program.CommitRowEdit(target, 0, 0, 1, 0, 0);
+                program.SetEditFlags(1, 0, 0, 0, 0);
+                program.UpdateRowGroups(target);
+            } else {
+                program.CommitRowEdit(target, link && !linkBefore, !link && linkBefore, 1, 0, 0);
+            }
             ++column;
         }
         cellsSourceRow = cells ? group.front()->row : -1;

@@ -278,6 +278,96 @@ TEST_F(RungDetails, ANetworkStoredSplitBelowALinkCompilesWhole) {
     }
 }
 
+// Networks stored apart below a link, as a project saved by an earlier
+// version holds them, saved and read again. A link hanging over the block
+// comment that heads the network below reaches nothing there and joins
+// nothing: the networks compile as the same rows without the link would,
+// stored or compiled before. Networks compiled apart keep their statements
+// when the program is compiled again; stored apart below a link that
+// reaches the lower one's element, which does not compile on its own, they
+// compile as the one network drawn.
+TEST_F(RungDetails, NetworksStoredApartBelowALinkCompileAsTheyDid) {
+    const std::vector<std::string> overComment{". X:X5 - - - (:Y5", ". X:X0| /:X1 - - (:Y0", "* pump",
+                                               ". X:X6 - - - (:Y6"};
+    const Texts overCommentLines{"LD X5", "OUT Y5", "LD X0", "ANI X1", "OUT Y0", "* pump", "LD X6", "OUT Y6"};
+    const std::vector<std::string> onto{". X:X0| /:X1 - - (:Y0", ". X:X6 - - - (:Y6"};
+    const Texts upper{"LD X0", "ANI X1", "OUT Y0"};
+    const Texts lower{"LD X6", "OUT Y6"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::vector<RowRange> stored;
+        std::vector<CompiledNetwork> compiled;
+        Texts lines;
+        std::vector<RowRange> compiledAfter;
+    } cases[] = {
+        {"a hanging link above a block comment, stored",
+         overComment,
+         {{0, 0}, {1, 1}, {2, 3}},
+         {},
+         overCommentLines,
+         {{0, 0}, {1, 1}, {2, 3}}},
+        {"a hanging link above a block comment, the lower part stored",
+         overComment,
+         {{2, 3}},
+         {{0, 0, 0, 1, 0, 0, {"LD X5", "OUT Y5"}}, {1, 1, 2, 4, 0, 0, upper}},
+         overCommentLines,
+         {{0, 0}, {1, 1}, {2, 3}}},
+        {"a link onto a one-row network, compiled apart",
+         onto,
+         {},
+         {{0, 0, 0, 2, 0, 0, upper}, {1, 1, 3, 4, 0, 0, lower}},
+         {"LD X0", "ANI X1", "OUT Y0", "LD X6", "OUT Y6"},
+         {{0, 0}, {1, 1}}},
+        {"a link onto a one-row network, stored apart",
+         onto,
+         {{0, 0}, {1, 1}},
+         {},
+         {"LD X0", "OR X6", "MPS", "ANI X1", "OUT Y0", "MPP", "OUT Y6"},
+         {{0, 1}}},
+    };
+    for (const Case& c : cases) {
+        test::LadderCompileRun run(c.rows);
+        CLadderProgram& saved = run.program;
+        saved.networkRanges = c.stored;
+        saved.compiledNetworks = c.compiled;
+        CMemFile mem;
+        CScrambledFile out(mem);
+        ASSERT_TRUE(saved.Write(out)) << c.what;
+        CLadderProgram opened(ProgramStandalone);
+        CMemFile in(mem.Data());
+        CScrambledFile file(in);
+        std::string error;
+        ASSERT_TRUE(opened.Read(file, &error)) << c.what << ": " << error;
+
+        EXPECT_EQ(CLadderCompiler(opened).CompileToStatements(), 1)
+            << c.what << ": error " << opened.compileErrorCode << " at row " << opened.compileErrorRow;
+        EXPECT_EQ(test::TextsOf(opened.m_steps), c.lines) << c.what;
+        EXPECT_EQ(test::CompiledRanges(opened), c.compiledAfter) << c.what;
+    }
+}
+
+// A compile that fails leaves the network lists as they were, also where
+// a link reaches from one stored network into the next: they are not
+// joined behind the user's back, and the error is that of the program as
+// stored.
+TEST_F(RungDetails, AFailedCompileLeavesTheNetworksApart) {
+    test::LadderCompileRun run({". X:X0| - - - (:Y0", ". X:X1 - - - (:Y1", ". X:X2 . . . ."});
+    CLadderProgram& program = run.program;
+    program.networkRanges = {{0, 0}, {1, 2}};
+    // The lower network alone gives the error of the program as stored.
+    CLadderProgram alone(ProgramStandalone);
+    alone.CopyFrom(program);
+    alone.networkRanges = {{1, 2}};
+    ASSERT_EQ(CLadderCompiler(alone).CompileToStatements(), 0);
+
+    EXPECT_EQ(CLadderCompiler(program).CompileToStatements(), 0);
+    EXPECT_EQ(program.networkRanges, (std::vector<RowRange>{{0, 0}, {1, 2}}));
+    EXPECT_TRUE(program.compiledNetworks.empty());
+    EXPECT_EQ(program.compileErrorCode, alone.compileErrorCode);
+    EXPECT_EQ(program.compileErrorRow, alone.compileErrorRow);
+}
+
 // Networks handed over out of row order still come out ordered.
 TEST_F(RungDetails, CompiledNetworksStayOrderedByFirstRow) {
     test::LadderCompileRun run({". X:X0 - - - (:Y0"});

@@ -82,5 +82,63 @@ TEST_F(ProjectSfcPrograms, ABlockThatDoesNotCompileIsReportedOnlyOutsideCompileA
     EXPECT_EQ(host.failed, (std::vector<std::array<int32_t, 3>>{{0, ProgramKind::SFC, -1}}));
 }
 
+// The controller runs the programs as one list in project order and ends
+// its scan at the first END: the error check warns of the programs with
+// statements after it (an SFC chart after a main program that ends with
+// END), naming them, and still answers as before; it refuses nothing.
+TEST_F(ProjectSfcPrograms, TheErrorCheckNamesTheProgramsThatStandAfterAnEnd) {
+    SetResourceStringProvider([](int32_t id) {
+        if (id == 65040) return std::string("after END: %s");
+        if (id == 64415) return std::string("<%s>");
+        if (id == 65041) return std::string("+");
+        return PlaceholderText(id);
+    });
+    const std::vector<std::string> mainLines{"LD X010", "OUT Y010", "END"};
+    struct Program {
+        const char* name;
+        std::vector<std::string> lines; // none: an empty program
+        bool sfc;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Program> programs;
+        std::string warning; // empty: none
+    } cases[] = {
+        {"an SFC chart after the main program's END",
+         {{"main", mainLines, false}, {"Traffic", kSfcProgramLines, true}},
+         "after END: <Traffic>"},
+        {"the chart first", {{"Traffic", kSfcProgramLines, true}, {"main", mainLines, false}}, ""},
+        {"two programs after it, an empty one between",
+         {{"main", mainLines, false},
+          {"Traffic", kSfcProgramLines, true},
+          {"empty", {}, false},
+          {"lamp", {"LD X003", "OUT Y003"}, false}},
+         "after END: <Traffic>+<lamp>"},
+        {"no END", {{"main", {"LD X010", "OUT Y010"}, false}, {"lamp", {"LD X003", "OUT Y003"}, false}}, ""},
+    };
+    for (const Case& c : cases) {
+        doc = NewDocument();
+        doc->programCapacity = 24000;
+        for (const Program& p : c.programs) {
+            AddEntry(*doc, ProgramKind::IL, MakeIL(p.lines), p.name);
+            if (!p.sfc) continue;
+            doc->ActivateProgram(int32_t(doc->programs.size()) - 1);
+            ASSERT_EQ(doc->ConvertToSFC(), 1) << c.what;
+        }
+        ui.shown.clear();
+        ui.flags.clear();
+        doc->ErrorCheck(host);
+        ASSERT_FALSE(ui.shown.empty()) << c.what;
+        // The check's own answer comes last, after the warning.
+        EXPECT_EQ(ui.shown.back(), PlaceholderText(61596)) << c.what;
+        if (c.warning.empty()) {
+            EXPECT_EQ(ui.shown.size(), 1u) << c.what;
+        } else {
+            EXPECT_EQ(ui.shown, (std::vector<std::string>{c.warning, PlaceholderText(61596)})) << c.what;
+            EXPECT_EQ(ui.flags.front(), MsgBox::Ok | MsgBox::IconWarning) << c.what;
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

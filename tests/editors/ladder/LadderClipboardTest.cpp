@@ -391,6 +391,94 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
     }
 }
 
+// The first row of a latch, its link hanging down, pasted into a row
+// inserted above the block comment that heads the next network: the link
+// joins no network across the comment, before or after a compile, and the
+// program compiles as the same rows without the link would.
+TEST_F(LadderClipboardTest, ALinkHangingOverABlockCommentJoinsNoNetwork) {
+    InstallCompileHooks();
+    const Rows latch{". X:X0| /:X1 - - (:Y0", ". X:Y0 . . . ."};
+    for (const bool compiledFirst : {false, true}) {
+        CLadderProgram source(ProgramStandalone);
+        CLadderProgram target(ProgramStandalone);
+        source.SetEditListener(&listener);
+        target.SetEditListener(&listener);
+        listener.refusals.clear();
+        test::BuildEditableProgram(source, {latch[0], latch[1], kLadderClipboardTrailing});
+        source.maxColumns = 5;
+        MarkCellBlock(source, 0, 0, 0, 4);
+        LadderSelection selection;
+        selection.Build(source, 0, 0, 0);
+        ASSERT_TRUE(clipboard.CopySelection(source, ClipboardItemsOf(selection.Records())));
+        selection.Clear(source);
+
+        test::BuildEditableProgram(
+            target, {". X:X5 - - - (:Y5", "* pump", ". X:X6 - - - (:Y6", kLadderClipboardTrailing});
+        target.maxColumns = 5;
+        if (compiledFirst) {
+            ASSERT_EQ(target.CompileToStatements(), 1);
+        }
+        // Insert Row on the comment row, then paste into the new row.
+        ASSERT_TRUE(target.InsertRow(1));
+        Cursor(target, 1, 0);
+        ASSERT_TRUE(clipboard.PasteClipboard(target, false)) << compiledFirst;
+        EXPECT_TRUE(listener.refusals.empty()) << compiledFirst;
+        EXPECT_EQ(test::DescribeRows(target), (Rows{". X:X5 - - - (:Y5", latch[0], "* pump",
+                                                    ". X:X6 - - - (:Y6", kLadderClipboardTrailing}))
+            << compiledFirst;
+        EXPECT_LADDER_CONSISTENT(target);
+        EXPECT_EQ(test::CheckGroupsMatchRows(target), "") << compiledFirst;
+        ASSERT_EQ(target.CompileToStatements(), 1) << compiledFirst << ": error " << target.compileErrorCode;
+        EXPECT_EQ(test::TextsOf(target.m_steps),
+                  (test::Texts{"LD X5", "OUT Y5", "LD X0", "ANI X1", "OUT Y0", "* pump", "LD X6", "OUT Y6"}))
+            << compiledFirst;
+    }
+}
+
+// Whole rows, copied by dragging down the step-number column, paste at the
+// row clicked whichever of its cells was clicked, in the same program and
+// in another, as they paste with the step-number cell clicked.
+TEST_F(LadderClipboardTest, WholeRowsPasteAtTheClickedRowWhicheverCellIsClicked) {
+    const Rows source{". X:X5 - - - (:Y5", ". X:X0| /:X1 - - (:Y0", ". X:Y0 . . . .",
+                      kLadderClipboardTrailing};
+    const Rows other{". X:X6 - - - (:Y6", kLadderClipboardTrailing};
+    for (const bool intoAnother : {false, true}) {
+        for (const int32_t column : {0, 2, 4}) {
+            const std::string what =
+                (intoAnother ? "another program, column " : "the same program, column ") +
+                std::to_string(column);
+            CLadderProgram copied(ProgramStandalone);
+            copied.SetEditListener(&listener);
+            test::BuildEditableProgram(copied, source);
+            copied.maxColumns = 5;
+            const int32_t anchor = RowDragAnchor(copied, 1);
+            MarkWholeRows(copied, anchor, 2, -1);
+            LadderSelection selection;
+            selection.Build(copied, anchor, -1, 2);
+            ASSERT_TRUE(clipboard.CopySelection(copied, ClipboardItemsOf(selection.Records()))) << what;
+            selection.Clear(copied);
+
+            auto pasted = [&](int32_t clicked, Rows* rows) {
+                CLadderProgram target(ProgramStandalone);
+                target.SetEditListener(&listener);
+                test::BuildEditableProgram(target, intoAnother ? other : source);
+                target.maxColumns = 5;
+                Cursor(target, target.rowCount - 1, clicked);
+                const bool done = clipboard.PasteClipboard(target, false);
+                *rows = test::DescribeRows(target);
+                EXPECT_LADDER_CONSISTENT(target);
+                return done;
+            };
+            Rows expected, got;
+            ASSERT_TRUE(pasted(-1, &expected)) << what;
+            listener.refusals.clear();
+            EXPECT_TRUE(pasted(column, &got)) << what;
+            EXPECT_TRUE(listener.refusals.empty()) << what;
+            EXPECT_EQ(got, expected) << what;
+        }
+    }
+}
+
 // There and back: a network with its comments, copied down the step-number
 // column and pasted into an empty program, gives that program the copied
 // one's block byte for byte once both are compiled.
