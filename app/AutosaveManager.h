@@ -5,7 +5,9 @@
 // shared list save/save.sav. A normal close removes the entry and sends the
 // file to the trash, so an entry whose process no longer runs the program
 // belongs to an instance that crashed; the next instance to start offers to
-// open that instance's file, one such entry per start.
+// open that instance's file, one such entry per start. Beside the list, each
+// instance keeps the path of its open project in save/<process id>.project,
+// so that another instance opening the same project can say so.
 //
 // The main frame owns one, runs AutosaveStep on its autosave timer and calls
 // the other operations at the moments their comments name.

@@ -110,11 +110,11 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     // SIGTERM and SIGHUP (a logout, a shut-down) end the program through the
     // event loop, as a close does, so that it leaves behind what a close
     // leaves and no crash to recover.
-    if (const int signals = InstallTerminationPipe(); signals >= 0) {
-        auto* notifier = new QSocketNotifier(signals, QSocketNotifier::Read, m_frame.get());
+    if (const int signalPipe = InstallTerminationPipe(); signalPipe >= 0) {
+        auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, m_frame.get());
         QObject::connect(notifier, &QSocketNotifier::activated, m_frame.get(),
-                         [frame = m_frame.get(), signals] {
-                             while (TakeTerminationSignal(signals) != 0) {
+                         [frame = m_frame.get(), signalPipe] {
+                             while (TakeTerminationSignal(signalPipe) != 0) {
                              }
                              frame->EndOnSignal();
                          });

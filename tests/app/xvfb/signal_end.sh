@@ -48,7 +48,9 @@ for signal in TERM HUP; do
     wait "$pid" || status=$?
     pid=
     [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status: $(cat "$work/stderr")"
-    [ ! -s "$work/stderr" ] || fail "SIG$signal: stderr: $(cat "$work/stderr")"
+    # The offscreen platform's own notice is no finding of ours.
+    grep -v "does not support propagateSizeHints" "$work/stderr" >"$work/findings" || true
+    [ ! -s "$work/findings" ] || fail "SIG$signal: stderr: $(cat "$work/findings")"
     [ "$(entries)" = 0 ] || fail "SIG$signal: save.sav still holds $(entries) entries"
     ! ls "$QORVEN_DATA_DIR"/save/~* >/dev/null 2>&1 || fail "SIG$signal: autosave files left: $(ls "$QORVEN_DATA_DIR"/save)"
 done
