@@ -3,6 +3,7 @@
 #include "app/InstanceProcessName.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "platform/File.h"
 #include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
@@ -75,15 +76,69 @@ std::string AutosaveManager::TimeStampedName() const {
     return JoinPath(SaveFolder(), std::string("~") + stamp + ".zrc");
 }
 
-std::string AutosaveManager::GetAutosaveFileName() {
+std::string AutosaveManager::ProjectRecordPath(int32_t pid) const {
+    return JoinPath(SaveFolder(), std::to_string(pid) + ".project");
+}
+
+namespace {
+
+// The name with "(n)" before its extension: ~line.zrc -> ~line(2).zrc.
+std::string NumberedName(const std::string& path, int32_t number) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const size_t at =
+        dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+    return path.substr(0, at) + "(" + std::to_string(number) + ")" + path.substr(at);
+}
+
+} // namespace
+
+bool AutosaveManager::NamedByOther(const std::vector<AutosaveEntry>& entries, int32_t own,
+                                   const std::string& path) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (int32_t(i) != own && !entries[i].path.empty() &&
+            (entries[i].path == path || SameFile(entries[i].path, path)))
+            return true;
+    return false;
+}
+
+std::string AutosaveManager::ChooseName(const std::vector<AutosaveEntry>& entries, int32_t own) {
     const std::string path = m_host.ProjectPath();
+    std::string base;
     if (!path.empty()) {
         const size_t slash = path.rfind('/');
         if (slash == std::string::npos) return {};
-        return JoinPath(SaveFolder(), "~" + path.substr(slash + 1));
+        // A name keeps its number while the project keeps its path.
+        if (path == m_claimedPath && !NamedByOther(entries, own, m_claimedName)) return m_claimedName;
+        base = JoinPath(SaveFolder(), "~" + path.substr(slash + 1));
+    } else {
+        m_claimedPath.clear();
+        // The file recovery offered, or a copy taken over, keeps its name.
+        if (!m_strAutosaveName.empty() && (m_bRecovered || !NamedByOther(entries, own, m_strAutosaveName)))
+            return m_strAutosaveName;
+        base = TimeStampedName();
     }
-    if (m_strAutosaveName.empty()) m_strAutosaveName = TimeStampedName();
-    return m_strAutosaveName;
+    std::string name = base;
+    for (int32_t number = 2; NamedByOther(entries, own, name); ++number)
+        name = NumberedName(base, number);
+    if (path.empty()) {
+        m_strAutosaveName = name;
+    } else {
+        m_claimedPath = path;
+        m_claimedName = name;
+    }
+    return name;
+}
+
+std::string AutosaveManager::GetAutosaveFileName() {
+    const std::string path = m_host.ProjectPath();
+    if (path.empty() && !m_strAutosaveName.empty()) return m_strAutosaveName;
+    if (!path.empty() && path == m_claimedPath) return m_claimedName;
+    if (!path.empty() && path.find('/') == std::string::npos) return {};
+    // A name not chosen yet is chosen against the list and recorded.
+    UpdateAutosaveEntry();
+    if (path.empty()) return m_strAutosaveName;
+    return path == m_claimedPath ? m_claimedName : std::string();
 }
 
 int32_t AutosaveManager::OwnEntryIndex(const std::vector<AutosaveEntry>& entries) const {
@@ -100,11 +155,32 @@ void AutosaveManager::RecycleUnlessShared(const std::vector<AutosaveEntry>& entr
     m_env.deletePath(path, 0);
 }
 
+void AutosaveManager::RecordProject() const {
+    const std::string path = m_host.ProjectPath();
+    const std::string record = ProjectRecordPath(m_env.ownPid);
+    if (path.empty()) {
+        ::unlink(record.c_str());
+        return;
+    }
+    WriteFileAtomically(record, CanonicalPath(path));
+}
+
+void AutosaveManager::MarkAlive(std::vector<AutosaveEntry>& entries, int32_t own,
+                                const std::vector<ProcessInfo>& processes) const {
+    std::unordered_set<int32_t> instances;
+    for (const ProcessInfo& process : processes)
+        if (m_env.isInstanceName(process.name)) instances.insert(process.pid);
+    // This instance is alive whatever its executable is called; any other
+    // entry with its process id was left by an earlier process.
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].alive =
+            int32_t(i) == own || (entries[i].pid != m_env.ownPid && instances.count(entries[i].pid) != 0);
+}
+
 bool AutosaveManager::OnStartupRecovery() {
     std::vector<ProcessInfo> processes;
     if (!m_env.processes->Snapshot(processes)) return false;
 
-    const std::string ownName = GetAutosaveFileName();
     AutosaveListFile file;
     // When another instance makes the list between our open and our
     // create, the list is opened once more.
@@ -117,23 +193,20 @@ bool AutosaveManager::OnStartupRecovery() {
         }
         if (opened != ListOpenResult::FileMissing) break;
         // A first start: nothing to check.
+        const std::string ownName = ChooseName({}, -1);
         const ListCreateResult created = AutosaveListFile::Create(ListPath(), {{m_env.ownPid, ownName}});
+        if (created == ListCreateResult::Created) RecordProject();
         if (created != ListCreateResult::Exists) return true;
     }
     // Locked too long or unreadable: start without recovery.
     std::vector<AutosaveEntry> entries;
     if (!file.IsOpen() || !file.Read(entries)) return true;
 
-    entries.push_back({m_env.ownPid, ownName});
+    // The own name is chosen while every entry is there, the crashed ones
+    // too: their files wait for recovery.
+    entries.push_back({m_env.ownPid, ChooseName(entries, -1)});
     const size_t own = entries.size() - 1;
-    std::unordered_set<int32_t> instances;
-    for (const ProcessInfo& process : processes)
-        if (m_env.isInstanceName(process.name)) instances.insert(process.pid);
-    // This instance is alive whatever its executable is called; any other
-    // entry with its process id was left by an earlier process.
-    for (size_t i = 0; i < entries.size(); ++i)
-        entries[i].alive =
-            i == own || (entries[i].pid != m_env.ownPid && instances.count(entries[i].pid) != 0);
+    MarkAlive(entries, int32_t(own), processes);
 
     // One crashed entry per start.
     std::string offered;
@@ -142,9 +215,11 @@ bool AutosaveManager::OnStartupRecovery() {
     const bool found = crashed != entries.end();
     if (found) {
         offered = crashed->path;
+        ::unlink(ProjectRecordPath(crashed->pid).c_str());
         entries.erase(crashed);
     }
     file.Rewrite(entries);
+    RecordProject();
     file.Close();
     if (!found) return true;
 
@@ -166,18 +241,47 @@ bool AutosaveManager::OnStartupRecovery() {
 
 void AutosaveManager::UpdateAutosaveEntry() {
     AutosaveListFile file;
-    if (file.OpenWithRetry(ListPath(), m_env.sleep) != ListOpenResult::Opened) return;
+    const ListOpenResult opened = file.OpenWithRetry(ListPath(), m_env.sleep);
+    // No list: no instance has registered a name, every name is free.
+    if (opened == ListOpenResult::FileMissing || opened == ListOpenResult::FolderMissing) {
+        ChooseName({}, -1);
+        return;
+    }
+    if (opened != ListOpenResult::Opened) return;
     std::vector<AutosaveEntry> entries;
     if (!file.Read(entries)) return;
     const int32_t own = OwnEntryIndex(entries);
+    const std::string name = ChooseName(entries, own);
     if (own < 0) return;
     // The file goes while the list is still locked, so that no other
     // instance can take up its name in between. A name that stays keeps its
     // file: it holds the open project's latest autosave.
-    const std::string name = GetAutosaveFileName();
     if (!SameFile(entries[size_t(own)].path, name)) RecycleUnlessShared(entries, size_t(own));
     entries[size_t(own)].path = name;
     file.Rewrite(entries);
+    RecordProject();
+}
+
+bool AutosaveManager::ProjectOpenElsewhere() {
+    const std::string path = m_host.ProjectPath();
+    if (path.empty()) return false;
+    AutosaveListFile file;
+    if (file.OpenWithRetry(ListPath(), m_env.sleep) != ListOpenResult::Opened) return false;
+    std::vector<AutosaveEntry> entries;
+    if (!file.Read(entries)) return false;
+    file.Close();
+    std::vector<ProcessInfo> processes;
+    if (!m_env.processes->Snapshot(processes)) return false;
+    const int32_t own = OwnEntryIndex(entries);
+    MarkAlive(entries, own, processes);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (int32_t(i) == own || !entries[i].alive) continue;
+        std::string other;
+        if (ReadWholeFile(ProjectRecordPath(entries[i].pid), other) && !other.empty() &&
+            SameFile(other, path))
+            return true;
+    }
+    return false;
 }
 
 bool AutosaveManager::IsInSaveFolder(const std::string& path) const {
@@ -210,6 +314,17 @@ void AutosaveManager::RemoveAutosaveEntry() {
     RecycleUnlessShared(entries, size_t(own));
     entries.erase(entries.begin() + own);
     file.Rewrite(entries);
+    ::unlink(ProjectRecordPath(m_env.ownPid).c_str());
+}
+
+void AutosaveManager::LeaveUnasked(bool unsavedWork) {
+    if (!unsavedWork || !m_host.GetProjectDoc()) {
+        RemoveAutosaveEntry();
+        return;
+    }
+    // The latest work, into the file the entry names; the entry stays for
+    // the next start to offer.
+    AutosaveStep();
 }
 
 void AutosaveManager::AutosaveStep() {

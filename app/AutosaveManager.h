@@ -5,7 +5,9 @@
 // shared list save/save.sav. A normal close removes the entry and sends the
 // file to the trash, so an entry whose process no longer runs the program
 // belongs to an instance that crashed; the next instance to start offers to
-// open that instance's file, one such entry per start.
+// open that instance's file, one such entry per start. Beside the list, each
+// instance keeps the path of its open project in save/<process id>.project,
+// so that another instance opening the same project can say so.
 //
 // The main frame owns one, runs AutosaveStep on its autosave timer and calls
 // the other operations at the moments their comments name.
@@ -54,7 +56,15 @@ public:
     // The autosave file of the open project: save/~ and the project file's
     // name when it has a path (empty for a path without a folder); else a
     // name made once from the local time, save/~MMDDhhmmss.zrc, kept until
-    // ClearAutosaveName.
+    // ClearAutosaveName. Each running instance saves into a file of its own:
+    // when another entry of the list names that file already (an instance
+    // with a project of the same file name from another folder, or with the
+    // same project, or one that crashed and waits for recovery), the name
+    // gets a number before its extension, save/~line(2).zrc, the lowest
+    // that no entry names. The name is chosen while the list is locked and
+    // recorded in the own entry at once, so that no two instances choose the
+    // same; it is kept as long as the project keeps its path. Empty while
+    // the list is held by another instance too long: nothing is written then.
     std::string GetAutosaveFileName();
 
     // Start-up, once the main window exists. Registers this instance in the
@@ -68,8 +78,13 @@ public:
 
     // After a project was created, opened or saved: the entry names
     // GetAutosaveFileName() instead, and the file it named before goes to
-    // the trash unless the name stays the same.
+    // the trash unless the name stays the same. The instance's record of
+    // its open project (see ProjectOpenElsewhere) follows.
     void UpdateAutosaveEntry();
+
+    // Another running instance has the open project's file open (an
+    // instance whose entry is in the list and whose process runs).
+    bool ProjectOpenElsewhere();
 
     // The autosave timer's work, also run right after a project was created
     // or opened: writes the open project, modified or not, to
@@ -85,6 +100,11 @@ public:
     // At a normal close, after the autosave timer was stopped: removes this
     // instance's entry from the list and sends its file to the trash.
     void RemoveAutosaveEntry();
+    // The program ends without a window to ask in (a signal from the
+    // session or the system). Work not saved is written to the autosave
+    // file, whose entry stays, so that the next start offers it; without
+    // such work the instance leaves nothing behind, as a close does.
+    void LeaveUnasked(bool unsavedWork);
 
     // The file crash recovery offered when the user chose to open it (empty
     // otherwise); the offer ends with the call.
@@ -109,6 +129,9 @@ public:
     // it is written (see IsInFolder).
     bool IsInSaveFolder(const std::string& path) const;
     std::string ListPath() const;
+    // The file in the autosave folder where an instance records the path of
+    // its open project.
+    std::string ProjectRecordPath(int32_t pid) const;
 
 private:
     // Index of this instance's entry: the last one with the own process id
@@ -120,11 +143,26 @@ private:
     // and the file of an entry still waiting for recovery must stay.
     void RecycleUnlessShared(const std::vector<AutosaveEntry>& entries, size_t index) const;
     std::string TimeStampedName() const;
+    // The name the open project autosaves to, chosen against the entries
+    // read from the locked list (own: the index of this instance's entry,
+    // -1 for none), and remembered for the project's path.
+    std::string ChooseName(const std::vector<AutosaveEntry>& entries, int32_t own);
+    // Whether an entry other than own names the file.
+    static bool NamedByOther(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& path);
+    // Writes (or, without a project path, removes) the own project record.
+    void RecordProject() const;
+    // Sets each entry's alive flag from the running processes (own: this
+    // instance's entry, alive whatever its executable is called).
+    void MarkAlive(std::vector<AutosaveEntry>& entries, int32_t own,
+                   const std::vector<ProcessInfo>& processes) const;
 
     AutosaveHost& m_host;
     AutosaveEnvironment m_env;
     std::unique_ptr<ProcessList> m_ownProcesses;
     std::string m_strAutosaveName;
+    // The name chosen for a project with a path, and that path.
+    std::string m_claimedPath;
+    std::string m_claimedName;
     bool m_bRecovered = false;
     bool m_autosaveWaiting = false;
 };

@@ -363,6 +363,10 @@ public:
     // exchange or a print job, or the question was cancelled (the project
     // stays open with its changes).
     bool OnQueryEndSession();
+    // The program ends at a signal (logout, shutdown) with no one to ask:
+    // changes not saved stay in the autosave file for the next start to
+    // offer; otherwise the program leaves no entry and no file behind.
+    void EndUnasked();
     // Moves to a step counted over the whole project.
     void GotoProjectStep(int32_t step);
     // Shows the statement at which the connected controller stopped on a
@@ -425,6 +429,10 @@ private:
     };
     // OpenProject, telling how it ended; fromRecentList as for ReadProject.
     OpenResult OpenProjectAt(const std::string& path, bool fromRecentList);
+    // After a project was opened: says so when another running program has
+    // the same project file open, since each would save over the other's
+    // changes.
+    void SayWhenOpenElsewhere();
     void AskProjectPasswords(bool byPath);
     // The active IL program becomes a ladder program with the settings and
     // the ladder editor shows it; false (message 61685) when it cannot.

@@ -39,6 +39,7 @@ enum : int32_t {
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
     kNotInSaveFolder = 64440, // the autosave folder
+    kOpenElsewhere = 64495,   // the project is open in another running program
 };
 
 constexpr const char* kProjectPattern = "*.zrc";
@@ -260,6 +261,7 @@ void MainFrame::OnFileOpen() {
     ShowTitle();
     // Files of the autosave folder stay out of the recent list.
     if (!m_autosave->IsInSaveFolder(path)) AddToRecentFileList(path);
+    SayWhenOpenElsewhere();
     if (FindControllerModel(CurrentModel().ModelCode())) {
         ApplyModelRecord(CurrentModel().ModelCode());
         m_print.ResetForProject();
@@ -285,10 +287,19 @@ MainFrame::OpenResult MainFrame::OpenProjectAt(const std::string& path, bool fro
     SelectActiveProgramItem();
     ShowTitle();
     AddToRecentFileList(path);
+    SayWhenOpenElsewhere();
     if (!FindControllerModel(CurrentModel().ModelCode())) return OpenResult::UnknownModel;
     ApplyModelRecord(CurrentModel().ModelCode());
     m_print.m_PageSetupState = {};
     return OpenResult::Opened;
+}
+
+void MainFrame::SayWhenOpenElsewhere() {
+    // The entry and the project record name the project from here on, so
+    // that a program opening it next learns of this one.
+    m_autosave->UpdateAutosaveEntry();
+    if (m_projectPath.empty() || !m_autosave->ProjectOpenElsewhere()) return;
+    Ui().MessageBox(FormatMessageText(kOpenElsewhere, QuotedPath(m_projectPath)), {}, MsgBox::IconWarning);
 }
 
 std::string MainFrame::PromptOpenPath() {
@@ -395,6 +406,10 @@ bool MainFrame::OnQueryEndSession() {
         m_window.ShowFirstTabPage();
     }
     return true;
+}
+
+void MainFrame::EndUnasked() {
+    m_autosave->LeaveUnasked(m_doc && m_modified);
 }
 
 void MainFrame::OnSelectModel() {

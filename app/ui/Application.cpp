@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/ResourceModule.h"
 #include "platform/Settings.h"
+#include "platform/TerminationSignals.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/QtUiServices.h"
 #include "vorbix/Vorbix.h"
@@ -26,6 +27,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace qv {
@@ -105,6 +107,18 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
     GetVorbixLib();
 
     m_frame = std::make_unique<CMainFrame>(m_dataFolder);
+    // SIGTERM and SIGHUP (a logout, a shut-down) end the program through the
+    // event loop, as a close does, so that it leaves behind what a close
+    // leaves and no crash to recover.
+    if (const int signalPipe = InstallTerminationPipe(); signalPipe >= 0) {
+        auto* notifier = new QSocketNotifier(signalPipe, QSocketNotifier::Read, m_frame.get());
+        QObject::connect(notifier, &QSocketNotifier::activated, m_frame.get(),
+                         [frame = m_frame.get(), signalPipe] {
+                             while (TakeTerminationSignal(signalPipe) != 0) {
+                             }
+                             frame->EndOnSignal();
+                         });
+    }
     MainFrame& frame = m_frame->Frame();
     frame.Recent().Load(Profile());
     frame.ErrorTexts() = ReadLocalisedErrorTextFile(m_dataFolder, ResourceLanguage());

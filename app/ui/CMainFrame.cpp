@@ -54,6 +54,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -241,6 +242,7 @@ CMainFrame::CMainFrame(const std::string& programDir, QWidget* parent) : QMainWi
     // update would.
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, [this] {
+        if (m_endRequested) TryToEnd();
         ApplyProjectHold();
         m_actions->UpdateAll();
     });
@@ -965,7 +967,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     m_frame->Online().monitoring = false;
-    if (m_frame->IsModified()) {
+    // Ending at a signal asks nothing: what is not saved stays for recovery.
+    if (m_frame->IsModified() && !m_endRequested) {
         switch (Ui().MessageBox(ResourceString(61481), ResourceString(61480),
                                 MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
         case MsgBox::IdYes:
@@ -994,10 +997,30 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     m_timers->KillTimer(kAutosaveTimerId);
-    m_frame->Autosave().RemoveAutosaveEntry();
+    if (m_endRequested)
+        m_frame->EndUnasked();
+    else
+        m_frame->Autosave().RemoveAutosaveEntry();
     if (m_closeHook) m_closeHook();
     m_closeAccepted = true;
     event->accept();
+}
+
+void CMainFrame::EndOnSignal() {
+    m_endRequested = true;
+    TryToEnd();
+}
+
+void CMainFrame::TryToEnd() {
+    if (m_closeAccepted) return;
+    // A dialog's own event loop runs: it is cancelled first, and the close
+    // follows on the next idle tick, once the code that opened it is done.
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+        return;
+    }
+    if (QApplication::activeModalWidget()) return;
+    if (close()) QCoreApplication::quit();
 }
 
 bool CMainFrame::OnQueryEndSession() {

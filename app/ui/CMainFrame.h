@@ -88,6 +88,11 @@ public:
     // The desktop session asks to end (logout, shut-down): false keeps it
     // going, the project open (see MainFrame::OnQueryEndSession).
     bool OnQueryEndSession();
+    // A signal ends the program (SIGTERM, SIGHUP): the window closes without
+    // asking anything, once an open dialog, a print job or an exchange on
+    // the worker has ended (a dialog is cancelled), and the program quits.
+    // Changes not saved stay for the next start to recover.
+    void EndOnSignal();
     QString StatusPaneText(int32_t pane) const;
     // The recent-project entries of the file menu, rebuilt from the list.
     void RefreshRecentMenu();
@@ -299,6 +304,9 @@ private:
     bool m_closeAccepted = false;
     // The close has run the modem hang-up once.
     bool m_modemHangUpAsked = false;
+    // A signal asked the program to end; the idle tick tries until it has.
+    bool m_endRequested = false;
+    void TryToEnd();
 };
 
 } // namespace qv

@@ -62,20 +62,15 @@ TEST_F(AutosaveTest, NoListMeansNoEntryToUpdate) {
     EXPECT_TRUE(a->recycled.empty());
 }
 
-// Two instances that opened the same project share its autosave name; the
-// file stays as long as an entry names it.
+// A list where two entries name one file (as instances that opened the same
+// project left it before each got a file of its own): the file stays as long
+// as an entry names it.
 TEST_F(AutosaveTest, AFileAnotherEntryNamesIsNeverRecycled) {
+    WriteList({{101, SaveFile("~a.zrc")}, {102, SaveFile("~a.zrc")}});
+    WriteBytes(SaveFile("~a.zrc"), "autosaved");
     auto a = Start(101);
     auto b = Start(102);
-    a->autosave->OnStartupRecovery();
-    b->autosave->OnStartupRecovery();
-    a->host.projectPath = b->host.projectPath = "/p/a.zrc";
-    a->autosave->UpdateAutosaveEntry();
-    b->autosave->UpdateAutosaveEntry();
-    WriteBytes(SaveFile("~a.zrc"), "autosaved");
 
-    a->autosave->UpdateAutosaveEntry(); // a saves again
-    EXPECT_TRUE(Exists(SaveFile("~a.zrc")));
     a->autosave->RemoveAutosaveEntry(); // a closes
     EXPECT_TRUE(Exists(SaveFile("~a.zrc")));
     EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{102, SaveFile("~a.zrc")}}));

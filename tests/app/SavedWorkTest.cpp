@@ -21,13 +21,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qv::test {
@@ -374,6 +378,125 @@ TEST_F(SavedWorkTest, TheRecentListIsWrittenWhenItChanges) {
     frame.OnOpenRecentFile(FrameCommand::RecentFirst);
     EXPECT_TRUE(frame.Recent().Paths().empty());
     EXPECT_EQ(Settings(dir.File("qorven.ini")).GetString(RecentProjects::kSection, "MyFile1"), "");
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// Ending at a signal asks nothing: changes not saved are written to the
+// autosave file, whose entry stays for the next start; a project without
+// them leaves no entry and no file, as a close does.
+TEST_F(SavedWorkTest, EndingAtASignalKeepsOnlyUnsavedWork) {
+    StartProgram();
+    SavedProjectWithAutosave(); // modified since it was saved
+    std::filesystem::remove(SaveFile("~p1.zrc"));
+    frame.EndUnasked();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
+    EXPECT_FALSE(FileBytes(SaveFile("~p1.zrc")).empty()) << "the latest work is written";
+
+    ASSERT_TRUE(frame.SaveProject());
+    frame.EndUnasked();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(OwnEntry(), "(no entry)");
+    EXPECT_FALSE(FileExists(SaveFile("~p1.zrc")));
+}
+
+// Kills and reaps the child however the test ends.
+struct RunningProgram {
+    pid_t pid = -1;
+    void End() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~RunningProgram() { End(); }
+};
+
+// Another process, running under the program's name, that registered with
+// the project at path open; returns once it has.
+void StartProgramWith(RunningProgram& program, const std::string& dataFolder, const std::string& path) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    program.pid = ::fork();
+    ASSERT_GE(program.pid, 0);
+    if (program.pid == 0) {
+        ::close(report[0]);
+        ::prctl(PR_SET_NAME, "qorven");
+        struct Host : AutosaveHost {
+            ProjectDocument* GetProjectDoc() override { return nullptr; }
+            const ProjectRecords& GetProjectRecords() override { return records; }
+            std::string ProjectPath() const override { return path; }
+            bool IsPrinting() const override { return false; }
+            void PostCommand(int32_t) override {}
+            ProjectRecords records;
+            std::string path;
+        } host;
+        host.path = path;
+        AutosaveEnvironment env;
+        env.dataFolder = dataFolder;
+        // The test program that started it runs under another name.
+        env.isInstanceName = [](const std::string&) { return true; };
+        AutosaveManager autosave(host, env);
+        autosave.OnStartupRecovery();
+        const char ok = 1;
+        if (::write(report[1], &ok, 1) != 1) ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(report[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(report[0], &ok, 1), 1);
+    ::close(report[0]);
+}
+
+// Opening a project that another running program has open says so, with the
+// file; not once that program has ended, nor for another file of that name.
+TEST_F(SavedWorkTest, AProjectOpenInAnotherRunningProgramIsSaid) {
+    StartProgram();
+    frame.OnFileNew();
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    std::filesystem::create_directories(dir.File("a"));
+    std::filesystem::create_directories(dir.File("b"));
+    for (const char* path : {"a/line.zrc", "b/line.zrc"})
+        ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File(path), frame.Records()));
+    RunningProgram other;
+    StartProgramWith(other, dir.Path(), dir.File("a/line.zrc"));
+    const std::string said = FormatMessageText(64495, QuotedPath(dir.File("a/line.zrc")));
+
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool said;
+    } cases[] = {
+        {"File > Open of the same file",
+         [&] {
+             ui.openFiles = {dir.File("a/line.zrc")};
+             frame.OnFileOpen();
+         },
+         true},
+        {"the same file by path", [&] { frame.OpenProject(dir.File("a/line.zrc")); }, true},
+        {"another file of that name", [&] { frame.OpenProject(dir.File("b/line.zrc")); }, false},
+        {"the other program killed",
+         [&] {
+             other.End();
+             frame.OpenProject(dir.File("a/line.zrc"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdNo}; // a changed project is closed unsaved
+        c.open();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+        EXPECT_EQ(std::count(ui.shown.begin(), ui.shown.end(), said), c.said ? 1 : 0);
+        EXPECT_NE(OwnEntry(), SaveFile("~line.zrc")) << "the other program's autosave file";
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/UserInput.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -36,7 +37,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
 
 #include <filesystem>
@@ -244,6 +247,37 @@ TEST_F(MainFrameWindow, CloseAsksForAModifiedProject) {
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(hookRan);
     EXPECT_TRUE(window.CloseAccepted());
+}
+
+// The print command on a saved project and showing its program in the IL
+// view and back change nothing in it: closing asks no question.
+TEST_F(MainFrameWindow, PrintingAndChangingTheViewLeaveASavedProjectUnmodified) {
+    ThreePrograms();
+    ui.saveFiles = {dir.File("line.zrc")};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileSave));
+    ASSERT_FALSE(window.Frame().IsModified());
+
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(dir.File("print.pdf")));
+    // The print setup and the printer dialog are accepted as they come.
+    QTimer accept;
+    QObject::connect(&accept, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    accept.start(20);
+    ASSERT_TRUE(window.RunCommand(57607)); // File > Print
+    accept.stop();
+    EXPECT_FALSE(window.Frame().IsModified()) << "after printing";
+
+    ASSERT_TRUE(window.RunCommand(FrameCommand::ViewIL));
+    EXPECT_FALSE(window.Frame().IsModified()) << "after the IL view";
+    ASSERT_TRUE(window.RunCommand(FrameCommand::ViewLadder));
+    EXPECT_FALSE(window.Frame().IsModified()) << "after the ladder view";
+
+    ui.shown.clear();
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown.front());
 }
 
 TEST_F(MainFrameWindow, ClosingTheProjectGoesBackToTheDefaultMenu) {
