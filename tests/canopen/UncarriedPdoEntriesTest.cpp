@@ -16,6 +16,7 @@ namespace {
 
 constexpr int32_t kLeftOutText = 69460;
 constexpr int32_t kLeftOutLine = 69461;
+constexpr int32_t kNotMappableLine = 69490;
 
 // The message for the drive's read-only Statusword left out of RxPDO 1.
 std::string StatuswordLeftOut(int32_t nodeId) {
@@ -95,16 +96,44 @@ TEST(UncarriedPdoEntriesRule, EachDirectionKeepsWhatItCanCarry) {
     tx.mappedLength = 7;
     std::vector<NodePdo> pdos{rx, tx};
     const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(pdos, mappable);
-    // A receive PDO loses the read-only and the constant object, a transmit
-    // PDO the write-only one; an entry of no mappable object stays.
+    // A receive PDO loses the read-only and the constant object and the
+    // entry of no mappable object, a transmit PDO the write-only one.
     EXPECT_EQ(leftOut, (std::vector<UncarriedEntry>{{"RxPDO 1", rx.mapping[0], "RO"},
                                                     {"RxPDO 1", rx.mapping[3], "CONST"},
+                                                    {"RxPDO 1", rx.mapping[4], "", false},
                                                     {"TxPDO 1", tx.mapping[0], "WO"}}));
-    EXPECT_EQ(pdos[0].mapping, (std::vector<PdoMapEntry>{rx.mapping[1], rx.mapping[2], rx.mapping[4]}));
+    EXPECT_EQ(pdos[0].mapping, (std::vector<PdoMapEntry>{rx.mapping[1], rx.mapping[2]}));
     EXPECT_EQ(pdos[0].mappedLength, 3);
     EXPECT_EQ(pdos[1].mapping, (std::vector<PdoMapEntry>{tx.mapping[1], tx.mapping[2]}));
     EXPECT_EQ(pdos[1].mappedLength, 6);
     EXPECT_EQ(UncarriedEntriesMessage(3, "IO", {}), "");
+}
+
+// An object the EDS file does not let be mapped (PDOMapping=0) is left out
+// and named like the others; a dummy entry names no object and stays; the
+// PDO loses only the bytes no entry fills any more.
+TEST(UncarriedPdoEntriesRule, AnObjectThatIsNotMappableIsLeftOutAndDummyEntriesStay) {
+    const std::vector<EdsMappableObject> mappable = {{0x6040, 0, "RWW", "Controlword", 2},
+                                                     {0x2000, 1, "RO", "In", 0}};
+    NodePdo rx = ConfiguredPdo(0x1400, 0x205);
+    rx.mapping = {{0x6040, 0, "Controlword", 16, 2}, {0x0006, 0, "", 16, 2}, {0x6060, 0, "", 8, 0}};
+    rx.mappedLength = 5;
+    NodePdo tx = ConfiguredPdo(0x1800, 0x185);
+    tx.mapping = {{0x2000, 1, "In", 1, 0}, {0x0001, 0, "", 6, 0}, {0x2000, 2, "", 1, 0}};
+    tx.mappedLength = 1;
+    std::vector<NodePdo> pdos{rx, tx};
+    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(pdos, mappable);
+    EXPECT_EQ(leftOut, (std::vector<UncarriedEntry>{{"RxPDO 1", rx.mapping[2], "", false},
+                                                    {"TxPDO 1", tx.mapping[2], "", false}}));
+    EXPECT_EQ(pdos[0].mapping, (std::vector<PdoMapEntry>{rx.mapping[0], rx.mapping[1]}));
+    EXPECT_EQ(pdos[0].mappedLength, 4);
+    EXPECT_EQ(pdos[1].mapping, (std::vector<PdoMapEntry>{tx.mapping[0], tx.mapping[1]}));
+    EXPECT_EQ(pdos[1].mappedLength, 1);
+    EXPECT_EQ(UncarriedEntriesMessage(5, "Drive", leftOut),
+              FormatMessageArgs(kLeftOutText,
+                                {5, "Drive",
+                                 FormatMessageArgs(kNotMappableLine, {"RxPDO 1", "6060", "0"}) + "\n" +
+                                     FormatMessageArgs(kNotMappableLine, {"TxPDO 1", "2000", "2"})}));
 }
 
 } // namespace
