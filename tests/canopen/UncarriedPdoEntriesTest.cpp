@@ -5,6 +5,7 @@
 #include "EdsLibraryFixture.h"
 #include "NetworkTestNodes.h"
 #include "canopen/EdsNode.h"
+#include "canopen/ModifyDevice.h"
 #include "canopen/NetworkViewController.h"
 #include "document/MessageText.h"
 #include "support/ScriptedUiServices.h"
@@ -77,6 +78,32 @@ TEST_F(UncarriedPdoEntries, APastedNodeLeavesTheReadOnlyObjectOut) {
     ASSERT_EQ(nodes.size(), 2u);
     ExpectStatuswordLeftOutOfRxPdo1(nodes[1]);
     EXPECT_EQ(ui.shown, std::vector<std::string>{StatuswordLeftOut(2)});
+}
+
+// A node mapping an object its new device does not let be mapped: Modify
+// Device leaves it out and names it, as adding does, and lists nothing as
+// not carried; a network stored with it is refused by the download, naming
+// it.
+TEST_F(UncarriedPdoEntries, AnObjectThatIsNotMappableIsLeftOutOnEveryPath) {
+    CNetworkNode node = Drive();
+    node.nodeId = 5;
+    NodePdo rx2 = ConfiguredPdo(0x1401, 0x305);
+    rx2.mapping = {{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "Modes of operation", 8, 1}};
+    rx2.mappedLength = 3;
+    node.eds.nodePdos = {rx2};
+    WriteFileBytes(Eds("order.eds"), VendorOrderDriveEds());
+    const DeviceReplacement replaced =
+        ReplaceNodeDevice(node, {Eds("order.eds"), 0, {}, "Order Works", "Drive V"});
+    const std::string line = FormatMessageArgs(kNotMappableLine, {"RxPDO 2", "6060", "0"});
+    EXPECT_EQ(replaced.leftOut, FormatMessageArgs(kLeftOutText, {5, "Drive V", line}));
+    EXPECT_FALSE(replaced.AnyListed());
+    EXPECT_EQ(node.eds.nodePdos[0].mapping, std::vector<PdoMapEntry>{rx2.mapping[0]});
+    EXPECT_EQ(node.eds.nodePdos[0].mappedLength, 2);
+
+    CNetworkNode stored = node;
+    stored.eds.nodePdos = {rx2};
+    EXPECT_EQ(UncarriedEntriesRefusal({MakeMasterNode(), stored}),
+              FormatMessageArgs(69469, {5, "Drive V", line}));
 }
 
 TEST(UncarriedPdoEntriesRule, EachDirectionKeepsWhatItCanCarry) {
