@@ -2,8 +2,9 @@
 
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/CobIdClashes.h"
-#include "canopen/UncarriedPdoEntries.h"
+#include "canopen/PdoMapLengths.h"
 #include "canopen/PdoRules.h"
+#include "canopen/UncarriedPdoEntries.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "link/LinkMutex.h"
@@ -60,9 +61,11 @@ CanPdoSettings CanPdoOf(const NodePdo& pdo) {
     settings.setting = uint8_t(pdo.transmissionType);
     settings.secondValue = uint16_t(pdo.inhibitTime);
     settings.thirdValue = uint16_t(pdo.eventTimer);
+    // Each entry goes with the bits it is mapped with, as the EDS file or the
+    // mapping editor gave them: a dummy entry or a single bit included.
     for (const PdoMapEntry& entry : pdo.mapping)
         settings.mapping.push_back(
-            {uint16_t(entry.objectIndex), uint8_t(entry.subIndex), uint8_t(entry.size)});
+            {uint16_t(entry.objectIndex), uint8_t(entry.subIndex), uint8_t(MappedBits(entry))});
     settings.lastValue = uint32_t(pdo.dataAddress);
     return settings;
 }
@@ -77,7 +80,9 @@ int32_t CanNodeRefusal(const CNetworkNode& node) {
     for (const NodePdo& pdo : node.eds.nodePdos) {
         if (pdo.mapping.size() > 8) return kMsgCanTooManyMapped;
         for (const PdoMapEntry& entry : pdo.mapping)
-            if (entry.size < 0 || entry.size > kMaxPdoBytes) return kMsgCanNodeInvalid;
+            if (entry.size < 0 || entry.size > kMaxPdoBytes || MappedBits(entry) < 0 ||
+                MappedBits(entry) > 8 * kMaxPdoBytes)
+                return kMsgCanNodeInvalid;
         if (pdo.mappedLength < 0) return kMsgCanNodeInvalid;
         const bool transmit = pdo.direction == kTxDirection;
         (transmit ? txBytes : rxBytes) += pdo.mappedLength;

@@ -2,6 +2,7 @@
 
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/NetworkNodeList.h"
+#include "canopen/PdoMapLengths.h"
 #include "canopen/PdoRules.h"
 #include "document/NodeRecordChecks.h"
 #include "link/CanGatewayFrames.h"
@@ -133,6 +134,7 @@ private:
             PdoMapEntry entry;
             entry.objectIndex = CanReply16(reply, at);
             entry.subIndex = reply[at + 2];
+            entry.bitLength = reply[at + 3];
             entry.size = reply[at + 3] / 8;
             // A mapped object holds at most 64 bits; the project refuses
             // larger ones.
@@ -142,9 +144,10 @@ private:
                     entry.name = object.parameterName;
                     break;
                 }
-            pdo.mappedLength += entry.size;
             pdo.mapping.push_back(std::move(entry));
         }
+        // The device sends or receives the mapped bits in whole bytes.
+        pdo.mappedLength = int32_t(MappedBytes(pdo.mapping));
         node.eds.nodePdos.push_back(std::move(pdo));
         return 0;
     }

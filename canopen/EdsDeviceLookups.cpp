@@ -1,5 +1,6 @@
 #include "canopen/EdsDeviceLookups.h"
 
+#include "canopen/PdoMapLengths.h"
 #include "platform/ByteString.h"
 
 #include <algorithm>
@@ -19,8 +20,10 @@ std::string FindMappableObject(const EdsDevice& device, int32_t index, int32_t s
 }
 
 bool AccessFitsDirection(const std::string& accessType, const std::string& direction) {
-    static constexpr std::array<std::string_view, 5> kReadable = {"RO", "RW", "RWR", "RWW", "CONST"};
-    static constexpr std::array<std::string_view, 4> kWritable = {"WO", "RW", "RWR", "RWW"};
+    // rwr and rww are read-write objects meant for one direction only: rwr
+    // for a transmit PDO, rww for a receive PDO.
+    static constexpr std::array<std::string_view, 4> kReadable = {"RO", "RW", "RWR", "CONST"};
+    static constexpr std::array<std::string_view, 3> kWritable = {"WO", "RW", "RWW"};
     const std::string access = ToUpper(Trim(accessType));
     const auto contains = [&access](const auto& list) {
         return std::find(list.begin(), list.end(), access) != list.end();
@@ -46,7 +49,8 @@ std::vector<int32_t> FindIncompatibleMappings(const EdsDevice& device) {
     for (size_t k = 0; k < device.nodePdos.size() && positions.size() < kMaxListedPdos; ++k) {
         const NodePdo& pdo = device.nodePdos[k];
         const auto carried = [&](const PdoMapEntry& e) {
-            return std::any_of(device.mappableObjects.begin(), device.mappableObjects.end(),
+            return IsDummyEntry(e) ||
+                   std::any_of(device.mappableObjects.begin(), device.mappableObjects.end(),
                                [&](const EdsMappableObject& m) {
                                    return m.index == e.objectIndex && m.subIndex == e.subIndex &&
                                           m.size == e.size &&

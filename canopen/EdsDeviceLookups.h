@@ -22,17 +22,18 @@ std::string FindMappableObject(const EdsDevice& device, int32_t index, int32_t s
 
 // Whether an object of this access type (upper case as the reader keeps it)
 // may be mapped into a PDO of this direction: a transmit PDO ("Tx") reads
-// the object (ro, rw, rwr, rww, const), a receive PDO ("Rx") writes it (wo,
-// rw, rwr, rww). Any other direction takes no object.
+// the object (ro, rw, rwr, const), a receive PDO ("Rx") writes it (wo, rw,
+// rww). Any other direction takes no object.
 bool AccessFitsDirection(const std::string& accessType, const std::string& direction);
 
 // Positions in the node PDO list of the PDOs whose index no offered PDO
 // object has, in list order, at most kMaxListedPdos.
 std::vector<int32_t> FindUnsupportedPdos(const EdsDevice& device);
 
-// Positions in the node PDO list of the PDOs with a mapping entry that no
-// mappable object of equal index, sub-index and size and a fitting access
-// type carries, in list order, at most kMaxListedPdos.
+// Positions in the node PDO list of the PDOs with a mapping entry, dummy
+// entries excepted, that no mappable object of equal index, sub-index and
+// size and a fitting access type carries, in list order, at most
+// kMaxListedPdos.
 std::vector<int32_t> FindIncompatibleMappings(const EdsDevice& device);
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "canopen/DeviceInfoIdentity.h"
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsValues.h"
+#include "canopen/PdoMapLengths.h"
 #include "canopen/PdoObjectNames.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
@@ -94,6 +95,7 @@ public:
 
 private:
     void OnSection(std::string_view line);
+    void CloseSection();
     void OnEntry(std::string_view key, std::string_view v);
     void OnSectionEntry(std::string_view key, std::string_view v);
     void AppendPdo();
@@ -108,6 +110,7 @@ private:
     std::string m_pendingName;
     std::string m_pendingAccess;
     int32_t m_size = 0;
+    bool m_pendingMappable = false;
     EdsPdoObject m_pdo;
     bool m_pdoOpened = false;
     EdsObject m_object;
@@ -138,19 +141,29 @@ void EdsTextReader::Read(std::string_view text) {
         OnEntry(key, Trim(std::string_view(trimmed).substr(equals + 1)));
     }
     if (m_pdoOpened) AppendPdo();
-    if (m_manufacturerArea) CloseManufacturerObject();
+    CloseSection();
     m_deviceInfoIdentity.FillIn(m_device);
     ResolveDefaultMappings();
     m_device.edsObjects = m_device.objects;
 }
 
-void EdsTextReader::OnSection(std::string_view line) {
+// The keys of a section stand in any order, so an object is taken once its
+// section has ended, with what that section alone said.
+void EdsTextReader::CloseSection() {
+    if (m_pendingMappable) AddMappableObject();
     if (m_manufacturerArea) CloseManufacturerObject();
+}
+
+void EdsTextReader::OnSection(std::string_view line) {
+    CloseSection();
+    // Each section is an object of its own: nothing of the last one carries
+    // over.
     m_objectType = -1;
-    // Each section is an object of its own: it has no size until its own
-    // DataType gives one.
+    m_pendingName.clear();
+    m_pendingAccess.clear();
     m_size = 0;
-    m_object.size = 0;
+    m_pendingMappable = false;
+    m_object = EdsObject();
     m_section = ToUpper(line);
     if (const int32_t index = PdoSectionIndex(m_section)) {
         if (m_pdoOpened) AppendPdo();
@@ -217,7 +230,7 @@ void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
     // object without one.
     if (key == "DATATYPE") m_size = EdsDataTypeSize(EdsNumber(v));
     // The flag is a number like any other: "1", "0x1" and "0x01" alike.
-    if (key == "PDOMAPPING" && EdsNumber(v) == 1) AddMappableObject();
+    if (key == "PDOMAPPING") m_pendingMappable = EdsNumber(v) == 1;
     if (!m_manufacturerArea) return;
     if (key == "PARAMETERNAME")
         m_object.parameterName = CutName(v);
@@ -257,7 +270,6 @@ void EdsTextReader::AddMappableObject() {
     m.accessType = ToUpper(m_pendingAccess);
     m.parameterName = m_pendingName;
     m.size = m_size;
-    m_pendingName.clear();
     std::vector<EdsMappableObject>& list = m_device.mappableObjects;
     const auto after =
         std::upper_bound(list.begin(), list.end(), m.index,
@@ -276,9 +288,6 @@ void EdsTextReader::CloseManufacturerObject() {
     m_object.index = a.index;
     m_object.subIndex = a.subIndex;
     m_device.objects.push_back(m_object);
-    m_object.lowLimit = 0;
-    m_object.highLimit = 0;
-    m_object.defaultValue = 0;
 }
 
 void EdsTextReader::ResolveDefaultMappings() {
@@ -297,11 +306,17 @@ void EdsTextReader::ResolveDefaultMappings() {
             PdoMapEntry e;
             e.objectIndex = int32_t(w >> 16);
             e.subIndex = int32_t((w >> 8) & 0xFF);
-            e.name = FindMappableObject(m_device, e.objectIndex, e.subIndex, e.size);
+            e.bitLength = int32_t(w & 0xFF);
+            // A dummy entry names a data type, which gives its size.
+            if (IsDummyEntry(e))
+                e.size = EdsDataTypeSize(e.objectIndex);
+            else
+                e.name = FindMappableObject(m_device, e.objectIndex, e.subIndex, e.size);
             bits += w & 0xFF;
             pdo.mapping.push_back(std::move(e));
         }
-        pdo.mappedLength = int32_t(bits / 8);
+        // The device sends or receives the mapped bits in whole bytes.
+        pdo.mappedLength = int32_t((bits + 7) / 8);
     }
 }
 

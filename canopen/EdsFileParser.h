@@ -6,8 +6,11 @@
 // 1600-1607 and 1A00-1A07, every object whose PDOMapping is the number 1
 // ("1", "0x1", "0x01") anywhere in the file, and the manufacturer objects
 // (VAR objects after [ManufacturerObjects]) with their names, access, size,
-// limits and default values. An object's size comes from its own DataType;
-// a type of no known size leaves it at 0. Lines end in LF or CR LF and may
+// limits and default values. An object takes only what its own section
+// says, whatever the order of the section's keys: its size comes from its
+// own DataType (a type of no known size leaves it at 0). A default mapping's
+// entries keep the bit lengths they are mapped with, and a PDO's length is
+// their sum in whole bytes. Lines end in LF or CR LF and may
 // be of any length; they are trimmed, and end at their first zero byte;
 // section names and keys match in any letter case. A PDO whose section comes again is read into its
 // first record. Anything else in the file is ignored, whatever it holds.

@@ -1,6 +1,7 @@
 #include "canopen/PdoMappingRules.h"
 
 #include "canopen/EdsDeviceLookups.h"
+#include "canopen/PdoMapLengths.h"
 #include "canopen/PdoRules.h"
 
 #include <algorithm>
@@ -22,18 +23,23 @@ std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappabl
     return carried;
 }
 
+// The mapped length grows or shrinks by the bytes the change of entries
+// fills or frees: entries of single bits share their bytes.
 bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object) {
-    const int64_t length = int64_t(mappedLength) + object.size;
+    std::vector<PdoMapEntry> added = entries;
+    added.push_back({object.index, object.subIndex, object.parameterName, 8 * object.size, object.size});
+    const int64_t length = int64_t(mappedLength) + MappedBytes(added) - MappedBytes(entries);
     if (length > kMaxPdoBytes) return false;
     mappedLength = int32_t(length);
-    entries.push_back({object.index, object.subIndex, object.parameterName, 0, object.size});
+    entries = std::move(added);
     return true;
 }
 
 void DeleteMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, size_t position) {
     if (position >= entries.size()) return;
-    mappedLength -= entries[position].size;
+    const int64_t before = MappedBytes(entries);
     entries.erase(entries.begin() + std::ptrdiff_t(position));
+    mappedLength = int32_t(int64_t(mappedLength) - (before - MappedBytes(entries)));
 }
 
 std::vector<int32_t> FindUnmatchedEntries(const std::vector<PdoMapEntry>& entries,
@@ -41,10 +47,12 @@ std::vector<int32_t> FindUnmatchedEntries(const std::vector<PdoMapEntry>& entrie
     std::vector<int32_t> positions;
     for (size_t i = 0; i < entries.size() && positions.size() < kMaxNotedEntries; ++i) {
         const PdoMapEntry& e = entries[i];
-        const bool matched = std::any_of(mappable.begin(), mappable.end(), [&](const EdsMappableObject& o) {
-            return o.index == e.objectIndex && o.subIndex == e.subIndex && o.size == e.size &&
-                   o.parameterName == e.name;
-        });
+        // A dummy entry names a data type, no object.
+        const bool matched =
+            IsDummyEntry(e) || std::any_of(mappable.begin(), mappable.end(), [&](const EdsMappableObject& o) {
+                return o.index == e.objectIndex && o.subIndex == e.subIndex && o.size == e.size &&
+                       o.parameterName == e.name;
+            });
         if (!matched) positions.push_back(int32_t(i));
     }
     return positions;

@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the PDO mapping editor: a PDO carries at most 8 bytes, its
-// mapped length follows its entries, it offers only the objects its
-// direction can carry, and on OK every entry must be one of them.
+// mapped length follows its entries' bits in whole bytes, it offers only the
+// objects its direction can carry, and on OK every entry must be one of
+// them or a dummy entry.
 #include "document/EdsRecords.h"
 
 #include <cstdint>
@@ -15,16 +16,18 @@ namespace qv {
 std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappableObject>& mappable,
                                                     const std::string& direction);
 
-// Appends the object as a new entry (extra value 0) and adds its length to
-// the mapped length; false, with nothing changed, when the PDO would then
-// carry more than 8 bytes.
+// Appends the object as a new entry of its size in bytes (and so 8 bits a
+// byte) and adds the bytes it fills to the mapped length; false, with
+// nothing changed, when the PDO would then carry more than 8 bytes.
 bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object);
 
-// Removes the entry and subtracts its own length from the mapped length.
+// Removes the entry and subtracts the bytes it alone filled from the mapped
+// length.
 void DeleteMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, size_t position);
 
-// The positions of the entries that match no mappable object by index,
-// sub-index, length and exact name (at most 100 are noted).
+// The positions of the entries, dummy entries excepted, that match no
+// mappable object by index, sub-index, length and exact name (at most 100
+// are noted).
 std::vector<int32_t> FindUnmatchedEntries(const std::vector<PdoMapEntry>& entries,
                                           const std::vector<EdsMappableObject>& mappable);
 

@@ -1,27 +1,50 @@
 #include "canopen/PdoPlacement.h"
 
+#include "canopen/PdoMapLengths.h"
+#include "canopen/PdoRules.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "platform/ByteString.h"
+
+#include <algorithm>
 
 namespace qv {
 
 namespace {
 
+// The rows of one PDO, a label for each byte of its data: the first named
+// entry whose bits lie in that byte, else (a dummy entry, an object without
+// a name) the PDO itself, so that no byte the PDO carries is left free.
+void AppendPdoLabels(std::vector<std::string>& labels, const CNetworkNode& node, const NodePdo& pdo,
+                     const char* prefix) {
+    const std::string head = Format("[%.3d] ", node.nodeId);
+    std::vector<std::string> rows(size_t(PlacedPdoBytes(pdo)));
+    int64_t bit = 0;
+    for (const PdoMapEntry& entry : pdo.mapping) {
+        // Stored lengths may come from a damaged file.
+        const int64_t bits = std::clamp<int64_t>(MappedBits(entry), 0, int64_t(rows.size()) * 8);
+        if (!entry.name.empty())
+            for (int64_t b = bit / 8; b < int64_t(rows.size()) && 8 * b < bit + bits; ++b)
+                if (rows[size_t(b)].empty()) rows[size_t(b)] = head + prefix + entry.name;
+        bit += bits;
+    }
+    for (std::string& row : rows)
+        if (row.empty()) row = head + ShownPdoName(pdo);
+    labels.insert(labels.end(), rows.begin(), rows.end());
+}
+
 std::vector<std::string> PdoLabels(const CNetworkNode& node, const char* direction, const char* prefix) {
     std::vector<std::string> labels;
-    for (const NodePdo& pdo : node.eds.nodePdos) {
-        if (pdo.direction != direction) continue;
-        for (const PdoMapEntry& entry : pdo.mapping) {
-            if (entry.name.empty()) continue;
-            const std::string label = Format("[%.3d] ", node.nodeId) + prefix + entry.name;
-            labels.insert(labels.end(), size_t(std::max(entry.size, 0)), label);
-        }
-    }
+    for (const NodePdo& pdo : node.eds.nodePdos)
+        if (pdo.direction == direction) AppendPdoLabels(labels, node, pdo, prefix);
     return labels;
 }
 
 } // namespace
+
+int32_t PlacedPdoBytes(const NodePdo& pdo) {
+    return std::clamp(pdo.mappedLength, 0, kPdoAreaRows);
+}
 
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal) {
     if (refusal.message == kMsgPlaceBlockUsed)
@@ -146,13 +169,13 @@ void PdoPlacement::Apply(std::vector<CNetworkNode>& nodes) const {
                                           ? 0
                                           : int32_t(int64_t(kPdoAddressBase) + kPdoOutputByteBase +
                                                     node.rxDataStart + outputOffset);
-                    outputOffset += pdo.mappedLength;
+                    outputOffset += PlacedPdoBytes(pdo);
                 } else if (pdo.direction == "Tx") {
                     pdo.dataAddress = node.txDataStart < 0
                                           ? 0
                                           : int32_t(int64_t(kPdoAddressBase) + kPdoInputByteBase +
                                                     node.txDataStart + inputOffset);
-                    inputOffset += pdo.mappedLength;
+                    inputOffset += PlacedPdoBytes(pdo);
                 }
             }
         }

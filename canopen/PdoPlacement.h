@@ -43,9 +43,16 @@ struct PdoPlacementRefusal {
 // The message box text of a refusal.
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal);
 
+// The bytes a PDO's data take on the W words: its mapped length, the bytes
+// the device sends or receives (dummy entries and entries of single bits
+// included); a stored length outside the area counts as 0 or the area.
+int32_t PlacedPdoBytes(const NodePdo& pdo);
+
 // The labels of a node's output ("Rx") and input ("Tx") data bytes, in the
-// order of its PDOs and their mapping entries: one per byte of each named
-// entry, "[017] RxPDO-Controlword".
+// order of its PDOs: one per byte of each PDO, labelled with the first named
+// entry whose bits lie in it, "[017] RxPDO-Controlword", or with the PDO
+// when none does ("[017] TxPDO 1": a dummy entry, an object without a
+// name).
 std::vector<std::string> BuildRxLabels(const CNetworkNode& node);
 std::vector<std::string> BuildTxLabels(const CNetworkNode& node);
 

@@ -2,6 +2,7 @@
 
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/NodeSettings.h"
+#include "canopen/PdoMapLengths.h"
 #include "canopen/PdoRules.h"
 #include "document/MessageText.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int32_t kLeftOutText = 69460;
 constexpr int32_t kLeftOutLine = 69461;
+constexpr int32_t kNotMappableLine = 69490;
 constexpr int32_t kDownloadRefusal = 69469;
 
 const EdsMappableObject* MappableOf(const std::vector<EdsMappableObject>& mappable,
@@ -30,16 +32,22 @@ std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
     std::vector<UncarriedEntry> leftOut;
     for (NodePdo& pdo : pdos) {
         std::vector<PdoMapEntry> kept;
+        const int64_t bytesBefore = MappedBytes(pdo.mapping);
         for (PdoMapEntry& entry : pdo.mapping) {
             const EdsMappableObject* object = MappableOf(mappable, entry);
-            if (!object || AccessFitsDirection(object->accessType, pdo.direction)) {
+            if (IsDummyEntry(entry) || (object && AccessFitsDirection(object->accessType, pdo.direction))) {
                 kept.push_back(std::move(entry));
                 continue;
             }
-            // The stored length may come from a file: it never goes below 0.
-            pdo.mappedLength = std::max(0, pdo.mappedLength - std::max(0, entry.size));
-            leftOut.push_back({ShownPdoName(pdo), std::move(entry), object->accessType});
+            UncarriedEntry out{ShownPdoName(pdo), std::move(entry), {}, object != nullptr};
+            if (object) out.accessType = object->accessType;
+            leftOut.push_back(std::move(out));
         }
+        // The PDO loses the bytes its entries no longer fill; the stored
+        // length may come from a file: it never goes below 0.
+        if (kept.size() < pdo.mapping.size())
+            pdo.mappedLength =
+                int32_t(std::max<int64_t>(0, int64_t(pdo.mappedLength) - (bytesBefore - MappedBytes(kept))));
         pdo.mapping = std::move(kept);
     }
     return leftOut;
@@ -50,8 +58,12 @@ std::string UncarriedLines(const std::vector<UncarriedEntry>& entries) {
     std::string lines;
     for (const UncarriedEntry& e : entries) {
         if (!lines.empty()) lines += '\n';
-        lines += FormatMessageArgs(kLeftOutLine, {e.pdoName, HexText(e.entry.objectIndex),
-                                                  HexText(e.entry.subIndex), e.entry.name, e.accessType});
+        if (e.mappable)
+            lines += FormatMessageArgs(kLeftOutLine, {e.pdoName, HexText(e.entry.objectIndex),
+                                                      HexText(e.entry.subIndex), e.entry.name, e.accessType});
+        else
+            lines += FormatMessageArgs(kNotMappableLine,
+                                       {e.pdoName, HexText(e.entry.objectIndex), HexText(e.entry.subIndex)});
     }
     return lines;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Objects a PDO cannot carry in its direction are never mapped into it: a
-// receive PDO writes its objects and a transmit PDO reads them (the rule of
-// AccessFitsDirection). The mapping editor offers only what fits; the
+// Objects a PDO cannot carry are never mapped into it: objects the device
+// does not allow to be mapped (only its mappable objects and dummy entries
+// are), and objects of the wrong direction: a receive PDO writes its
+// objects and a transmit PDO reads them (the rule of AccessFitsDirection).
+// The mapping editor offers only what fits; the
 // mappings that come from elsewhere (an EDS file's default mapping when a
 // node is added or found by the scan, a node pasted or given another device)
 // lose the entries that do not fit, and the user is told which object of
@@ -14,21 +16,22 @@
 
 namespace qv {
 
-// An entry taken out of a PDO's mapping, with the PDO's name and the
-// object's access type.
+// An entry taken out of a PDO's mapping, with the PDO's name and, for a
+// mappable object, the object's access type.
 struct UncarriedEntry {
     std::string pdoName;
     PdoMapEntry entry;
     std::string accessType;
+    bool mappable = true; // false: no mappable object of the device
 
     bool operator==(const UncarriedEntry&) const = default;
 };
 
-// Takes out of every PDO of the list the entries whose object the mappable
-// objects (the first of equal index and sub-index) give an access type the
-// PDO's direction cannot carry; each entry's length leaves the PDO's mapped
-// length. Entries that name no mappable object stay: the mapping editor
-// reports them. What was taken out, in list order.
+// Takes out of every PDO of the list the entries, dummy entries excepted,
+// that name no mappable object or whose object the mappable objects (the
+// first of equal index and sub-index) give an access type the PDO's
+// direction cannot carry; the bytes they filled leave the PDO's mapped
+// length. What was taken out, in list order.
 std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
                                                      const std::vector<EdsMappableObject>& mappable);
 

@@ -24,7 +24,7 @@ void WriteMapping(NodeRecordWriter& w, const std::vector<PdoMapEntry>& mapping) 
         w.WriteInt32(e.objectIndex);
         w.WriteInt32(e.subIndex);
         w.WriteText(e.name);
-        w.WriteInt32(e.reserved);
+        w.WriteInt32(e.bitLength);
         w.WriteInt32(e.size);
     }
 }
@@ -35,7 +35,7 @@ bool ReadMapping(NodeRecordReader& r, std::vector<PdoMapEntry>& mapping) {
     for (int32_t i = 0; i < count; ++i) {
         PdoMapEntry e;
         if (!r.ReadInt32(e.objectIndex) || !r.ReadInt32(e.subIndex) || !r.ReadText(e.name) ||
-            !r.ReadInt32(e.reserved) || !r.ReadInt32(e.size))
+            !r.ReadInt32(e.bitLength) || !r.ReadInt32(e.size))
             return false;
         mapping.push_back(std::move(e));
     }

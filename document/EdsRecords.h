@@ -37,8 +37,11 @@ struct PdoMapEntry {
     int32_t objectIndex = 0;
     int32_t subIndex = 0;
     std::string name;
-    int32_t reserved = 0;
-    int32_t size = 0;
+    // The length in bits the entry is mapped with, as an EDS default mapping
+    // or the controller gave it; 0 in entries made by the mapping editor and
+    // in records stored before it was kept, whose length is size bytes.
+    int32_t bitLength = 0;
+    int32_t size = 0; // bytes, the object's data type size
 
     bool operator==(const PdoMapEntry&) const = default;
 };

@@ -16,6 +16,7 @@ constexpr uint8_t kCommandFunction = 0x31;
 constexpr uint8_t kUploadFunction = 0x32;
 
 constexpr size_t kMaxPdoMapping = 8;
+constexpr uint8_t kMaxPdoMappingBits = 64;
 constexpr size_t kMappingEntryBytes = 12;
 constexpr int32_t kMaxDigit = 15;
 constexpr int32_t kMaxPdoNumber = 0x7F;
@@ -167,11 +168,11 @@ CanFrame BuildCanPdoFrame(uint8_t station, uint8_t nodeId, const CanPdoSettings&
     frame.Put16(pdo.secondValue);
     frame.Put16(pdo.thirdValue);
     for (const CanPdoMapping& entry : pdo.mapping) {
-        // The length travels in bits within one byte.
-        if (entry.lengthBytes > 0xFF / 8) return {};
+        // One object fills at most the PDO's 64 bits.
+        if (entry.lengthBits > kMaxPdoMappingBits) return {};
         frame.Put16(entry.index);
         frame.Put8(entry.subIndex);
-        frame.Put8(uint8_t(entry.lengthBytes * 8));
+        frame.Put8(entry.lengthBits);
     }
     frame.PutZeros(4 * (kMaxPdoMapping - pdo.mapping.size()));
     frame.Put32(pdo.lastValue);

@@ -60,7 +60,7 @@ struct CanNodeSettings {
 struct CanPdoMapping {
     uint16_t index = 0;
     uint8_t subIndex = 0;
-    uint8_t lengthBytes = 0; // sent in bits
+    uint8_t lengthBits = 0; // 0-64
 };
 
 // A PDO of a node as the PDO frame carries it.

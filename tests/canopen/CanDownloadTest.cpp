@@ -38,6 +38,8 @@ std::vector<CNetworkNode> PlacedNetwork() {
     CNetworkNode& slave = nodes[1];
     slave.eds.nodePdos = {MappedPdo(0x1800, {4}), MappedPdo(0x1400, {2, 1}), MappedPdo(0x1401, {2})};
     slave.autoSdos = Sdos(7);
+    for (int32_t sub = 1; sub <= 9; ++sub)
+        slave.eds.mappableObjects.push_back({0x6000, sub, "RW", "", 1});
     slave.mapped = 1;
     slave.rxDataStart = 10;
     slave.txDataStart = 0;

@@ -19,12 +19,12 @@ std::vector<CNetworkNode> StoredNetwork() {
     std::vector<CNetworkNode> nodes = TestNetwork(0x11, {3});
     CNetworkNode& slave = nodes[1];
     NodePdo rx1 = ConfiguredPdo(0x1400, 0x203);
-    rx1.mapping = {{0x6200, 1, "", 0, 1}};
+    rx1.mapping = {{0x6200, 1, "", 8, 1}};
     rx1.mappedLength = 1;
     NodePdo rx3 = ConfiguredPdo(0x1402, 0x403);
     NodePdo tx2 = ConfiguredPdo(0x1801, 0x283);
-    tx2.mapping = {{0x6000, 1, "", 0, 2}, {0x6000, 2, "", 0, 1}};
-    tx2.mappedLength = 3;
+    tx2.mapping = {{0x6000, 1, "", 16, 2}, {0x6000, 2, "", 1, 0}, {0x6000, 3, "", 8, 1}};
+    tx2.mappedLength = 4;
     tx2.dataAddress = 0x10057BA;
     slave.eds.nodePdos = {rx1, rx3, tx2};
     slave.autoSdos = std::vector<AutoSdoEntry>(7, AutoSdoEntry{"1017", "00", 2, "1234"});

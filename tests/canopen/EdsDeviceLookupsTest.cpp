@@ -26,15 +26,17 @@ TEST(EdsDeviceLookups, FindMappableObjectTakesTheFirst) {
     EXPECT_EQ(size, 7);
 }
 
+// rwr objects are read-write objects the device reads out to a transmit
+// PDO only, rww objects ones it takes from a receive PDO only.
 TEST(EdsDeviceLookups, AccessTypesByDirection) {
     struct Case {
         const char* access;
         bool tx;
         bool rx;
     } cases[] = {
-        {"RO", true, false}, {"WO", false, true}, {"RW", true, true},
-        {"RWR", true, true}, {"RWW", true, true}, {"CONST", true, false},
-        {"rww", true, true}, {"", false, false},  {"XX", false, false},
+        {"RO", true, false},  {"WO", false, true},    {"RW", true, true},   {"RWR", true, false},
+        {"RWW", false, true}, {"CONST", true, false}, {"rww", false, true}, {"rwr", true, false},
+        {"", false, false},   {"XX", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AccessFitsDirection(c.access, "Tx"), c.tx) << c.access;
@@ -68,6 +70,18 @@ TEST(EdsDeviceLookups, IncompatibleMappings) {
         {"another size", {{0x6000, 1, "RO", "in", 2}}, Pdo(0x1800, "Tx", {byteIn}), true},
         {"no mapping", {}, Pdo(0x1800, "Tx"), false},
         {"Rx of an RWW object", {{0x6000, 1, "RWW", "in", 1}}, Pdo(0x1400, "Rx", {byteIn}), false},
+        {"Rx of an RWR object", {{0x6000, 1, "RWR", "in", 1}}, Pdo(0x1400, "Rx", {byteIn}), true},
+        {"Tx of an RWW object", {{0x6000, 1, "RWW", "in", 1}}, Pdo(0x1800, "Tx", {byteIn}), true},
+        // A dummy entry (data type UNSIGNED8, 8 bits) names no object of the
+        // device and fits every PDO.
+        {"a dummy entry beside a fitting one",
+         {{0x6000, 1, "RO", "in", 1}},
+         Pdo(0x1800, "Tx", {byteIn, {0x0005, 0, "", 8, 1}}),
+         false},
+        {"an entry of a data type's index with a sub-index",
+         {},
+         Pdo(0x1800, "Tx", {{0x0005, 1, "", 8, 1}}),
+         true},
         {"Tx of a CONST object", {{0x6000, 1, "CONST", "in", 1}}, Pdo(0x1800, "Tx", {byteIn}), false},
         {"Rx of a CONST object", {{0x6000, 1, "CONST", "in", 1}}, Pdo(0x1400, "Rx", {byteIn}), true},
         {"another direction text", {{0x6000, 1, "RW", "in", 1}}, Pdo(0x1400, "RX", {byteIn}), true},

@@ -107,8 +107,8 @@ TEST_F(EdsFileParserTest, DefaultMappingOfLengthThree) {
     ASSERT_EQ(d.pdoObjects.size(), 1u);
     const EdsPdoObject& pdo = d.pdoObjects[0];
     ASSERT_EQ(pdo.mapping.size(), 2u);
-    EXPECT_EQ(pdo.mapping[0], (PdoMapEntry{0x6000, 1, "Byte in", 0, 1}));
-    EXPECT_EQ(pdo.mapping[1], (PdoMapEntry{0x6001, 1, "Word in", 0, 2}));
+    EXPECT_EQ(pdo.mapping[0], (PdoMapEntry{0x6000, 1, "Byte in", 8, 1}));
+    EXPECT_EQ(pdo.mapping[1], (PdoMapEntry{0x6001, 1, "Word in", 16, 2}));
     EXPECT_EQ(pdo.mappedLength, 3);
 }
 
@@ -121,11 +121,11 @@ TEST_F(EdsFileParserTest, MappingValuesAndSubIndexes) {
     } cases[] = {
         {"an object index of 0x8000 or more is unsigned",
          EdsText({"[1800]", "[1A00sub0]", "DefaultValue=1", "[1A00sub1]", "DefaultValue=0xA0000220"}),
-         {{0xA000, 2, "", 0, 0}},
+         {{0xA000, 2, "", 32, 0}},
          4},
         {"the same written in decimal",
          EdsText({"[1800]", "[1A00sub0]", "DefaultValue=1", "[1A00sub1]", "DefaultValue=2684355104"}),
-         {{0xA000, 2, "", 0, 0}},
+         {{0xA000, 2, "", 32, 0}},
          4},
         {"sub-index FE is the last one",
          EdsText({"[1400]", "[1600sub0]", "DefaultValue=0xFE", "[1600subFE]", "DefaultValue=0x20000108"}),
@@ -133,7 +133,7 @@ TEST_F(EdsFileParserTest, MappingValuesAndSubIndexes) {
         {"sub-index 100 lies outside the object",
          EdsText({"[1400]", "[1600sub0]", "DefaultValue=1", "[1600sub1]", "DefaultValue=0x20000108",
                   "[1600sub100]", "DefaultValue=0x30000108"}),
-         {{0x2000, 1, "", 0, 0}},
+         {{0x2000, 1, "", 8, 0}},
          1},
         {"a sub-index that is not hexadecimal is ignored",
          EdsText({"[1400]", "[1600sub0]", "DefaultValue=1", "[1600sub1x]", "DefaultValue=0x20000108"}),
@@ -142,8 +142,18 @@ TEST_F(EdsFileParserTest, MappingValuesAndSubIndexes) {
         {"a count above 254 stops at 254", EdsText({"[1400]", "[1600sub0]", "DefaultValue=300"}),
          std::vector<PdoMapEntry>(254, PdoMapEntry{}), 0},
         {"a negative count maps nothing", EdsText({"[1400]", "[1600sub0]", "DefaultValue=-1"}), {}, 0},
+        {"three single bits fill a byte",
+         EdsText({"[1800]", "[1A00sub0]", "DefaultValue=3", "[1A00sub1]", "DefaultValue=0x20000101",
+                  "[1A00sub2]", "DefaultValue=0x20000201", "[1A00sub3]", "DefaultValue=0x20000301"}),
+         {{0x2000, 1, "", 1, 0}, {0x2000, 2, "", 1, 0}, {0x2000, 3, "", 1, 0}},
+         1},
+        {"nine bits fill two bytes",
+         EdsText({"[1800]", "[1A00sub0]", "DefaultValue=2", "[1A00sub1]", "DefaultValue=0x20000108",
+                  "[1A00sub2]", "DefaultValue=0x20000201"}),
+         {{0x2000, 1, "", 8, 0}, {0x2000, 2, "", 1, 0}},
+         2},
     };
-    cases[2].mapping.push_back({0x2000, 1, "", 0, 0});
+    cases[2].mapping.push_back({0x2000, 1, "", 8, 0});
     cases[2].length = 1;
     for (const Case& c : cases) {
         const EdsDevice d = Read(c.text);
@@ -196,7 +206,7 @@ TEST_F(EdsFileParserTest, PdoMappingFlagIsANumber) {
         ASSERT_EQ(d.mappableObjects.size(), c.mappable ? 1u : 0u);
         ASSERT_EQ(d.pdoObjects.size(), 1u);
         const PdoMapEntry shown =
-            c.mappable ? PdoMapEntry{0x6000, 0, "Inputs", 0, 1} : PdoMapEntry{0x6000, 0, "", 0, 0};
+            c.mappable ? PdoMapEntry{0x6000, 0, "Inputs", 8, 1} : PdoMapEntry{0x6000, 0, "", 8, 0};
         EXPECT_EQ(d.pdoObjects[0].mapping, std::vector<PdoMapEntry>{shown});
     }
 }
@@ -231,8 +241,71 @@ TEST_F(EdsFileParserTest, AnObjectWithoutAKnownSizeHasNone) {
     EXPECT_EQ(d.mappableObjects[2].size, 0);
     ASSERT_EQ(d.pdoObjects.size(), 1u);
     EXPECT_EQ(d.pdoObjects[0].mapping,
-              (std::vector<PdoMapEntry>{{0x6000, 0, "Count", 0, 4}, {0x6001, 0, "Ready", 0, 0}}));
+              (std::vector<PdoMapEntry>{{0x6000, 0, "Count", 32, 4}, {0x6001, 0, "Ready", 8, 0}}));
     EXPECT_EQ(d.pdoObjects[0].mappedLength, 5);
+}
+
+// The keys of a section stand in any order: each object takes what its own
+// section says and nothing of the section before it.
+TEST_F(EdsFileParserTest, EachObjectTakesWhatItsOwnSectionSays) {
+    const EdsDevice d = Read(test::VendorOrderDriveEds());
+    std::vector<EdsMappableObject> expected;
+    for (int32_t n = 1; n <= 8; ++n)
+        expected.push_back({0x2000, n, "RO", "Input " + std::to_string(n), 0});
+    const std::vector<EdsMappableObject> rest = {
+        {0x2010, 0, "RO", "Ready", 0},
+        {0x2011, 0, "RO", "Level", 1},
+        {0x2012, 0, "RO", "Speed", 2},
+        {0x6040, 0, "RWW", "Controlword", 2},
+        {0x6041, 0, "RO", "Statusword", 2},
+        {0x6061, 0, "RO", "Modes of operation display", 1},
+        {0x6064, 0, "RO", "Position actual value", 4},
+        {0x6071, 0, "RWW", "Target torque", 2},
+    };
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(d.mappableObjects, expected);
+
+    // A section that says only PDOMapping=1 has neither access, name nor
+    // size, whatever came before it.
+    const EdsDevice bare = Read(EdsText({"[6000]", "ParameterName=Input", "AccessType=ro", "DataType=0x0005",
+                                         "PDOMapping=1", "[6001]", "PDOMapping=1"}));
+    EXPECT_EQ(bare.mappableObjects,
+              (std::vector<EdsMappableObject>{{0x6000, 0, "RO", "Input", 1}, {0x6001, 0, "", "", 0}}));
+}
+
+// Default mappings keep the bits each entry is mapped with: dummy entries
+// (data types 0005h, 0006h) take their data type's size, entries of single
+// bits share a byte, a BOOLEAN may be mapped as a byte.
+TEST_F(EdsFileParserTest, DefaultMappingsKeepTheirBitLengths) {
+    const EdsDevice d = Read(test::VendorOrderDriveEds());
+    std::vector<PdoMapEntry> inputs;
+    for (int32_t n = 1; n <= 8; ++n)
+        inputs.push_back({0x2000, n, "Input " + std::to_string(n), 1, 0});
+    const struct {
+        int32_t index;
+        std::vector<PdoMapEntry> mapping;
+        int32_t length;
+    } expected[] = {
+        {0x1400,
+         {{0x6040, 0, "Controlword", 16, 2}, {0x0006, 0, "", 16, 2}, {0x6071, 0, "Target torque", 16, 2}},
+         6},
+        {0x1401, {{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "", 8, 0}}, 3},
+        {0x1800,
+         {{0x6041, 0, "Statusword", 16, 2},
+          {0x0005, 0, "", 8, 1},
+          {0x6061, 0, "Modes of operation display", 8, 1}},
+         4},
+        {0x1801, {{0x6041, 0, "Statusword", 16, 2}, {0x6064, 0, "Position actual value", 32, 4}}, 6},
+        {0x1802, inputs, 1},
+        {0x1803, {{0x2010, 0, "Ready", 8, 0}, {0x2011, 0, "Level", 8, 1}, {0x2012, 0, "Speed", 16, 2}}, 4},
+    };
+    ASSERT_EQ(d.pdoObjects.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.pdoObjects[i].index, expected[i].index);
+        EXPECT_EQ(d.pdoObjects[i].mapping, expected[i].mapping);
+        EXPECT_EQ(d.pdoObjects[i].mappedLength, expected[i].length);
+    }
 }
 
 TEST_F(EdsFileParserTest, ManufacturerObjects) {
@@ -273,10 +346,9 @@ TEST_F(EdsFileParserTest, ManufacturerObjectFields) {
     ASSERT_EQ(d.objects.size(), 3u);
     EXPECT_EQ(d.objects[0], (EdsObject{0x2000, 0, "Gain;x", 0x7FFFFFFF, -100, 16, 16, "RW", 4}));
     // A type the reader cannot size, or none, gives no size; the limits
-    // start again at 0.
+    // start again at 0, and an object without a name of its own has none.
     EXPECT_EQ(d.objects[1], (EdsObject{0x2001, 0, "Scale", 0, 0, 0, 0, "RO", 0}));
-    EXPECT_EQ(d.objects[2].parameterName, "Scale");
-    EXPECT_EQ(d.objects[2].size, 0);
+    EXPECT_EQ(d.objects[2], (EdsObject{0x3000, 0, "", 0, 0, 0, 0, "", 0}));
     EXPECT_EQ(d.objectIndexes, (std::vector<int32_t>{0x2000, 0x2001, 0x3000}));
 }
 

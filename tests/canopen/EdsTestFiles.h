@@ -165,4 +165,90 @@ inline std::string DriveDeviceEds(const char* product = "Servo Drive 400",
     return text;
 }
 
+// A drive written as some vendors write their files: keys of a section in
+// other orders (PDOMapping before AccessType, DataType and ParameterName
+// after it), dummy entries and entries of single bits in the default
+// mappings, and a BOOLEAN mapped as a whole byte.
+//   RxPDO 1: Controlword (16 bits), a dummy UNSIGNED16 (16), Target torque
+//            (16): 6 bytes.
+//   RxPDO 2: Controlword (16), Modes of operation (8), which is not mappable.
+//   TxPDO 1: Statusword (16), a dummy UNSIGNED8 (8), Modes display (8): 4.
+//   TxPDO 2: Statusword (16), Position actual (32): 6 bytes.
+//   TxPDO 3: Input 1 to Input 8 of 1 bit each: 1 byte.
+//   TxPDO 4: Ready, a BOOLEAN mapped with 8 bits, then 8 and 16 bits of
+//            integers: 4 bytes.
+inline std::string VendorOrderDriveEds() {
+    std::string text = EdsText({"[DeviceInfo]", "VendorName=Order Works", "ProductName=Drive V", "[1000]",
+                                "DefaultValue=0x00020192", "[1018sub1]", "DefaultValue=0x3A1", "[1018sub2]",
+                                "DefaultValue=0x55", "[1018sub3]", "DefaultValue=0x1"});
+    const struct {
+        const char* comm;
+        const char* cobId;
+        std::initializer_list<const char*> entries;
+    } pdos[] = {{"1400", "$NODEID+0x200", {"0x60400010", "0x00060010", "0x60710010"}},
+                {"1401", "$NODEID+0x300", {"0x60400010", "0x60600008"}},
+                {"1800", "$NODEID+0x180", {"0x60410010", "0x00050008", "0x60610008"}},
+                {"1801", "$NODEID+0x280", {"0x60410010", "0x60640020"}},
+                {"1802",
+                 "$NODEID+0x380",
+                 {"0x20000101", "0x20000201", "0x20000301", "0x20000401", "0x20000501", "0x20000601",
+                  "0x20000701", "0x20000801"}},
+                {"1803", "$NODEID+0x480", {"0x20100008", "0x20110008", "0x20120010"}}};
+    for (const auto& pdo : pdos) {
+        std::string m = pdo.comm;
+        m[1] = m[1] == '4' ? '6' : 'A';
+        text += EdsText({("[" + std::string(pdo.comm) + "]").c_str(), "ObjectType=0x9",
+                         ("[" + std::string(pdo.comm) + "sub1]").c_str(),
+                         ("DefaultValue=" + std::string(pdo.cobId)).c_str(),
+                         ("[" + std::string(pdo.comm) + "sub2]").c_str(), "DefaultValue=0xFE",
+                         ("[" + m + "sub0]").c_str(),
+                         ("DefaultValue=" + std::to_string(pdo.entries.size())).c_str()});
+        int sub = 1;
+        for (const char* entry : pdo.entries)
+            text += EdsText({("[" + m + "sub" + std::to_string(sub++) + "]").c_str(), "PDOMapping=0",
+                             (std::string("DefaultValue=") + entry).c_str()});
+    }
+    // The Controlword in the usual order; the read-only Statusword after it
+    // with PDOMapping first; a read-only position and then the writable
+    // Target torque with PDOMapping first and its name and type last.
+    text += EdsText({"[6040]",
+                     "ParameterName=Controlword",
+                     "ObjectType=0x7",
+                     "DataType=0x0006",
+                     "AccessType=rww",
+                     "PDOMapping=1",
+                     "[6041]",
+                     "PDOMapping=1",
+                     "ParameterName=Statusword",
+                     "AccessType=ro",
+                     "DataType=0x0006",
+                     "[6060]",
+                     "ParameterName=Modes of operation",
+                     "DataType=0x0002",
+                     "AccessType=rw",
+                     "PDOMapping=0",
+                     "[6061]",
+                     "PDOMapping=1",
+                     "AccessType=ro",
+                     "DataType=0x0002",
+                     "ParameterName=Modes of operation display",
+                     "[6064]",
+                     "ParameterName=Position actual value",
+                     "DataType=0x0004",
+                     "AccessType=ro",
+                     "PDOMapping=1",
+                     "[6071]",
+                     "PDOMapping=1",
+                     "AccessType=rww",
+                     "DataType=0x0003",
+                     "ParameterName=Target torque"});
+    for (int n = 1; n <= 8; ++n)
+        text += EdsText({("[2000sub" + std::to_string(n) + "]").c_str(), "PDOMapping=1", "DataType=0x0001",
+                         ("ParameterName=Input " + std::to_string(n)).c_str(), "AccessType=ro"});
+    text += EdsText({"[2010]", "DataType=0x0001", "PDOMapping=1", "ParameterName=Ready", "AccessType=ro",
+                     "[2011]", "PDOMapping=1", "DataType=0x0002", "AccessType=ro", "ParameterName=Level",
+                     "[2012]", "AccessType=ro", "PDOMapping=1", "ParameterName=Speed", "DataType=0x0003"});
+    return text;
+}
+
 } // namespace qv::test

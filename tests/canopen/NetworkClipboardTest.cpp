@@ -26,7 +26,7 @@ CNetworkNode ConfiguredSlave(int32_t nodeId, int32_t position) {
     node.eds.pdoObjects = {OfferedPdo(0x1400, 0x200, 2), OfferedPdo(0x1800, 0x180, 2), OfferedPdo(0x1804, 0x7AB)};
     node.eds.nodePdos = {ConfiguredPdo(0x1400, 0x200 + nodeId), ConfiguredPdo(0x1800, 0x180 + nodeId),
                          ConfiguredPdo(0x1804, 0x7AB)};
-    node.eds.nodePdos[0].mapping = {{0x6040, 0, "Controlword", 0, 2}};
+    node.eds.nodePdos[0].mapping = {{0x6040, 0, "Controlword", 16, 2}};
     node.eds.nodePdos[0].mappedLength = 2;
     node.eds.nodePdos[0].dataAddress = 0x10057B0;
     node.eds.nodePdos[1].dataAddress = 0x1005F80;

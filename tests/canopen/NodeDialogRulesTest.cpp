@@ -117,7 +117,7 @@ TEST(PdoMappingRules, WithFiveBytesMappedFourAreRefusedAndThreeTaken) {
     EXPECT_TRUE(AddMapEntry(entries, length, Mappable(0x6401, 2, 3, "Position")));
     EXPECT_EQ(length, 8);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0], (PdoMapEntry{0x6401, 2, "Position", 0, 3}));
+    EXPECT_EQ(entries[0], (PdoMapEntry{0x6401, 2, "Position", 24, 3}));
 }
 
 TEST(PdoMappingRules, DeletingSubtractsTheEntrysOwnLength) {
@@ -147,6 +147,29 @@ TEST(PdoMappingRules, AnEntryWithoutItsMappableObjectBlocksUntilDeleted) {
     DeleteMapEntry(entries, length, 1);
     EXPECT_EQ(length, 3);
     EXPECT_EQ(FindUnmatchedEntries(entries, mappable), (std::vector<int32_t>{1}));
+}
+
+// Entries of single bits share their bytes: the mapped length follows the
+// bits, not one byte per entry. A dummy entry of the EDS's mapping names a
+// data type, no object, and does not block OK.
+TEST(PdoMappingRules, SingleBitsShareAByteAndDummiesAreKept) {
+    std::vector<EdsMappableObject> mappable;
+    std::vector<PdoMapEntry> entries;
+    for (int32_t n = 1; n <= 7; ++n) {
+        mappable.push_back({0x2000, n, "RO", "In " + std::to_string(n), 0});
+        entries.push_back({0x2000, n, "In " + std::to_string(n), 1, 0});
+    }
+    entries.push_back({0x0001, 0, "", 1, 0});
+    int32_t length = 1; // as the EDS reader gave it
+    ASSERT_TRUE(AddMapEntry(entries, length, Mappable(0x6000, 1, 1)));
+    EXPECT_EQ(length, 2);
+    DeleteMapEntry(entries, length, 0);
+    EXPECT_EQ(length, 2); // 7 bits and a byte still take two bytes
+    DeleteMapEntry(entries, length, 7);
+    EXPECT_EQ(length, 1);
+    mappable.push_back(Mappable(0x6000, 1, 1));
+    entries.push_back({0x0005, 0, "", 8, 1});
+    EXPECT_TRUE(FindUnmatchedEntries(entries, mappable).empty());
 }
 
 TEST(HeartbeatRules, OtherNodesAreListedWithOneAndAHalfTimesTheirHeartbeat) {

@@ -51,16 +51,59 @@ size_t MappedIndex(const PdoPlacement& placement, int32_t nodeId) {
     return size_t(-1);
 }
 
-TEST(PdoPlacement, LabelsOneRowPerByteOfEachNamedEntry) {
+// A byte that no named entry fills still belongs to its PDO: it is labelled
+// with the PDO, so no other node's data land on it.
+TEST(PdoPlacement, LabelsOneRowPerByteOfEachPdo) {
     CNetworkNode node = TestSlave(17, 1);
     node.eds.nodePdos.push_back(PlacedPdo("Rx", {2}, "Controlword"));
     node.eds.nodePdos.push_back(PlacedPdo("Rx", {1}, ""));
+    node.eds.nodePdos.back().name = "RxPDO 2";
     node.eds.nodePdos.push_back(PlacedPdo("Tx", {1}, "Statusword"));
-    EXPECT_EQ(BuildRxLabels(node),
-              (std::vector<std::string>{"[017] RxPDO-Controlword", "[017] RxPDO-Controlword"}));
+    EXPECT_EQ(BuildRxLabels(node), (std::vector<std::string>{"[017] RxPDO-Controlword",
+                                                             "[017] RxPDO-Controlword", "[017] RxPDO 2"}));
     EXPECT_EQ(BuildTxLabels(node), (std::vector<std::string>{"[017] TxPDO-Statusword"}));
     EXPECT_EQ(PdoPlacement::RowName(0, false), "W0_L");
     EXPECT_EQ(PdoPlacement::RowName(1999, true), "W1999_H");
+}
+
+// Entries of single bits share their bytes, a dummy entry fills bytes of
+// its own: each byte is labelled with the first named entry with bits in
+// it, else with the PDO.
+TEST(PdoPlacement, BytesOfBitsAndDummyEntries) {
+    const PdoMapEntry dummyByte{0x0005, 0, "", 8, 1};
+    struct Case {
+        const char* what;
+        std::vector<PdoMapEntry> mapping;
+        int32_t length;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {"three bits, a dummy of five, a byte",
+         {{0x2000, 1, "A", 1, 0},
+          {0x2000, 2, "A2", 1, 0},
+          {0x2000, 3, "A3", 1, 0},
+          {0x0001, 0, "", 5, 0},
+          {0x2001, 0, "B", 8, 1}},
+         2,
+         {"[017] TxPDO-A", "[017] TxPDO-B"}},
+        {"a dummy byte before a word",
+         {dummyByte, {0x6041, 0, "Status", 16, 2}},
+         3,
+         {"[017] TxPDO 1", "[017] TxPDO-Status", "[017] TxPDO-Status"}},
+        {"a byte across two bytes",
+         {{0x2000, 1, "D", 4, 0}, {0x2001, 0, "E", 8, 1}},
+         2,
+         {"[017] TxPDO-D", "[017] TxPDO-E"}},
+        {"a BOOLEAN mapped as a byte", {{0x2010, 0, "Ready", 8, 0}}, 1, {"[017] TxPDO-Ready"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CNetworkNode node = TestSlave(17, 1);
+        NodePdo pdo = ConfiguredPdo(0x1800, 0x191);
+        pdo.mapping = c.mapping;
+        pdo.mappedLength = c.length;
+        node.eds.nodePdos = {pdo};
+        EXPECT_EQ(BuildTxLabels(node), c.labels);
+    }
 }
 
 TEST(PdoPlacement, FirstFitTakesTheLowestRunLongEnough) {

@@ -5,6 +5,7 @@
 #include "EdsLibraryFixture.h"
 #include "NetworkTestNodes.h"
 #include "canopen/EdsNode.h"
+#include "canopen/ModifyDevice.h"
 #include "canopen/NetworkViewController.h"
 #include "document/MessageText.h"
 #include "support/ScriptedUiServices.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int32_t kLeftOutText = 69460;
 constexpr int32_t kLeftOutLine = 69461;
+constexpr int32_t kNotMappableLine = 69490;
 
 // The message for the drive's read-only Statusword left out of RxPDO 1.
 std::string StatuswordLeftOut(int32_t nodeId) {
@@ -78,6 +80,32 @@ TEST_F(UncarriedPdoEntries, APastedNodeLeavesTheReadOnlyObjectOut) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{StatuswordLeftOut(2)});
 }
 
+// A node mapping an object its new device does not let be mapped: Modify
+// Device leaves it out and names it, as adding does, and lists nothing as
+// not carried; a network stored with it is refused by the download, naming
+// it.
+TEST_F(UncarriedPdoEntries, AnObjectThatIsNotMappableIsLeftOutOnEveryPath) {
+    CNetworkNode node = Drive();
+    node.nodeId = 5;
+    NodePdo rx2 = ConfiguredPdo(0x1401, 0x305);
+    rx2.mapping = {{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "Modes of operation", 8, 1}};
+    rx2.mappedLength = 3;
+    node.eds.nodePdos = {rx2};
+    WriteFileBytes(Eds("order.eds"), VendorOrderDriveEds());
+    const DeviceReplacement replaced =
+        ReplaceNodeDevice(node, {Eds("order.eds"), 0, {}, "Order Works", "Drive V"});
+    const std::string line = FormatMessageArgs(kNotMappableLine, {"RxPDO 2", "6060", "0"});
+    EXPECT_EQ(replaced.leftOut, FormatMessageArgs(kLeftOutText, {5, "Drive V", line}));
+    EXPECT_FALSE(replaced.AnyListed());
+    EXPECT_EQ(node.eds.nodePdos[0].mapping, std::vector<PdoMapEntry>{rx2.mapping[0]});
+    EXPECT_EQ(node.eds.nodePdos[0].mappedLength, 2);
+
+    CNetworkNode stored = node;
+    stored.eds.nodePdos = {rx2};
+    EXPECT_EQ(UncarriedEntriesRefusal({MakeMasterNode(), stored}),
+              FormatMessageArgs(69469, {5, "Drive V", line}));
+}
+
 TEST(UncarriedPdoEntriesRule, EachDirectionKeepsWhatItCanCarry) {
     const std::vector<EdsMappableObject> mappable = {
         {0x6000, 1, "RO", "Input", 1},   {0x6200, 1, "WO", "Output", 1}, {0x6401, 1, "RW", "Value", 2},
@@ -95,16 +123,44 @@ TEST(UncarriedPdoEntriesRule, EachDirectionKeepsWhatItCanCarry) {
     tx.mappedLength = 7;
     std::vector<NodePdo> pdos{rx, tx};
     const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(pdos, mappable);
-    // A receive PDO loses the read-only and the constant object, a transmit
-    // PDO the write-only one; an entry of no mappable object stays.
+    // A receive PDO loses the read-only and the constant object and the
+    // entry of no mappable object, a transmit PDO the write-only one.
     EXPECT_EQ(leftOut, (std::vector<UncarriedEntry>{{"RxPDO 1", rx.mapping[0], "RO"},
                                                     {"RxPDO 1", rx.mapping[3], "CONST"},
+                                                    {"RxPDO 1", rx.mapping[4], "", false},
                                                     {"TxPDO 1", tx.mapping[0], "WO"}}));
-    EXPECT_EQ(pdos[0].mapping, (std::vector<PdoMapEntry>{rx.mapping[1], rx.mapping[2], rx.mapping[4]}));
+    EXPECT_EQ(pdos[0].mapping, (std::vector<PdoMapEntry>{rx.mapping[1], rx.mapping[2]}));
     EXPECT_EQ(pdos[0].mappedLength, 3);
     EXPECT_EQ(pdos[1].mapping, (std::vector<PdoMapEntry>{tx.mapping[1], tx.mapping[2]}));
     EXPECT_EQ(pdos[1].mappedLength, 6);
     EXPECT_EQ(UncarriedEntriesMessage(3, "IO", {}), "");
+}
+
+// An object the EDS file does not let be mapped (PDOMapping=0) is left out
+// and named like the others; a dummy entry names no object and stays; the
+// PDO loses only the bytes no entry fills any more.
+TEST(UncarriedPdoEntriesRule, AnObjectThatIsNotMappableIsLeftOutAndDummyEntriesStay) {
+    const std::vector<EdsMappableObject> mappable = {{0x6040, 0, "RWW", "Controlword", 2},
+                                                     {0x2000, 1, "RO", "In", 0}};
+    NodePdo rx = ConfiguredPdo(0x1400, 0x205);
+    rx.mapping = {{0x6040, 0, "Controlword", 16, 2}, {0x0006, 0, "", 16, 2}, {0x6060, 0, "", 8, 0}};
+    rx.mappedLength = 5;
+    NodePdo tx = ConfiguredPdo(0x1800, 0x185);
+    tx.mapping = {{0x2000, 1, "In", 1, 0}, {0x0001, 0, "", 6, 0}, {0x2000, 2, "", 1, 0}};
+    tx.mappedLength = 1;
+    std::vector<NodePdo> pdos{rx, tx};
+    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(pdos, mappable);
+    EXPECT_EQ(leftOut, (std::vector<UncarriedEntry>{{"RxPDO 1", rx.mapping[2], "", false},
+                                                    {"TxPDO 1", tx.mapping[2], "", false}}));
+    EXPECT_EQ(pdos[0].mapping, (std::vector<PdoMapEntry>{rx.mapping[0], rx.mapping[1]}));
+    EXPECT_EQ(pdos[0].mappedLength, 4);
+    EXPECT_EQ(pdos[1].mapping, (std::vector<PdoMapEntry>{tx.mapping[0], tx.mapping[1]}));
+    EXPECT_EQ(pdos[1].mappedLength, 1);
+    EXPECT_EQ(UncarriedEntriesMessage(5, "Drive", leftOut),
+              FormatMessageArgs(kLeftOutText,
+                                {5, "Drive",
+                                 FormatMessageArgs(kNotMappableLine, {"RxPDO 1", "6060", "0"}) + "\n" +
+                                     FormatMessageArgs(kNotMappableLine, {"TxPDO 1", "2000", "2"})}));
 }
 
 } // namespace

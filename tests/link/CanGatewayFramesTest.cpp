@@ -153,7 +153,7 @@ TEST(CanGatewayFramesTest, PdoFrameLaysOutMappingInBitsAndZeroSlots) {
     pdo.setting = 0xFE;
     pdo.secondValue = 0x0304;
     pdo.thirdValue = 0x0506;
-    pdo.mapping = {{0x6000, 1, 1}, {0x6411, 2, 2}};
+    pdo.mapping = {{0x6000, 1, 8}, {0x6411, 2, 16}};
     pdo.lastValue = 0x0A0B0C0D;
     Bytes expected{0x22, 0x82, 0x82, 0x01, 0x00, 0x80, 0x02, 0x01, 0xFE, 0x02, 0x04,
                    0x03, 0x06, 0x05, 0x00, 0x60, 0x01, 0x08, 0x11, 0x64, 0x02, 0x10};
@@ -222,7 +222,7 @@ TEST(CanGatewayFramesTest, ValuesThatDoNotFitTheirFieldAreRefused) {
     CanPdoSettings nineMappings;
     nineMappings.mapping.assign(9, {0x6000, 1, 1});
     CanPdoSettings wideMapping;
-    wideMapping.mapping = {{0x6000, 1, 32}};
+    wideMapping.mapping = {{0x6000, 1, 65}};
     const std::vector<AutoSdoEntry> goodEntries(2, AutoSdoEntry{"1017", "0", 2, "3E8"});
     const std::vector<AutoSdoEntry> longValue{{"1017", "0", 8, "11223344556677889"}};
     const std::vector<AutoSdoEntry> badIndex{{"10G7", "0", 2, "3E8"}};
@@ -242,7 +242,7 @@ TEST(CanGatewayFramesTest, ValuesThatDoNotFitTheirFieldAreRefused) {
         {"PDO number 0x80", BuildCanPdoFrame(kStation, 1, {}, 0x80)},
         {"PDO number -1", BuildCanPdoFrame(kStation, 1, {}, -1)},
         {"nine mapping entries", BuildCanPdoFrame(kStation, 1, nineMappings, 1)},
-        {"mapping of 256 bits", BuildCanPdoFrame(kStation, 1, wideMapping, 1)},
+        {"mapping of 65 bits", BuildCanPdoFrame(kStation, 1, wideMapping, 1)},
         {"mapping block 0", BuildCanMappingFrame(kStation, 1, goodEntries, 0)},
         {"mapping block 16", BuildCanMappingFrame(kStation, 1, goodEntries, 16)},
         {"value of 17 digits", BuildCanMappingFrame(kStation, 1, longValue, 1)},

@@ -126,12 +126,14 @@ TEST_F(ModifyDeviceTest, ReplacingKeepsTheConfigurationAndListsWhatDoesNotFit) {
               FormatMessageArgs(
                   69460, {5, "Two Rx", FormatMessageArgs(69461, {"1800h", "6200", "1", "Out", "WO"})}));
 
-    // A mapped object the new device does not offer stays, listed.
+    // A mapped object the new device does not let be mapped is left out and
+    // named, as when a node is added.
     CNetworkNode gone = Slave(7);
     gone.eds.nodePdos[0].mapping.push_back({0x6300, 1, "Gone", 0, 1});
     const DeviceReplacement listed = ReplaceNodeDevice(gone, catalogue[1]);
-    EXPECT_EQ(listed.incompatibleMappings, (std::vector<int32_t>{0}));
-    EXPECT_EQ(gone.eds.nodePdos[0].mapping.size(), 2u);
+    EXPECT_TRUE(listed.incompatibleMappings.empty());
+    EXPECT_EQ(gone.eds.nodePdos[0].mapping.size(), 1u);
+    EXPECT_NE(listed.leftOut.find("6300"), std::string::npos) << listed.leftOut;
 }
 
 // A device whose EDS file went missing or became a folder since the

@@ -272,8 +272,8 @@ TEST(PdoMapEditDialog, OffersAndAcceptsOnlyTheObjectsOfThePdosDirection) {
         PdoMapEntry refused;              // one the direction cannot carry
     };
     const Case cases[] = {
-        {"Rx", {"6200", "6401"}, {0x6200, 1, "Output", 0, 1}, {0x6000, 1, "Input", 0, 1}},
-        {"Tx", {"6000", "6401", "1000"}, {0x6000, 1, "Input", 0, 1}, {0x6200, 1, "Output", 0, 1}},
+        {"Rx", {"6200", "6401"}, {0x6200, 1, "Output", 8, 1}, {0x6000, 1, "Input", 0, 1}},
+        {"Tx", {"6000", "6401", "1000"}, {0x6000, 1, "Input", 8, 1}, {0x6200, 1, "Output", 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);

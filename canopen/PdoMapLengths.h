@@ -1,0 +1,26 @@
+#pragma once
+// How much of a PDO each mapping entry takes: its length in bits, which the
+// device is configured with, and the whole bytes a mapping fills on the bus
+// and so on the controller's W words. Dummy entries (the data type objects
+// 0001h-0007h, sub-index 0) name no object of the device: they fill bits a
+// transmit PDO sends or skip bits a receive PDO carries.
+#include "document/EdsRecords.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+
+// Whether the entry is a dummy entry.
+bool IsDummyEntry(const PdoMapEntry& entry);
+
+// The entry's length in bits: its mapped bit length, else (an entry of the
+// mapping editor or one stored before the bit length was kept) its size in
+// bytes times 8. As stored: a damaged record may give any value.
+int64_t MappedBits(const PdoMapEntry& entry);
+
+// The bytes the entries fill: the bits of those of a length from 0 up
+// summed, rounded up to whole bytes.
+int64_t MappedBytes(const std::vector<PdoMapEntry>& entries);
+
+} // namespace qv
