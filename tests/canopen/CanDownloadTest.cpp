@@ -182,14 +182,14 @@ TEST(CanDownloadRefusal, AReadOnlyObjectInAReceivePdoIsNamedAndNothingIsSent) {
     std::vector<CNetworkNode> nodes = PlacedNetwork();
     CNetworkNode& slave = nodes[1];
     slave.eds.productName = "PRL120";
-    slave.eds.mappableObjects = {{0x6000, 1, "rw", "Output", 16}, {0x6041, 0, "ro", "Statusword", 16}};
+    slave.eds.mappableObjects.push_back({0x6041, 0, "ro", "Statusword", 16});
     slave.eds.nodePdos[1].mapping[0] = {0x6041, 0, "Statusword", 0, 2};
     FakeLinkRig rig;
     ASSERT_TRUE(ConnectCanRig(rig));
     RecordingCanHost host;
     EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
     EXPECT_EQ(host.texts, std::vector<std::string>{
-                              Gbk("节点5（PRL120）的PDO映射了其方向不能传送的对象，未下载任何数据：\n"
+                              Gbk("节点5（PRL120）的PDO映射了其不能传送的对象，未下载任何数据：\n"
                                   "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）\n"
                                   "请打开该节点的配置并按确定，以去掉这些对象。")});
     EXPECT_TRUE(rig.Fake().Frames().empty());

@@ -542,10 +542,12 @@ TEST(NodePdoDialog, OkLeavesOutAReadOnlyObjectOfAStoredReceivePdo) {
     OpenNodeDialog(dialog, nodes);
     ClickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_EQ(ui.shown, std::vector<std::string>{Gbk(
-                            "节点8（Servo Drive 400）：接收PDO只能映射可写的对象，发送PDO只能映射可读的对象。"
-                            "以下对象已从其PDO的映射中删除：\n"
-                            "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）")});
+    ASSERT_EQ(ui.shown,
+              std::vector<std::string>{
+                  Gbk("节点8（Servo Drive 400）：PDO只能映射设备允许映射的对象，接收PDO只能映射可写的对象，"
+                      "发送PDO只能映射可读的对象。"
+                      "以下对象已从其PDO的映射中删除：\n"
+                      "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）")});
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::IconWarning));
     ASSERT_EQ(dialog.configuration.pdos[0].mapping.size(), 1u);
     EXPECT_EQ(dialog.configuration.pdos[0].mapping[0].objectIndex, 0x6040);
