@@ -40,8 +40,26 @@ size_t CountChangedCharacters(std::string_view a, std::string_view b) {
     return changed;
 }
 
+// The UTF-8 of a text of code page cp; nothing when the bytes read in the
+// code page and back do not give the same bytes.
+std::optional<std::string> ReadTextOf(std::string_view text, CodePage cp) {
+    std::string utf8 = ToUtf8(text, cp);
+    const std::optional<std::string> back = FromUtf8Exact(utf8, cp);
+    if (!back || *back != text) return std::nullopt;
+    return utf8;
+}
+
+// The UTF-8 text in code page cp when it holds only characters of it and
+// takes 'size' bytes there.
+std::optional<std::string> WriteTextOf(std::string_view utf8, CodePage cp, size_t size) {
+    std::optional<std::string> written = FromUtf8Exact(utf8, cp);
+    if (!written || written->size() != size) return std::nullopt;
+    return written;
+}
+
 // The conversions of one plan, each made once: the plan converts every text
 // there and back and into its own script, and its detection does the same.
+// The texts of a plan go through the character conversion together.
 class FormConversions {
 public:
     const std::optional<std::string>& Convert(const std::string& text, TextForm from, TextForm to) {
@@ -49,6 +67,43 @@ public:
         auto found = done.find(text);
         if (found == done.end()) found = done.emplace(text, ConvertTextForm(text, from, to)).first;
         return found->second;
+    }
+
+    // Converts the texts not converted yet from 'from' into 'to' at once.
+    void Prepare(const std::vector<const std::string*>& texts, TextForm from, TextForm to) {
+        if (from.script == to.script) return;
+        auto& done = m_done[Key(from, to)];
+        std::vector<const std::string*> pending;
+        std::vector<std::string> utf8;
+        std::unordered_set<std::string_view> seen;
+        for (const std::string* text : texts) {
+            if (IsAscii(*text) || done.contains(*text) || !seen.insert(*text).second) continue;
+            std::optional<std::string> read = ReadTextOf(*text, from.codePage);
+            if (!read) {
+                done.emplace(*text, std::nullopt);
+                continue;
+            }
+            pending.push_back(text);
+            utf8.push_back(std::move(*read));
+        }
+        const std::vector<std::optional<std::string>> converted =
+            ConvertChineseScript(std::vector<std::string_view>(utf8.begin(), utf8.end()), to.script);
+        for (size_t i = 0; i < pending.size(); ++i)
+            done.emplace(*pending[i], converted[i]
+                                          ? WriteTextOf(*converted[i], to.codePage, pending[i]->size())
+                                          : std::nullopt);
+    }
+
+    // Prepares what Returning asks of each of the texts.
+    void PrepareReturning(const std::vector<const std::string*>& texts, TextForm from, TextForm to) {
+        Prepare(texts, from, to);
+        Prepare(texts, {from.codePage, OtherScript(from.script)}, from);
+        std::vector<const std::string*> converted;
+        for (const std::string* text : texts)
+            if (const std::optional<std::string>& c = Convert(*text, from, to); c && *c != *text)
+                converted.push_back(&*c);
+        Prepare(converted, to, from);
+        Prepare(converted, {to.codePage, OtherScript(to.script)}, to);
     }
 
     // True when the text in form 'form' is one the conversion into its own
@@ -87,14 +142,17 @@ private:
 // script, and a switch leaves the texts that hold them).
 ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, FormConversions& conversions) {
     size_t written[2] = {0, 0}; // by ChineseScript
+    std::vector<const std::string*> distinct;
     std::unordered_set<std::string_view> seen;
-    for (const std::string& text : texts) {
-        if (IsAscii(text) || !seen.insert(text).second) continue;
-        for (const ChineseScript script : {ChineseScript::Simplified, ChineseScript::Traditional}) {
-            const TextForm form{cp, script}, other{cp, OtherScript(script)};
-            const std::optional<std::string> converted = conversions.Returning(text, form, other);
-            if (converted && *converted != text)
-                written[int(script)] += CountChangedCharacters(ToUtf8(text, cp), ToUtf8(*converted, cp));
+    for (const std::string& text : texts)
+        if (!IsAscii(text) && seen.insert(text).second) distinct.push_back(&text);
+    for (const ChineseScript script : {ChineseScript::Simplified, ChineseScript::Traditional}) {
+        const TextForm form{cp, script}, other{cp, OtherScript(script)};
+        conversions.PrepareReturning(distinct, form, other);
+        for (const std::string* text : distinct) {
+            const std::optional<std::string> converted = conversions.Returning(*text, form, other);
+            if (converted && *converted != *text)
+                written[int(script)] += CountChangedCharacters(ToUtf8(*text, cp), ToUtf8(*converted, cp));
         }
     }
     const size_t simplified = written[int(ChineseScript::Simplified)];
@@ -120,17 +178,13 @@ TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system,
 
 std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to) {
     if (from == to || IsAscii(text)) return std::string(text);
-    std::string utf8 = ToUtf8(text, from.codePage);
-    const std::optional<std::string> read = FromUtf8Exact(utf8, from.codePage);
-    if (!read || *read != text) return std::nullopt;
+    std::optional<std::string> utf8 = ReadTextOf(text, from.codePage);
+    if (!utf8) return std::nullopt;
     if (from.script != to.script) {
-        std::optional<std::string> converted = ConvertChineseScript(utf8, to.script);
-        if (!converted) return std::nullopt;
-        utf8 = std::move(*converted);
+        utf8 = ConvertChineseScript(*utf8, to.script);
+        if (!utf8) return std::nullopt;
     }
-    std::optional<std::string> written = FromUtf8Exact(utf8, to.codePage);
-    if (!written || written->size() != text.size()) return std::nullopt;
-    return written;
+    return WriteTextOf(*utf8, to.codePage, text.size());
 }
 
 TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
@@ -158,6 +212,10 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
         plan.from = DetectTextForm(texts, system, conversions);
         plan.to = SwitchTarget(plan.from, system);
     }
+    std::vector<const std::string*> fresh;
+    for (const std::string& text : texts)
+        if (!previous || !previous->back.contains(text)) fresh.push_back(&text);
+    conversions.PrepareReturning(fresh, plan.from, plan.to);
     // Each distinct text's new form; a text left as it is gives itself.
     std::unordered_map<std::string, std::string> result;
     std::unordered_set<std::string> left;

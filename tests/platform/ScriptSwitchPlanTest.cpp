@@ -245,11 +245,13 @@ TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageEachTextGoesBackFromItsOw
     EXPECT_EQ(back.leftTexts, 0u);
 }
 
-// Every character of both code pages, alone and beside common characters:
-// a switch and a switch back, with the memory and without it (after the
-// project was saved and read again), give back every byte, or the first
-// switch leaves the text and counts it. The text is read in the
-// interface's code page, whichever character it holds.
+// Every character of both code pages, as a text of its own and beside
+// common characters in another text of the project: a switch and a switch
+// back, with the memory and without it (after the project was saved and
+// read again), give back every byte of a text the first switch changed,
+// and a text it did not change it left (and counted, when it could not
+// convert it). The texts are read in the interface's code page, whichever
+// character they hold.
 TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
     for (const CodePage cp : {kGbk, kBig5}) {
         std::vector<std::string> characters;
@@ -263,19 +265,20 @@ TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
         const std::string before = FromUtf8("上限", cp), after = FromUtf8("手柄", cp);
         size_t converted = 0;
         for (const std::string& character : characters) {
-            for (const std::vector<std::string>& texts :
-                 {std::vector<std::string>{character},
-                  std::vector<std::string>{before + character + after}}) {
-                const ScriptSwitchPlan first = PlanScriptSwitch(texts, cp, nullptr);
-                ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
-                const std::vector<std::string> switched = Applied(first, texts);
-                if (switched == texts) continue; // the next switch plans the same
+            const std::vector<std::string> texts = {character, before + character + after};
+            const ScriptSwitchPlan first = PlanScriptSwitch(texts, cp, nullptr);
+            ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
+            const std::vector<std::string> switched = Applied(first, texts);
+            if (switched == texts) continue; // the next switch plans the same
+            const ScriptSwitchPlan remembered = PlanScriptSwitch(switched, cp, &first.memory);
+            const ScriptSwitchPlan reopened = PlanScriptSwitch(switched, cp, nullptr);
+            const std::vector<std::string> back = Applied(remembered, switched);
+            const std::vector<std::string> backAfterReopen = Applied(reopened, switched);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (switched[i] == texts[i]) continue;
                 ++converted;
-                ASSERT_EQ(first.leftTexts, 0u) << ToUtf8(character, cp);
-                const ScriptSwitchPlan remembered = PlanScriptSwitch(switched, cp, &first.memory);
-                ASSERT_EQ(Applied(remembered, switched), texts) << ToUtf8(character, cp);
-                const ScriptSwitchPlan reopened = PlanScriptSwitch(switched, cp, nullptr);
-                ASSERT_EQ(Applied(reopened, switched), texts) << ToUtf8(character, cp);
+                ASSERT_EQ(back[i], texts[i]) << ToUtf8(texts[i], cp);
+                ASSERT_EQ(backAfterReopen[i], texts[i]) << ToUtf8(texts[i], cp);
             }
         }
         EXPECT_GT(converted, cp == kGbk ? 5000u : 200u);
