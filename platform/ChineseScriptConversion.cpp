@@ -46,7 +46,7 @@ OpenCcConverter& ConverterInto(ChineseScript to) {
 }
 
 // The conversions made so far, by the script converted into; emptied when
-// it grows past its bound.
+// they grow past their bound.
 class ConvertedTexts {
 public:
     std::optional<std::string> Find(std::string_view utf8, ChineseScript to) {
@@ -58,15 +58,20 @@ public:
     }
     void Keep(std::string_view utf8, ChineseScript to, const std::string& converted) {
         const std::lock_guard lock(m_mutex);
-        auto& done = m_done[int(to)];
-        if (done.size() >= kBound) done.clear();
-        done.emplace(std::string(utf8), converted);
+        if (m_bytes > kBoundBytes) {
+            for (auto& done : m_done)
+                done.clear();
+            m_bytes = 0;
+        }
+        if (m_done[int(to)].emplace(std::string(utf8), converted).second)
+            m_bytes += utf8.size() + converted.size();
     }
 
 private:
-    static constexpr size_t kBound = 1 << 18;
+    static constexpr size_t kBoundBytes = size_t(32) << 20;
     std::mutex m_mutex;
     std::unordered_map<std::string, std::string> m_done[2];
+    size_t m_bytes = 0;
 };
 
 ConvertedTexts& Converted() {

@@ -120,6 +120,9 @@ public:
     EditorView* ActiveView() override;
     // The device comments changed: every editor window shows them anew.
     void ShowDeviceCommentsAnew();
+    // The project's texts were rewritten: every editor window's undo and
+    // redo history is emptied.
+    void ForgetEditHistories();
     void SetChildFrameTitle(const std::string& title) override;
     void SetEditorFramesAside() override;
     bool RestoreEditorFrames() override;

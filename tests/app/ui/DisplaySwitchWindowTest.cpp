@@ -77,8 +77,8 @@ protected:
             ASSERT_EQ(ladder.InsertBlockComment(0, kConveyorStart.Simplified(CodePage::Gbk936)), 1);
             written.GetDeviceComments().SetComment("X001", kEmergencyStop.Simplified(CodePage::Gbk936));
             ProjectRecords records;
-            records.valueTables = {
-                DeviceValueTable{kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
+            records.valueTables = {DeviceValueTable{
+                kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
             records.valueTables[0].values.assign(10, 0);
             ASSERT_EQ(written.WriteProjectFile(path, records), 1);
         }
@@ -109,7 +109,8 @@ TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndCom
 
     Switch();
     EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.Traditional(CodePage::Big5_950));
-    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(kTemperatureTable.Traditional(CodePage::Big5_950)), std::string::npos)
+    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(kTemperatureTable.Traditional(CodePage::Big5_950)),
+              std::string::npos)
         << TreeText(TreeData::FirstElementTable);
     EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
@@ -157,8 +158,8 @@ TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDia
     QApplication::processEvents();
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X001",
-                                                                       kEmergencyStopButton.Traditional(CodePage::Big5_950));
+        window.Frame().GetProjectDoc()->GetDeviceComments().SetComment(
+            "X001", kEmergencyStopButton.Traditional(CodePage::Big5_950));
         if (QWidget* dialog = QApplication::activeModalWidget()) closed = dialog->close();
         counter.paints = 0;
     });
@@ -197,6 +198,31 @@ TEST_F(DisplaySwitchWindow, EveryEditorWindowShowsTheChangedComments) {
     });
     window.RunCommand(kBatchCommentsCommand);
     EXPECT_GT(counting->shown, before);
+    RegisterEditorView(ViewKind::IL, {});
+}
+
+// The ladder window's history held the comment rows as they were; another
+// window was active when the switch ran.
+TEST_F(DisplaySwitchWindow, UndoInAWindowThatWasNotActiveNeverBringsBackATextAsItWas) {
+    RegisterEditorView(ViewKind::IL, [](EditorHost&, QWidget* parent) -> QWidget* {
+        return new CommentCountingView(parent);
+    });
+    OpenSimplifiedProject();
+    auto* ladder = window.findChild<CLadderView*>();
+    ASSERT_TRUE(ladder);
+    ladder->ClearUndoHistory();
+    ladder->TakeUndoSnapshot();
+    ASSERT_EQ(Ladder().InsertBlockComment(0, "later"), 1);
+    ladder->TakeUndoSnapshot();
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::IL));
+    ASSERT_NE(window.ActiveView(), static_cast<EditorView*>(ladder));
+
+    Switch();
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::Ladder)) << "the ladder window active again";
+    window.RunCommand(kUndoCommand);
+    QApplication::processEvents();
+    EXPECT_FALSE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
     RegisterEditorView(ViewKind::IL, {});
 }
 
