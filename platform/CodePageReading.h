@@ -14,7 +14,7 @@
 
 namespace qv {
 
-// The texts' weight in the code page: each character read as a common
+// The text's weight in the code page: each character read as a common
 // Chinese character (GB2312's first level or Big5's frequent ones, in either
 // script) or a sign counts one, a rare Chinese character nothing, and a
 // user-defined character, a control character or bytes that are no

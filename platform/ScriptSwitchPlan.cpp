@@ -9,11 +9,12 @@
 namespace qv {
 namespace {
 
-// How much better the texts must read in the other code page than in the
-// system one to be taken as its texts: more than any one character can
-// weigh, so that a project is never read in the other code page for one
-// character that reads better there.
-constexpr int64_t kOtherCodePageMargin = 3;
+// How many more of the texts must read better in the other code page than
+// in the system one (CodePageReading.h) for the texts to be taken as the
+// other code page's: more than one, so that one text never takes a project
+// into the other code page, and a text of the other code page among a
+// project's own (a header this interface wrote) never takes it there either.
+constexpr int64_t kOtherCodePageTexts = 2;
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -166,10 +167,12 @@ TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system,
                         FormConversions& conversions) {
     const CodePage other = OtherCodePage(system);
     TextForm form;
-    form.codePage =
-        CodePageReadingWeight(texts, other) - CodePageReadingWeight(texts, system) >= kOtherCodePageMargin
-            ? other
-            : system;
+    int64_t betterInOther = 0;
+    for (const std::string& text : texts) {
+        const int64_t difference = CodePageReadingWeight(text, other) - CodePageReadingWeight(text, system);
+        betterInOther += difference > 0 ? 1 : difference < 0 ? -1 : 0;
+    }
+    form.codePage = betterInOther >= kOtherCodePageTexts ? other : system;
     form.script = DetectScript(texts, form.codePage, conversions);
     return form;
 }

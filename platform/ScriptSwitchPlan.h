@@ -40,8 +40,9 @@ struct ScriptSwitchPlan {
 std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to);
 
 // The form of a project's texts, decided once for all of them, where texts
-// are held in the code page 'system': the system code page, unless the
-// texts read much better in the other one (CodePageReading.h); then the
+// are held in the code page 'system': the system code page, unless at
+// least two more of the texts read better in the other one than in it
+// (CodePageReading.h); then the
 // script most of them are written in, by the texts that the conversion into
 // the other script changes and gives back. Without such texts, 936 holds
 // simplified texts and 950 traditional ones.
