@@ -1,6 +1,7 @@
 #include "app/display/DisplaySwitch.h"
 
 #include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentTable.h"
@@ -339,6 +340,38 @@ TEST_F(DisplaySwitchTest, ASavedProjectSwitchesWithinTheInterfacesCodePage) {
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), ProjectTexts::Traditional(CodePage::Gbk936));
+}
+
+// A comment typed into an SFC chart's ladder block while the project shows
+// traditional characters is converted by the next switches like the others.
+TEST_F(DisplaySwitchTest, ACommentTypedIntoAnSfcLadderBlockAfterASwitchIsConverted) {
+    constexpr CodePage kGbk = CodePage::Gbk936;
+    ProjectDocument doc;
+    ASSERT_TRUE(doc.AddProgram(0, test::sample::kConveyor.Simplified(kGbk), ProgramKind::SFC));
+    auto& sfc = static_cast<CSFCProgram&>(*doc.programs[0].program);
+    auto block = std::make_unique<CLadderProgram>();
+    CLadderProgram* ladder = block.get();
+    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kConveyorStart.Simplified(kGbk)), 1);
+    sfc.AddLadderBlock("", std::move(block));
+    sfc.RebuildChart();
+    frame.doc = &doc;
+    const auto switchOnce = [&] {
+        ui.answers = {MsgBox::IdNo};
+        EXPECT_TRUE(OnDisplaySwitch(frame));
+    };
+    const auto holds = [&](const std::string& text) {
+        for (const auto& row : ladder->rows)
+            if (row->blockCommentText.find(text) != std::string::npos) return true;
+        return false;
+    };
+    switchOnce();
+    ASSERT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
+    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kThermalRelay.Simplified(kGbk)), 1);
+    switchOnce();
+    EXPECT_TRUE(holds(test::sample::kThermalRelay.Simplified(kGbk)));
+    switchOnce();
+    EXPECT_TRUE(holds(test::sample::kThermalRelay.Traditional(kGbk)));
+    EXPECT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
 }
 
 // The IL blocks of an SFC chart keep undo records of their own: the switch
