@@ -1,6 +1,7 @@
 // The main frame's project file commands: new, open (by dialog or by path),
 // save, save as, close, the model command and the import of a program.
 #include "app/MainFrame.h"
+#include "app/display/DisplaySwitch.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelFamilies.h"
@@ -359,6 +360,7 @@ bool MainFrame::SaveProject() {
         if (path.empty()) return false;
     }
     if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
+    ForgetSwitchIntoOtherCodePage(*m_doc);
     m_projectPath = path;
     if (chosen) m_autosave->UpdateAutosaveEntry();
     m_modified = false;
@@ -382,6 +384,7 @@ void MainFrame::OnFileSaveAs() {
     // The autosave entry follows only a save that succeeded: after a failed
     // one its file still holds the only copy of the unsaved changes.
     if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return;
+    ForgetSwitchIntoOtherCodePage(*m_doc);
     m_projectPath = path;
     m_modified = false;
     AddToRecentFileList(m_projectPath);

@@ -97,12 +97,22 @@ void ProjectDocument::RebuildDeviceCommentRows() {
             static_cast<CBooleanProgram&>(*entry.program).RebuildRows();
 }
 
+// The IL programs' records and those of the IL blocks of SFC programs.
 void ProjectDocument::ForgetEditRecords() {
-    for (ProgramEntry& entry : programs) {
-        if (entry.kind != ProgramKind::IL || !entry.program) continue;
-        auto& il = static_cast<CBooleanProgram&>(*entry.program);
+    const auto forget = [](CBooleanProgram& il) {
         il.undoRecords.clear();
         il.redoRecords.clear();
+    };
+    for (ProgramEntry& entry : programs) {
+        if (!entry.program) continue;
+        if (entry.kind == ProgramKind::IL) forget(static_cast<CBooleanProgram&>(*entry.program));
+        if (entry.kind != ProgramKind::SFC) continue;
+        // The IL blocks of an SFC chart keep records of their own.
+        auto& sfc = static_cast<CSFCProgram&>(*entry.program);
+        sfc.SyncBlocks();
+        for (const SFCBlockEntry& block : sfc.Blocks())
+            if (block.type == SfcBlockType::IL && block.object)
+                forget(static_cast<CBooleanProgram&>(*block.object));
     }
 }
 

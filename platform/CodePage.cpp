@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
+#include <vector>
 
 namespace qv {
 
@@ -38,6 +40,40 @@ char BestFitLatinLetter(std::string_view utf8) {
     return kBase[code - 0xC0u];
 }
 
+// The converters of this thread, opened at their first use and kept: opening
+// one costs far more than a short conversion.
+class ThreadConverters {
+public:
+    ThreadConverters() = default;
+    ThreadConverters(const ThreadConverters&) = delete;
+    ThreadConverters& operator=(const ThreadConverters&) = delete;
+    ~ThreadConverters() {
+        for (const Entry& entry : m_entries)
+            iconv_close(entry.cd);
+    }
+
+    // The converter in its initial state; (iconv_t)-1 when iconv has none.
+    iconv_t Get(const char* from, const char* to) {
+        for (const Entry& entry : m_entries)
+            if (std::strcmp(entry.from, from) == 0 && std::strcmp(entry.to, to) == 0) {
+                iconv(entry.cd, nullptr, nullptr, nullptr, nullptr);
+                return entry.cd;
+            }
+        iconv_t cd = iconv_open(to, from);
+        if (cd != reinterpret_cast<iconv_t>(-1)) m_entries.push_back({from, to, cd});
+        return cd;
+    }
+
+private:
+    // The names are the string literals of this file.
+    struct Entry {
+        const char* from;
+        const char* to;
+        iconv_t cd;
+    };
+    std::vector<Entry> m_entries;
+};
+
 // Converts with iconv; an input sequence the converter refuses is skipped one
 // unit of unitSize bytes at a time (a unit of 0: one UTF-8 character, so a
 // well-formed character the target lacks gives one mark) and written as '?'.
@@ -45,7 +81,8 @@ char BestFitLatinLetter(std::string_view utf8) {
 std::string Convert(std::string_view in, const char* from, const char* to, size_t unitSize,
                     std::string_view replacement, bool* clean = nullptr, bool bestFit = false) {
     if (clean) *clean = true;
-    iconv_t cd = iconv_open(to, from);
+    thread_local ThreadConverters converters;
+    iconv_t cd = converters.Get(from, to);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::string out;
     out.reserve(in.size() * 2 + 8);
@@ -77,7 +114,6 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
     size_t dstLeft = sizeof buf;
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buf, size_t(dst - buf));
-    iconv_close(cd);
     return out;
 }
 } // namespace

@@ -22,8 +22,10 @@ struct TextForm {
 };
 
 // What one switch did: the forms it took the texts from and into, and for
-// every text it gave, the text it came from (a text it left as it was gives
-// itself).
+// every text it gave, the text it came from. A text typed since the switch
+// before it, which this switch's conversion kept as it is, is not among
+// them: it reads in form 'to' already, and the next switch converts it like
+// any other text.
 struct ScriptSwitchMemory {
     TextForm from;
     TextForm to;

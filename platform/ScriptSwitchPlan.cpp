@@ -1,6 +1,7 @@
 #include "platform/ScriptSwitchPlan.h"
 
 #include "platform/ChineseScriptConversion.h"
+#include "platform/CodePageReading.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -8,41 +9,28 @@
 namespace qv {
 namespace {
 
+// How many more of the texts must read better in the other code page than
+// in the system one (CodePageReading.h) for the texts to be taken as the
+// other code page's: more than one, so that one text never takes a project
+// into the other code page, and a text of the other code page among a
+// project's own (a header this interface wrote) never takes it there either.
+constexpr int64_t kOtherCodePageTexts = 2;
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// True when the bytes read in the code page and back give the same bytes.
-bool IsTextOf(std::string_view text, CodePage cp) {
-    const std::optional<std::string> back = FromUtf8Exact(ToUtf8(text, cp), cp);
-    return back && *back == text;
+CodePage OtherCodePage(CodePage cp) {
+    return cp == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
 }
 
-// The characters that texts use most: the first level of GB2312 in 936,
-// Big5's frequent characters in 950.
-bool IsFrequentCharacter(unsigned char lead, unsigned char trail, CodePage cp) {
-    if (cp == CodePage::Gbk936) return lead >= 0xB0 && lead <= 0xD7 && trail >= 0xA1;
-    const unsigned code = unsigned(lead) << 8 | trail;
-    return code >= 0xA440 && code <= 0xC67E;
+ChineseScript OtherScript(ChineseScript script) {
+    return script == ChineseScript::Simplified ? ChineseScript::Traditional : ChineseScript::Simplified;
 }
 
-size_t CountFrequentCharacters(std::string_view text, CodePage cp) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (!IsLeadByte(lead, cp) || i + 1 >= text.size()) continue;
-        count += IsFrequentCharacter(lead, static_cast<unsigned char>(text[i + 1]), cp) ? 1 : 0;
-        ++i;
-    }
-    return count;
-}
-
-// How many characters of the UTF-8 text the conversion into 'to' changes.
-size_t CountCharactersChangedInto(const std::string& utf8, ChineseScript to) {
-    const std::optional<std::string> converted = ConvertChineseScript(utf8, to);
-    if (!converted) return 0;
+// How many characters of the UTF-8 text a differs from b in.
+size_t CountChangedCharacters(std::string_view a, std::string_view b) {
     size_t changed = 0;
-    std::string_view a = utf8, b = *converted;
     while (!a.empty() && !b.empty()) {
         const Utf8Sequence x = ReadUtf8Sequence(a), y = ReadUtf8Sequence(b);
         const size_t xl = x.length ? x.length : x.skipped, yl = y.length ? y.length : y.skipped;
@@ -53,65 +41,158 @@ size_t CountCharactersChangedInto(const std::string& utf8, ChineseScript to) {
     return changed;
 }
 
-CodePage OtherCodePage(CodePage cp) {
-    return cp == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
+// The UTF-8 of a text of code page cp; nothing when the bytes read in the
+// code page and back do not give the same bytes.
+std::optional<std::string> ReadTextOf(std::string_view text, CodePage cp) {
+    std::string utf8 = ToUtf8(text, cp);
+    const std::optional<std::string> back = FromUtf8Exact(utf8, cp);
+    if (!back || *back != text) return std::nullopt;
+    return utf8;
 }
 
-// The form of one text of a project of form 'project' that a switch takes
-// into 'target': the project's, unless the text reads better in the other
-// code page; a text already in the target's code page (one this interface
-// wrote) is taken as in the target form, so that it stays.
-TextForm FormOfText(const std::string& text, TextForm project, TextForm target) {
-    const CodePage other = OtherCodePage(project.codePage);
-    if (IsAscii(text) || !IsTextOf(text, other)) return project;
-    if (IsTextOf(text, project.codePage) &&
-        CountFrequentCharacters(text, project.codePage) >= CountFrequentCharacters(text, other))
-        return project;
-    if (other == target.codePage) return target;
-    return {other, other == CodePage::Big5_950 ? ChineseScript::Traditional : ChineseScript::Simplified};
+// The UTF-8 text in code page cp when it holds only characters of it and
+// takes 'size' bytes there.
+std::optional<std::string> WriteTextOf(std::string_view utf8, CodePage cp, size_t size) {
+    std::optional<std::string> written = FromUtf8Exact(utf8, cp);
+    if (!written || written->size() != size) return std::nullopt;
+    return written;
+}
+
+// The conversions of one plan, each made once: the plan converts every text
+// there and back and into its own script, and its detection does the same.
+// The texts of a plan go through the character conversion together.
+class FormConversions {
+public:
+    const std::optional<std::string>& Convert(const std::string& text, TextForm from, TextForm to) {
+        auto& done = m_done[Key(from, to)];
+        auto found = done.find(text);
+        if (found == done.end()) found = done.emplace(text, ConvertTextForm(text, from, to)).first;
+        return found->second;
+    }
+
+    // Converts the texts not converted yet from 'from' into 'to' at once.
+    void Prepare(const std::vector<const std::string*>& texts, TextForm from, TextForm to) {
+        if (from.script == to.script) return;
+        auto& done = m_done[Key(from, to)];
+        std::vector<const std::string*> pending;
+        std::vector<std::string> utf8;
+        std::unordered_set<std::string_view> seen;
+        for (const std::string* text : texts) {
+            if (IsAscii(*text) || done.contains(*text) || !seen.insert(*text).second) continue;
+            std::optional<std::string> read = ReadTextOf(*text, from.codePage);
+            if (!read) {
+                done.emplace(*text, std::nullopt);
+                continue;
+            }
+            pending.push_back(text);
+            utf8.push_back(std::move(*read));
+        }
+        const std::vector<std::optional<std::string>> converted =
+            ConvertChineseScript(std::vector<std::string_view>(utf8.begin(), utf8.end()), to.script);
+        for (size_t i = 0; i < pending.size(); ++i)
+            done.emplace(*pending[i], converted[i]
+                                          ? WriteTextOf(*converted[i], to.codePage, pending[i]->size())
+                                          : std::nullopt);
+    }
+
+    // Prepares what Returning asks of each of the texts.
+    void PrepareReturning(const std::vector<const std::string*>& texts, TextForm from, TextForm to) {
+        Prepare(texts, from, to);
+        Prepare(texts, {from.codePage, OtherScript(from.script)}, from);
+        std::vector<const std::string*> converted;
+        for (const std::string* text : texts)
+            if (const std::optional<std::string>& c = Convert(*text, from, to); c && *c != *text)
+                converted.push_back(&*c);
+        Prepare(converted, to, from);
+        Prepare(converted, {to.codePage, OtherScript(to.script)}, to);
+    }
+
+    // True when the text in form 'form' is one the conversion into its own
+    // script keeps as it is, so that a switch that does not know where it
+    // came from (after the project was saved and read again) takes it for a
+    // text of that script. OpenCC takes 苎 to 苧 and 苧 on to 薴: neither 苎
+    // nor 苧 could be told back.
+    bool KeptInItsScript(const std::string& text, TextForm form) {
+        return Convert(text, {form.codePage, OtherScript(form.script)}, form) == text;
+    }
+
+    // The text in form 'to' when it comes back from there, both texts in
+    // their scripts as the conversion into them keeps them; nothing else.
+    std::optional<std::string> Returning(const std::string& text, TextForm from, TextForm to) {
+        const std::optional<std::string> converted = Convert(text, from, to);
+        if (!converted) return std::nullopt;
+        if (*converted != text && (Convert(*converted, to, from) != text || !KeptInItsScript(text, from) ||
+                                   !KeptInItsScript(*converted, to)))
+            return std::nullopt;
+        return converted;
+    }
+
+private:
+    static int Key(TextForm from, TextForm to) {
+        const auto code = [](TextForm f) {
+            return (f.codePage == CodePage::Big5_950 ? 2 : 0) + int(f.script);
+        };
+        return code(from) * 4 + code(to);
+    }
+    std::unordered_map<std::string, std::optional<std::string>> m_done[16];
+};
+
+// The script of the texts of code page cp: the one whose characters the
+// texts use more, counting only texts that a switch into the other script
+// changes and gives back (in 950 most characters have no form of the other
+// script, and a switch leaves the texts that hold them).
+ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, FormConversions& conversions) {
+    size_t written[2] = {0, 0}; // by ChineseScript
+    std::vector<const std::string*> distinct;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& text : texts)
+        if (!IsAscii(text) && seen.insert(text).second) distinct.push_back(&text);
+    for (const ChineseScript script : {ChineseScript::Simplified, ChineseScript::Traditional}) {
+        const TextForm form{cp, script}, other{cp, OtherScript(script)};
+        conversions.PrepareReturning(distinct, form, other);
+        for (const std::string* text : distinct) {
+            const std::optional<std::string> converted = conversions.Returning(*text, form, other);
+            if (converted && *converted != *text)
+                written[int(script)] += CountChangedCharacters(ToUtf8(*text, cp), ToUtf8(*converted, cp));
+        }
+    }
+    const size_t simplified = written[int(ChineseScript::Simplified)];
+    const size_t traditional = written[int(ChineseScript::Traditional)];
+    if (simplified != traditional)
+        return simplified > traditional ? ChineseScript::Simplified : ChineseScript::Traditional;
+    return cp == CodePage::Big5_950 ? ChineseScript::Traditional : ChineseScript::Simplified;
+}
+
+TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system,
+                        FormConversions& conversions) {
+    const CodePage other = OtherCodePage(system);
+    TextForm form;
+    int64_t betterInOther = 0;
+    for (const std::string& text : texts) {
+        const int64_t difference = CodePageReadingWeight(text, other) - CodePageReadingWeight(text, system);
+        betterInOther += difference > 0 ? 1 : difference < 0 ? -1 : 0;
+    }
+    form.codePage = betterInOther >= kOtherCodePageTexts ? other : system;
+    form.script = DetectScript(texts, form.codePage, conversions);
+    return form;
 }
 
 } // namespace
 
 std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to) {
     if (from == to || IsAscii(text)) return std::string(text);
-    std::string utf8 = ToUtf8(text, from.codePage);
-    const std::optional<std::string> read = FromUtf8Exact(utf8, from.codePage);
-    if (!read || *read != text) return std::nullopt;
+    std::optional<std::string> utf8 = ReadTextOf(text, from.codePage);
+    if (!utf8) return std::nullopt;
     if (from.script != to.script) {
-        std::optional<std::string> converted = ConvertChineseScript(utf8, to.script);
-        if (!converted) return std::nullopt;
-        utf8 = std::move(*converted);
+        utf8 = ConvertChineseScript(*utf8, to.script);
+        if (!utf8) return std::nullopt;
     }
-    std::optional<std::string> written = FromUtf8Exact(utf8, to.codePage);
-    if (!written || written->size() != text.size()) return std::nullopt;
-    return written;
+    return WriteTextOf(*utf8, to.codePage, text.size());
 }
 
 TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
-    // A text that is no text of a code page adds nothing to its count: a
-    // project may hold texts of both (a header this interface wrote).
-    const CodePage pages[2] = {system, OtherCodePage(system)};
-    size_t frequent[2] = {0, 0};
-    for (const std::string& text : texts) {
-        if (IsAscii(text)) continue;
-        for (int k = 0; k < 2; ++k)
-            if (IsTextOf(text, pages[k])) frequent[k] += CountFrequentCharacters(text, pages[k]);
-    }
-    TextForm form;
-    form.codePage = frequent[1] > frequent[0] ? pages[1] : pages[0];
-    if (form.codePage == CodePage::Big5_950) {
-        form.script = ChineseScript::Traditional;
-        return form;
-    }
-    std::string all;
-    for (const std::string& text : texts)
-        if (!IsAscii(text) && IsTextOf(text, form.codePage)) all += ToUtf8(text, form.codePage) + '\n';
-    form.script = CountCharactersChangedInto(all, ChineseScript::Simplified) >
-                          CountCharactersChangedInto(all, ChineseScript::Traditional)
-                      ? ChineseScript::Traditional
-                      : ChineseScript::Simplified;
-    return form;
+    FormConversions conversions;
+    return DetectTextForm(texts, system, conversions);
 }
 
 TextForm SwitchTarget(TextForm from, CodePage system) {
@@ -120,22 +201,30 @@ TextForm SwitchTarget(TextForm from, CodePage system) {
         return {CodePage::Gbk936, simplified ? ChineseScript::Traditional : ChineseScript::Simplified};
     }
     if (from.codePage == CodePage::Gbk936) return {CodePage::Big5_950, ChineseScript::Traditional};
-    return {CodePage::Big5_950, ChineseScript::Simplified};
+    return {CodePage::Big5_950, OtherScript(from.script)};
 }
 
 ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePage system,
                                   const ScriptSwitchMemory* previous) {
     ScriptSwitchPlan plan;
+    FormConversions conversions;
     if (previous) {
         plan.from = previous->to;
         plan.to = previous->from;
     } else {
-        plan.from = DetectTextForm(texts, system);
+        plan.from = DetectTextForm(texts, system, conversions);
         plan.to = SwitchTarget(plan.from, system);
     }
+    std::vector<const std::string*> fresh;
+    for (const std::string& text : texts)
+        if (!previous || !previous->back.contains(text)) fresh.push_back(&text);
+    conversions.PrepareReturning(fresh, plan.from, plan.to);
     // Each distinct text's new form; a text left as it is gives itself.
     std::unordered_map<std::string, std::string> result;
     std::unordered_set<std::string> left;
+    // Texts the last switch did not give, already in the form this one
+    // gives: the next switch converts them.
+    std::unordered_set<std::string> typedSince;
     for (const std::string& text : texts) {
         if (result.contains(text)) continue;
         if (previous) {
@@ -144,11 +233,9 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
                 continue;
             }
         }
-        const TextForm from = previous ? plan.from : FormOfText(text, plan.from, plan.to);
-        const std::optional<std::string> converted = ConvertTextForm(text, from, plan.to);
-        // A text the conversion leaves as it is has nothing to give back.
-        if (converted && (*converted == text || ConvertTextForm(*converted, plan.to, from) == text)) {
+        if (const std::optional<std::string> converted = conversions.Returning(text, plan.from, plan.to)) {
             result.emplace(text, *converted);
+            if (previous && *converted == text) typedSince.insert(text);
         } else {
             result.emplace(text, text);
             left.insert(text);
@@ -175,7 +262,7 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
     plan.memory.to = plan.to;
     for (const auto& [text, converted] : result) {
         if (converted != text) plan.replacements.emplace(text, converted);
-        plan.memory.back.emplace(converted, text);
+        if (!typedSince.contains(text)) plan.memory.back.emplace(converted, text);
     }
     for (const std::string& text : texts)
         plan.leftTexts += left.contains(text) ? 1 : 0;

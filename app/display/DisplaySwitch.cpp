@@ -21,6 +21,11 @@ void ConvertPrintSlots(PrintSettings& settings) {
     }
 }
 
+void ForgetSwitchIntoOtherCodePage(ProjectDocument& doc) {
+    if (doc.lastDisplaySwitch && doc.lastDisplaySwitch->from.codePage != SystemCodePage())
+        doc.lastDisplaySwitch.reset();
+}
+
 namespace {
 
 // Every text the switch converts, each through the display-text conversion.

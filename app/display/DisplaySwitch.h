@@ -9,9 +9,11 @@
 // traditional characters and between the two system code pages
 // (platform/ScriptSwitchPlan.h): a simplified project reads in traditional
 // characters, one saved under the other Chinese interface reads in this
-// one, and the next switch gives every text back byte for byte. A text that
-// could not be converted and back exactly is left as it is, and the switch
-// says how many it left.
+// one, and the next switch gives every text back byte for byte, also after
+// the project was saved and read again. The code page and script of the
+// project's texts are decided once for all of them. A text that could not
+// be converted and back exactly is left as it is, and the switch says how
+// many it left.
 #include "app/display/DisplaySwitchHost.h"
 
 #include <cstdint>
@@ -27,6 +29,11 @@ enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480, TextsLeft = 64470 };
 // counts as modified, and the editors' undo histories are emptied. Returns
 // true when the texts were converted.
 bool OnDisplaySwitch(DisplaySwitchHost& host);
+
+// The project was saved in this interface: its texts are the interface's
+// own, and the next switch no longer takes them back into the other code
+// page they came from.
+void ForgetSwitchIntoOtherCodePage(ProjectDocument& doc);
 
 // Passes the three header and three footer texts, slot by slot, through the
 // display-text conversion; a result is cut to fit its 100-byte slot with

@@ -157,11 +157,7 @@ public:
     void MarkProjectModified() override { m_frame.MarkProjectModified(); }
     void ForgetEditHistories() override {
         if (ProjectDocument* doc = m_frame.GetProjectDoc()) doc->ForgetEditRecords();
-        EditorView* view = m_window.ActiveView();
-        if (!view) return;
-        view->ClearUndoHistory();
-        // The ladder history starts again at the converted program.
-        if (m_frame.ViewKind() == ViewKind::Ladder) view->OnProgramActivated();
+        m_window.ForgetEditHistories();
     }
     void ShowDeviceCommentsAnew() override { m_window.ShowDeviceCommentsAnew(); }
     void InvalidateFrame() override { m_window.update(); }
@@ -825,6 +821,17 @@ void CMainFrame::ShowDeviceCommentsAnew() {
     // each shows the comments as they now are, not only the active one.
     for (const auto& [kind, child] : m_editorFrames)
         if (auto* view = dynamic_cast<EditorView*>(child->widget())) view->ShowDeviceCommentsAnew();
+}
+
+void CMainFrame::ForgetEditHistories() {
+    // Every editor window, active or not, may undo into the texts as they
+    // were; a ladder history starts again at the program as it now is.
+    for (const auto& [kind, child] : m_editorFrames) {
+        auto* view = dynamic_cast<EditorView*>(child->widget());
+        if (!view) continue;
+        view->ClearUndoHistory();
+        if (view->Kind() == ViewKind::Ladder) view->OnProgramActivated();
+    }
 }
 
 EditorView* CMainFrame::ActiveView() {

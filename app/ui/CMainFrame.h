@@ -123,7 +123,11 @@ public:
     void DestroyEditorFrame(int32_t kind) override;
     bool HasEditorFrame(int32_t kind) const override;
     EditorView* ActiveView() override;
+    // The device comments changed: every editor window shows them anew.
     void ShowDeviceCommentsAnew() override;
+    // The project's texts were rewritten: every editor window's undo and
+    // redo history is emptied.
+    void ForgetEditHistories();
     void SetChildFrameTitle(const std::string& title) override;
     void SetEditorFramesAside() override;
     bool RestoreEditorFrames() override;

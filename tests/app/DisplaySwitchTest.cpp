@@ -1,14 +1,19 @@
 #include "app/display/DisplaySwitch.h"
 
 #include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
+#include "core/sfc/CSFCProgram.h"
+#include "document/CDeviceCommentTable.h"
 #include "document/DeviceValueTable.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "support/SampleProjectTexts.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +98,8 @@ TEST_F(DisplaySwitchTest, TheILListIsRebuiltTwice) {
     frame.viewKind = 0;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "comments", "rebuild", "rebuild", "tree"}));
+    EXPECT_EQ(frame.calls,
+              (std::vector<std::string>{"invalidate", "comments", "rebuild", "rebuild", "tree"}));
 }
 
 TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
@@ -112,10 +118,9 @@ struct ProjectTexts {
     // The sample texts in one script, held in code page cp.
     static ProjectTexts In(std::string (test::SampleText::*script)(CodePage) const, CodePage cp) {
         using namespace test::sample;
-        return {(kConveyor.*script)(cp),          (kInputStartRow.*script)(cp), (kThermalRelay.*script)(cp),
-                (kMotorSpeed.*script)(cp),        (kTemperatureSetting.*script)(cp),
-                (kHighAlarmOutput.*script)(cp),   (kPageHeader.*script)(cp),
-                (kTemperatureTable.*script)(cp)};
+        return {(kConveyor.*script)(cp),   (kInputStartRow.*script)(cp),      (kThermalRelay.*script)(cp),
+                (kMotorSpeed.*script)(cp), (kTemperatureSetting.*script)(cp), (kHighAlarmOutput.*script)(cp),
+                (kPageHeader.*script)(cp), (kTemperatureTable.*script)(cp)};
     }
     static ProjectTexts Simplified(CodePage cp) { return In(&test::SampleText::Simplified, cp); }
     static ProjectTexts Traditional(CodePage cp) { return In(&test::SampleText::Traditional, cp); }
@@ -141,8 +146,8 @@ ProjectTexts TextsOf(ProjectDocument& doc, const PrintSettings& print,
     std::string row;
     for (const TextEntry& entry : il.m_steps)
         if (entry.kind == BoolRowBlockComment) row = entry.text;
-    return {doc.programs[0].name, row, doc.GetDeviceComments().GetComment("X000"),
-            doc.aliases[0].alias, doc.title,          doc.documentTexts[3],
+    return {doc.programs[0].name, row,           doc.GetDeviceComments().GetComment("X000"),
+            doc.aliases[0].alias, doc.title,     doc.documentTexts[3],
             print.szHeader[0],    tables[0].name};
 }
 
@@ -223,9 +228,8 @@ TEST_F(DisplaySwitchTest, DeviceCommentRowsFollowTheConvertedComments) {
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     ASSERT_EQ(il.m_steps.size(), 2u);
-    EXPECT_EQ(il.m_steps[1].text,
-              CBooleanProgram::MakeDeviceCommentText("X000",
-                                                     test::sample::kThermalRelay.Traditional(CodePage::Gbk936)));
+    EXPECT_EQ(il.m_steps[1].text, CBooleanProgram::MakeDeviceCommentText(
+                                      "X000", test::sample::kThermalRelay.Traditional(CodePage::Gbk936)));
 }
 
 TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {
@@ -244,6 +248,153 @@ TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {
     EXPECT_EQ(frame.tables[0].name, "T1");
     EXPECT_EQ(frame.print.szHeader[0], "Page");
     EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "comments", "tree"}));
+}
+
+// The text's characters repeated, then 'x', to fill exactly 'bytes' bytes of
+// code page cp.
+std::string FilledText(const char* utf8, CodePage cp, size_t bytes) {
+    const std::string unit = FromUtf8(utf8, cp);
+    std::string text;
+    while (text.size() + unit.size() <= bytes)
+        text += unit;
+    return text + std::string(bytes - text.size(), 'x');
+}
+
+// What engineers write, in each Chinese interface: Greek letters, kana (936
+// only: 950 has none), the characters with several forms in the other script
+// (发 干 后 里 面 台), and texts at their field's length (a 1999-byte device
+// comment, a print slot's 99 bytes, a value table's 10).
+ProjectTexts EngineeringTexts(CodePage cp) {
+    if (cp == CodePage::Gbk936)
+        return {FromUtf8("电机α角", cp),
+                FromUtf8("*ΔT μs Ω モータ发干后", cp),
+                FilledText("发干后里面台α", cp, kMaxCommentBytes),
+                FromUtf8("α轴", cp),
+                FromUtf8("R=10kΩ 10μs", cp),
+                FromUtf8("θ角度φ50孔", cp),
+                FilledText("热继电器后面", cp, kPrintSlotBytes - 1),
+                FromUtf8("温度表发干", cp)};
+    return {FromUtf8("後面", cp),
+            FromUtf8("*臺北 ΔT μs Ω", cp),
+            FilledText("乾燥機麵包機後面α", cp, kMaxCommentBytes),
+            FromUtf8("α軸", cp),
+            FromUtf8("R=10kΩ 10μs", cp),
+            FromUtf8("θ角度φ50孔", cp),
+            FilledText("臺北後面", cp, kPrintSlotBytes - 1),
+            FromUtf8("麵包機後面", cp)};
+}
+
+// In each Chinese interface its own project is switched once, twice and a
+// third time, saved, read again and switched: every text is as it was, byte
+// for byte, although the reader knows nothing of the switches.
+TEST_F(DisplaySwitchTest, AProjectComesBackAfterASaveAndReopen) {
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(cp);
+        const ProjectTexts original = EngineeringTexts(cp);
+        ProjectDocument doc;
+        doc.mainProgramKind = ProgramKind::IL;
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        RecordingFrame f;
+        f.print.Reset();
+        PutTexts(doc, f.print, f.tables, original);
+        f.doc = &doc;
+        const auto switchTexts = [&] {
+            ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+            EXPECT_TRUE(OnDisplaySwitch(f));
+            return TextsOf(*f.doc, f.print, f.tables);
+        };
+        const ProjectTexts once = switchTexts();
+        EXPECT_NE(once.comment, original.comment) << int(cp);
+        EXPECT_EQ(switchTexts(), original) << int(cp);
+        EXPECT_EQ(switchTexts(), once) << int(cp);
+
+        test::TempDir dir;
+        const std::string path = dir.File("plant.zrc");
+        ProjectRecords records;
+        records.printSettings = f.print;
+        records.valueTables = f.tables;
+        ASSERT_EQ(doc.WriteProjectFile(path, records), 1);
+        ProjectDocument reopened;
+        ProjectRecords read;
+        ASSERT_EQ(reopened.ReadProjectFile(path, read), 1);
+        f.doc = &reopened;
+        f.print = read.printSettings;
+        f.tables = read.valueTables;
+        ASSERT_EQ(TextsOf(reopened, f.print, f.tables), once) << int(cp);
+        EXPECT_EQ(switchTexts(), original) << int(cp);
+    }
+    SetSystemCodePage(CodePage::Gbk936);
+}
+
+// A project of the traditional interface switched in the simplified one and
+// saved there is the simplified interface's own: the next switch shows its
+// texts in traditional characters of 936, never as Big5 bytes read as 936.
+TEST_F(DisplaySwitchTest, ASavedProjectSwitchesWithinTheInterfacesCodePage) {
+    ProjectDocument doc;
+    PutTexts(doc, frame.print, frame.tables, ProjectTexts::Traditional(CodePage::Big5_950));
+    frame.doc = &doc;
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), ProjectTexts::Simplified(CodePage::Gbk936));
+    ForgetSwitchIntoOtherCodePage(doc);
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), ProjectTexts::Traditional(CodePage::Gbk936));
+}
+
+// A comment typed into an SFC chart's ladder block while the project shows
+// traditional characters is converted by the next switches like the others.
+TEST_F(DisplaySwitchTest, ACommentTypedIntoAnSfcLadderBlockAfterASwitchIsConverted) {
+    constexpr CodePage kGbk = CodePage::Gbk936;
+    ProjectDocument doc;
+    ASSERT_TRUE(doc.AddProgram(0, test::sample::kConveyor.Simplified(kGbk), ProgramKind::SFC));
+    auto& sfc = static_cast<CSFCProgram&>(*doc.programs[0].program);
+    auto block = std::make_unique<CLadderProgram>();
+    CLadderProgram* ladder = block.get();
+    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kConveyorStart.Simplified(kGbk)), 1);
+    sfc.AddLadderBlock("", std::move(block));
+    sfc.RebuildChart();
+    frame.doc = &doc;
+    const auto switchOnce = [&] {
+        ui.answers = {MsgBox::IdNo};
+        EXPECT_TRUE(OnDisplaySwitch(frame));
+    };
+    const auto holds = [&](const std::string& text) {
+        for (const auto& row : ladder->rows)
+            if (row->blockCommentText.find(text) != std::string::npos) return true;
+        return false;
+    };
+    switchOnce();
+    ASSERT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
+    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kThermalRelay.Simplified(kGbk)), 1);
+    switchOnce();
+    EXPECT_TRUE(holds(test::sample::kThermalRelay.Simplified(kGbk)));
+    switchOnce();
+    EXPECT_TRUE(holds(test::sample::kThermalRelay.Traditional(kGbk)));
+    EXPECT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
+}
+
+// The IL blocks of an SFC chart keep undo records of their own: the switch
+// empties them with those of the IL programs.
+TEST(ForgetEditRecords, TheILBlocksOfAnSfcChartForgetTheirRecords) {
+    ProjectDocument doc;
+    ASSERT_TRUE(doc.AddProgram(0, "chart", ProgramKind::SFC));
+    ASSERT_TRUE(doc.AddProgram(1, "list", ProgramKind::IL));
+    auto& sfc = static_cast<CSFCProgram&>(*doc.programs[0].program);
+    auto block = std::make_unique<CBooleanProgram>();
+    CBooleanProgram* il = block.get();
+    sfc.AddILBlock("", std::move(block));
+    sfc.RebuildChart();
+    auto& list = static_cast<CBooleanProgram&>(*doc.programs[1].program);
+    for (CBooleanProgram* program : {il, &list}) {
+        program->undoRecords.push_back(std::make_unique<ILEditRecord>());
+        program->redoRecords.push_back(std::make_unique<ILEditRecord>());
+    }
+    doc.ForgetEditRecords();
+    for (CBooleanProgram* program : {il, &list}) {
+        EXPECT_TRUE(program->undoRecords.empty());
+        EXPECT_TRUE(program->redoRecords.empty());
+    }
 }
 
 TEST(ConvertPrintSlots, ASlotStaysBelowItsHundredBytesWithoutAHalfCharacter) {

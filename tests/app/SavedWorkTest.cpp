@@ -12,6 +12,7 @@
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileIdentity.h"
+#include "platform/ScriptSwitch.h"
 #include "platform/Settings.h"
 #include "platform/ShownPath.h"
 #include "support/ResourceLibrary.h"
@@ -103,6 +104,40 @@ protected:
     void CrashedProgramLeftACopy();
     void RecoverTheCopy();
 };
+
+// A project of the other Chinese interface, switched and then saved here, is
+// this interface's own: the display switch no longer takes its texts back
+// into the other code page, which this interface cannot show. A switch
+// within this interface's code page is still given back exactly.
+TEST_F(SavedWorkTest, ASavedProjectsTextsAreTheInterfacesOwn) {
+    constexpr TextForm kBig5{CodePage::Big5_950, ChineseScript::Traditional};
+    constexpr TextForm kGbk{CodePage::Gbk936, ChineseScript::Simplified};
+    constexpr TextForm kGbkTraditional{CodePage::Gbk936, ChineseScript::Traditional};
+    struct Case {
+        const char* what;
+        TextForm from, to;
+        bool saveAs;
+        bool remembered;
+    };
+    const Case cases[] = {
+        {"Save As after a switch out of Big5", kBig5, kGbk, true, false},
+        {"Save after a switch out of Big5", kBig5, kGbk, false, false},
+        {"Save after a switch within 936", kGbk, kGbkTraditional, false, true},
+    };
+    frame.OnFileNew();
+    ProjectDocument* doc = frame.GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    int saves = 0;
+    for (const Case& c : cases) {
+        doc->lastDisplaySwitch = ScriptSwitchMemory{c.from, c.to, {}};
+        ui.saveFiles = {dir.File("p" + std::to_string(++saves) + ".zrc")};
+        if (c.saveAs)
+            frame.OnFileSaveAs();
+        else
+            ASSERT_TRUE(frame.SaveProject()) << c.what;
+        EXPECT_EQ(doc->lastDisplaySwitch.has_value(), c.remembered) << c.what;
+    }
+}
 
 // Whatever does not save the project under a new name leaves the autosave
 // file where it is and the entry naming it: after a crash it is recovered.

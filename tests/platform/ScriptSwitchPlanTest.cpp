@@ -45,8 +45,25 @@ TEST(ScriptSwitchPlan, TheFormOfAProjectAndWhereASwitchTakesIt) {
         {"a traditional project in the traditional interface", kBig5,
          In(kBig5, {"主控程序", "開始按鈕", "熱繼電器"}), kBig5Traditional,
          TextForm{kBig5, ChineseScript::Simplified}},
-        {"no Chinese at all", kBig5, {"LD X0", "START"}, kBig5Traditional,
+        {"no Chinese at all",
+         kBig5,
+         {"LD X0", "START"},
+         kBig5Traditional,
          TextForm{kBig5, ChineseScript::Simplified}},
+        // 936's rows of signs and kana are Big5's common characters.
+        {"signs and kana in the simplified interface", kGbk,
+         In(kGbk, {"ΔT", "μs", "Ω", "100Ω", "R=10kΩ", "10μs", "φ50孔", "モータ", "Жук", "ā"}), kGbkSimplified,
+         kGbkTraditional},
+        {"traditional characters in 936 beside simplified ones", kGbk,
+         In(kGbk, {"網路設定", "舊資料", "與", "干部", "面"}), kGbkTraditional, kGbkSimplified},
+        {"one character that reads better in Big5",
+         kGbk,
+         {std::string("\xB6\x7D", 2)},
+         kGbkSimplified,
+         kGbkTraditional},
+        {"the traditional interface's project after one switch", kBig5,
+         In(kBig5, {"后面", "台北", "干燥机", "輸送線"}), TextForm{kBig5, ChineseScript::Simplified},
+         kBig5Traditional},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DetectTextForm(c.texts, c.system), c.detected) << c.what;
@@ -63,9 +80,10 @@ TEST(ScriptSwitchPlan, TwoSwitchesGiveBackEveryText) {
         std::vector<std::string> texts;
     };
     const std::initializer_list<const char*> simplified = {
-        "输入X0启动", "热继电器", "输送线启动", "温度", "马达转速", "温度设定上限报警输出", "后退", "後退",
-        "后退後", "主控程序", "LD X0", ""};
-    const std::initializer_list<const char*> traditional = {"主控程序", "開始按鈕", "溫度", "後退", "熱繼電器"};
+        "输入X0启动", "热继电器", "输送线启动", "温度",     "马达转速", "温度设定上限报警输出",
+        "后退",       "後退",     "后退後",     "主控程序", "LD X0",    ""};
+    const std::initializer_list<const char*> traditional = {"主控程序", "開始按鈕", "溫度", "後退",
+                                                            "熱繼電器"};
     const Case cases[] = {
         {"simplified interface, its own project", kGbk, In(kGbk, simplified)},
         {"simplified interface, a traditional project", kGbk, In(kBig5, traditional)},
@@ -87,22 +105,26 @@ TEST(ScriptSwitchPlan, TwoSwitchesGiveBackEveryText) {
 TEST(ScriptSwitchPlan, TheSameWordsInTheOtherScript) {
     const std::vector<std::string> texts = In(kGbk, {"输送线", "温度", "马达转速", "温度设定上限报警输出"});
     const ScriptSwitchPlan inTraditional = PlanScriptSwitch(texts, kBig5, nullptr);
-    EXPECT_EQ(Applied(inTraditional, texts), In(kBig5, {"輸送線", "溫度", "馬達轉速", "溫度設定上限報警輸出"}));
+    EXPECT_EQ(Applied(inTraditional, texts),
+              In(kBig5, {"輸送線", "溫度", "馬達轉速", "溫度設定上限報警輸出"}));
     const ScriptSwitchPlan inSimplified = PlanScriptSwitch(texts, kGbk, nullptr);
     EXPECT_EQ(Applied(inSimplified, texts), In(kGbk, {"輸送線", "溫度", "馬達轉速", "溫度設定上限報警輸出"}));
     EXPECT_EQ(inTraditional.leftTexts + inSimplified.leftTexts, 0u);
 }
 
-// A simplified project opened in the traditional interface may hold texts
-// that interface wrote (a print header): they read right already and stay.
-TEST(ScriptSwitchPlan, TextsTheInterfaceWroteStay) {
-    std::vector<std::string> texts = In(kGbk, {"输送线启动", "温度表", "急停"});
-    texts.push_back(FromUtf8("第#頁：頁首", kBig5));
+// A project's texts are read in one code page: a text of the other (the
+// default page header the traditional interface gives a project of an
+// older format, read there) is no text of the project's and is left, not
+// read as other characters.
+TEST(ScriptSwitchPlan, ATextOfTheOtherCodePageIsLeftAndCounted) {
+    std::vector<std::string> texts = In(kGbk, {"输送线", "输送线启动", "温度表", "急停", "马达转速"});
+    texts.push_back(FromUtf8("頁碼#", kBig5));
     const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kBig5, nullptr);
-    std::vector<std::string> expected = In(kBig5, {"輸送線啟動", "溫度表", "急停"});
+    EXPECT_EQ(plan.from, kGbkSimplified);
+    std::vector<std::string> expected = In(kBig5, {"輸送線", "輸送線啟動", "溫度表", "急停", "馬達轉速"});
     expected.push_back(texts.back());
     EXPECT_EQ(Applied(plan, texts), expected);
-    EXPECT_EQ(plan.leftTexts, 0u);
+    EXPECT_EQ(plan.leftTexts, 1u);
 }
 
 // A text that could not come back exactly stays as it is, in every place it
@@ -139,6 +161,128 @@ TEST(ScriptSwitchPlan, AConvertedTextKeepsItsByteLength) {
     EXPECT_EQ(*converted, std::string(97, 'a') + FromUtf8("溫", kBig5));
     EXPECT_FALSE(ConvertTextForm(std::string("A\xFF", 2), kBig5Traditional, kGbkSimplified))
         << "no text of 950";
+}
+
+// Engineering comments write Greek letters, and 936 keeps them (with kana,
+// Cyrillic and pinyin) in rows whose bytes are Big5's common characters:
+// they are read as 936 and stay, and the texts around them come back after
+// the project was saved and read again (a switch without the memory).
+TEST(ScriptSwitchPlan, GreekLettersAndKanaStayAndComeBackAfterAReopen) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> texts, switched, back;
+    };
+    const std::vector<std::string> signs =
+        In(kGbk, {"ΔT", "μs", "Ω", "100Ω", "R=10kΩ", "10μs", "θ角度", "φ50孔", "モータ"});
+    const Case cases[] = {
+        {"signs alone", signs, signs, signs},
+        {"beside Chinese", In(kGbk, {"电机α角", "α轴", "Ω", "输送线"}),
+         In(kGbk, {"電機α角", "α軸", "Ω", "輸送線"}), In(kGbk, {"电机α角", "α轴", "Ω", "输送线"})},
+        // 干部 among traditional texts was typed in the other script: back
+        // in traditional characters it is 幹部.
+        {"traditional characters of 936 and simplified ones",
+         In(kGbk, {"網路設定", "舊資料", "與", "干部", "面"}),
+         In(kGbk, {"网路设定", "旧资料", "与", "干部", "面"}),
+         In(kGbk, {"網路設定", "舊資料", "與", "幹部", "面"})},
+    };
+    for (const Case& c : cases) {
+        const ScriptSwitchPlan first = PlanScriptSwitch(c.texts, kGbk, nullptr);
+        EXPECT_EQ(first.from.codePage, kGbk) << c.what;
+        EXPECT_EQ(Applied(first, c.texts), c.switched) << c.what;
+        EXPECT_EQ(first.leftTexts, 0u) << c.what;
+        const ScriptSwitchPlan back = PlanScriptSwitch(c.switched, kGbk, nullptr);
+        EXPECT_EQ(Applied(back, c.switched), c.back) << c.what;
+        EXPECT_EQ(back.leftTexts, 0u) << c.what;
+    }
+}
+
+// The traditional interface's own project reads in simplified characters
+// where 950 holds them, and a switch after a save and reopen takes it back;
+// the texts 950 has no simplified form for are left and counted.
+TEST(ScriptSwitchPlan, ATraditionalProjectSwitchesBackAfterAReopen) {
+    const std::vector<std::string> texts =
+        In(kBig5, {"後面", "臺北", "乾燥機", "麵包機", "輸送線", "開始按鈕"});
+    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kBig5, nullptr);
+    const std::vector<std::string> switched =
+        In(kBig5, {"后面", "台北", "干燥机", "面包机", "輸送線", "開始按鈕"});
+    EXPECT_EQ(Applied(first, texts), switched);
+    EXPECT_EQ(first.leftTexts, 2u);
+    const ScriptSwitchPlan back = PlanScriptSwitch(switched, kBig5, nullptr);
+    EXPECT_EQ(back.from, (TextForm{kBig5, ChineseScript::Simplified}));
+    EXPECT_EQ(Applied(back, switched), texts);
+    EXPECT_EQ(back.leftTexts, 0u);
+}
+
+// X1's comment changed while the project shows traditional characters is
+// converted by the next switches like every other text: the memory does
+// not keep it as the switch after the change found it.
+TEST(ScriptSwitchPlan, ATextTypedAfterASwitchIsConvertedByTheNext) {
+    const std::vector<std::string> texts = In(kGbk, {"热继电器", "输送线"});
+    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kGbk, nullptr);
+    std::vector<std::string> shown = Applied(first, texts);
+    shown.push_back(FromUtf8("热继电器2号后", kGbk));
+    const ScriptSwitchPlan second = PlanScriptSwitch(shown, kGbk, &first.memory);
+    shown = Applied(second, shown);
+    EXPECT_EQ(shown, In(kGbk, {"热继电器", "输送线", "热继电器2号后"}));
+    const ScriptSwitchPlan third = PlanScriptSwitch(shown, kGbk, &second.memory);
+    EXPECT_EQ(Applied(third, shown), In(kGbk, {"熱繼電器", "輸送線", "熱繼電器2號後"}));
+}
+
+// A project of the simplified interface in the traditional one: a text
+// typed after the switch is in 950 and goes back into 936 with the others;
+// a text the switch left (936's euro sign has no place in 950) is still in
+// 936 and stays, never read as a text of 950.
+TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageEachTextGoesBackFromItsOwn) {
+    const std::string euro = "\x80" + FromUtf8("温度", kGbk);
+    const std::vector<std::string> texts = {FromUtf8("热继电器", kGbk), euro};
+    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kBig5, nullptr);
+    std::vector<std::string> shown = Applied(first, texts);
+    EXPECT_EQ(shown, (std::vector<std::string>{FromUtf8("熱繼電器", kBig5), euro}));
+    shown.push_back(FromUtf8("熱繼電器2號後", kBig5));
+    const ScriptSwitchPlan back = PlanScriptSwitch(shown, kBig5, &first.memory);
+    EXPECT_EQ(Applied(back, shown),
+              (std::vector<std::string>{texts[0], euro, FromUtf8("热继电器2号后", kGbk)}));
+    EXPECT_EQ(back.leftTexts, 0u);
+}
+
+// Every character of both code pages, as a text of its own and beside
+// common characters in another text of the project: a switch and a switch
+// back, with the memory and without it (after the project was saved and
+// read again), give back every byte of a text the first switch changed,
+// and a text it did not change it left (and counted, when it could not
+// convert it). The texts are read in the interface's code page, whichever
+// character they hold.
+TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
+    for (const CodePage cp : {kGbk, kBig5}) {
+        std::vector<std::string> characters;
+        for (unsigned lead = 0x80; lead <= 0xFE; ++lead)
+            for (unsigned trail = lead == 0x80 ? 0 : 0x40; trail <= (lead == 0x80 ? 0 : 0xFE); ++trail) {
+                const std::string bytes =
+                    lead == 0x80 ? std::string(1, '\x80') : std::string{char(lead), char(trail)};
+                if (FromUtf8Exact(ToUtf8(bytes, cp), cp) == bytes) characters.push_back(bytes);
+            }
+        EXPECT_GT(characters.size(), cp == kGbk ? 21000u : 13000u);
+        const std::string before = FromUtf8("上限", cp), after = FromUtf8("手柄", cp);
+        size_t converted = 0;
+        for (const std::string& character : characters) {
+            const std::vector<std::string> texts = {character, before + character + after};
+            const ScriptSwitchPlan first = PlanScriptSwitch(texts, cp, nullptr);
+            ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
+            const std::vector<std::string> switched = Applied(first, texts);
+            if (switched == texts) continue; // the next switch plans the same
+            const ScriptSwitchPlan remembered = PlanScriptSwitch(switched, cp, &first.memory);
+            const ScriptSwitchPlan reopened = PlanScriptSwitch(switched, cp, nullptr);
+            const std::vector<std::string> back = Applied(remembered, switched);
+            const std::vector<std::string> backAfterReopen = Applied(reopened, switched);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (switched[i] == texts[i]) continue;
+                ++converted;
+                ASSERT_EQ(back[i], texts[i]) << ToUtf8(texts[i], cp);
+                ASSERT_EQ(backAfterReopen[i], texts[i]) << ToUtf8(texts[i], cp);
+            }
+        }
+        EXPECT_GT(converted, cp == kGbk ? 5000u : 200u);
+    }
 }
 
 } // namespace

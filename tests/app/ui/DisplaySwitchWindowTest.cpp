@@ -227,6 +227,31 @@ TEST_F(DisplaySwitchWindow, EveryEditorWindowShowsTheChangedComments) {
     RegisterEditorView(ViewKind::IL, {});
 }
 
+// The ladder window's history held the comment rows as they were; another
+// window was active when the switch ran.
+TEST_F(DisplaySwitchWindow, UndoInAWindowThatWasNotActiveNeverBringsBackATextAsItWas) {
+    RegisterEditorView(ViewKind::IL, [](EditorHost&, QWidget* parent) -> QWidget* {
+        return new CommentCountingView(parent);
+    });
+    OpenSimplifiedProject();
+    auto* ladder = window.findChild<CLadderView*>();
+    ASSERT_TRUE(ladder);
+    ladder->ClearUndoHistory();
+    ladder->TakeUndoSnapshot();
+    ASSERT_EQ(Ladder().InsertBlockComment(0, "later"), 1);
+    ladder->TakeUndoSnapshot();
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::IL));
+    ASSERT_NE(window.ActiveView(), static_cast<EditorView*>(ladder));
+
+    Switch();
+    ASSERT_TRUE(window.CreateEditorFrame(ViewKind::Ladder)) << "the ladder window active again";
+    window.RunCommand(kUndoCommand);
+    QApplication::processEvents();
+    EXPECT_FALSE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
+    RegisterEditorView(ViewKind::IL, {});
+}
+
 TEST_F(DisplaySwitchWindow, ThePrintAndFileDialogsBesideTheProgramsWindow) {
     const QtTranslations translations(GlossiaTraditionalChinese);
     OpenSimplifiedProject();
