@@ -115,7 +115,16 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
         {"word above 65535", "D10\t70000\r\nD11\t1\r\n", kBase, {}, 0, 0, 1},
         {"bit of 2", "M5\t2\r\n", kBase, {}, 0, 0, 1},
         {"hexadecimal forms", "D0\t0X1F\r\nD1\t1FH\r\n", kBase, {31, 31}, 0, ValueTableKind::D, 0},
-        {"minus one in a word", "D0\t-1\r\nD1\t0\r\n", kBase, {}, 0, 0, 1},
+        // Negative words as the table editor takes them: each the word of
+        // the same bits; below -32768 no word holds it.
+        {"minus one in a word", "D0\t-1\r\nD1\t0\r\n", kBase, {65535, 0}, 0, ValueTableKind::D, 0},
+        {"minus five in a 16-bit table", "DEC\t16\r\nD300 -5\r\n", kBase, {65531}, 300, ValueTableKind::D, 0},
+        {"lowest word", "D0\t-32768\r\nD1\t-1\r\n", kBase, {32768, 65535}, 0, ValueTableKind::D, 0},
+        {"below the lowest word", "D0\t5\r\nD1\t-32769\r\n", kBase, {5}, 0, ValueTableKind::D, 2},
+        {"negative W in MV300", "W0\t-2\r\nW1\t2\r\n", kMV300, {65534, 2}, 0, ValueTableKind::W, 0},
+        {"negative 32-bit value", "D10\t-5\r\nD12\t1\r\n", kBase, {65531, 65535, 1, 0}, 10, ValueTableKind::D,
+         0},
+        {"hexadecimal above a word", "D0\t0XFFFFFFFB\r\nD1\t0\r\n", kBase, {}, 0, 0, 1},
         {"bad third line", "D0\t1\r\nD1\t2\r\nD5\t3\r\nD3\t4\r\n", kBase, {1, 2}, 0, ValueTableKind::D, 3},
         {"trailing empty line", "DEC\t16\r\nD0\t1\r\nD1\t2\r\n\r\n", kBase, {1, 2}, 0, ValueTableKind::D, 0},
         {"W outside MV300", "W0\t1\r\n", kBase, {}, 0, 0, 1},
