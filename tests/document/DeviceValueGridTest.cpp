@@ -161,7 +161,8 @@ TEST(DeviceValueGrid, ThirtyTwoBitCountersHaveOneRowPerDevice) {
     DeviceValueGrid grid({"t", C32, 200, 202, W32, Dec, {100000, -5, 7}});
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"C200", "100000"}, {"C201", "-5"}, {"C202", "7"}}));
     EXPECT_FALSE(grid.ShowWords16());
-    EXPECT_TRUE(grid.CommitValue(1, "4000000000"));
+    EXPECT_FALSE(grid.CommitValue(1, "4000000000")) << "decimal shows 32 bits signed";
+    EXPECT_TRUE(grid.CommitValue(1, "-294967296"));
     EXPECT_EQ(grid.Values(), (DeviceValueTable{"t", C32, 200, 202, W32, Dec, {100000, -294967296, 7}}));
 }
 
@@ -185,7 +186,7 @@ TEST(DeviceValueGrid, NegativeDecimalsInRowsOfOneWordAreThatWord) {
     ASSERT_TRUE(grid.CommitValue(2, "-32768"));
     EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{65531, 65535, 32768}));
     ASSERT_TRUE(grid.ShowValues32());
-    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "-5"}, {"D2", "32768"}}));
+    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "-5"}, {"D2", "-32768"}}));
     // The lone row of a pair takes one word the same way.
     ASSERT_TRUE(grid.CommitValue(1, "-2"));
     EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{65531, 65535, 65534}));
