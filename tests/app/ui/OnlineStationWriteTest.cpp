@@ -124,9 +124,9 @@ protected:
         fake->SetModelCode(kMV200Model);
         fake->SetVersion(25);
         fake->SetFirmware(1401); // one ID per port
-        // The IDs of its ports, as the connection reads them: the line is on
-        // port 1, which answers as station 1.
-        fake->SetWords(FakeController::Area::Register, 0x63B9, {1, 2, 3, 4, 0});
+        // The IDs of ports 2 to 4, as the connection reads them (port 1's is
+        // the format byte the connection gives it); the line is on port 1.
+        fake->SetWords(FakeController::Area::Register, 0x63BA, {2, 3, 4});
         fake->Start();
         const std::string device = peer.Pty()->SlavePath();
         window->Online().SetPortSource([device] {
@@ -233,9 +233,12 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
                                       EXPECT_TRUE(FindControl<QLineEdit>(*page, id)->isEnabled()) << id;
                                   auto* first =
                                       FindControl<QLineEdit>(*page, CParamPasswordPage::kIdValues[0]);
+                                  // Typed over the selected value, as the page
+                                  // takes only whole IDs as they are typed.
+                                  first->setFocus();
                                   first->selectAll();
-                                  QTest::keyClick(first, Qt::Key_Delete);
                                   QTest::keyClicks(first, QString::number(newId));
+                                  EXPECT_EQ(first->text(), QString::number(newId));
                                   SaveScreenshot(dialog, QStringLiteral("station_id_page_") +
                                                              QLatin1String(GetParam().language.name));
                                   ClickControl(dialog, kIdOk);
@@ -246,6 +249,7 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kIdChangesText)}) << ShownTexts();
 
     // Write with the programs: the ID goes out, the rest follows to it.
+    const size_t programs = Doc()->programs.size();
     ui.shown.clear();
     Run(kStationWrite, {{Named("169"),
                          [](QWidget& dialog) {
@@ -270,7 +274,7 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
                         "read selection dialog"}});
     EXPECT_TRUE(ui.shown.empty()) << ShownTexts();
     ASSERT_NE(Doc(), nullptr);
-    ASSERT_EQ(Doc()->programs.size(), 1u);
+    ASSERT_EQ(Doc()->programs.size(), programs);
     QString verdict;
     Run(kStationCompare, {{IsA<CProgramCompareDlg>(),
                            [&verdict](QWidget& dialog) {
