@@ -9,9 +9,11 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/services/PzSettings.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "document/ui/CProgramCompareDlg.h"
+#include "link/NetModuleSearch.h"
 #include "link/TestProjects.h"
 #include "link/WriteRoad.h"
 #include "link/ui/CConnectDlg.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "support/FakeController.h"
+#include "support/FakeModuleResponder.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -72,16 +75,17 @@ public:
 // What a user does in one modal window: act runs each time the window is the
 // active modal one until it returns true.
 struct StationStep {
-    std::function<bool(QWidget&)> matches;
-    std::function<bool(QWidget&)> act;
+    using WindowTest = std::function<bool(QWidget&)>;
+    WindowTest matches;
+    WindowTest act;
     const char* what;
 };
 
-template <typename T> std::function<bool(QWidget&)> IsA() {
+template <typename T> StationStep::WindowTest IsA() {
     return [](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; };
 }
 
-std::function<bool(QWidget&)> Named(const char* name) {
+StationStep::WindowTest Named(const char* name) {
     return [name](QWidget& w) { return w.objectName() == QLatin1String(name); };
 }
 
@@ -107,6 +111,10 @@ protected:
         UseResourceLibrary();
         InstallCompileHooks();
         MarkUiThread();
+        // The connect dialog starts from the saved port settings: the
+        // defaults, whatever an earlier connection in this process kept.
+        savedPz = Pz();
+        Pz() = PzSettings{};
         language = std::make_unique<InterfaceLanguageScope>(GetParam().language.language);
         window = std::make_unique<MV200Frame>(dir.Path());
         window->resize(1100, 750);
@@ -132,6 +140,19 @@ protected:
         window->Online().SetPortSource([device] {
             return std::vector<SerialPortInfo>{{"pty", device, "Test line (" + device + ")", 0, 0}};
         });
+        // A dialog that opens on the TCPIP entry (the settings an earlier
+        // connection kept) searches 127.0.0.1 only, where no module answers.
+        ModuleSearchTargets targets;
+        targets.broadcast = "127.0.0.1";
+        targets.lantronixPort = FakeModuleResponder::FreePort();
+        targets.asixPort = FakeModuleResponder::FreePort();
+        targets.wifiPort = FakeModuleResponder::FreePort();
+        targets.lantronixLocalPort = FakeModuleResponder::FreePort();
+        targets.asixLocalPort = FakeModuleResponder::FreePort();
+        targets.wifiLocalPort = FakeModuleResponder::FreePort();
+        targets.receiveTimeoutMs = 100;
+        targets.asixPauseMs = 0;
+        window->Online().SetModuleTargets(targets);
     }
     void TearDown() override {
         if (window) {
@@ -142,6 +163,7 @@ protected:
         if (window) window->Frame().Online().DropLink();
         window.reset();
         language.reset();
+        Pz() = savedPz;
     }
 
     ProjectDocument* Doc() { return window->Frame().GetProjectDoc(); }
@@ -206,6 +228,7 @@ protected:
                  "connect dialog"}};
     }
 
+    PzSettings savedPz;
     std::unique_ptr<InterfaceLanguageScope> language;
     QueuedUiServices ui;
     TempDir dir;
