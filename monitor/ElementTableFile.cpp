@@ -124,8 +124,9 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines) {
         // word comes back as one line of one word; a value that no word
         // holds is a 32-bit value, stored as two words.
         uint32_t value = 0;
-        const std::string_view valueText =
-            dataSeparator == std::string::npos ? std::string_view() : std::string_view(line).substr(dataSeparator + 1);
+        const std::string_view valueText = dataSeparator == std::string::npos
+                                               ? std::string_view()
+                                               : std::string_view(line).substr(dataSeparator + 1);
         shape.doubleLayout = dataSeparator != std::string::npos && ParseImportValue(valueText, value) &&
                              !IsImportWord(valueText, value);
         return shape;

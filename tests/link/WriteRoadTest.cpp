@@ -365,8 +365,7 @@ TEST(WriteRoadStationTest, AFailureAfterTheNewIdNamesTheStation) {
         EXPECT_EQ(t.Write(request).written, 0);
         EXPECT_EQ(t.Online().station, 7);
         EXPECT_EQ(t.Fake().Station(), 7);
-        EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459) + "\n" +
-                                                      Format(Text(64514).c_str(), 7)});
+        EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459) + "\n" + Format(Text(64514).c_str(), 7)});
     }
     // A failure before the ID was written says nothing of it.
     RoadRig t;
