@@ -76,16 +76,21 @@ std::vector<uint32_t> DeviceValueGrid::RowValues() const {
     return values;
 }
 
+std::string DeviceValueGrid::RowText(size_t row, uint32_t value, int32_t format) const {
+    return HoldsOneWord(row) ? WordValueText(value, format) : ValueText(value, format);
+}
+
 void DeviceValueGrid::SetRowsFromDeviceValues(const std::vector<uint32_t>& deviceValues) {
     m_texts.clear();
     const size_t n = deviceValues.size();
     if (PairsDevices()) {
         for (size_t i = 0; i + 1 < n; i += 2)
             m_texts.push_back(ValueText(JoinWords(deviceValues[i], deviceValues[i + 1]), m_format));
-        if (n % 2) m_texts.push_back(ValueText(deviceValues[n - 1], m_format));
+        // The lone last row holds one word.
+        if (n % 2) m_texts.push_back(WordValueText(deviceValues[n - 1], m_format));
     } else {
-        for (uint32_t value : deviceValues)
-            m_texts.push_back(ValueText(value, m_format));
+        for (size_t row = 0; row < n; ++row)
+            m_texts.push_back(RowText(row, deviceValues[row], m_format));
     }
 }
 
@@ -129,7 +134,7 @@ void DeviceValueGrid::ClearValues() {
 
 void DeviceValueGrid::ConvertTexts(int32_t format) {
     for (size_t row = 0; row < m_texts.size(); ++row)
-        m_texts[row] = ValueText(RowValue(row), format);
+        m_texts[row] = RowText(row, RowValue(row), format);
     m_format = format;
 }
 

@@ -53,11 +53,12 @@ public:
     // The lowest and highest values the row takes, as texts of the table's
     // format (ValueRangeOf): 0 and 1 for bits; for rows of one word (16-bit
     // rows, the lone last row of device pairs) 0 to ffff, or in decimal
-    // -32768 to 65535; for 32-bit rows 0 to ffffffff, or in decimal
-    // -2147483648 to 4294967295; in floating point the largest
+    // -32768 to 32767; for 32-bit rows 0 to ffffffff, or in decimal
+    // -2147483648 to 2147483647; in floating point the largest
     // single-precision floats, or for one word the floats of bits 0-65535.
-    // A negative decimal in a row of one word stands for the word of the
-    // same bits (-1 for ffff).
+    // Decimal rows show their values signed: a negative decimal in a row of
+    // one word stands for the word of the same bits (-1 for ffff), and that
+    // word shows as it in decimal again.
     std::pair<std::string, std::string> RowRange(size_t row) const;
     // Stores a typed value when IsRowValueValid accepts it (a trailing CR LF
     // is dropped); false leaves the row as it was.
@@ -92,6 +93,9 @@ private:
     bool IsLoneRow(size_t row) const;
     // Rows of 16-bit words and the lone row: one device word each.
     bool HoldsOneWord(size_t row) const;
+    // A value's text in a row, in a format: a row of one word shows that
+    // word, in decimal signed.
+    std::string RowText(size_t row, uint32_t value, int32_t format) const;
     // The row's text read in the format; a negative decimal in a row of one
     // word gives that word.
     uint32_t RowValue(size_t row) const;

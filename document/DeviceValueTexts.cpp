@@ -109,6 +109,11 @@ uint32_t FloatTextBits(std::string_view text) {
     return std::bit_cast<uint32_t>(float(std::atof(std::string(text).c_str())));
 }
 
+std::string WordValueText(uint32_t value, int32_t format) {
+    if (format == ValueFormat::Decimal) return Format("%d", int32_t(int16_t(uint16_t(value & 0xFFFFu))));
+    return ValueText(value, format);
+}
+
 std::string ValueText(uint32_t value, int32_t format) {
     switch (format) {
     case ValueFormat::Hex:
@@ -139,8 +144,11 @@ uint32_t ValueOfText(std::string_view text, int32_t format) {
 bool ValueRangeOf(int32_t format, int32_t kind, int32_t width, int64_t& low, int64_t& high) {
     const int bits = ValueBits(kind, width);
     if (bits == 0) return false;
-    high = (int64_t(1) << bits) - 1;
-    low = bits > 1 && format == ValueFormat::Decimal ? -(int64_t(1) << (bits - 1)) : 0;
+    // Decimal shows a value signed at its width, as the monitors do: the
+    // range is the signed one, so every value has one decimal text.
+    const bool signedRange = bits > 1 && format == ValueFormat::Decimal;
+    high = (int64_t(1) << (signedRange ? bits - 1 : bits)) - 1;
+    low = signedRange ? -(int64_t(1) << (bits - 1)) : 0;
     return true;
 }
 

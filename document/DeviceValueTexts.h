@@ -33,6 +33,9 @@ uint32_t FloatTextBits(std::string_view text);
 // A value in a format: "%x", "%d" (signed), or "%.6e" of the 32 bits taken
 // as a single-precision float.
 std::string ValueText(uint32_t value, int32_t format);
+// The text of one device word (the low 16 bits of value) in a format: in
+// decimal taken as signed ("-1" for ffff), otherwise as ValueText.
+std::string WordValueText(uint32_t value, int32_t format);
 // A value text read in a format; a text that is not a complete number gives
 // what its conversion produced.
 uint32_t ValueOfText(std::string_view text, int32_t format);
@@ -41,9 +44,9 @@ uint32_t ValueOfText(std::string_view text, int32_t format);
 // takes: for M and S 0 and 1; otherwise by the width of the kind's values
 // (16 bits for D, T, C 16-bit and W in 16-bit width, 32 bits in 32-bit width
 // and for C 32-bit) 0 to the largest unsigned value, and in decimal, which
-// shows values signed, from the lowest signed value of that width on
-// (-32768 to 65535, -2147483648 to 4294967295). False for a kind and width
-// that take nothing (D without a width, an unknown kind).
+// shows values signed, the signed values of that width (-32768 to 32767,
+// -2147483648 to 2147483647). False for a kind and width that take nothing
+// (D without a width, an unknown kind).
 bool ValueRangeOf(int32_t format, int32_t kind, int32_t width, int64_t& low, int64_t& high);
 
 // Whether a value text may stand in a table of kind and width shown in

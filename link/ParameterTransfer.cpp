@@ -260,6 +260,19 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
 
 } // namespace
 
+StationSettings StationSettingsForWrite(const StationIdentifications& ids, uint8_t station) {
+    StationSettings stations;
+    stations.singleStation = ids.pendingStation;
+    stations.portStations = ids.pendingPorts;
+    stations.chosenPort = 1;
+    for (size_t p = 0; p < ids.controller.size(); ++p) {
+        if (ids.controller[p] != station) continue;
+        stations.chosenPort = int32_t(p) + 1;
+        break;
+    }
+    return stations;
+}
+
 int32_t WriteParametersToPlc(ProjectDocument& document, OnlineState& online,
                              const ParameterWriteRequest& request, TransferPrompt& prompt,
                              TransferProgress& progress, EnteredPlcPassword* entered) {

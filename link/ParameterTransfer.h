@@ -12,6 +12,8 @@
 // Both transfers pass the password gate first, run on a worker thread and
 // report progress as values. They return 1, or 0 with the reason in the
 // document's error text.
+#include "link/StationIdentifications.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -32,6 +34,12 @@ struct StationSettings {
     std::array<int32_t, 4> portStations{1, 1, 1, 1};
     int32_t chosenPort = 0;
 };
+
+// The station settings a Write sends: the values the identification dialogs
+// left, and as the chosen port the one the program talks through, the first
+// whose identification byte (read at connect) is the station in use; port 1,
+// the single station number's, when none is.
+StationSettings StationSettingsForWrite(const StationIdentifications& ids, uint8_t station);
 
 // The password typed at the gate of a parameter transfer, which the main
 // frame keeps, with the controller's password level modulo 4.

@@ -1,5 +1,6 @@
 #include "link/ParameterWords.h"
 
+#include "document/ChannelModeWord.h"
 #include "platform/ByteString.h"
 
 namespace qv {
@@ -18,10 +19,8 @@ int32_t GetWord(const uint8_t* at) {
 // The document keeps the channel modes as little-endian byte pairs; the
 // controller reads them as words, so each pair goes odd byte first.
 template <size_t N> void PutSwappedPairs(uint8_t* at, const std::array<uint8_t, N>& modes) {
-    for (size_t i = 0; i + 1 < N; i += 2) {
-        at[i] = modes[i + 1];
-        at[i + 1] = modes[i];
-    }
+    for (size_t i = 0; i + 1 < N; i += 2)
+        ParameterWordsPutWord(at + i, ChannelModeWord(modes, i / 2));
 }
 
 template <size_t N> void GetSwappedPairs(const uint8_t* at, std::array<uint8_t, N>& modes) {

@@ -23,6 +23,7 @@
 #include "link/StopRestartSteps.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
+#include "platform/ByteString.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -35,6 +36,7 @@ constexpr int32_t kLogicErrorsText = 62801;           // "程序中存在逻辑�
 constexpr int32_t kWarningsQuestion = 62802;          // "程序中存在警告!是否继续?"
 constexpr int32_t kWriteRoadStatusFailedText = 61517; // "读状态失败!"
 constexpr int32_t kPasswordFailedText = 62729;        // "写失败!"
+constexpr int32_t kStationMovedText = 64514;          // "PLC的ID已改为%d，PLC现在以此ID应答。"
 
 bool WriteRoadOldFamily(int32_t family) {
     return family == 0 || family == 1;
@@ -65,7 +67,8 @@ public:
     WriteRoad(const WriteRoadRequest& request, OnlineState& online, RoadHost& host, RoadPrompt& prompt,
               TransferProgress& progress)
         : m_request(request), m_online(online), m_host(host), m_prompt(prompt), m_progress(progress),
-          m_stopHost(prompt, progress), m_doc(*request.document), m_modelCode(request.modelCode) {
+          m_stopHost(prompt, progress), m_doc(*request.document), m_modelCode(request.modelCode),
+          m_startStation(online.station.load()) {
         m_outcome.selection = request.selection;
     }
 
@@ -84,8 +87,17 @@ public:
     }
 
 private:
-    bool Fail(int32_t messageId) {
-        PostRoadMessage(messageId);
+    bool Fail(int32_t messageId) { return FailWithText(ResourceString(messageId)); }
+    // A failure after the controller took a new ID also says which station
+    // it answers on now: the link talks to it there, the user's other tools
+    // must too.
+    bool FailWithText(std::string text) {
+        const uint8_t station = m_online.station.load();
+        if (station != m_startStation) {
+            text += '\n';
+            text += Format(ResourceString(kStationMovedText).c_str(), int(station));
+        }
+        PostRoadMessageText(std::move(text));
         return false;
     }
     // A failure shown from the document's error text, where the transfers
@@ -94,10 +106,7 @@ private:
         SetTransferError(m_doc, messageId);
         return ShowErrorText();
     }
-    bool ShowErrorText() {
-        PostRoadMessageText(TransferErrorText(m_doc));
-        return false;
-    }
+    bool ShowErrorText() { return FailWithText(TransferErrorText(m_doc)); }
     bool Confirm(int32_t textId, int32_t captionId) { return m_stopHost.AskOkCancel(textId, captionId); }
 
     // The controller must be the project's model, or one the project can be
@@ -284,6 +293,7 @@ private:
     WriteRoadStopHost m_stopHost;
     ProjectDocument& m_doc;
     int32_t m_modelCode;
+    const uint8_t m_startStation;
     WriteRoadOutcome m_outcome;
 };
 

@@ -53,6 +53,15 @@ bool ImportValueForm(const std::string& text) {
     return negative ? magnitude <= 2147483648u : magnitude <= 4294967295u;
 }
 
+// Whether a value text gives a value one word holds, as the table editor
+// takes it: 0 to 65535, or a negative text down to -32768 for the word of
+// the same bits.
+bool IsImportWord(std::string_view text, uint32_t value) {
+    if (value <= kImportWordMax) return true;
+    const std::string t = Trim(text);
+    return !t.empty() && t[0] == '-' && int32_t(value) < 0 && int32_t(value) >= -0x8000;
+}
+
 } // namespace
 
 std::string ElementTableExportText(const DeviceValueTable& table) {
@@ -115,9 +124,11 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines) {
         // word comes back as one line of one word; a value that no word
         // holds is a 32-bit value, stored as two words.
         uint32_t value = 0;
-        shape.doubleLayout = dataSeparator != std::string::npos &&
-                             ParseImportValue(std::string_view(line).substr(dataSeparator + 1), value) &&
-                             value > kImportWordMax;
+        const std::string_view valueText = dataSeparator == std::string::npos
+                                               ? std::string_view()
+                                               : std::string_view(line).substr(dataSeparator + 1);
+        shape.doubleLayout = dataSeparator != std::string::npos && ParseImportValue(valueText, value) &&
+                             !IsImportWord(valueText, value);
         return shape;
     }
     // The numbers are read saturated at the int limits: widened, the
@@ -156,7 +167,7 @@ bool CheckImportLine(std::string_view device, std::string_view valueText, bool d
         return wordsEnd <= (ranged  ? r.dFirstMax
                             : small ? 511
                                     : 7999) &&
-               (doubleLayout || value <= kImportWordMax);
+               (doubleLayout || IsImportWord(text, value));
     case 'M':
         return n <= (ranged ? r.mFirstMax : small ? 1535 : 7679) && value <= 1;
     case 'S':
@@ -164,7 +175,7 @@ bool CheckImportLine(std::string_view device, std::string_view valueText, bool d
     case 'W':
         // W registers are 16 bits as D registers are.
         return model.family == ModelMode::MV300 && wordsEnd <= r.wMax &&
-               (doubleLayout || value <= kImportWordMax);
+               (doubleLayout || IsImportWord(text, value));
     default:
         return false;
     }
@@ -211,7 +222,8 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
             table.values.push_back(int32_t(v & 0xFFFFu));
             table.values.push_back(int32_t(v >> 16));
         } else {
-            table.values.push_back(int32_t(v));
+            // One word each: a negative value is stored as its word.
+            table.values.push_back(int32_t(v & 0xFFFFu));
         }
     }
     import.hasTable = !table.values.empty();

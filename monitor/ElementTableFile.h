@@ -33,7 +33,7 @@ struct ElementTableShape {
     int32_t width = 0;  // the 32-bit mark: 1 when the header names 32
     // One 32-bit value per line, stored as two words (D and W only): when
     // the second data line is not the first's successor, or, for a lone
-    // data line, when its value needs more than 16 bits.
+    // data line, when no word holds its value (CheckImportLine's words).
     bool doubleLayout = false;
 };
 ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines);
@@ -43,7 +43,8 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines);
 // text converts.
 bool ParseImportValue(std::string_view text, uint32_t& value);
 // One data line's device and value against the model's ranges: D, M, S,
-// and W (in the MV300 family only); a 16-bit word at most 65535, M and S
+// and W (in the MV300 family only); a 16-bit word 0 to 65535 or, as the
+// table editor takes it, -32768 to -1 for the word of the same bits; M and S
 // 0 or 1. In the double layout a line stands for its device and the next,
 // and both must lie in the range.
 bool CheckImportLine(std::string_view device, std::string_view value, bool doubleLayout,

@@ -1,5 +1,6 @@
 #include "print/ParameterListValues.h"
 
+#include "document/ChannelModeWord.h"
 #include "document/ProjectDocument.h"
 
 #include <algorithm>
@@ -21,9 +22,9 @@ ParameterListValues ParameterValuesOf(const ProjectDocument* doc, int32_t family
     v.daChannels = p.counters.daChannels;
     v.adFilter = p.adSettingWord;
     for (size_t k = 0; k < v.adModeWords.size(); ++k)
-        v.adModeWords[k] = p.adChannelModes[2 * k] * 256 + p.adChannelModes[2 * k + 1];
+        v.adModeWords[k] = ChannelModeWord(p.adChannelModes, k);
     for (size_t k = 0; k < v.daModeWords.size(); ++k)
-        v.daModeWords[k] = p.daChannelModes[2 * k] * 256 + p.daChannelModes[2 * k + 1];
+        v.daModeWords[k] = ChannelModeWord(p.daChannelModes, k);
     return v;
 }
 

@@ -26,7 +26,7 @@ struct ParameterListValues {
     int32_t daChannels = 0;      // D8259
     int32_t adFilter = 0;        // D8260
     // Operation modes of the analogue input channel groups (D8261-D8276) and
-    // output channel groups (D8277-D8279): first mode byte x 256 + second.
+    // output channel groups (D8277-D8279), as the parameter write sends them.
     std::array<int32_t, 16> adModeWords{};
     std::array<int32_t, 3> daModeWords{};
 };

@@ -83,8 +83,14 @@ void RegisterConnectCommands(OnlineCommands& commands, CommandMap& map) {
         dialog.asciiCheck = online.AsciiMode() ? 1 : 0;
         dialog.exec();
         // The firmware version of this connection, for the commands that
-        // depend on it.
-        commands.TransferState().connectFirmware.Keep(online, facts->firmwareVersion);
+        // depend on it; the versions the parameter dialog's ID page goes by
+        // are the connected controller's from now on.
+        OnlineTransferState& state = commands.TransferState();
+        state.connectFirmware.Keep(online, facts->firmwareVersion);
+        if (online.IsConnected()) {
+            state.controllerVersion = facts->plcVersion;
+            state.firmwareVersion = facts->firmwareVersion;
+        }
     });
     map.OnUpdate(FrameCommand::Connect, [&commands](CommandUi& ui) {
         const MainFrame& frame = commands.Frame();

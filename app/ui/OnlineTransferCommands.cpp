@@ -269,10 +269,9 @@ void OnWrite(OnlineCommands& commands) {
     request.controllerPasswordLevel = state.plcPassword.level;
     request.selection = state.write;
     // Families 2 to 5 take the identification values the station dialogs
-    // left (seeded by the connection) with the parameters.
-    const StationIdentifications& ids = frame.Online().identifications;
-    request.stations.singleStation = ids.pendingStation;
-    request.stations.portStations = ids.pendingPorts;
+    // left (seeded by the connection) with the parameters; the link follows
+    // the port it talks through.
+    request.stations = StationSettingsForWrite(frame.Online().identifications, frame.Online().station);
     auto run =
         std::make_shared<RoadRun>(commands, ProgramNames(request.document), frame.Records().valueTables);
     PlaceProgressDialog(commands.Window(), run->progress);

@@ -58,7 +58,7 @@ TEST(DeviceValueClipboard, PasteStopsAtTheLoneLastRowAboveAWord) {
         {"t", D, 0, 4, ValueWidth::Bits32, ValueFormat::Decimal, std::vector<int32_t>(5, 0)});
     EXPECT_EQ(PasteValueTexts(grid, 0, "70000\r\n70000\r\n70000"), 2u);
     EXPECT_EQ(Texts(grid), (std::vector<std::string>{"70000", "70000", "0"}));
-    EXPECT_EQ(PasteValueTexts(grid, 2, "65535"), 1u);
+    EXPECT_EQ(PasteValueTexts(grid, 2, "-1"), 1u);
 }
 
 } // namespace

@@ -63,7 +63,8 @@ TEST(DeviceValueGrid, TheLoneLastRowTakesOneWord) {
     };
     const Case cases[] = {
         {"above a word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "70000", false},
-        {"largest word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "65535", true},
+        {"largest word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "32767", true},
+        {"a word's unsigned value in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "65535", false},
         {"minus one in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-1", true},
         {"the lowest word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-32768", true},
         {"below a word in the last row", {"t", D, 200, 202, W32, Dec, {}}, 1, "-32769", false},
@@ -96,15 +97,15 @@ TEST(DeviceValueGrid, EachRowNamesTheRangeItTakes) {
     };
     const Case cases[] = {
         {"a word in hexadecimal", {"t", T, 0, 1, W16, Hex, {}}, 1, {"0", "ffff"}},
-        {"a pair in decimal", {"t", D, 0, 2, W32, Dec, {}}, 0, {"-2147483648", "4294967295"}},
-        {"a word in decimal", {"t", W, 0, 1, W16, Dec, {}}, 0, {"-32768", "65535"}},
-        {"the lone last row", {"t", D, 0, 2, W32, Dec, {}}, 1, {"-32768", "65535"}},
+        {"a pair in decimal", {"t", D, 0, 2, W32, Dec, {}}, 0, {"-2147483648", "2147483647"}},
+        {"a word in decimal", {"t", W, 0, 1, W16, Dec, {}}, 0, {"-32768", "32767"}},
+        {"the lone last row", {"t", D, 0, 2, W32, Dec, {}}, 1, {"-32768", "32767"}},
         {"the lone last row in hexadecimal", {"t", D, 0, 2, W32, Hex, {}}, 1, {"0", "ffff"}},
         {"the lone last row in floating point",
          {"t", D, 0, 2, W32, Flt, {}},
          1,
          {"0.000000e+00", "9.183409e-41"}},
-        {"a 32-bit counter in decimal", {"t", C32, 200, 201, W32, Dec, {}}, 1, {"-2147483648", "4294967295"}},
+        {"a 32-bit counter in decimal", {"t", C32, 200, 201, W32, Dec, {}}, 1, {"-2147483648", "2147483647"}},
         {"a pair in floating point", {"t", W, 0, 3, W32, Flt, {}}, 1, {"-3.402823e+38", "3.402823e+38"}},
         {"a 32-bit counter, odd count", {"t", C32, 200, 202, W32, Hex, {}}, 2, {"0", "ffffffff"}},
         {"a bit", {"t", S, 0, 2, None, Dec, {}}, 2, {"0", "1"}},
@@ -160,7 +161,8 @@ TEST(DeviceValueGrid, ThirtyTwoBitCountersHaveOneRowPerDevice) {
     DeviceValueGrid grid({"t", C32, 200, 202, W32, Dec, {100000, -5, 7}});
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"C200", "100000"}, {"C201", "-5"}, {"C202", "7"}}));
     EXPECT_FALSE(grid.ShowWords16());
-    EXPECT_TRUE(grid.CommitValue(1, "4000000000"));
+    EXPECT_FALSE(grid.CommitValue(1, "4000000000")) << "decimal shows 32 bits signed";
+    EXPECT_TRUE(grid.CommitValue(1, "-294967296"));
     EXPECT_EQ(grid.Values(), (DeviceValueTable{"t", C32, 200, 202, W32, Dec, {100000, -294967296, 7}}));
 }
 
@@ -184,15 +186,60 @@ TEST(DeviceValueGrid, NegativeDecimalsInRowsOfOneWordAreThatWord) {
     ASSERT_TRUE(grid.CommitValue(2, "-32768"));
     EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{65531, 65535, 32768}));
     ASSERT_TRUE(grid.ShowValues32());
-    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "-5"}, {"D2", "32768"}}));
+    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "-5"}, {"D2", "-32768"}}));
     // The lone row of a pair takes one word the same way.
     ASSERT_TRUE(grid.CommitValue(1, "-2"));
     EXPECT_EQ(grid.Values().values, (std::vector<int32_t>{65531, 65535, 65534}));
     ASSERT_TRUE(grid.ShowWords16());
-    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "65531"}, {"D1", "65535"}, {"D2", "65534"}}));
+    EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "-5"}, {"D1", "-1"}, {"D2", "-2"}}));
     ASSERT_TRUE(grid.CommitValue(1, "-3"));
     grid.ShowHex();
     EXPECT_EQ(Rows(grid), (std::vector<Row>{{"D0", "fffb"}, {"D1", "fffd"}, {"D2", "fffe"}}));
+}
+
+// A decimal row shows a value signed at its width, the range it names, so
+// the value comes back the same through every format; a word shows as the
+// device monitor shows it. Bits and 32-bit counters keep their own width.
+TEST(DeviceValueGrid, DecimalValuesSurviveEveryFormatSwitch) {
+    DeviceValueGrid words({"t", D, 0, 3, W16, Dec, {}});
+    for (auto [row, text] : {std::pair{0, "-5"}, {1, "-1"}, {2, "-32768"}, {3, "32767"}})
+        ASSERT_TRUE(words.CommitValue(size_t(row), text)) << text;
+    const std::vector<Row> decimal{{"D0", "-5"}, {"D1", "-1"}, {"D2", "-32768"}, {"D3", "32767"}};
+    const std::vector<Row> hex{{"D0", "fffb"}, {"D1", "ffff"}, {"D2", "8000"}, {"D3", "7fff"}};
+    for (int round = 0; round < 3; ++round) {
+        words.ShowHex();
+        EXPECT_EQ(Rows(words), hex) << round;
+        words.ShowDecimal();
+        EXPECT_EQ(Rows(words), decimal) << round;
+    }
+    EXPECT_EQ(words.Values().values, (std::vector<int32_t>{65531, 65535, 32768, 32767}));
+    // A word typed in hexadecimal and a stored word show signed in decimal.
+    words.ShowHex();
+    ASSERT_TRUE(words.CommitValue(3, "ffff"));
+    words.ShowDecimal();
+    EXPECT_EQ(words.RowText(3), "-1");
+    EXPECT_EQ(Rows(DeviceValueGrid({"t", W, 7, 7, W16, Dec, {65535}})), (std::vector<Row>{{"W7", "-1"}}));
+    // Through 32-bit rows and back.
+    ASSERT_TRUE(words.ShowValues32());
+    EXPECT_EQ(Rows(words), (std::vector<Row>{{"D0", "-5"}, {"D2", "-32768"}}));
+    ASSERT_TRUE(words.ShowWords16());
+    EXPECT_EQ(Rows(words), (std::vector<Row>{{"D0", "-5"}, {"D1", "-1"}, {"D2", "-32768"}, {"D3", "-1"}}));
+
+    DeviceValueGrid pairs({"t", D, 0, 2, W32, Dec, {}});
+    ASSERT_TRUE(pairs.CommitValue(0, "-2147483648"));
+    ASSERT_TRUE(pairs.CommitValue(1, "-7"));
+    for (int round = 0; round < 2; ++round) {
+        pairs.ShowHex();
+        EXPECT_EQ(Rows(pairs), (std::vector<Row>{{"D0", "80000000"}, {"D2", "fff9"}})) << round;
+        pairs.ShowDecimal();
+        EXPECT_EQ(Rows(pairs), (std::vector<Row>{{"D0", "-2147483648"}, {"D2", "-7"}})) << round;
+    }
+    DeviceValueGrid counters({"t", C32, 200, 200, W32, Hex, {int32_t(0x80000000u)}});
+    counters.ShowDecimal();
+    EXPECT_EQ(counters.RowText(0), "-2147483648");
+    DeviceValueGrid bits({"t", M, 0, 0, None, Hex, {1}});
+    bits.ShowDecimal();
+    EXPECT_EQ(bits.RowText(0), "1");
 }
 
 TEST(DeviceValueGrid, CommitRefusesInvalidValues) {

@@ -60,9 +60,11 @@ TEST(DeviceValueTexts, ValidValues) {
         int32_t format, kind, width;
         bool valid;
     } cases[] = {
-        // Decimal: at most ten characters that fit 32 bits unsigned, or a
-        // minus and at most ten digits down to the lowest value shown.
-        {"4294967295", Dec, D, W32, true},
+        // Decimal: at most ten characters, or a minus and at most ten
+        // digits, within the signed values of the width.
+        {"4294967295", Dec, D, W32, false},
+        {"2147483647", Dec, D, W32, true},
+        {"2147483648", Dec, D, W32, false},
         {"4294967296", Dec, D, W32, false},
         {"4294967300", Dec, D, W32, false},
         {"4394967295", Dec, D, W32, false},
@@ -97,7 +99,8 @@ TEST(DeviceValueTexts, ValidValues) {
         {"inf", Flt, D, W32, false},
         {"1,5", Flt, D, W32, false},
         // By kind and width.
-        {"65535", Dec, D, W16, true},
+        {"65535", Dec, D, W16, false},
+        {"32767", Dec, D, W16, true},
         {"65536", Dec, D, W16, false},
         {"ffff", Hex, T, W16, true},
         {"10000", Hex, C16, W16, false},

@@ -14,8 +14,12 @@
 #include "link/LinkResultMessages.h"
 #include "link/ProgramCountWord.h"
 #include "link/ProgramHeaderRecord.h"
+#include "link/StationIdentifications.h"
+#include "platform/ByteString.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace qv::test {
 namespace {
@@ -285,6 +289,98 @@ TEST(WriteRoadFamilyTest, LargeFamiliesAlwaysWriteProgramsAndParametersAndNoDocu
         << Joined(names);
     EXPECT_EQ(CountOf(names, "open"), 1u);
     EXPECT_NE(names.back(), "PS");
+}
+
+// A Write that gives the controller a new ID talks to it under that ID from
+// the ID's frame on, whether the firmware takes one ID per port (the link
+// follows the port it talks through: the one whose ID read at connect is the
+// station in use, else port 1) or the single ID; the project then reads back
+// from the new station.
+TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
+    struct Case {
+        const char* what;
+        uint16_t firmware;
+        std::array<uint8_t, 4> connectIds; // as the connect read them
+        std::array<int32_t, 4> ports;
+        int linePort; // the controller's port the line is on
+        uint8_t station;
+        uint16_t command; // bytes 2-3 of the frame that moves the station
+    } cases[] = {
+        {"per port, no IDs read", 1401, {0, 0, 0, 0}, {7, 1, 1, 1}, 0, 7, 0xFF01},
+        {"per port, the station's port", 1401, {2, 1, 3, 4}, {9, 5, 3, 4}, 1, 5, 0xFF05},
+        {"one ID", 1400, {0, 0, 0, 0}, {7, 0, 0, 0}, 0, 7, 0xFF01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoadRig t;
+        ASSERT_TRUE(t.Connect(Transport::Tcp, false, kMV200Code, 25, c.firmware));
+        t.Fake().SetLinePort(c.linePort);
+        auto doc = t.NewProject();
+        AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
+        StationIdentifications ids;
+        ids.controller = c.connectIds;
+        ids.pendingStation = c.ports[0];
+        ids.pendingPorts = c.ports;
+        WriteRoadRequest request = t.WriteRequest(*doc);
+        request.stations = StationSettingsForWrite(ids, t.Online().station);
+        const WriteRoadOutcome outcome = t.Write(request);
+        EXPECT_EQ(outcome.written, 1) << Joined(t.Shown());
+        EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kWriteSucceededText)});
+        EXPECT_EQ(t.Online().station, c.station);
+        EXPECT_EQ(t.Fake().Station(), c.station);
+        EXPECT_FALSE(t.Fake().ProgramMemory().empty());
+        const std::vector<FakeController::Frame> frames = t.Fake().Frames();
+        size_t moved = 0;
+        while (moved < frames.size() &&
+               !(frames[moved].Function() == 0x6C && frames[moved].Address() == c.command))
+            ++moved;
+        ASSERT_LT(moved, frames.size());
+        EXPECT_EQ(frames[moved].bytes[0], 1);
+        EXPECT_EQ(frames[moved].Count(), c.station);
+        for (size_t i = moved + 1; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i].bytes[0], c.station) << "frame " << i;
+
+        auto back = t.NewProject();
+        const ReadRoadOutcome read = t.Read(t.ReadRequest(back.get()));
+        EXPECT_EQ(read.result, 1) << Joined(t.Shown());
+        ASSERT_EQ(back->programs.size(), 1u);
+    }
+}
+
+// A Write that fails after the controller took its new ID says so, naming the
+// station the controller answers on now, in the interface's language.
+TEST(WriteRoadStationTest, AFailureAfterTheNewIdNamesTheStation) {
+    for (const bool fourIds : {true, false}) {
+        SCOPED_TRACE(fourIds ? "per port" : "one ID");
+        RoadRig t;
+        ASSERT_TRUE(t.Connect(Transport::Pty, false, kMV200Code, 25, fourIds ? 2500 : 1400));
+        auto doc = t.NewProject();
+        AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
+        StationIdentifications ids;
+        ids.pendingStation = 7;
+        ids.pendingPorts = {7, 1, 1, 1};
+        WriteRoadRequest request = t.WriteRequest(*doc);
+        request.stations = StationSettingsForWrite(ids, t.Online().station);
+        t.Fake().FailFunction(0x65, 0, FakeController::Fault::NoReply);
+        EXPECT_EQ(t.Write(request).written, 0);
+        EXPECT_EQ(t.Online().station, 7);
+        EXPECT_EQ(t.Fake().Station(), 7);
+        EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459) + "\n" + Format(Text(64514).c_str(), 7)});
+    }
+    // A failure before the ID was written says nothing of it.
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Pty, false, kMV200Code));
+    auto doc = t.NewProject();
+    AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
+    StationIdentifications ids;
+    ids.pendingStation = 7;
+    ids.pendingPorts = {7, 1, 1, 1};
+    WriteRoadRequest request = t.WriteRequest(*doc);
+    request.stations = StationSettingsForWrite(ids, t.Online().station);
+    t.Fake().FailFunction(0x67, 0, FakeController::Fault::NoReply);
+    EXPECT_EQ(t.Write(request).written, 0);
+    EXPECT_EQ(t.Online().station, 1);
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459)});
 }
 
 TEST_F(WriteRoadTest, CompileQuestionAndCompileFailureEndSilently) {

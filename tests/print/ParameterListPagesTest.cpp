@@ -3,6 +3,7 @@
 #include "PrintTestSupport.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
+#include "link/ParameterWords.h"
 #include "platform/ByteString.h"
 #include "print/ProjectListPrinters.h"
 
@@ -84,7 +85,7 @@ TEST_F(ParameterListPages, ThirteenRowsAPage) {
     EXPECT_EQ((std::vector<std::string>(page2.begin() + 3, page2.begin() + 6)),
               (std::vector<std::string>{"D8006", Message(62754), "16000"}));
     EXPECT_EQ((std::vector<std::string>(page2.begin() + 21, page2.begin() + 24)),
-              (std::vector<std::string>{"D8261", WithNumbers(62760, 1, 4), "258"}));
+              (std::vector<std::string>{"D8261", WithNumbers(62760, 1, 4), "513"}));
     EXPECT_EQ(page2[36], "D8266");
     EXPECT_EQ(page2[37], WithNumbers(62760, 21, 24));
 
@@ -92,9 +93,9 @@ TEST_F(ParameterListPages, ThirteenRowsAPage) {
     ASSERT_EQ(page3.size(), 3u * 13);
     EXPECT_EQ(page3[0], "D8267");
     EXPECT_EQ((std::vector<std::string>(page3.end() - 12, page3.end() - 9)),
-              (std::vector<std::string>{"D8276", WithNumbers(62760, 61, 64), "9"}));
+              (std::vector<std::string>{"D8276", WithNumbers(62760, 61, 64), "2304"}));
     EXPECT_EQ((std::vector<std::string>(page3.end() - 3, page3.end())),
-              (std::vector<std::string>{"D8279", WithNumbers(62761, 9, 12), "4660"}));
+              (std::vector<std::string>{"D8279", WithNumbers(62761, 9, 12), "13330"}));
 
     EXPECT_TRUE(PageTexts(4).empty());
     EXPECT_TRUE(dc.CallsStartingWith("line").empty()) << "the empty page draws no table";
@@ -107,6 +108,37 @@ TEST_F(ParameterListPages, TheRegistersOfTheAnalogueModules) {
     // D8256 to D8260: 4RI modules, input modules, 2DI channels, output
     // channels, the input filter.
     EXPECT_EQ(values, (std::vector<std::string>{"1", "3", "2", "4", "7"}));
+}
+
+// The mode words are printed as the parameter write sends them: channels 1-3
+// of the first group in modes 2, 3 and 1 go out as 01 32 (306), and every
+// other register's printed value is the word of the written block.
+TEST_F(ParameterListPages, ModeWordsAreTheWordsTheWriteSends) {
+    ControllerParameters& p = host.doc->parameters;
+    p.adChannelModes = {};
+    p.adChannelModes[0] = 0x32; // channel 1 mode 2, channel 2 mode 3
+    p.adChannelModes[1] = 0x01; // channel 3 mode 1
+    p.adChannelModes[2] = 20;
+    p.daChannelModes = {0x12, 0x34, 0, 0, 0xFF, 0x7F};
+    const std::array<uint8_t, 2 * kAnalogBlockWords> written = AnalogBlockBytes(p);
+    ASSERT_EQ(written[10], 0x01);
+    ASSERT_EQ(written[11], 0x32);
+
+    std::vector<std::string> printed;
+    for (int32_t page = 2; page <= 3; ++page) {
+        const std::vector<std::string> texts = PageTexts(page);
+        printed.insert(printed.end(), texts.begin(), texts.end());
+    }
+    // Rows of register, meaning and value; D8256 (word 0 of the block) on.
+    std::vector<std::string> values;
+    for (size_t row = 0; row + 2 < printed.size(); row += 3)
+        if (printed[row].rfind("D82", 0) == 0 && printed[row] >= "D8256") values.push_back(printed[row + 2]);
+    ASSERT_EQ(values.size(), size_t(kAnalogBlockWords));
+    for (size_t word = 0; word < values.size(); ++word)
+        EXPECT_EQ(values[word], std::to_string(written[2 * word] << 8 | written[2 * word + 1]))
+            << "D" << 8256 + word;
+    EXPECT_EQ(values[5], "306");
+    EXPECT_EQ(values[6], "20");
 }
 
 TEST_F(ParameterListPages, PageOneShowsTheCapacitiesAndTheDeviceSettings) {

@@ -350,6 +350,11 @@ void FakeController::SetStation(uint8_t station) {
     m->image.station = station;
 }
 
+void FakeController::SetLinePort(int port) {
+    std::lock_guard lock(m->mutex);
+    m->image.linePort = port;
+}
+
 void FakeController::SetFamily(int32_t family) {
     std::lock_guard lock(m->mutex);
     m->image.family = family;

@@ -92,6 +92,7 @@ public:
     // Settings; set them before Start (or between exchanges).
     void SetAscii(bool on);              // requests starting with ":" are ASCII frames
     void SetStation(uint8_t station);    // 1 at first; frames to other stations get no answer
+    void SetLinePort(int port);          // 0-3, 0 at first: the port whose new station number it takes
     void SetFamily(int32_t family);      // 0-5
     void SetModelCode(uint16_t code);    // register 0x6279
     void SetVersion(uint16_t version);   // register 0x627A (23: version 2.3)

@@ -251,7 +251,9 @@ std::vector<uint8_t> FakeControllerImage::SystemCommand(const std::vector<uint8_
         if (r[4] == 'S' && r[5] == 'T') running = false;
         return Echo(r, 6);
     }
-    if (r[2] == 0xFF && r[3] == 0x01) { // the new station answers from the next frame on
+    static constexpr uint8_t kPortSubCodes[4] = {0x01, 0x05, 0x06, 0x07};
+    if (r[2] == 0xFF && linePort >= 0 && linePort < 4 && r[3] == kPortSubCodes[linePort]) {
+        // The line's port answers as its new station from the next frame on.
         const std::vector<uint8_t> reply = Echo(r, 6);
         station = r[5];
         return reply;

@@ -28,6 +28,9 @@ public:
 
     // Settings.
     uint8_t station = 1;
+    // The port (0-3) the line is on: its station-number command (sub-codes
+    // 1, 5, 6, 7) moves the station the controller answers on.
+    int linePort = 0;
     int32_t family = 0;
     // The controller password as 4 bytes (the 8 digits read as one number,
     // most significant first); level 0: none.

@@ -176,30 +176,31 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
         bool taken;
         std::string refusal; // the message of a value refused
     } cases[] = {
-        {"largest 32-bit decimal", {"t", D, 0, 3, W32, Dec, {}}, "4294967295", true, {}},
-        {"one above 32 bits",
+        {"largest 32-bit decimal", {"t", D, 0, 3, W32, Dec, {}}, "2147483647", true, {}},
+        {"one above the largest 32-bit decimal",
          {"t", D, 0, 3, W32, Dec, {}},
-         "4294967296",
+         "2147483648",
          false,
-         RangeMessage("D2", "-2147483648", "4294967295")},
+         RangeMessage("D2", "-2147483648", "2147483647")},
         {"eleven digits",
          {"t", D, 0, 3, W32, Dec, {}},
          "12345678901",
          false,
-         RangeMessage("D2", "-2147483648", "4294967295")},
+         RangeMessage("D2", "-2147483648", "2147483647")},
         {"a negative 32-bit value", {"t", D, 0, 3, W32, Dec, {}}, "-2", true, {}},
         {"the lowest 32-bit value", {"t", D, 0, 3, W32, Dec, {}}, "-2147483648", true, {}},
         {"below the lowest 32-bit value",
          {"t", D, 0, 3, W32, Dec, {}},
          "-2147483649",
          false,
-         RangeMessage("D2", "-2147483648", "4294967295")},
-        {"largest 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "65535", true, {}},
-        {"beyond a 16-bit word",
+         RangeMessage("D2", "-2147483648", "2147483647")},
+        {"largest 16-bit decimal", {"t", D, 0, 3, W16, Dec, {}}, "32767", true, {}},
+        // Decimal shows a word signed: ffff is -1, never 65535.
+        {"a word's unsigned value",
          {"t", D, 0, 3, W16, Dec, {}},
-         "65536",
+         "65535",
          false,
-         RangeMessage("D1", "-32768", "65535")},
+         RangeMessage("D1", "-32768", "32767")},
         // Decimal takes negative numbers within the row's width, as the
         // table shows 32-bit rows signed; hexadecimal takes none.
         {"a negative 16-bit word", {"t", D, 0, 3, W16, Dec, {}}, "-5", true, {}},
@@ -207,7 +208,7 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
          {"t", D, 0, 3, W16, Dec, {}},
          "-32769",
          false,
-         RangeMessage("D1", "-32768", "65535")},
+         RangeMessage("D1", "-32768", "32767")},
         {"a negative hexadecimal value",
          {"t", D, 0, 3, W32, Hex, {}},
          "-5",
@@ -222,7 +223,7 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
         {"not hexadecimal", {"t", D, 0, 3, W16, Hex, {}}, "12g", false, RangeMessage("D1", "0", "ffff")},
         {"a bit of 1", {"t", M, 0, 3, Bits, Dec, {}}, "1", true, {}},
         {"a bit of 2", {"t", M, 0, 3, Bits, Dec, {}}, "2", false, RangeMessage("M1", "0", "1")},
-        {"a 32-bit counter", {"t", C32, 200, 203, W32, Dec, {}}, "4000000000", true, {}},
+        {"a 32-bit counter", {"t", C32, 200, 203, W32, Dec, {}}, "-294967296", true, {}},
         {"a floating-point text", {"t", D, 0, 3, W32, Flt, {}}, "-1.5e3", true, {}},
         {"a letter in floating point",
          {"t", D, 0, 3, W32, Flt, {}},
@@ -234,8 +235,8 @@ TEST_F(DataTableDialog, ValuesPassTheCheckBeforeTheyAreTaken) {
          {"t", D, 0, 2, W32, Dec, {}},
          "70000",
          false,
-         RangeMessage("D2", "-32768", "65535")},
-        {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "65535", true, {}},
+         RangeMessage("D2", "-32768", "32767")},
+        {"a word for one device", {"t", D, 0, 2, W32, Dec, {}}, "-1", true, {}},
         {"a float's bits for one device",
          {"t", D, 0, 2, W32, Flt, {}},
          "1.5",
@@ -282,7 +283,7 @@ TEST_F(DataTableDialog, ARefusedValueSaysWhyUntilEscPutsTheCellBack) {
     ASSERT_EQ(Rows(), shown);
     CTableCellEdit* editor = TypeValue(1, "70000");
     ASSERT_NE(editor, nullptr);
-    const std::string why = RangeMessage("D202", "-32768", "65535");
+    const std::string why = RangeMessage("D202", "-32768", "32767");
     const std::pair<const char*, std::function<void()>> attempts[] = {
         {"Return", [&] { QTest::keyClick(editor, Qt::Key_Return); }},
         {"Up", [&] { QTest::keyClick(editor, Qt::Key_Up); }},

@@ -1,0 +1,322 @@
+// A controller given a new ID by a Write, through the real main window
+// against the fake controller, as a new user does it in each interface
+// language: connected through the connect dialog, the parameter dialog's ID
+// page shows the four IDs that controller takes, the ID typed there goes out
+// with the program, the write finishes, and the project is read and
+// compared under the new ID. Every dialog is answered by its controls while
+// the window's event loop goes on.
+#include "app/MainFrame.h"
+#include "app/ui/CMainFrame.h"
+#include "app/ui/OnlineCommands.h"
+#include "compile/InstallCompileHooks.h"
+#include "core/services/PzSettings.h"
+#include "core/services/ResourceStrings.h"
+#include "document/ProjectDocument.h"
+#include "document/ui/CProgramCompareDlg.h"
+#include "link/NetModuleSearch.h"
+#include "link/TestProjects.h"
+#include "link/WriteRoad.h"
+#include "link/ui/CConnectDlg.h"
+#include "params/ui/CParamPasswordPage.h"
+#include "params/ui/CPlcParamDlg.h"
+#include "platform/UiThreadCall.h"
+#include "platform/qt/QtCommandActions.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
+#include "support/FakeController.h"
+#include "support/FakeModuleResponder.h"
+#include "support/ResourceLibrary.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+#include "support/TestTransport.h"
+#include "support/ui/InterfaceLanguage.h"
+#include "support/ui/Screenshot.h"
+#include "support/ui/WaitFor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+namespace qv::test {
+namespace {
+
+enum : uint32_t {
+    kStationConnect = 32763,
+    kStationParameters = 32759,
+    kStationWrite = 32807,
+    kStationRead = 32760,
+    kStationCompare = 32990,
+};
+constexpr int32_t kIdChangesText = 62776;    // "程序写入后ID将改变!"
+constexpr int32_t kProgramsSameText = 62840; // "两个程序相同!"
+constexpr uint16_t kMV200Model = 4353;       // MV200-24MR, family 4
+
+// The new-project dialog answered with an MV200 and an IL main program.
+class MV200Frame : public CMainFrame {
+public:
+    using CMainFrame::CMainFrame;
+    bool RunNewProjectDialog(NewProjectChoice& choice) override {
+        choice = {"MV200-24MR", 0};
+        return true;
+    }
+};
+
+// What a user does in one modal window: act runs each time the window is the
+// active modal one until it returns true.
+struct StationStep {
+    using WindowTest = std::function<bool(QWidget&)>;
+    WindowTest matches;
+    WindowTest act;
+    const char* what;
+};
+
+template <typename T> StationStep::WindowTest IsA() {
+    return [](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; };
+}
+
+StationStep::WindowTest Named(const char* name) {
+    return [name](QWidget& w) { return w.objectName() == QLatin1String(name); };
+}
+
+void ClickControl(QWidget& dialog, int id) {
+    QAbstractButton* button = FindControl<QAbstractButton>(dialog, id);
+    ASSERT_NE(button, nullptr) << id;
+    ASSERT_TRUE(button->isEnabled()) << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+struct StationCase {
+    InterfaceLanguage language;
+    uint8_t newId;
+};
+
+void PrintTo(const StationCase& c, std::ostream* out) {
+    *out << c.language.name << " ID " << int(c.newId);
+}
+
+class OnlineStationWrite : public ::testing::TestWithParam<StationCase> {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        MarkUiThread();
+        // The connect dialog starts from the saved port settings: the
+        // defaults, whatever an earlier connection in this process kept.
+        savedPz = Pz();
+        Pz() = PzSettings{};
+        language = std::make_unique<InterfaceLanguageScope>(GetParam().language.language);
+        window = std::make_unique<MV200Frame>(dir.Path());
+        window->resize(1100, 750);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(window->RunCommand(FrameCommand::FileNew));
+        ASSERT_NE(Doc(), nullptr);
+        AddTestProgram(*Doc(), ProgramKind::IL, "main", {"LD X000", "OUT Y000", "MOV K10 D0"});
+        window->Frame().BuildProjectTree();
+        window->Frame().Records().projectPassword.readAllowed = 1;
+
+        ASSERT_TRUE(peer.Open(Transport::Pty));
+        fake = std::make_unique<FakeController>(peer.Channel());
+        fake->SetFamily(4);
+        fake->SetModelCode(kMV200Model);
+        fake->SetVersion(25);
+        fake->SetFirmware(1401); // one ID per port
+        // The IDs of ports 2 to 4, as the connection reads them (port 1's is
+        // the format byte the connection gives it); the line is on port 1.
+        fake->SetWords(FakeController::Area::Register, 0x63BA, {2, 3, 4});
+        fake->Start();
+        const std::string device = peer.Pty()->SlavePath();
+        window->Online().SetPortSource([device] {
+            return std::vector<SerialPortInfo>{{"pty", device, "Test line (" + device + ")", 0, 0}};
+        });
+        // A dialog that opens on the TCPIP entry (the settings an earlier
+        // connection kept) searches 127.0.0.1 only, where no module answers.
+        ModuleSearchTargets targets;
+        targets.broadcast = "127.0.0.1";
+        targets.lantronixPort = FakeModuleResponder::FreePort();
+        targets.asixPort = FakeModuleResponder::FreePort();
+        targets.wifiPort = FakeModuleResponder::FreePort();
+        targets.lantronixLocalPort = FakeModuleResponder::FreePort();
+        targets.asixLocalPort = FakeModuleResponder::FreePort();
+        targets.wifiLocalPort = FakeModuleResponder::FreePort();
+        targets.receiveTimeoutMs = 100;
+        targets.asixPauseMs = 0;
+        window->Online().SetModuleTargets(targets);
+    }
+    void TearDown() override {
+        if (window) {
+            window->Online().Runner().Wait();
+            QApplication::processEvents();
+        }
+        if (fake) fake->Stop();
+        if (window) window->Frame().Online().DropLink();
+        window.reset();
+        language.reset();
+        Pz() = savedPz;
+    }
+
+    ProjectDocument* Doc() { return window->Frame().GetProjectDoc(); }
+    OnlineState& Online() { return window->Frame().Online(); }
+    bool Shown(int32_t textId) const {
+        return std::count(ui.shown.begin(), ui.shown.end(), ResourceString(textId)) > 0;
+    }
+    std::string ShownTexts() const {
+        std::string all;
+        for (const std::string& text : ui.shown)
+            all += '[' + ToQString(text).toStdString() + "] ";
+        return all;
+    }
+
+    // Runs the command; the steps answer its modal windows in order. Waits
+    // (bounded) until every step has run and the worker has ended.
+    void Run(uint32_t id, std::vector<StationStep> steps = {}) {
+        SCOPED_TRACE(testing::Message() << "command " << id);
+        window->Actions().UpdateAll();
+        ASSERT_TRUE(window->Router().Query(id).enabled) << id;
+        std::deque<StationStep> pending(steps.begin(), steps.end());
+        const QDeadlineTimer deadline(kWaitGuardMs);
+        QTimer driver;
+        driver.setInterval(20);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            if (deadline.hasExpired()) {
+                ADD_FAILURE() << "left open: " << modal->objectName().toStdString();
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+                return;
+            }
+            if (pending.empty() || !pending.front().matches(*modal)) return;
+            if (pending.front().act(*modal)) pending.pop_front();
+        });
+        driver.start();
+        ASSERT_TRUE(window->RunCommand(id));
+        WaitFor([&] { return (pending.empty() && !window->Online().Busy()) || deadline.hasExpired(); });
+        DeliverPostedEvents();
+        driver.stop();
+        EXPECT_FALSE(window->Online().Busy()) << "the worker did not end";
+        for (const StationStep& step : pending)
+            ADD_FAILURE() << "not reached: " << step.what;
+    }
+
+    std::vector<StationStep> ConnectSteps() {
+        return {{IsA<CConnectDlg>(),
+                 [this](QWidget& w) {
+                     auto& dialog = static_cast<CConnectDlg&>(w);
+                     if (dialog.WorkerRunning()) return false;
+                     auto* ports = FindControl<QComboBox>(dialog, CConnectDlg::kIdPortList);
+                     const int index =
+                         ports->findText(ToQString(peer.Pty()->SlavePath()), Qt::MatchStartsWith);
+                     EXPECT_GE(index, 0);
+                     if (ports->currentIndex() != index) {
+                         ports->setCurrentIndex(index);
+                         return false;
+                     }
+                     ClickControl(dialog, kIdOk);
+                     return true;
+                 },
+                 "connect dialog"}};
+    }
+
+    PzSettings savedPz;
+    std::unique_ptr<InterfaceLanguageScope> language;
+    QueuedUiServices ui;
+    TempDir dir;
+    std::unique_ptr<MV200Frame> window;
+    TransportPeer peer;
+    std::unique_ptr<FakeController> fake;
+};
+
+TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
+    const uint8_t newId = GetParam().newId;
+    Run(kStationConnect, ConnectSteps());
+    ASSERT_TRUE(Online().IsConnected()) << ShownTexts();
+    ASSERT_EQ(Online().station, 1);
+
+    // The ID page of the connected controller: four IDs, the first typed.
+    ui.shown.clear();
+    bool fourIds = false;
+    Run(kStationParameters, {{IsA<CPlcParamDlg>(),
+                              [&](QWidget& dialog) {
+                                  auto* page = dialog.findChild<CParamPasswordPage*>();
+                                  EXPECT_NE(page, nullptr);
+                                  if (!page) return true;
+                                  fourIds = page->FourValues();
+                                  for (int id : CParamPasswordPage::kIdValues)
+                                      EXPECT_TRUE(FindControl<QLineEdit>(*page, id)->isEnabled()) << id;
+                                  auto* first =
+                                      FindControl<QLineEdit>(*page, CParamPasswordPage::kIdValues[0]);
+                                  // Typed over the selected value, as the page
+                                  // takes only whole IDs as they are typed.
+                                  first->setFocus();
+                                  first->selectAll();
+                                  QTest::keyClicks(first, QString::number(newId));
+                                  EXPECT_EQ(first->text(), QString::number(newId));
+                                  SaveScreenshot(dialog, QStringLiteral("station_id_page_") +
+                                                             QLatin1String(GetParam().language.name));
+                                  ClickControl(dialog, kIdOk);
+                                  return true;
+                              },
+                              "parameter dialog"}});
+    EXPECT_TRUE(fourIds) << "the page of a controller whose firmware takes an ID per port";
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kIdChangesText)}) << ShownTexts();
+
+    // Write with the programs: the ID goes out, the rest follows to it.
+    const size_t programs = Doc()->programs.size();
+    ui.shown.clear();
+    Run(kStationWrite, {{Named("169"),
+                         [](QWidget& dialog) {
+                             ClickControl(dialog, kIdOk);
+                             return true;
+                         },
+                         "write selection dialog"}});
+    EXPECT_TRUE(Shown(kWriteSucceededText)) << ShownTexts();
+    EXPECT_EQ(fake->Station(), newId);
+    EXPECT_EQ(Online().station, newId);
+    EXPECT_FALSE(fake->ProgramMemory().empty());
+
+    // Read and compare under the new ID.
+    const size_t firstFrame = fake->Frames().size();
+    ui.shown.clear();
+    window->Frame().SetModified(false);
+    Run(kStationRead, {{Named("172"),
+                        [](QWidget& dialog) {
+                            ClickControl(dialog, kIdOk);
+                            return true;
+                        },
+                        "read selection dialog"}});
+    EXPECT_TRUE(ui.shown.empty()) << ShownTexts();
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_EQ(Doc()->programs.size(), programs);
+    QString verdict;
+    Run(kStationCompare, {{IsA<CProgramCompareDlg>(),
+                           [&verdict](QWidget& dialog) {
+                               verdict = FindControl<QLabel>(dialog, CProgramCompareDlg::kIdVerdict)->text();
+                               ClickControl(dialog, kIdOk);
+                               return true;
+                           },
+                           "compare dialog"}});
+    EXPECT_EQ(verdict, ToQString(ResourceString(kProgramsSameText)));
+    const std::vector<FakeController::Frame> frames = fake->Frames();
+    ASSERT_GT(frames.size(), firstFrame);
+    for (size_t i = firstFrame; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].bytes[0], newId) << "frame " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OnlineStationWrite,
+                         ::testing::Values(StationCase{kInterfaceLanguages[1], 7},
+                                           StationCase{kInterfaceLanguages[2], 5}),
+                         [](const auto& info) { return std::string(info.param.language.name); });
+
+} // namespace
+} // namespace qv::test
