@@ -41,40 +41,33 @@ ProgramReplaceUndo::ProgramReplaceUndo(std::vector<ProgramEntry>& programs,
                                        const CDeviceCommentStore* comments)
     : m_programs(programs), m_comments(comments) {}
 
-void ProgramReplaceUndo::NoteLadderRow(CLadderProgram& program, int32_t row, std::vector<CellChange> cells) {
-    Place place;
-    place.kind = Kind::LadderRow;
-    place.program = &program;
+ProgramReplaceUndo::Place& ProgramReplaceUndo::AddPlace(Kind kind, const void* program, int32_t index) {
+    Place& place = m_places.emplace_back();
+    place.kind = kind;
+    place.program = program;
     place.programName = m_programName;
-    place.index = row;
-    place.cells = std::move(cells);
-    m_places.push_back(std::move(place));
+    place.index = index;
+    return place;
+}
+
+void ProgramReplaceUndo::NoteLadderRow(CLadderProgram& program, int32_t row, std::vector<CellChange> cells) {
+    AddPlace(Kind::LadderRow, &program, row).cells = std::move(cells);
 }
 
 void ProgramReplaceUndo::NoteILRow(CBooleanProgram& program, int32_t position, const std::string& before,
                                    const std::string& after) {
-    Place place;
-    place.kind = Kind::ILRow;
-    place.program = &program;
-    place.programName = m_programName;
-    place.index = position;
+    Place& place = AddPlace(Kind::ILRow, &program, position);
     place.before = before;
     place.after = after;
-    m_places.push_back(std::move(place));
 }
 
 void ProgramReplaceUndo::NoteFbdText(CFBDProgram& program, int32_t network, CElement& element, int32_t role,
                                      const std::string& before, const std::string& after) {
-    Place place;
-    place.kind = Kind::FbdText;
-    place.program = &program;
-    place.programName = m_programName;
-    place.index = network;
+    Place& place = AddPlace(Kind::FbdText, &program, network);
     place.role = role;
     place.element = &element;
     place.before = before;
     place.after = after;
-    m_places.push_back(std::move(place));
 }
 
 std::vector<const void*> ProgramReplaceUndo::LivePrograms() const {

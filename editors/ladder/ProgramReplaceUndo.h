@@ -79,6 +79,8 @@ private:
         std::string before;
         std::string after;
     };
+    // A new place of the program being noted, at the end of the list.
+    Place& AddPlace(Kind kind, const void* program, int32_t index);
     std::vector<const void*> LivePrograms() const;
     bool ApplyLadder(const Place& place, bool undo) const;
     bool ApplyIL(const Place& place, bool undo) const;

@@ -7,6 +7,7 @@
 // and the connect dialog disconnects. Every dialog is answered as a user
 // would, by its controls, while the window's event loop goes on; every
 // exchange runs on the online worker.
+#include "CommandSteps.h"
 #include "MainWindowFixture.h"
 #include "app/MainFrame.h"
 #include "app/ui/CInstrTableDlg.h"
@@ -42,7 +43,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +52,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -74,31 +73,11 @@ enum : uint32_t {
     kOnlineEndToEndMemoryMap = 33006,
 };
 
-constexpr int kDeadlineMs = kWaitGuardMs;
 
 const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
 
 // A ladder main program.
 using LadderFrame = NewProjectFrame<1>;
-
-// What a user does in one modal window: act runs each time the window is
-// the active modal one until it returns true.
-struct UserStep {
-    std::function<bool(QWidget&)> matches;
-    std::function<bool(QWidget&)> act;
-    const char* what;
-};
-
-template <typename T> std::function<bool(QWidget&)> Is() {
-    return [](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; };
-}
-
-void Click(QWidget& dialog, int id) {
-    QAbstractButton* button = FindControl<QAbstractButton>(dialog, id);
-    ASSERT_NE(button, nullptr) << id;
-    ASSERT_TRUE(button->isEnabled()) << id;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 void Retype(QWidget& dialog, int id, const QString& text) {
     QLineEdit* edit = FindControl<QLineEdit>(dialog, id);
@@ -179,38 +158,7 @@ protected:
         if (EditorView* view = window.ActiveView()) view->Refresh();
     }
 
-    // Runs the command; the steps answer its modal windows in order. Waits
-    // (bounded) until every step has run and the worker has ended.
-    void Run(uint32_t id, std::vector<UserStep> steps = {}) {
-        SCOPED_TRACE(testing::Message() << "command " << id);
-        window.Actions().UpdateAll();
-        ASSERT_TRUE(window.Router().Query(id).enabled) << id;
-        std::deque<UserStep> pending(steps.begin(), steps.end());
-        const QDeadlineTimer deadline(kDeadlineMs);
-        QTimer driver;
-        driver.setInterval(20);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            if (deadline.hasExpired()) {
-                // A window nobody expected, or one that never finished:
-                // close it so that the test ends.
-                ADD_FAILURE() << "left open: " << modal->objectName().toStdString();
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-                return;
-            }
-            if (pending.empty() || !pending.front().matches(*modal)) return;
-            if (pending.front().act(*modal)) pending.pop_front();
-        });
-        driver.start();
-        ASSERT_TRUE(window.RunCommand(id));
-        WaitFor([&] { return (pending.empty() && !window.Online().Busy()) || deadline.hasExpired(); });
-        DeliverPostedEvents();
-        driver.stop();
-        EXPECT_FALSE(window.Online().Busy()) << "the worker did not end";
-        for (const UserStep& step : pending)
-            ADD_FAILURE() << "not reached: " << step.what;
-    }
+    void Run(uint32_t id, std::vector<CommandStep> steps = {}) { RunCommandAnswering(window, id, std::move(steps)); }
 
     // The contact X001 becomes X005; its network's rows are recorded as
     // edited and its compiled record dropped, as the ladder editor does.
@@ -254,10 +202,10 @@ protected:
 
     // The connect dialog: the pseudo-terminal's entry, or TCPIP with the
     // server's address typed into the module address dialog; then OK.
-    std::vector<UserStep> ConnectSteps() {
-        std::vector<UserStep> steps;
+    std::vector<CommandStep> ConnectSteps() {
+        std::vector<CommandStep> steps;
         const bool tcp = GetParam() == Transport::Tcp;
-        steps.push_back({Is<CConnectDlg>(),
+        steps.push_back({IsA<CConnectDlg>(),
                          [this, tcp](QWidget& w) {
                              auto& dialog = static_cast<CConnectDlg&>(w);
                              if (dialog.WorkerRunning()) return false; // the module search
@@ -275,24 +223,24 @@ protected:
                              // go on answering inside it.
                              if (tcp)
                                  QTimer::singleShot(
-                                     0, &dialog, [&dialog] { Click(dialog, CConnectDlg::kIdModuleAddress); });
+                                     0, &dialog, [&dialog] { ClickControl(dialog, CConnectDlg::kIdModuleAddress); });
                              return true;
                          },
                          "connect dialog: the port"});
         if (tcp)
-            steps.push_back({Is<CModuleAddressDlg>(),
+            steps.push_back({IsA<CModuleAddressDlg>(),
                              [this](QWidget& dialog) {
                                  Retype(dialog, CModuleAddressDlg::kIdAddress,
                                         ToQString(peer.Server()->AddressText()));
-                                 Click(dialog, kIdOk);
+                                 ClickControl(dialog, kIdOk);
                                  return true;
                              },
                              "module address dialog"});
-        steps.push_back({Is<CConnectDlg>(),
+        steps.push_back({IsA<CConnectDlg>(),
                          [](QWidget& w) {
                              auto& dialog = static_cast<CConnectDlg&>(w);
                              if (dialog.WorkerRunning()) return false;
-                             Click(dialog, kIdOk);
+                             ClickControl(dialog, kIdOk);
                              return true;
                          },
                          "connect dialog: OK"});
@@ -322,7 +270,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
 
     // The clock: typed in, Set, then closed.
     fake->SetWords(Area::Register, 0x6285, {0, 0, 0, 1, 1, 2023, 0});
-    Run(kOnlineEndToEndClock, {{Is<CRtcDlg>(),
+    Run(kOnlineEndToEndClock, {{IsA<CRtcDlg>(),
                   [](QWidget& w) {
                       auto& dialog = static_cast<CRtcDlg&>(w);
                       if (dialog.Exchanging()) return false; // the first read
@@ -333,11 +281,11 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
                                               {CRtcDlg::kIdMinute, "5"},
                                               {CRtcDlg::kIdSecond, "9"}})
                           Retype(dialog, id, QString::fromLatin1(text));
-                      Click(dialog, CRtcDlg::kIdSet);
+                      ClickControl(dialog, CRtcDlg::kIdSet);
                       return true;
                   },
                   "clock dialog: Set"},
-                 {Is<CRtcDlg>(),
+                 {IsA<CRtcDlg>(),
                   [](QWidget& w) {
                       auto& dialog = static_cast<CRtcDlg&>(w);
                       if (dialog.Exchanging() || !dialog.Refreshing()) return false;
@@ -351,7 +299,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     ui.shown.clear();
     Run(kWrite, {{[](QWidget& w) { return w.objectName() == QStringLiteral("169"); },
                   [](QWidget& dialog) {
-                      Click(dialog, kIdOk);
+                      ClickControl(dialog, kIdOk);
                       return true;
                   },
                   "write selection dialog"}});
@@ -361,11 +309,11 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     // Compare: the programs are the same.
     ui.shown.clear();
     QString verdict;
-    Run(kCompare, {{Is<CProgramCompareDlg>(),
+    Run(kCompare, {{IsA<CProgramCompareDlg>(),
                     [&verdict](QWidget& dialog) {
                         verdict = FindControl<QLabel>(dialog, CProgramCompareDlg::kIdVerdict)->text();
                         SaveScreenshot(dialog, QStringLiteral("e2e_compare_30725"));
-                        Click(dialog, kIdOk);
+                        ClickControl(dialog, kIdOk);
                         return true;
                     },
                     "compare dialog"}});
@@ -374,7 +322,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kCompileAllFirstText)}) << ShownTexts();
 
     // Synchronous update on: the instruction table is accepted.
-    Run(kSyncUpdate, {{Is<CInstrTableDlg>(),
+    Run(kSyncUpdate, {{IsA<CInstrTableDlg>(),
                        [](QWidget& dialog) {
                            static_cast<QDialog&>(dialog).accept();
                            return true;
@@ -403,13 +351,13 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     EXPECT_EQ((std::vector<char>(bytes.begin(), bytes.begin() + 2)), (std::vector<char>{0, 25}));
 
     // Disconnect, then close the dialog.
-    Run(kConnect, {{Is<CConnectDlg>(),
+    Run(kConnect, {{IsA<CConnectDlg>(),
                     [](QWidget& dialog) {
-                        Click(dialog, CConnectDlg::kIdDisconnect);
+                        ClickControl(dialog, CConnectDlg::kIdDisconnect);
                         return true;
                     },
                     "connect dialog: Disconnect"},
-                   {Is<CConnectDlg>(),
+                   {IsA<CConnectDlg>(),
                     [](QWidget& w) {
                         auto& dialog = static_cast<CConnectDlg&>(w);
                         if (dialog.WorkerRunning()) return false;

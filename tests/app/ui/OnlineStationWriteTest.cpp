@@ -5,6 +5,7 @@
 // with the program, the write finishes, and the project is read and
 // compared under the new ID. Every dialog is answered by its controls while
 // the window's event loop goes on.
+#include "CommandSteps.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
@@ -35,17 +36,15 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QTabWidget>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 
 namespace qv::test {
@@ -72,28 +71,8 @@ public:
     }
 };
 
-// What a user does in one modal window: act runs each time the window is the
-// active modal one until it returns true.
-struct StationStep {
-    using WindowTest = std::function<bool(QWidget&)>;
-    WindowTest matches;
-    WindowTest act;
-    const char* what;
-};
-
-template <typename T> StationStep::WindowTest IsA() {
-    return [](QWidget& w) { return dynamic_cast<T*>(&w) != nullptr; };
-}
-
-StationStep::WindowTest Named(const char* name) {
+CommandStep::WindowTest Named(const char* name) {
     return [name](QWidget& w) { return w.objectName() == QLatin1String(name); };
-}
-
-void ClickControl(QWidget& dialog, int id) {
-    QAbstractButton* button = FindControl<QAbstractButton>(dialog, id);
-    ASSERT_NE(button, nullptr) << id;
-    ASSERT_TRUE(button->isEnabled()) << id;
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 struct StationCase {
@@ -178,38 +157,9 @@ protected:
         return all;
     }
 
-    // Runs the command; the steps answer its modal windows in order. Waits
-    // (bounded) until every step has run and the worker has ended.
-    void Run(uint32_t id, std::vector<StationStep> steps = {}) {
-        SCOPED_TRACE(testing::Message() << "command " << id);
-        window->Actions().UpdateAll();
-        ASSERT_TRUE(window->Router().Query(id).enabled) << id;
-        std::deque<StationStep> pending(steps.begin(), steps.end());
-        const QDeadlineTimer deadline(kWaitGuardMs);
-        QTimer driver;
-        driver.setInterval(20);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            if (deadline.hasExpired()) {
-                ADD_FAILURE() << "left open: " << modal->objectName().toStdString();
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-                return;
-            }
-            if (pending.empty() || !pending.front().matches(*modal)) return;
-            if (pending.front().act(*modal)) pending.pop_front();
-        });
-        driver.start();
-        ASSERT_TRUE(window->RunCommand(id));
-        WaitFor([&] { return (pending.empty() && !window->Online().Busy()) || deadline.hasExpired(); });
-        DeliverPostedEvents();
-        driver.stop();
-        EXPECT_FALSE(window->Online().Busy()) << "the worker did not end";
-        for (const StationStep& step : pending)
-            ADD_FAILURE() << "not reached: " << step.what;
-    }
+    void Run(uint32_t id, std::vector<CommandStep> steps = {}) { RunCommandAnswering(*window, id, std::move(steps)); }
 
-    std::vector<StationStep> ConnectSteps() {
+    std::vector<CommandStep> ConnectSteps() {
         return {{IsA<CConnectDlg>(),
                  [this](QWidget& w) {
                      auto& dialog = static_cast<CConnectDlg&>(w);
@@ -251,6 +201,11 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
                                   auto* page = dialog.findChild<CParamPasswordPage*>();
                                   EXPECT_NE(page, nullptr);
                                   if (!page) return true;
+                                  // The user opens the ID page's tab.
+                                  QTabWidget& tabs = static_cast<CPlcParamDlg&>(dialog).Tabs();
+                                  for (int t = 0; t < tabs.count(); ++t)
+                                      if (tabs.widget(t)->isAncestorOf(page) || tabs.widget(t) == page)
+                                          tabs.setCurrentIndex(t);
                                   fourIds = page->FourValues();
                                   for (int id : CParamPasswordPage::kIdValues)
                                       EXPECT_TRUE(FindControl<QLineEdit>(*page, id)->isEnabled()) << id;
