@@ -73,7 +73,6 @@ enum : uint32_t {
     kOnlineEndToEndMemoryMap = 33006,
 };
 
-
 const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
 
 // A ladder main program.
@@ -158,7 +157,9 @@ protected:
         if (EditorView* view = window.ActiveView()) view->Refresh();
     }
 
-    void Run(uint32_t id, std::vector<CommandStep> steps = {}) { RunCommandAnswering(window, id, std::move(steps)); }
+    void Run(uint32_t id, std::vector<CommandStep> steps = {}) {
+        RunCommandAnswering(window, id, std::move(steps));
+    }
 
     // The contact X001 becomes X005; its network's rows are recorded as
     // edited and its compiled record dropped, as the ladder editor does.
@@ -222,8 +223,9 @@ protected:
                              // opened outside this step, so that the steps
                              // go on answering inside it.
                              if (tcp)
-                                 QTimer::singleShot(
-                                     0, &dialog, [&dialog] { ClickControl(dialog, CConnectDlg::kIdModuleAddress); });
+                                 QTimer::singleShot(0, &dialog, [&dialog] {
+                                     ClickControl(dialog, CConnectDlg::kIdModuleAddress);
+                                 });
                              return true;
                          },
                          "connect dialog: the port"});
@@ -271,28 +273,28 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     // The clock: typed in, Set, then closed.
     fake->SetWords(Area::Register, 0x6285, {0, 0, 0, 1, 1, 2023, 0});
     Run(kOnlineEndToEndClock, {{IsA<CRtcDlg>(),
-                  [](QWidget& w) {
-                      auto& dialog = static_cast<CRtcDlg&>(w);
-                      if (dialog.Exchanging()) return false; // the first read
-                      for (auto [id, text] : {std::pair{CRtcDlg::kIdYear, "2024"},
-                                              {CRtcDlg::kIdMonth, "2"},
-                                              {CRtcDlg::kIdDay, "29"},
-                                              {CRtcDlg::kIdHour, "13"},
-                                              {CRtcDlg::kIdMinute, "5"},
-                                              {CRtcDlg::kIdSecond, "9"}})
-                          Retype(dialog, id, QString::fromLatin1(text));
-                      ClickControl(dialog, CRtcDlg::kIdSet);
-                      return true;
-                  },
-                  "clock dialog: Set"},
-                 {IsA<CRtcDlg>(),
-                  [](QWidget& w) {
-                      auto& dialog = static_cast<CRtcDlg&>(w);
-                      if (dialog.Exchanging() || !dialog.Refreshing()) return false;
-                      dialog.reject();
-                      return true;
-                  },
-                  "clock dialog: close"}});
+                                [](QWidget& w) {
+                                    auto& dialog = static_cast<CRtcDlg&>(w);
+                                    if (dialog.Exchanging()) return false; // the first read
+                                    for (auto [id, text] : {std::pair{CRtcDlg::kIdYear, "2024"},
+                                                            {CRtcDlg::kIdMonth, "2"},
+                                                            {CRtcDlg::kIdDay, "29"},
+                                                            {CRtcDlg::kIdHour, "13"},
+                                                            {CRtcDlg::kIdMinute, "5"},
+                                                            {CRtcDlg::kIdSecond, "9"}})
+                                        Retype(dialog, id, QString::fromLatin1(text));
+                                    ClickControl(dialog, CRtcDlg::kIdSet);
+                                    return true;
+                                },
+                                "clock dialog: Set"},
+                               {IsA<CRtcDlg>(),
+                                [](QWidget& w) {
+                                    auto& dialog = static_cast<CRtcDlg&>(w);
+                                    if (dialog.Exchanging() || !dialog.Refreshing()) return false;
+                                    dialog.reject();
+                                    return true;
+                                },
+                                "clock dialog: close"}});
     EXPECT_EQ(fake->Words(Area::Register, 0x6285, 7), (std::vector<uint16_t>{9, 5, 13, 29, 2, 2024, 4}));
 
     // Write the project.

@@ -157,7 +157,9 @@ protected:
         return all;
     }
 
-    void Run(uint32_t id, std::vector<CommandStep> steps = {}) { RunCommandAnswering(*window, id, std::move(steps)); }
+    void Run(uint32_t id, std::vector<CommandStep> steps = {}) {
+        RunCommandAnswering(*window, id, std::move(steps));
+    }
 
     std::vector<CommandStep> ConnectSteps() {
         return {{IsA<CConnectDlg>(),
