@@ -151,6 +151,9 @@ bool WriteStationNumbers(ProjectDocument& document, CPlcLink& link, OnlineState&
             const uint16_t length =
                 BuildSystemCommandEx(online.station, 0x00, number, 0xFF, kStationSubCodes[p], frame);
             if (!SendStationCommand(document, link, frame, length, kStationSubCodes[p])) return false;
+            // The controller now identifies this port so: the ID page
+            // compares what the user types with it until the next connect.
+            online.identifications.controller[size_t(p)] = number;
             if (stations.chosenPort == p + 1) online.station = number;
         }
         return true;

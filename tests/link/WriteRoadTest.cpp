@@ -323,8 +323,14 @@ TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
         ids.pendingPorts = c.ports;
         WriteRoadRequest request = t.WriteRequest(*doc);
         request.stations = StationSettingsForWrite(ids, t.Online().station);
+        // What the ID page compares with afterwards: the IDs written, port
+        // by port (three on this model), where the firmware takes them.
+        std::array<uint8_t, 4> identified = t.Online().identifications.controller;
+        if (c.firmware > 1400)
+            for (size_t p = 0; p < 3; ++p) identified[p] = uint8_t(c.ports[p]);
         const WriteRoadOutcome outcome = t.Write(request);
         EXPECT_EQ(outcome.written, 1) << Joined(t.Shown());
+        EXPECT_EQ(t.Online().identifications.controller, identified);
         EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kWriteSucceededText)});
         EXPECT_EQ(t.Online().station, c.station);
         EXPECT_EQ(t.Fake().Station(), c.station);
