@@ -327,7 +327,8 @@ TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
         // by port (three on this model), where the firmware takes them.
         std::array<uint8_t, 4> identified = t.Online().identifications.controller;
         if (c.firmware > 1400)
-            for (size_t p = 0; p < 3; ++p) identified[p] = uint8_t(c.ports[p]);
+            for (size_t p = 0; p < 3; ++p)
+                identified[p] = uint8_t(c.ports[p]);
         const WriteRoadOutcome outcome = t.Write(request);
         EXPECT_EQ(outcome.written, 1) << Joined(t.Shown());
         EXPECT_EQ(t.Online().identifications.controller, identified);
