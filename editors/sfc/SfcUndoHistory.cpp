@@ -9,9 +9,19 @@
 #include "core/sfc/CSFCRow.h"
 #include "platform/File.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 namespace qv {
+
+namespace {
+
+// The highest number the step tool accepts.
+constexpr int32_t kSfcHighestStepNumber = 1000;
+
+} // namespace
 
 void SfcLadderFingerprint(const CLadderProgram& block, std::vector<uint64_t>& print) {
     print.clear();
@@ -111,9 +121,28 @@ std::shared_ptr<const SfcChartState> SfcUndoHistory::Capture(CSFCProgram& progra
             }
             state->elements.push_back(std::move(stored));
         }
+    CaptureRelayComments(*chart, *state);
     m_reference = state;
     m_referenceIndexed = false;
     return state;
+}
+
+void SfcUndoHistory::CaptureRelayComments(const CSFCChart& chart, SfcChartState& state) const {
+    // A step placed later may take any relay up to the highest step number.
+    int32_t last = kSfcHighestStepNumber;
+    for (const SfcStoredElement& stored : state.elements)
+        if (SfcKind::IsStep(stored.kind)) last = std::max(last, std::atoi(stored.number.c_str()));
+    auto comments = std::make_shared<std::map<int32_t, std::string>>();
+    std::string text;
+    for (int32_t number = 0; number <= last; ++number) {
+        if (!chart.GetStepComment("S" + std::to_string(number), text)) return;
+        if (!text.empty()) comments->emplace(number, text);
+    }
+    // Unchanged comments share the map of the state taken before.
+    if (m_reference && m_reference->relayComments && *m_reference->relayComments == *comments)
+        state.relayComments = m_reference->relayComments;
+    else
+        state.relayComments = std::move(comments);
 }
 
 namespace {
@@ -139,6 +168,12 @@ void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
     if (!chart) return;
     // Kept rows take their numbers back field by field.
     chart->NoteEdit();
+    // The step relays of the chart as it is: a relay that no step of the
+    // state holds takes back the comment it had in the state.
+    std::vector<std::string> liveRelays;
+    for (const CSFCRow* row : chart->Rows())
+        for (const auto& element : row->Elements())
+            if (SfcKind::IsStep(element->kind)) liveRelays.push_back("S" + element->number);
     auto reference = std::make_shared<SfcChartState>(state);
     std::map<int32_t, SfcStoredRow> rows;
     for (size_t i = 0; i < state.elements.size(); ++i) {
@@ -219,9 +254,20 @@ void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
             row->InsertElement(std::move(element));
         }
     }
-    // The steps' names go back into the project (only where they differ).
+    // The steps' names go back into the project, and the comments of the
+    // relays the chart held steps of before (only where they differ).
     for (const SfcStoredElement& stored : state.elements)
         if (SfcKind::IsStep(stored.kind)) chart->SetStepComment("S" + stored.number, stored.comment);
+    if (state.relayComments) {
+        std::set<std::string> held;
+        for (const SfcStoredElement& stored : state.elements)
+            if (SfcKind::IsStep(stored.kind)) held.insert("S" + stored.number);
+        for (const std::string& relay : liveRelays) {
+            if (held.count(relay)) continue;
+            const auto it = state.relayComments->find(std::atoi(relay.c_str() + 1));
+            chart->SetStepComment(relay, it == state.relayComments->end() ? std::string() : it->second);
+        }
+    }
     chart->cursorRow = state.cursorRow;
     chart->cursorColumn = state.cursorColumn;
     program.SyncBlocks();

@@ -7,12 +7,16 @@
 // taking, undoing and redoing cost what changed, not the program's size. The
 // states are copies: an edit of a block in the block pane never changes a
 // stored state. A step's name, which the project keeps as the step's device
-// comment, is stored with the step and put back into the project by a
-// restore. Each list holds at most 17 states.
+// comment, is stored with the step; a state also holds the comments of the
+// step relays no step of it holds, so that a restore gives every step relay
+// of the chart before and after it the comment it had (a step placed on a
+// relay with a comment takes that comment back when undone). Each list
+// holds at most 17 states.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +26,7 @@
 namespace qv {
 
 class CLadderProgram;
+class CSFCChart;
 class CSFCProgram;
 
 // The body of an attached block as it was taken.
@@ -50,6 +55,9 @@ struct SfcStoredElement {
 
 struct SfcChartState {
     std::vector<SfcStoredElement> elements;
+    // The comments of the step relays (S0 to the highest step number, at
+    // least S1000) that had one, by number; null for a chart of no project.
+    std::shared_ptr<const std::map<int32_t, std::string>> relayComments;
     int32_t cursorRow = 1;
     int32_t cursorColumn = 1;
 };
@@ -106,6 +114,9 @@ private:
     // it unchanged (at the same element index, or anywhere).
     std::shared_ptr<const SfcStoredBlock> KnownBlock(const CLadderProgram& block, size_t index);
     bool Matches(const CLadderProgram& block, const SfcStoredBlock& stored);
+    // The comments of the step relays into the state, sharing the reference
+    // state's when they are the same.
+    void CaptureRelayComments(const CSFCChart& chart, SfcChartState& state) const;
     std::deque<Entry> m_undo;
     std::deque<Entry> m_redo;
     // What the last snapshot took from the lists, for DiscardSnapshot.

@@ -371,6 +371,54 @@ TEST_F(SfcChartEditorTest, StepNamesFollowUndoAndPaste) {
     EXPECT_EQ(project.comments["S50"], "ABC");
 }
 
+// A step placed with a number whose relay already has a comment (typed as a
+// device comment, or left by an earlier step of that number) writes its name
+// over it: undo gives the comment back, redo the name again.
+TEST_F(SfcChartEditorTest, UndoOfANewStepGivesItsRelayTheCommentItHadBefore) {
+    const struct {
+        const char* name;
+        bool earlierStep; // the comment is the name of a step 20 placed and deleted before
+        const char* newName;
+    } cases[] = {
+        {"device comment, new name", false, "Y"},
+        {"device comment, no name", false, ""},
+        {"earlier step's name, new name", true, "Y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeSfcProject project;
+        program.SetOwner(&project);
+        SfcUndoHistory history;
+        host.history = &history;
+        ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S50\n5: T1\n6: |\n"));
+        editor.Reinitialise();
+        if (c.earlierStep) {
+            editor.MoveCursor(7, 1);
+            ASSERT_EQ(editor.ApplyElementDialog(SfcTool::Step, "20", "X"), 1);
+            editor.MoveCursor(7, 1);
+            editor.DeleteCursorElement();
+            ASSERT_EQ(Chart().GetElement(7, 1), nullptr);
+        } else {
+            project.comments["S20"] = "X";
+        }
+        ASSERT_EQ(project.comments["S20"], "X");
+        const std::string before = test::ChartToText(Chart());
+        editor.MoveCursor(7, 1);
+        ASSERT_EQ(editor.ApplyElementDialog(SfcTool::Step, "20", c.newName), 1);
+        ASSERT_NE(Chart().GetElement(7, 1), nullptr);
+        EXPECT_EQ(project.comments["S20"], c.newName);
+        ASSERT_TRUE(history.Undo(program));
+        EXPECT_EQ(test::ChartToText(Chart()), before);
+        EXPECT_EQ(project.comments["S20"], "X");
+        ASSERT_TRUE(history.Redo(program));
+        ASSERT_NE(Chart().GetElement(7, 1), nullptr);
+        EXPECT_EQ(project.comments["S20"], c.newName);
+        ASSERT_TRUE(history.Undo(program));
+        EXPECT_EQ(project.comments["S20"], "X");
+        program.SetOwner(nullptr);
+    }
+}
+
 // Only an edit that changes the chart is an undo step: a cancelled or refused
 // element dialog and a refused paste leave the undo list as it was.
 TEST_F(SfcChartEditorTest, EditsThatChangeNothingRecordNoUndoStep) {
