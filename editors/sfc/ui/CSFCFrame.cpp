@@ -257,9 +257,10 @@ void CSFCFrame::OnShowBlock(int32_t pane, const SFCBlockNotice& notice) {
     if (!view) return;
     if (pane == SfcBlockPane::Ladder) {
         // The same ladder view takes the new block from the top, with an
-        // undo history of its own that starts anew.
-        view->OnProgramActivated();
+        // undo history of its own that starts anew from the block as shown,
+        // so that the first edit in it (a Replace All too) can be undone.
         view->ClearUndoHistory();
+        view->OnProgramActivated();
         view->Refresh();
     }
     PrintShownBlock(notice);

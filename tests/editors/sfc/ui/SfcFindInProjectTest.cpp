@@ -1,18 +1,26 @@
-// A find in the ladder view of the real main window that runs on into an SFC
-// program: the program becomes current in its frame, the chart cursor stands
-// on the node whose block holds the hit and the block pane shows that block.
+// The real main window with a ladder program and an SFC program: a find in
+// the ladder view that runs on into the SFC program puts the chart cursor on
+// the node whose block holds the hit; a Replace All started in a block pane
+// of the chart is undone and redone in every block and program it changed.
 #include "SfcMainFrame.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCChart.h"
+#include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
+#include "document/ReplaceTarget.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
+#include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
+#include "support/IlCorpus.h"
 #include "support/LadderRowText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -28,32 +36,54 @@
 namespace qv::test {
 namespace {
 
-TEST(SfcFindInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
-    UseResourceLibrary();
-    InstallCompileHooks();
-    RegisterLadderEditor();
-    RegisterILEditor();
-    RegisterSfcEditor();
-    SetSfcZoomFactor(1.0f);
+constexpr uint32_t kUndo = 57643;
+constexpr uint32_t kRedo = 32796;
+// The chart view, beside the block panes of SfcBlockPane.
+constexpr int32_t kChartPane = -2;
+
+class SfcInProject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseResourceLibrary();
+        InstallCompileHooks();
+        RegisterLadderEditor();
+        RegisterILEditor();
+        RegisterSfcEditor();
+        SetSfcZoomFactor(1.0f);
+        window.resize(1200, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+        QApplication::processEvents();
+        doc = window.Frame().GetProjectDoc();
+        ASSERT_NE(doc, nullptr);
+        for (size_t i = 0; i < doc->programs.size(); ++i)
+            (doc->programs[i].kind == ProgramKind::SFC ? sfcIndex : ladderIndex) = int32_t(i);
+        ASSERT_GE(ladderIndex, 0);
+        ASSERT_GE(sfcIndex, 0);
+    }
+    CSFCChart& Chart() {
+        return *static_cast<CSFCProgram&>(*doc->programs[size_t(sfcIndex)].program).GetChart();
+    }
+    CLadderProgram& MainLadder() {
+        return static_cast<CLadderProgram&>(*doc->programs[size_t(ladderIndex)].program);
+    }
+
     ScriptedUiServices ui;
     TempDir dir;
     SfcMainFrame window{dir.Path()};
-    window.resize(1200, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
-    QApplication::processEvents();
+    ProjectDocument* doc = nullptr;
+    int32_t ladderIndex = -1;
+    int32_t sfcIndex = -1;
+};
 
-    ProjectDocument& doc = *window.Frame().GetProjectDoc();
-    int32_t ladderIndex = -1, sfcIndex = -1;
-    for (size_t i = 0; i < doc.programs.size(); ++i)
-        (doc.programs[i].kind == ProgramKind::SFC ? sfcIndex : ladderIndex) = int32_t(i);
-    ASSERT_GE(ladderIndex, 0);
-    ASSERT_GE(sfcIndex, 0);
-    CSFCChart& chart = *static_cast<CSFCProgram&>(*doc.programs[size_t(sfcIndex)].program).GetChart();
+TEST_F(SfcInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
+    CSFCChart& chart = Chart();
     ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10 S11\n5: T1\n6: |\n7: S2\n"));
-    chart.SetConverter(&doc.GetLadderBuilder());
+    chart.SetConverter(&doc->GetLadderBuilder());
     BuildRows(*chart.GetLadderBlockAt(4, 2), {". X:X005 - - (:Y006 .", ". . . . . ."});
 
     window.Frame().ActivateProgram(ladderIndex);
@@ -72,6 +102,82 @@ TEST(SfcFindInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
     EXPECT_EQ(frame->ChartView().Editor().cursorColumn, 2);
     EXPECT_EQ(frame->BlockPane(), SfcBlockPane::Ladder);
     SaveScreenshot(window, QStringLiteral("sfc_find_from_ladder_view"));
+}
+
+// X5 stands in the main program, in the ladder blocks of a transition and of
+// two steps and in an IL block of the chart. A Replace All by X7, started in
+// the block pane of each kind (and in the chart view), is taken back by one
+// Undo in every block and program it changed, and made again by one Redo.
+TEST_F(SfcInProject, UndoOfAReplaceAllStartedInAChartPaneReachesEveryBlockAndProgram) {
+    const struct {
+        const char* name;
+        int32_t row; // the chart cursor's node (column 1)
+        int32_t pane; // the pane the replace is started in
+    } cases[] = {
+        {"a step's ladder block", 4, SfcBlockPane::Ladder},
+        {"a transition's ladder block", 2, SfcBlockPane::Ladder},
+        {"an IL block", 7, SfcBlockPane::IL},
+        {"the chart", 4, kChartPane},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSFCChart& chart = Chart();
+        ASSERT_TRUE(ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10 S11\n5: T1\n6: |\n7: IL\n"));
+        chart.SetConverter(&doc->GetLadderBuilder());
+        BuildRows(*chart.GetLadderBlockAt(2, 1), {". X:X005 - - S:TRAN .", ". . . . . ."});
+        BuildRows(*chart.GetLadderBlockAt(4, 1), {". X:X005 - - (:Y000 .", ". . . . . ."});
+        BuildRows(*chart.GetLadderBlockAt(4, 2), {". X:X005 - - (:Y006 .", ". . . . . ."});
+        chart.GetElement(7, 1)->GetILBlock()->Rows() = IlRows({"LD X005", "OUT Y003"});
+        BuildRows(MainLadder(), {". X:X005 - - (:Y001 .", ". . . . . ."});
+
+        // What every place reads: the device of its first contact.
+        auto devices = [&] {
+            return std::vector<std::string>{chart.GetLadderBlockAt(2, 1)->rows[0]->cells[1]->text,
+                                            chart.GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text,
+                                            chart.GetLadderBlockAt(4, 2)->rows[0]->cells[1]->text,
+                                            chart.GetElement(7, 1)->GetILBlock()->Rows()[0].text,
+                                            MainLadder().rows[0]->cells[1]->text};
+        };
+        const std::vector<std::string> before{"X005", "X005", "X005", "LD X005", "X005"};
+        // The chart's replace leaves its IL blocks as they are.
+        const std::vector<std::string> after{"X007", "X007", "X007",
+                                             c.pane == SfcBlockPane::IL ? "LD X007" : "LD X005", "X007"};
+        ASSERT_EQ(devices(), before);
+
+        window.Frame().ActivateProgram(sfcIndex);
+        QApplication::processEvents();
+        auto* frame = dynamic_cast<CSFCFrame*>(window.ActiveView());
+        ASSERT_NE(frame, nullptr);
+        frame->ChartView().Editor().SetCursorCell(c.row, 1);
+        QApplication::processEvents();
+        if (c.pane != kChartPane) {
+            ASSERT_EQ(frame->BlockPane(), c.pane);
+        }
+        QWidget* pane = c.pane != kChartPane ? frame->BlockView() : &frame->ChartView();
+        frame->OnActivatePane(c.pane != kChartPane ? 2 : 1);
+        QApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == pane || pane->isAncestorOf(focused));
+        ui.shown.clear();
+        frame->SendReplace({1, "X5", "X7"}, ReplaceParam::All);
+        QApplication::processEvents();
+        EXPECT_EQ(devices(), after);
+        // Only the ladder pane says nothing when it is done.
+        EXPECT_EQ(ui.shown.size(), c.pane == SfcBlockPane::Ladder ? 0u : 1u);
+
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        QApplication::processEvents();
+        EXPECT_EQ(devices(), before);
+        EXPECT_TRUE(window.RunCommand(kRedo));
+        QApplication::processEvents();
+        EXPECT_EQ(devices(), after);
+        // Nothing said the undo was partial.
+        const std::string partial = ToCodePage(ResourceText(65501));
+        for (const std::string& shown : ui.shown)
+            EXPECT_NE(shown.rfind(partial.substr(0, partial.find("%s")), 0), 0u) << shown;
+        window.Frame().ActivateProgram(ladderIndex);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
