@@ -1,11 +1,14 @@
 // The real main window with a ladder program and an SFC program: a find in
 // the ladder view that runs on into the SFC program puts the chart cursor on
-// the node whose block holds the hit; a Replace All started in a block pane
-// of the chart is undone and redone in every block and program it changed.
+// the node whose block holds the hit; a Replace All started in a pane of the
+// chart or in an FBD program is undone and redone in every block and program
+// it changed.
 #include "SfcMainFrame.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
+#include "compile/CBooleanToFBD.h"
 #include "compile/InstallCompileHooks.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCChart.h"
@@ -13,6 +16,7 @@
 #include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
 #include "document/ReplaceTarget.h"
+#include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/SfcZoom.h"
@@ -38,8 +42,10 @@ namespace {
 
 constexpr uint32_t kUndo = 57643;
 constexpr uint32_t kRedo = 32796;
-// The chart view, beside the block panes of SfcBlockPane.
+// The chart view and the FBD program's view, beside the block panes of
+// SfcBlockPane.
 constexpr int32_t kChartPane = -2;
+constexpr int32_t kFbdView = -3;
 
 class SfcInProject : public ::testing::Test {
 protected:
@@ -49,6 +55,7 @@ protected:
         RegisterLadderEditor();
         RegisterILEditor();
         RegisterSfcEditor();
+        RegisterFbdEditor();
         SetSfcZoomFactor(1.0f);
         window.resize(1200, 760);
         window.show();
@@ -60,10 +67,18 @@ protected:
         QApplication::processEvents();
         doc = window.Frame().GetProjectDoc();
         ASSERT_NE(doc, nullptr);
-        for (size_t i = 0; i < doc->programs.size(); ++i)
-            (doc->programs[i].kind == ProgramKind::SFC ? sfcIndex : ladderIndex) = int32_t(i);
+        FindPrograms();
         ASSERT_GE(ladderIndex, 0);
         ASSERT_GE(sfcIndex, 0);
+    }
+    // The index of the program of each kind.
+    void FindPrograms() {
+        for (size_t i = 0; i < doc->programs.size(); ++i) {
+            const int32_t kind = doc->programs[i].kind;
+            (kind == ProgramKind::SFC   ? sfcIndex
+             : kind == ProgramKind::FBD ? fbdIndex
+                                        : ladderIndex) = int32_t(i);
+        }
     }
     CSFCChart& Chart() {
         return *static_cast<CSFCProgram&>(*doc->programs[size_t(sfcIndex)].program).GetChart();
@@ -78,6 +93,7 @@ protected:
     ProjectDocument* doc = nullptr;
     int32_t ladderIndex = -1;
     int32_t sfcIndex = -1;
+    int32_t fbdIndex = -1;
 };
 
 TEST_F(SfcInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
@@ -104,20 +120,53 @@ TEST_F(SfcInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
     SaveScreenshot(window, QStringLiteral("sfc_find_from_ladder_view"));
 }
 
-// X5 stands in the main program, in the ladder blocks of a transition and of
-// two steps and in an IL block of the chart. A Replace All by X7, started in
-// the block pane of each kind (and in the chart view), is taken back by one
-// Undo in every block and program it changed, and made again by one Redo.
-TEST_F(SfcInProject, UndoOfAReplaceAllStartedInAChartPaneReachesEveryBlockAndProgram) {
+// X5 stands in the main program, in an FBD program, in the ladder blocks of a
+// transition and of two steps and in an IL block of the chart. A Replace All
+// by X7, started in the block pane of each kind, in the chart view and in the
+// FBD view, is taken back by one Undo in every block and program it changed,
+// made again by one Redo and taken back again by the next Undo.
+TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
+    window.insertName = "fbd";
+    window.insertLanguage = 3;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    FindPrograms();
+    ASSERT_GE(fbdIndex, 0);
+    {
+        auto* view = window.findChild<CFBDView*>();
+        ASSERT_NE(view, nullptr);
+        CFBDProgram& program = *view->GetProgram();
+        program.ClearNetworks();
+        const std::vector<TextEntry> rows = IlRows({"LD X005", "OUT Y002"});
+        CBooleanToFBD converter;
+        converter.m_program = &program;
+        converter.m_rows = &rows;
+        ASSERT_EQ(converter.Convert(), 1);
+        program.RecountDeviceUsage();
+        view->AttachProgram();
+    }
+    // The FBD program's element that reads X5 or X7.
+    auto fbdDevice = [&] {
+        auto& program = static_cast<CFBDProgram&>(*doc->programs[size_t(fbdIndex)].program);
+        for (CFBDNetwork& network : program.m_networks)
+            for (const auto& element : network.m_elements)
+                for (const int32_t role : {-1, 0, 1, 2, 3, 100, 101, 102}) {
+                    const std::string text = role < 0 ? element->m_mnemonic : element->GetRoleOperand(role);
+                    if (text == "X005" || text == "X007") return text;
+                }
+        return std::string("none");
+    };
+
     const struct {
         const char* name;
-        int32_t row; // the chart cursor's node (column 1)
+        int32_t row;  // the chart cursor's node (column 1)
         int32_t pane; // the pane the replace is started in
     } cases[] = {
         {"a step's ladder block", 4, SfcBlockPane::Ladder},
         {"a transition's ladder block", 2, SfcBlockPane::Ladder},
         {"an IL block", 7, SfcBlockPane::IL},
         {"the chart", 4, kChartPane},
+        {"the FBD program", 4, kFbdView},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,34 +185,45 @@ TEST_F(SfcInProject, UndoOfAReplaceAllStartedInAChartPaneReachesEveryBlockAndPro
                                             chart.GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text,
                                             chart.GetLadderBlockAt(4, 2)->rows[0]->cells[1]->text,
                                             chart.GetElement(7, 1)->GetILBlock()->Rows()[0].text,
-                                            MainLadder().rows[0]->cells[1]->text};
+                                            MainLadder().rows[0]->cells[1]->text,
+                                            fbdDevice()};
         };
-        const std::vector<std::string> before{"X005", "X005", "X005", "LD X005", "X005"};
-        // The chart's replace leaves its IL blocks as they are.
-        const std::vector<std::string> after{"X007", "X007", "X007",
-                                             c.pane == SfcBlockPane::IL ? "LD X007" : "LD X005", "X007"};
+        const std::vector<std::string> before{"X005", "X005", "X005", "LD X005", "X005", "X005"};
+        // Only the IL view's replace rewrites an IL block of a chart.
+        const std::vector<std::string> after{
+            "X007", "X007", "X007", c.pane == SfcBlockPane::IL ? "LD X007" : "LD X005", "X007", "X007"};
         ASSERT_EQ(devices(), before);
 
-        window.Frame().ActivateProgram(sfcIndex);
-        QApplication::processEvents();
-        auto* frame = dynamic_cast<CSFCFrame*>(window.ActiveView());
-        ASSERT_NE(frame, nullptr);
-        frame->ChartView().Editor().SetCursorCell(c.row, 1);
-        QApplication::processEvents();
-        if (c.pane != kChartPane) {
-            ASSERT_EQ(frame->BlockPane(), c.pane);
-        }
-        QWidget* pane = c.pane != kChartPane ? frame->BlockView() : &frame->ChartView();
-        frame->OnActivatePane(c.pane != kChartPane ? 2 : 1);
-        QApplication::processEvents();
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused == pane || pane->isAncestorOf(focused));
         ui.shown.clear();
-        frame->SendReplace({1, "X5", "X7"}, ReplaceParam::All);
+        if (c.pane == kFbdView) {
+            window.Frame().ActivateProgram(fbdIndex);
+            QApplication::processEvents();
+            auto* view = window.findChild<CFBDView*>();
+            ASSERT_NE(view, nullptr);
+            view->setFocus();
+            QApplication::processEvents();
+            view->SendReplace({1, "X5", "X7"}, ReplaceParam::All);
+        } else {
+            window.Frame().ActivateProgram(sfcIndex);
+            QApplication::processEvents();
+            auto* frame = dynamic_cast<CSFCFrame*>(window.ActiveView());
+            ASSERT_NE(frame, nullptr);
+            frame->ChartView().Editor().SetCursorCell(c.row, 1);
+            QApplication::processEvents();
+            if (c.pane != kChartPane) {
+                ASSERT_EQ(frame->BlockPane(), c.pane);
+            }
+            QWidget* pane = c.pane != kChartPane ? frame->BlockView() : &frame->ChartView();
+            frame->OnActivatePane(c.pane != kChartPane ? 2 : 1);
+            QApplication::processEvents();
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused == pane || pane->isAncestorOf(focused));
+            frame->SendReplace({1, "X5", "X7"}, ReplaceParam::All);
+        }
         QApplication::processEvents();
         EXPECT_EQ(devices(), after);
-        // Only the ladder pane says nothing when it is done.
-        EXPECT_EQ(ui.shown.size(), c.pane == SfcBlockPane::Ladder ? 0u : 1u);
+        // The ladder pane and the FBD view say nothing when they are done.
+        EXPECT_EQ(ui.shown.size(), c.pane == SfcBlockPane::IL || c.pane == kChartPane ? 1u : 0u);
 
         EXPECT_TRUE(window.RunCommand(kUndo));
         QApplication::processEvents();
@@ -171,7 +231,10 @@ TEST_F(SfcInProject, UndoOfAReplaceAllStartedInAChartPaneReachesEveryBlockAndPro
         EXPECT_TRUE(window.RunCommand(kRedo));
         QApplication::processEvents();
         EXPECT_EQ(devices(), after);
-        // Nothing said the undo was partial.
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        QApplication::processEvents();
+        EXPECT_EQ(devices(), before);
+        // Nothing said an undo was partial.
         const std::string partial = ToCodePage(ResourceText(65501));
         for (const std::string& shown : ui.shown)
             EXPECT_NE(shown.rfind(partial.substr(0, partial.find("%s")), 0), 0u) << shown;

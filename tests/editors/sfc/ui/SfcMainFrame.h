@@ -1,6 +1,7 @@
 #pragma once
 // The main window for the SFC tests that run the real frame: a new project
-// of a KVX03-20MR, and a program inserted after the first one as SFC.
+// of a KVX03-20MR, and a program inserted after the current one as SFC (or
+// in the language set).
 #include "app/ui/CMainFrame.h"
 
 #include <string>
@@ -16,10 +17,11 @@ public:
     }
     bool RunInsertProgramDialog(std::string& name, int32_t& language) override {
         name = insertName;
-        language = 0;
+        language = insertLanguage;
         return true;
     }
     std::string insertName = "sfc";
+    int32_t insertLanguage = 0;
 };
 
 } // namespace qv::test
