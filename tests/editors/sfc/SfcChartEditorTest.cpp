@@ -372,17 +372,20 @@ TEST_F(SfcChartEditorTest, StepNamesFollowUndoAndPaste) {
 }
 
 // A step placed with a number whose relay already has a comment (typed as a
-// device comment, or left by an earlier step of that number) writes its name
-// over it: undo gives the comment back, redo the name again.
+// device comment, or left by an earlier step of that number), or a step given
+// that number, writes its name over the comment: undo gives the comment back,
+// redo the name again.
 TEST_F(SfcChartEditorTest, UndoOfANewStepGivesItsRelayTheCommentItHadBefore) {
     const struct {
         const char* name;
         bool earlierStep; // the comment is the name of a step 20 placed and deleted before
+        int32_t row;      // 7: a new step; 4: step 50 renumbered
         const char* newName;
     } cases[] = {
-        {"device comment, new name", false, "Y"},
-        {"device comment, no name", false, ""},
-        {"earlier step's name, new name", true, "Y"},
+        {"device comment, new name", false, 7, "Y"},
+        {"device comment, no name", false, 7, ""},
+        {"earlier step's name, new name", true, 7, "Y"},
+        {"step 50 renumbered to 20", false, 4, "Y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -391,6 +394,7 @@ TEST_F(SfcChartEditorTest, UndoOfANewStepGivesItsRelayTheCommentItHadBefore) {
         SfcUndoHistory history;
         host.history = &history;
         ASSERT_TRUE(BuildChart(Chart(), "1: I0\n2: T0\n3: |\n4: S50\n5: T1\n6: |\n"));
+        project.comments["S50"] = "FILL";
         editor.Reinitialise();
         if (c.earlierStep) {
             editor.MoveCursor(7, 1);
@@ -403,18 +407,21 @@ TEST_F(SfcChartEditorTest, UndoOfANewStepGivesItsRelayTheCommentItHadBefore) {
         }
         ASSERT_EQ(project.comments["S20"], "X");
         const std::string before = test::ChartToText(Chart());
-        editor.MoveCursor(7, 1);
+        editor.MoveCursor(c.row, 1);
         ASSERT_EQ(editor.ApplyElementDialog(SfcTool::Step, "20", c.newName), 1);
-        ASSERT_NE(Chart().GetElement(7, 1), nullptr);
+        ASSERT_NE(Chart().GetElement(c.row, 1), nullptr);
+        ASSERT_EQ(Chart().GetElement(c.row, 1)->number, "20");
         EXPECT_EQ(project.comments["S20"], c.newName);
         ASSERT_TRUE(history.Undo(program));
         EXPECT_EQ(test::ChartToText(Chart()), before);
         EXPECT_EQ(project.comments["S20"], "X");
+        EXPECT_EQ(project.comments["S50"], "FILL");
         ASSERT_TRUE(history.Redo(program));
-        ASSERT_NE(Chart().GetElement(7, 1), nullptr);
+        ASSERT_NE(Chart().GetElement(c.row, 1), nullptr);
         EXPECT_EQ(project.comments["S20"], c.newName);
         ASSERT_TRUE(history.Undo(program));
         EXPECT_EQ(project.comments["S20"], "X");
+        EXPECT_EQ(project.comments["S50"], "FILL");
         program.SetOwner(nullptr);
     }
 }
