@@ -7,11 +7,11 @@
 // taking, undoing and redoing cost what changed, not the program's size. The
 // states are copies: an edit of a block in the block pane never changes a
 // stored state. A step's name, which the project keeps as the step's device
-// comment, is stored with the step; a state also holds the comments of the
-// step relays no step of it holds, so that a restore gives every step relay
-// of the chart before and after it the comment it had (a step placed on a
-// relay with a comment takes that comment back when undone). Each list
-// holds at most 17 states.
+// comment, is stored with the step; a state also holds the comments of all
+// step relays, so that a restore gives the relay of every step the chart
+// held before it the comment the relay had (the undo of a step placed on a
+// relay with a comment puts that comment back). Each list holds at most 17
+// states.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
