@@ -99,7 +99,12 @@ void CSFCFrame::OnProgramActivated() {
 
 void CSFCFrame::ClearUndoHistory() {
     m_chart->ClearUndoHistory();
-    if (EditorView* view = BlockEditorView()) view->ClearUndoHistory();
+    if (EditorView* view = BlockEditorView()) {
+        view->ClearUndoHistory();
+        // A ladder block's history starts again at the block as it now is,
+        // so that the next edit in it can be undone.
+        if (m_blockPane == SfcBlockPane::Ladder) view->OnProgramActivated();
+    }
 }
 
 void CSFCFrame::Refresh() {

@@ -161,12 +161,14 @@ TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
         const char* name;
         int32_t row;  // the chart cursor's node (column 1)
         int32_t pane; // the pane the replace is started in
+        bool forget;  // the edit histories forgotten first (as by a display switch)
     } cases[] = {
-        {"a step's ladder block", 4, SfcBlockPane::Ladder},
-        {"a transition's ladder block", 2, SfcBlockPane::Ladder},
-        {"an IL block", 7, SfcBlockPane::IL},
-        {"the chart", 4, kChartPane},
-        {"the FBD program", 4, kFbdView},
+        {"a step's ladder block", 4, SfcBlockPane::Ladder, false},
+        {"a transition's ladder block", 2, SfcBlockPane::Ladder, false},
+        {"a ladder block after the histories are forgotten", 4, SfcBlockPane::Ladder, true},
+        {"an IL block", 7, SfcBlockPane::IL, false},
+        {"the chart", 4, kChartPane, false},
+        {"the FBD program", 4, kFbdView, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +220,7 @@ TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
             QApplication::processEvents();
             QWidget* focused = QApplication::focusWidget();
             ASSERT_TRUE(focused == pane || pane->isAncestorOf(focused));
+            if (c.forget) window.ForgetEditHistories();
             frame->SendReplace({1, "X5", "X7"}, ReplaceParam::All);
         }
         QApplication::processEvents();
