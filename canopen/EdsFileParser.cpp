@@ -120,6 +120,7 @@ private:
     std::string m_pendingAccess;
     int32_t m_size = 0;
     int32_t m_dataType = 0;
+    bool m_parameterValueTaken = false;
     bool m_pendingMappable = false;
     EdsPdoObject m_pdo;
     bool m_pdoOpened = false;
@@ -173,6 +174,7 @@ void EdsTextReader::OnSection(std::string_view line) {
     m_pendingAccess.clear();
     m_size = 0;
     m_dataType = 0;
+    m_parameterValueTaken = false;
     m_pendingMappable = false;
     m_object = EdsObject();
     m_section = ToUpper(line);
@@ -250,7 +252,15 @@ void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
         OnCompactMappingEntry(slot, key, v);
         return;
     }
-    OnSectionEntry(key, v);
+    // A value configured in the section (ParameterValue, as configuration
+    // files and some vendors' EDS files give one) stands over its default,
+    // whichever of the two comes first.
+    if (key == "PARAMETERVALUE") {
+        m_parameterValueTaken = true;
+        OnSectionEntry("DEFAULTVALUE", v);
+    } else if (key != "DEFAULTVALUE" || !m_parameterValueTaken) {
+        OnSectionEntry(key, v);
+    }
     m_deviceInfoIdentity.OnEntry(m_section, key, v);
     if (key == "PARAMETERNAME") m_pendingName = CutName(v);
     if (key == "OBJECTTYPE" && m_manufacturerArea) m_objectType = EdsNumber(v);

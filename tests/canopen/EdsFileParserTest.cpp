@@ -272,6 +272,23 @@ TEST_F(EdsFileParserTest, CompactMappingObjectsGiveTheirDefaultEntries) {
               (std::vector<PdoMapEntry>{{0x6000, 1, "", 8, 0}, {0x0000, 0, "", 0, 0}}));
 }
 
+// A vendor's file may give a PDO's mapping as values configured in its
+// sections (ParameterValue): those stand over the defaults, whichever key
+// comes first, for the mapping, the communication object and the identity.
+TEST_F(EdsFileParserTest, AConfiguredValueStandsOverTheDefault) {
+    const EdsDevice d = Read(
+        EdsText({"[1018sub2]", "DefaultValue=0x44", "ParameterValue=0x55", "[1400]", "[1400sub1]",
+                 "ParameterValue=$NODEID+0x210", "DefaultValue=$NODEID+0x200", "[1600sub0]",
+                 "ParameterValue=2", "[1600sub1]", "DefaultValue=0x62000108", "ParameterValue=0x62000208",
+                 "[1600sub2]", "ParameterValue=0x62000308", "[1600sub3]", "DefaultValue=0x62000408"}));
+    EXPECT_EQ(d.productCode, "00000055");
+    ASSERT_EQ(d.pdoObjects.size(), 1u);
+    EXPECT_EQ(d.pdoObjects[0].cobId, 0x210);
+    EXPECT_EQ(d.pdoObjects[0].mapping,
+              (std::vector<PdoMapEntry>{{0x6200, 2, "", 8, 0}, {0x6200, 3, "", 8, 0}}));
+    EXPECT_EQ(d.pdoObjects[0].mappedLength, 2);
+}
+
 // The keys of a section stand in any order: each object takes what its own
 // section says and nothing of the section before it.
 TEST_F(EdsFileParserTest, EachObjectTakesWhatItsOwnSectionSays) {
