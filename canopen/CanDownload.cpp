@@ -11,6 +11,7 @@
 #include "link/LinkResultMessages.h"
 #include "link/StopRestartSteps.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -48,8 +49,9 @@ CanNodeSettings CanNodeOf(const CNetworkNode& node) {
         settings.objectLeadingValues.push_back(offered.direction);
     for (const NodePdo& pdo : node.eds.nodePdos)
         settings.pdos.push_back({pdo.direction == kTxDirection, pdo.mappedLength});
-    settings.rxGroupValue = uint16_t(node.rxDataStart);
-    settings.txGroupValue = uint16_t(node.txDataStart);
+    // A direction without data bytes lies on no W word: its start stays 0.
+    settings.rxGroupValue = uint16_t(std::max(node.rxDataStart, 0));
+    settings.txGroupValue = uint16_t(std::max(node.txDataStart, 0));
     return settings;
 }
 
@@ -86,11 +88,13 @@ int32_t CanNodeRefusal(const CNetworkNode& node) {
         if (pdo.mappedLength < 0) return kMsgCanNodeInvalid;
         const bool transmit = pdo.direction == kTxDirection;
         (transmit ? txBytes : rxBytes) += pdo.mappedLength;
-        (transmit ? hasTx : hasRx) = true;
+        // A PDO whose entries were all left out carries no bytes and needs
+        // no place on the W words.
+        if (pdo.mappedLength > 0) (transmit ? hasTx : hasRx) = true;
     }
     if (rxBytes >= kCanDigitLimit || txBytes >= kCanDigitLimit) return kMsgCanTooManyBytes;
     // The start words say where the node's data lie on W words; -1 means
-    // they were never placed.
+    // they were never placed, which matters only for a direction with data.
     if ((hasRx && node.rxDataStart < 0) || (hasTx && node.txDataStart < 0)) return kMsgCanNodeNotPlaced;
     if (node.rxDataStart > kCanLargestWord || node.txDataStart > kCanLargestWord) return kMsgCanNodeInvalid;
     if (node.autoSdos.size() > kMaxCanAutoSdos) return kMsgCanTooManySdos;

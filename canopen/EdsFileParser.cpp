@@ -58,6 +58,14 @@ int32_t MappingSlot(std::string_view section) {
     return (section[2] == 'A' ? 8 : 0) + (section[4] - '0');
 }
 
+// The slot of the mapping object whose default values a section
+// "[160nVALUE]" or "[1A0nVALUE]" (n 0-7) lists, as a mapping object of
+// compact sub-objects (CompactSubObj) gives them, else -1.
+int32_t CompactMappingSlot(std::string_view section) {
+    if (section.size() != 11 || section.substr(5) != "VALUE]") return -1;
+    return MappingSlot(std::string(section.substr(0, 5)) + "SUB0]");
+}
+
 // A ParameterName value up to its last ';'.
 std::string CutName(std::string_view v) {
     const size_t semicolon = v.rfind(';');
@@ -98,6 +106,7 @@ private:
     void CloseSection();
     void OnEntry(std::string_view key, std::string_view v);
     void OnSectionEntry(std::string_view key, std::string_view v);
+    void OnCompactMappingEntry(int32_t slot, std::string_view key, std::string_view v);
     void AppendPdo();
     void AddMappableObject();
     void CloseManufacturerObject();
@@ -110,6 +119,8 @@ private:
     std::string m_pendingName;
     std::string m_pendingAccess;
     int32_t m_size = 0;
+    int32_t m_dataType = 0;
+    bool m_parameterValueTaken = false;
     bool m_pendingMappable = false;
     EdsPdoObject m_pdo;
     bool m_pdoOpened = false;
@@ -162,6 +173,8 @@ void EdsTextReader::OnSection(std::string_view line) {
     m_pendingName.clear();
     m_pendingAccess.clear();
     m_size = 0;
+    m_dataType = 0;
+    m_parameterValueTaken = false;
     m_pendingMappable = false;
     m_object = EdsObject();
     m_section = ToUpper(line);
@@ -220,15 +233,44 @@ void EdsTextReader::OnSectionEntry(std::string_view key, std::string_view v) {
     }
 }
 
+// A mapping object of compact sub-objects lists its entries in its value
+// section: "NrOfEntries" the count, each entry under its sub-index in
+// decimal.
+void EdsTextReader::OnCompactMappingEntry(int32_t slot, std::string_view key, std::string_view v) {
+    if (key == "NROFENTRIES") {
+        m_mapping[size_t(slot)][0] = uint32_t(EdsNumber(v));
+        return;
+    }
+    if (key.empty() || !std::all_of(key.begin(), key.end(), IsAsciiDigit)) return;
+    const uint32_t subIndex = uint32_t(EdsNumber(key));
+    if (subIndex >= 1 && subIndex < kMappingSubIndexes)
+        m_mapping[size_t(slot)][subIndex] = uint32_t(EdsNumber(v));
+}
+
 void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
-    OnSectionEntry(key, v);
+    if (const int32_t slot = CompactMappingSlot(m_section); slot >= 0) {
+        OnCompactMappingEntry(slot, key, v);
+        return;
+    }
+    // A value configured in the section (ParameterValue, as configuration
+    // files and some vendors' EDS files give one) stands over its default,
+    // whichever of the two comes first.
+    if (key == "PARAMETERVALUE") {
+        m_parameterValueTaken = true;
+        OnSectionEntry("DEFAULTVALUE", v);
+    } else if (key != "DEFAULTVALUE" || !m_parameterValueTaken) {
+        OnSectionEntry(key, v);
+    }
     m_deviceInfoIdentity.OnEntry(m_section, key, v);
     if (key == "PARAMETERNAME") m_pendingName = CutName(v);
     if (key == "OBJECTTYPE" && m_manufacturerArea) m_objectType = EdsNumber(v);
     if (key == "ACCESSTYPE") m_pendingAccess = std::string(v);
     // A type of no fixed byte size (BOOLEAN, strings ...) leaves the
     // object without one.
-    if (key == "DATATYPE") m_size = EdsDataTypeSize(EdsNumber(v));
+    if (key == "DATATYPE") {
+        m_dataType = EdsNumber(v);
+        m_size = EdsDataTypeSize(m_dataType);
+    }
     // The flag is a number like any other: "1", "0x1" and "0x01" alike.
     if (key == "PDOMAPPING") m_pendingMappable = EdsNumber(v) == 1;
     if (!m_manufacturerArea) return;
@@ -270,6 +312,7 @@ void EdsTextReader::AddMappableObject() {
     m.accessType = ToUpper(m_pendingAccess);
     m.parameterName = m_pendingName;
     m.size = m_size;
+    m.bitLength = DataTypeMappedBits(m_dataType);
     std::vector<EdsMappableObject>& list = m_device.mappableObjects;
     const auto after =
         std::upper_bound(list.begin(), list.end(), m.index,
@@ -317,6 +360,19 @@ void EdsTextReader::ResolveDefaultMappings() {
         }
         // The device sends or receives the mapped bits in whole bytes.
         pdo.mappedLength = int32_t((bits + 7) / 8);
+    }
+    // An object a default mapping maps is mapped with the bits it gives
+    // there, whatever its data type: a BOOLEAN may take a whole byte.
+    for (EdsMappableObject& object : m_device.mappableObjects) {
+        for (const EdsPdoObject& pdo : m_device.pdoObjects) {
+            const auto entry =
+                std::find_if(pdo.mapping.begin(), pdo.mapping.end(), [&](const PdoMapEntry& e) {
+                    return e.objectIndex == object.index && e.subIndex == object.subIndex && e.bitLength != 0;
+                });
+            if (entry == pdo.mapping.end()) continue;
+            object.bitLength = entry->bitLength;
+            break;
+        }
     }
 }
 

@@ -3,14 +3,18 @@
 // "key=value" entries) into its EdsDevice: the identity and names of
 // [DeviceInfo], objects 1000 and 1018, the receive and transmit PDO
 // communication objects 1400-1407 and 1800-1807 with the default mappings of
-// 1600-1607 and 1A00-1A07, every object whose PDOMapping is the number 1
-// ("1", "0x1", "0x01") anywhere in the file, and the manufacturer objects
-// (VAR objects after [ManufacturerObjects]) with their names, access, size,
-// limits and default values. An object takes only what its own section
+// 1600-1607 and 1A00-1A07 (in sections of their sub-indexes, or in the value
+// section of compact sub-objects), every object whose PDOMapping is the
+// number 1 ("1", "0x1", "0x01") anywhere in the file, and the manufacturer
+// objects (VAR objects after [ManufacturerObjects]) with their names, access,
+// size, limits and default values. An object takes only what its own section
 // says, whatever the order of the section's keys: its size comes from its
-// own DataType (a type of no known size leaves it at 0). A default mapping's
-// entries keep the bit lengths they are mapped with, and a PDO's length is
-// their sum in whole bytes. Lines end in LF or CR LF and may
+// own DataType (a type of no known size leaves it at 0), and so the bits it
+// is mapped with (a BOOLEAN one bit), unless a default mapping maps it with
+// other bits. A default mapping's entries keep the bit lengths they are
+// mapped with, and a PDO's length is their sum in whole bytes. Where a
+// section of these objects gives a ParameterValue (a value configured in
+// it), that stands over its DefaultValue. Lines end in LF or CR LF and may
 // be of any length; they are trimmed, and end at their first zero byte;
 // section names and keys match in any letter case. A PDO whose section comes again is read into its
 // first record. Anything else in the file is ignored, whatever it holds.

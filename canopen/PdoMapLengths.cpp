@@ -1,5 +1,7 @@
 #include "canopen/PdoMapLengths.h"
 
+#include "canopen/EdsValues.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -7,6 +9,7 @@ namespace qv {
 namespace {
 
 constexpr int32_t kLastDummyIndex = 0x0007;
+constexpr int32_t kBooleanType = 0x0001;
 
 } // namespace
 
@@ -16,6 +19,14 @@ bool IsDummyEntry(const PdoMapEntry& entry) {
 
 int64_t MappedBits(const PdoMapEntry& entry) {
     return entry.bitLength != 0 ? int64_t(entry.bitLength) : int64_t(entry.size) * 8;
+}
+
+int32_t DataTypeMappedBits(int32_t dataType) {
+    return dataType == kBooleanType ? 1 : 8 * EdsDataTypeSize(dataType);
+}
+
+int64_t MappedBits(const EdsMappableObject& object) {
+    return object.bitLength != 0 ? int64_t(object.bitLength) : int64_t(object.size) * 8;
 }
 
 int64_t MappedBytes(const std::vector<PdoMapEntry>& entries) {

@@ -19,6 +19,15 @@ bool IsDummyEntry(const PdoMapEntry& entry);
 // bytes times 8. As stored: a damaged record may give any value.
 int64_t MappedBits(const PdoMapEntry& entry);
 
+// The bits an object of this EDS data type is mapped with: a BOOLEAN one
+// bit, any other type its byte size times 8 (0 for a type of no fixed size).
+int32_t DataTypeMappedBits(int32_t dataType);
+
+// The bits a mappable object is mapped with: those its EDS file gives
+// (a default mapping's, else its data type's), else its size in bytes
+// times 8.
+int64_t MappedBits(const EdsMappableObject& object);
+
 // The bytes the entries fill: the bits of those of a length from 0 up
 // summed, rounded up to whole bytes.
 int64_t MappedBytes(const std::vector<PdoMapEntry>& entries);

@@ -27,7 +27,8 @@ std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappabl
 // fills or frees: entries of single bits share their bytes.
 bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object) {
     std::vector<PdoMapEntry> added = entries;
-    added.push_back({object.index, object.subIndex, object.parameterName, 8 * object.size, object.size});
+    added.push_back(
+        {object.index, object.subIndex, object.parameterName, int32_t(MappedBits(object)), object.size});
     const int64_t length = int64_t(mappedLength) + MappedBytes(added) - MappedBytes(entries);
     if (length > kMaxPdoBytes) return false;
     mappedLength = int32_t(length);

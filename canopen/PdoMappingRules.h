@@ -16,9 +16,10 @@ namespace qv {
 std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappableObject>& mappable,
                                                     const std::string& direction);
 
-// Appends the object as a new entry of its size in bytes (and so 8 bits a
-// byte) and adds the bytes it fills to the mapped length; false, with
-// nothing changed, when the PDO would then carry more than 8 bytes.
+// Appends the object as a new entry of the bits it is mapped with (a
+// BOOLEAN one bit, as its EDS file says) and adds the bytes it fills to the
+// mapped length; false, with nothing changed, when the PDO would then carry
+// more than 8 bytes.
 bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object);
 
 // Removes the entry and subtracts the bytes it alone filled from the mapped

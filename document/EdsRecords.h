@@ -29,6 +29,9 @@ struct EdsMappableObject {
     std::string accessType;
     std::string parameterName;
     int32_t size = 0;
+    // The bits it is mapped with, as its EDS file says; not stored: 0 in a
+    // record read from a project, whose length is then size bytes.
+    int32_t bitLength = 0;
 
     bool operator==(const EdsMappableObject&) const = default;
 };

@@ -4,6 +4,7 @@
 #include "canopen/EdsFileExport.h"
 #include "canopen/EdsLibraryMessages.h"
 #include "canopen/HexInput.h"
+#include "canopen/MappableObjectBits.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/PdoObjectNames.h"
 #include "canopen/PdoRules.h"
@@ -241,7 +242,7 @@ void CNodePdoDlg::OnEditMapping() {
     const int row = m_pdos->FirstSelectedRow();
     if (row < 0 || row >= int(configuration.pdos.size())) return;
     NodePdo& pdo = configuration.pdos[size_t(row)];
-    CPdoMapEditDlg editor(m_node.eds.mappableObjects, pdo.direction, this);
+    CPdoMapEditDlg editor(MappableObjectsWithBits(m_node), pdo.direction, this);
     editor.indexText = HexText(pdo.index + kPdoMappingOffset) + "h";
     editor.name = pdo.name;
     editor.entries = pdo.mapping;

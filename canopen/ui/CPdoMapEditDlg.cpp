@@ -1,6 +1,7 @@
 #include "canopen/ui/CPdoMapEditDlg.h"
 
 #include "canopen/NodeSettings.h"
+#include "canopen/PdoMapLengths.h"
 #include "canopen/PdoMappingRules.h"
 #include "canopen/ui/NodeDialogList.h"
 #include "canopen/ui/NodeDialogTexts.h"
@@ -28,8 +29,11 @@ constexpr int kMapNameLabel = 0xE001;
 constexpr int kObjectGroup = 0xE002;
 constexpr int kEntryGroup = 0xE003;
 
+// Lengths are shown in bits, as the mapping carries them: an entry of a
+// single bit shows 1.
 std::vector<std::string> EntryRowTexts(const PdoMapEntry& entry) {
-    return {HexText(entry.objectIndex), HexText(entry.subIndex), std::to_string(entry.size), entry.name};
+    return {HexText(entry.objectIndex), HexText(entry.subIndex), std::to_string(MappedBits(entry)),
+            entry.name};
 }
 
 } // namespace
@@ -99,7 +103,7 @@ void CPdoMapEditDlg::OnInitDialog() {
                           {width / 8, width / 8, width / 8, width / 8});
     for (const EdsMappableObject& object : m_mappable)
         m_objects->InsertRow(-1, {HexText(object.index), HexText(object.subIndex), object.accessType,
-                                  std::to_string(object.size), object.parameterName});
+                                  std::to_string(MappedBits(object)), object.parameterName});
     m_entries->SetColumns({ResourceText(kIndexHeading), ResourceText(kSubIndexHeading),
                            ResourceText(kLengthHeading), ResourceText(kParameterHeading),
                            ResourceText(kTypeHeading)},

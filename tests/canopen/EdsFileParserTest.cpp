@@ -185,9 +185,9 @@ TEST_F(EdsFileParserTest, MappableObjectsFromTheWholeFile) {
                                       "AccessType=rww",
                                       "PDOMapping=1"}));
     ASSERT_EQ(d.mappableObjects.size(), 3u);
-    EXPECT_EQ(d.mappableObjects[0], (EdsMappableObject{0x2000, 0, "RWW", "Mine", 2}));
-    EXPECT_EQ(d.mappableObjects[1], (EdsMappableObject{0x6000, 1, "RO", "In A", 1}));
-    EXPECT_EQ(d.mappableObjects[2], (EdsMappableObject{0x6000, 2, "RO", "In B", 4}));
+    EXPECT_EQ(d.mappableObjects[0], (EdsMappableObject{0x2000, 0, "RWW", "Mine", 2, 16}));
+    EXPECT_EQ(d.mappableObjects[1], (EdsMappableObject{0x6000, 1, "RO", "In A", 1, 8}));
+    EXPECT_EQ(d.mappableObjects[2], (EdsMappableObject{0x6000, 2, "RO", "In B", 4, 32}));
 }
 
 // The mapping flag is read as the file's other numbers are.
@@ -239,10 +239,54 @@ TEST_F(EdsFileParserTest, AnObjectWithoutAKnownSizeHasNone) {
     EXPECT_EQ(d.mappableObjects[0].size, 4);
     EXPECT_EQ(d.mappableObjects[1].size, 0);
     EXPECT_EQ(d.mappableObjects[2].size, 0);
+    // A BOOLEAN is mapped with one bit unless a default mapping says
+    // otherwise, as this one does; a type of no known size with none.
+    EXPECT_EQ(d.mappableObjects[1].bitLength, 8);
+    EXPECT_EQ(d.mappableObjects[2].bitLength, 0);
     ASSERT_EQ(d.pdoObjects.size(), 1u);
     EXPECT_EQ(d.pdoObjects[0].mapping,
               (std::vector<PdoMapEntry>{{0x6000, 0, "Count", 32, 4}, {0x6001, 0, "Ready", 8, 0}}));
     EXPECT_EQ(d.pdoObjects[0].mappedLength, 5);
+}
+
+// A mapping object of compact sub-objects gives its default entries in its
+// value section, as one given sub-index by sub-index does.
+TEST_F(EdsFileParserTest, CompactMappingObjectsGiveTheirDefaultEntries) {
+    const EdsDevice d = Read(test::CompactMappingIoEds());
+    ASSERT_EQ(d.pdoObjects.size(), 2u);
+    EXPECT_EQ(d.pdoObjects[0].mapping, (std::vector<PdoMapEntry>{{0x6200, 1, "Outputs 1-8", 8, 1},
+                                                                 {0x6200, 2, "Outputs 9-16", 8, 1}}));
+    EXPECT_EQ(d.pdoObjects[0].mappedLength, 2);
+    EXPECT_EQ(d.pdoObjects[1].mapping,
+              (std::vector<PdoMapEntry>{
+                  {0x6000, 1, "Inputs 1-8", 8, 1}, {0x0005, 0, "", 8, 1}, {0x6401, 1, "Counter", 16, 2}}));
+    EXPECT_EQ(d.pdoObjects[1].mappedLength, 4);
+
+    // Only the value sections of 1600-1607 and 1A00-1A07 are mappings, and
+    // only their decimal sub-indexes from 1 are entries.
+    const EdsDevice other =
+        Read(EdsText({"[1800]", "[1A00Value]", "NrOfEntries=2", "0=0x60000108", "1=0x60000108",
+                      "2x=0x60000208", "[1A10Value]", "NrOfEntries=1", "1=0x60000308"}));
+    ASSERT_EQ(other.pdoObjects.size(), 1u);
+    EXPECT_EQ(other.pdoObjects[0].mapping,
+              (std::vector<PdoMapEntry>{{0x6000, 1, "", 8, 0}, {0x0000, 0, "", 0, 0}}));
+}
+
+// A vendor's file may give a PDO's mapping as values configured in its
+// sections (ParameterValue): those stand over the defaults, whichever key
+// comes first, for the mapping, the communication object and the identity.
+TEST_F(EdsFileParserTest, AConfiguredValueStandsOverTheDefault) {
+    const EdsDevice d = Read(
+        EdsText({"[1018sub2]", "DefaultValue=0x44", "ParameterValue=0x55", "[1400]", "[1400sub1]",
+                 "ParameterValue=$NODEID+0x210", "DefaultValue=$NODEID+0x200", "[1600sub0]",
+                 "ParameterValue=2", "[1600sub1]", "DefaultValue=0x62000108", "ParameterValue=0x62000208",
+                 "[1600sub2]", "ParameterValue=0x62000308", "[1600sub3]", "DefaultValue=0x62000408"}));
+    EXPECT_EQ(d.productCode, "00000055");
+    ASSERT_EQ(d.pdoObjects.size(), 1u);
+    EXPECT_EQ(d.pdoObjects[0].cobId, 0x210);
+    EXPECT_EQ(d.pdoObjects[0].mapping,
+              (std::vector<PdoMapEntry>{{0x6200, 2, "", 8, 0}, {0x6200, 3, "", 8, 0}}));
+    EXPECT_EQ(d.pdoObjects[0].mappedLength, 2);
 }
 
 // The keys of a section stand in any order: each object takes what its own
@@ -251,26 +295,26 @@ TEST_F(EdsFileParserTest, EachObjectTakesWhatItsOwnSectionSays) {
     const EdsDevice d = Read(test::VendorOrderDriveEds());
     std::vector<EdsMappableObject> expected;
     for (int32_t n = 1; n <= 8; ++n)
-        expected.push_back({0x2000, n, "RO", "Input " + std::to_string(n), 0});
+        expected.push_back({0x2000, n, "RO", "Input " + std::to_string(n), 0, 1});
     const std::vector<EdsMappableObject> rest = {
-        {0x2010, 0, "RO", "Ready", 0},
-        {0x2011, 0, "RO", "Level", 1},
-        {0x2012, 0, "RO", "Speed", 2},
-        {0x6040, 0, "RWW", "Controlword", 2},
-        {0x6041, 0, "RO", "Statusword", 2},
-        {0x6061, 0, "RO", "Modes of operation display", 1},
-        {0x6064, 0, "RO", "Position actual value", 4},
-        {0x6071, 0, "RWW", "Target torque", 2},
+        {0x2010, 0, "RO", "Ready", 0, 8},
+        {0x2011, 0, "RO", "Level", 1, 8},
+        {0x2012, 0, "RO", "Speed", 2, 16},
+        {0x6040, 0, "RWW", "Controlword", 2, 16},
+        {0x6041, 0, "RO", "Statusword", 2, 16},
+        {0x6061, 0, "RO", "Modes of operation display", 1, 8},
+        {0x6064, 0, "RO", "Position actual value", 4, 32},
+        {0x6071, 0, "RWW", "Target torque", 2, 16},
     };
     expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(d.mappableObjects, expected);
 
-    // A section that says only PDOMapping=1 has neither access, name nor
-    // size, whatever came before it.
+    // A section that says only PDOMapping=1 has neither access, name, size
+    // nor bits, whatever came before it.
     const EdsDevice bare = Read(EdsText({"[6000]", "ParameterName=Input", "AccessType=ro", "DataType=0x0005",
                                          "PDOMapping=1", "[6001]", "PDOMapping=1"}));
     EXPECT_EQ(bare.mappableObjects,
-              (std::vector<EdsMappableObject>{{0x6000, 0, "RO", "Input", 1}, {0x6001, 0, "", "", 0}}));
+              (std::vector<EdsMappableObject>{{0x6000, 0, "RO", "Input", 1, 8}, {0x6001, 0, "", "", 0, 0}}));
 }
 
 // Default mappings keep the bits each entry is mapped with: dummy entries

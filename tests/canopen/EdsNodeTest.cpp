@@ -2,6 +2,8 @@
 // identity of its name.
 #include "canopen/EdsNode.h"
 #include "EdsTestFiles.h"
+#include "canopen/MappableObjectBits.h"
+#include "canopen/NetworkClipboardFile.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/FileErrorText.h"
@@ -104,6 +106,29 @@ TEST(EdsNode, ACopyOwnsItsLists) {
     EXPECT_FALSE(node.eds.edsLines.empty());
     EXPECT_EQ(node.eds.objects[0].value, 10);
     EXPECT_TRUE(node.autoSdos.empty());
+}
+
+// A stored node keeps no bits of its mappable objects: the mapping editor
+// finds them again in its EDS file, a BOOLEAN's single bit included; while
+// the file cannot be read, each keeps its size.
+TEST(EdsNode, AStoredNodesObjectsFindTheirBitsInItsEdsFile) {
+    test::TempDir dir;
+    const std::string path = dir.File("drive.eds");
+    test::WriteFileBytes(path, test::VendorOrderDriveEds());
+    const CNetworkNode made = MakeEdsNode(path, "");
+    std::vector<CNetworkNode> stored;
+    ASSERT_EQ(ParseNetworkClipboard(NetworkClipboardBytes({&made}), stored), ClipboardReadResult::Read);
+    ASSERT_EQ(stored.size(), 1u);
+    CNetworkNode node = stored[0];
+    ASSERT_EQ(node.eds.mappableObjects.size(), made.eds.mappableObjects.size());
+    EXPECT_EQ(node.eds.mappableObjects[0].bitLength, 0);
+
+    node.SetEdsFile(path, "");
+    EXPECT_EQ(MappableObjectsWithBits(node), made.eds.mappableObjects);
+    EXPECT_EQ(MappableObjectsWithBits(node)[0].bitLength, 1);
+
+    node.SetEdsFile(dir.File("gone.eds"), "");
+    EXPECT_EQ(MappableObjectsWithBits(node), node.eds.mappableObjects);
 }
 
 } // namespace

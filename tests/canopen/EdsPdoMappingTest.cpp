@@ -287,6 +287,60 @@ TEST_F(VendorDriveNetwork, TheDownloadSendsTheMappedBitLengths) {
     EXPECT_EQ((*node)[40] | (*node)[41] << 8, 10);
 }
 
+// A sensor whose receive PDO lost its only entry and an I/O module whose
+// mappings stand in compact value sections, placed beside a small device:
+// the sensor's empty receive PDO needs no W word, so the download takes the
+// node as placed; the module's PDOs take the bytes their entries fill.
+TEST(EdsPdoMappingVendors, EmptyAndCompactMappingsArePlacedAndDownloaded) {
+    ScriptedUiServices ui;
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    AddAndPlace(nodes, {UnmappableOutputSensorEds(), CompactMappingIoEds(), SmallDeviceEds()});
+    ASSERT_EQ(nodes.size(), 4u);
+    const CNetworkNode& sensor = nodes[1];
+    ASSERT_EQ(sensor.eds.nodePdos.size(), 2u);
+    EXPECT_TRUE(sensor.eds.nodePdos[0].mapping.empty());
+    EXPECT_EQ(sensor.eds.nodePdos[0].mappedLength, 0);
+    EXPECT_EQ(sensor.rxDataStart, -1);
+    EXPECT_EQ(sensor.txDataStart, 0);
+    // The module: outputs on W0, inputs on W1001-W1002; the small device
+    // after it.
+    EXPECT_EQ(nodes[2].rxDataStart, 0);
+    EXPECT_EQ(nodes[2].txDataStart, 2);
+    EXPECT_EQ(nodes[3].rxDataStart, 2);
+    EXPECT_EQ(nodes[3].txDataStart, 6);
+
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig));
+    RecordingCanHost host;
+    ASSERT_TRUE(DownloadCanNetwork(rig.state, host, nodes));
+    EXPECT_TRUE(host.texts.empty());
+    using Bytes = std::vector<uint8_t>;
+    const std::vector<Bytes> configuration = rig.Fake().CanGateway().Configuration();
+    const auto frameOf = [&](char kind, uint8_t nodeId, uint8_t pdoByte) {
+        return std::find_if(configuration.begin(), configuration.end(), [&](const Bytes& f) {
+            return f.size() > 41 && f[3] == kind && f[4] == nodeId && (kind == '1' || f[5] == pdoByte);
+        });
+    };
+    // The sensor's node frame: no output byte and no output start word, two
+    // input bytes from W1000_L.
+    const auto node = frameOf('1', 2, 0);
+    ASSERT_NE(node, configuration.end());
+    EXPECT_EQ((*node)[37], 0x02);
+    EXPECT_EQ((*node)[38] | (*node)[39] << 8, 0);
+    EXPECT_EQ((*node)[40] | (*node)[41] << 8, 0);
+    const std::pair<uint8_t, Bytes> expected[] = {
+        {0x01, {0x00, 0x62, 0x01, 0x08, 0x00, 0x62, 0x02, 0x08}},
+        {0x81, {0x00, 0x60, 0x01, 0x08, 0x05, 0x00, 0x00, 0x08, 0x01, 0x64, 0x01, 0x10}},
+    };
+    for (const auto& [pdoByte, mapping] : expected) {
+        SCOPED_TRACE(int(pdoByte));
+        const auto frame = frameOf('2', 3, pdoByte);
+        ASSERT_NE(frame, configuration.end());
+        EXPECT_EQ((*frame)[13], mapping.size() / 4);
+        EXPECT_EQ(Bytes(frame->begin() + 18, frame->begin() + 18 + std::ptrdiff_t(mapping.size())), mapping);
+    }
+}
+
 // A node whose inputs are eight single bits sends one byte: it gets a row,
 // so it is placed and downloaded, and the node after it starts a byte on.
 TEST(EdsPdoMappingBits, ANodeOfSingleBitsIsPlacedAndDownloaded) {

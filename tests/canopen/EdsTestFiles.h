@@ -251,4 +251,108 @@ inline std::string VendorOrderDriveEds() {
     return text;
 }
 
+// An I/O module written by a tool that stores its mapping objects as arrays
+// of compact sub-objects: the default entries stand in [1600Value] and
+// [1A00Value], each under its decimal sub-index, after NrOfEntries.
+//   RxPDO 1: Outputs 1-8 and Outputs 9-16 (8 bits each): 2 bytes.
+//   TxPDO 1: Inputs 1-8 (8), a dummy UNSIGNED8 (8), Counter (16): 4 bytes.
+inline std::string CompactMappingIoEds() {
+    return EdsText({"[DeviceInfo]",
+                    "VendorName=Compact Tools",
+                    "VendorNumber=0x2B1",
+                    "ProductName=IO C16",
+                    "ProductNumber=0x16",
+                    "RevisionNumber=0x1",
+                    "[1400]",
+                    "SubNumber=3",
+                    "ObjectType=0x09",
+                    "[1400sub1]",
+                    "DefaultValue=$NODEID+0x200",
+                    "[1400sub2]",
+                    "DefaultValue=0xFF",
+                    "[1600]",
+                    "ObjectType=0x08",
+                    "DataType=0x0007",
+                    "AccessType=rw",
+                    "CompactSubObj=2",
+                    "[1600Value]",
+                    "NrOfEntries=2",
+                    "1=0x62000108",
+                    "2=0x62000208",
+                    "[1800]",
+                    "SubNumber=3",
+                    "ObjectType=0x09",
+                    "[1800sub1]",
+                    "DefaultValue=$NODEID+0x180",
+                    "[1800sub2]",
+                    "DefaultValue=0xFF",
+                    "[1A00]",
+                    "ObjectType=0x08",
+                    "DataType=0x0007",
+                    "AccessType=rw",
+                    "CompactSubObj=3",
+                    "[1A00Value]",
+                    "NrOfEntries=3",
+                    "1=0x60000108",
+                    "2=0x00050008",
+                    "3=0x64010110",
+                    "[6000sub1]",
+                    "ParameterName=Inputs 1-8",
+                    "DataType=0x0005",
+                    "AccessType=ro",
+                    "PDOMapping=1",
+                    "[6200sub1]",
+                    "ParameterName=Outputs 1-8",
+                    "DataType=0x0005",
+                    "AccessType=rww",
+                    "PDOMapping=1",
+                    "[6200sub2]",
+                    "ParameterName=Outputs 9-16",
+                    "DataType=0x0005",
+                    "AccessType=rww",
+                    "PDOMapping=1",
+                    "[6401sub1]",
+                    "ParameterName=Counter",
+                    "DataType=0x0006",
+                    "AccessType=ro",
+                    "PDOMapping=1"});
+}
+
+// A sensor whose receive PDO maps only an object its own file does not let
+// be mapped (PDOMapping=0), as some vendors ship theirs; its transmit PDO
+// maps the measured value.
+//   RxPDO 1: Correction (16), not mappable: left out, 0 bytes.
+//   TxPDO 1: Value (16): 2 bytes.
+inline std::string UnmappableOutputSensorEds() {
+    return EdsText({"[DeviceInfo]",
+                    "VendorName=Probe Labs",
+                    "VendorNumber=7",
+                    "ProductName=Sensor S1",
+                    "ProductNumber=0x1001",
+                    "[1400]",
+                    "[1400sub1]",
+                    "DefaultValue=$NODEID+0x200",
+                    "[1600sub0]",
+                    "DefaultValue=1",
+                    "[1600sub1]",
+                    "DefaultValue=0x60400010",
+                    "[1800]",
+                    "[1800sub1]",
+                    "DefaultValue=$NODEID+0x180",
+                    "[1A00sub0]",
+                    "DefaultValue=1",
+                    "[1A00sub1]",
+                    "DefaultValue=0x60410010",
+                    "[6040]",
+                    "ParameterName=Correction",
+                    "DataType=0x0006",
+                    "AccessType=rw",
+                    "PDOMapping=0",
+                    "[6041]",
+                    "ParameterName=Value",
+                    "DataType=0x0006",
+                    "AccessType=ro",
+                    "PDOMapping=1"});
+}
+
 } // namespace qv::test

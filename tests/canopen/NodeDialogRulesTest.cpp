@@ -1,7 +1,9 @@
 // The rules behind the node dialogs: automatic SDO entries, hexadecimal
 // fields, transmission types, PDO mapping and heartbeat rows.
+#include "EdsTestFiles.h"
 #include "NetworkTestNodes.h"
 #include "canopen/AutoSdoRules.h"
+#include "canopen/EdsFileParser.h"
 #include "canopen/HeartbeatRules.h"
 #include "canopen/HexInput.h"
 #include "canopen/PdoMappingRules.h"
@@ -170,6 +172,58 @@ TEST(PdoMappingRules, SingleBitsShareAByteAndDummiesAreKept) {
     mappable.push_back(Mappable(0x6000, 1, 1));
     entries.push_back({0x0005, 0, "", 8, 1});
     EXPECT_TRUE(FindUnmatchedEntries(entries, mappable).empty());
+}
+
+// An object of the node's EDS file goes into a PDO with the bits the file
+// gives it, as adding the node maps it: a BOOLEAN one bit, unless a default
+// mapping maps it with a byte; other types their size.
+TEST(PdoMappingRules, AnObjectIsAddedWithTheBitsItsEdsFileGivesIt) {
+    EdsDevice device;
+    ParseEdsText(device, EdsText({"[1800]",
+                                  "[1A00sub0]",
+                                  "DefaultValue=1",
+                                  "[1A00sub1]",
+                                  "DefaultValue=0x20100008",
+                                  "[2001]",
+                                  "ParameterName=Input",
+                                  "DataType=0x0001",
+                                  "AccessType=ro",
+                                  "PDOMapping=1",
+                                  "[2010]",
+                                  "PDOMapping=1",
+                                  "ParameterName=Ready",
+                                  "AccessType=ro",
+                                  "DataType=0x0001",
+                                  "[2011]",
+                                  "ParameterName=Level",
+                                  "AccessType=ro",
+                                  "DataType=0x0006",
+                                  "PDOMapping=1"}));
+    ASSERT_EQ(device.mappableObjects.size(), 3u);
+    const struct {
+        size_t object;
+        PdoMapEntry entry;
+        int32_t length;
+    } cases[] = {
+        {0, {0x2001, 0, "Input", 1, 0}, 1},
+        {1, {0x2010, 0, "Ready", 8, 0}, 1},
+        {2, {0x2011, 0, "Level", 16, 2}, 2},
+    };
+    for (const auto& c : cases) {
+        std::vector<PdoMapEntry> entries;
+        int32_t length = 0;
+        ASSERT_TRUE(AddMapEntry(entries, length, device.mappableObjects[c.object]));
+        EXPECT_EQ(entries, std::vector<PdoMapEntry>{c.entry}) << c.entry.name;
+        EXPECT_EQ(length, c.length) << c.entry.name;
+    }
+    // Eight single bits share a byte; the ninth takes another.
+    std::vector<PdoMapEntry> entries;
+    int32_t length = 0;
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(AddMapEntry(entries, length, device.mappableObjects[0]));
+    EXPECT_EQ(length, 1);
+    ASSERT_TRUE(AddMapEntry(entries, length, device.mappableObjects[0]));
+    EXPECT_EQ(length, 2);
 }
 
 TEST(HeartbeatRules, OtherNodesAreListedWithOneAndAHalfTimesTheirHeartbeat) {

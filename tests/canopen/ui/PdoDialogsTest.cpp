@@ -144,8 +144,9 @@ TEST(PdoMapEditDialog, ShowsTheObjectsAndTheEntries) {
     ShowDialog(dialog);
     EXPECT_EQ(FindControl<QLabel>(dialog, CPdoMapEditDlg::kIndexTextId)->text(), "1600h");
     ASSERT_EQ(Objects(dialog)->rowCount(), 11);
-    EXPECT_EQ(RowTexts(*Objects(dialog), 10), (std::vector<std::string>{"6403", "1", "ro", "2", "Status"}));
-    EXPECT_EQ(RowTexts(*Entries(dialog), 0), (std::vector<std::string>{"6401", "1", "4", "Long value", ""}));
+    // Lengths in bits, as the mapping carries them.
+    EXPECT_EQ(RowTexts(*Objects(dialog), 10), (std::vector<std::string>{"6403", "1", "ro", "16", "Status"}));
+    EXPECT_EQ(RowTexts(*Entries(dialog), 0), (std::vector<std::string>{"6401", "1", "32", "Long value", ""}));
     EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kAddId)->isEnabled());
     EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kDeleteId)->isEnabled());
 }
@@ -235,6 +236,36 @@ TEST(PdoMapEditDialog, DeleteTakesTheEntrysLengthWhateverTheObjectsSay) {
         EXPECT_EQ(dialog.mappedLength, 4) << c.what;
         EXPECT_EQ(dialog.entries.size(), 1u) << c.what;
     }
+}
+
+// Each length is shown as the entry or object is mapped: single bits as 1,
+// a BOOLEAN its EDS file maps as a byte as 8, dummy entries with their bits;
+// a BOOLEAN object added goes in with its one bit.
+TEST(PdoMapEditDialog, LengthsAreTheBitsEachIsMappedWith) {
+    std::vector<EdsMappableObject> mappable = {Mappable(0x2000, 1, 0, "Input 1", "ro"),
+                                               Mappable(0x2010, 0, 0, "Ready", "ro"),
+                                               Mappable(0x2012, 0, 2, "Speed", "ro")};
+    mappable[0].bitLength = 1;
+    mappable[1].bitLength = 8;
+    ScriptedUiServices ui;
+    CPdoMapEditDlg dialog(mappable, "Tx");
+    dialog.entries = {{0x2000, 1, "Input 1", 1, 0}, {0x0001, 0, "", 7, 0}, {0x2010, 0, "Ready", 8, 0}};
+    dialog.mappedLength = 2;
+    ShowDialog(dialog);
+    std::vector<std::string> objectLengths, entryLengths;
+    for (int row = 0; row < Objects(dialog)->rowCount(); ++row)
+        objectLengths.push_back(RowTexts(*Objects(dialog), row)[3]);
+    for (int row = 0; row < Entries(dialog)->rowCount(); ++row)
+        entryLengths.push_back(RowTexts(*Entries(dialog), row)[2]);
+    EXPECT_EQ(objectLengths, (std::vector<std::string>{"1", "8", "16"}));
+    EXPECT_EQ(entryLengths, (std::vector<std::string>{"1", "7", "8"}));
+
+    DoubleClickRow(Objects(dialog), 0);
+    EXPECT_EQ(RowTexts(*Entries(dialog), 3), (std::vector<std::string>{"2000", "1", "1", "Input 1", ""}));
+    EXPECT_EQ(dialog.mappedLength, 3);
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.entries.back(), (PdoMapEntry{0x2000, 1, "Input 1", 1, 0}));
 }
 
 TEST(PdoMapEditDialog, AnEntryMatchingNoObjectBlocksOkUntilDeleted) {
