@@ -48,6 +48,7 @@ CORRECTIONS = [
     ("隻能", "只能"),
     ("驅動器", "磁碟機"),        # drives in the file dialog
     ("快捷方式", "捷徑"),
+    ("長度(位)", "長度(位元)"),  # a length in bits
     ("“", "「"),                 # Taiwan's quotation marks
     ("”", "」"),
     # Rows and columns: on the mainland 行 is a row and 列 a column, in Taiwan

@@ -98,14 +98,14 @@ void CPdoMapEditDlg::DoDataExchange(DataExchange& dx) {
 void CPdoMapEditDlg::OnInitDialog() {
     const int width = m_entries->ClientWidth();
     m_objects->SetColumns({ResourceText(kIndexHeading), ResourceText(kSubIndexHeading),
-                           ResourceText(kAccessHeading), ResourceText(kLengthHeading),
+                           ResourceText(kAccessHeading), ResourceText(kBitLengthHeading),
                            ResourceText(kParameterHeading)},
                           {width / 8, width / 8, width / 8, width / 8});
     for (const EdsMappableObject& object : m_mappable)
         m_objects->InsertRow(-1, {HexText(object.index), HexText(object.subIndex), object.accessType,
                                   std::to_string(MappedBits(object)), object.parameterName});
     m_entries->SetColumns({ResourceText(kIndexHeading), ResourceText(kSubIndexHeading),
-                           ResourceText(kLengthHeading), ResourceText(kParameterHeading),
+                           ResourceText(kBitLengthHeading), ResourceText(kParameterHeading),
                            ResourceText(kTypeHeading)},
                           {width / 8, width / 8, width / 8, width * 3 / 8});
     for (const PdoMapEntry& entry : entries)
@@ -118,6 +118,10 @@ void CPdoMapEditDlg::OnInitDialog() {
 void CPdoMapEditDlg::OnAddEntry() {
     const int row = m_objects->FirstSelectedRow();
     if (row < 0 || row >= int(m_mappable.size())) return;
+    if (MappedBits(m_mappable[size_t(row)]) == 0) {
+        Ui().MessageBox(ResourceString(kNoFixedLengthMessage));
+        return;
+    }
     if (!AddMapEntry(entries, mappedLength, m_mappable[size_t(row)])) {
         Ui().MessageBox(ResourceString(kTooLongMessage));
         return;

@@ -27,6 +27,7 @@ public:
         kDeleteId = 1200
     };
     static constexpr int32_t kTooLongMessage = 62987;
+    static constexpr int32_t kNoFixedLengthMessage = 69492;
     static constexpr int32_t kUnmatchedMessage = 63044;
 
     // The node's mappable objects and the PDO's direction ("Rx" or "Tx"): the

@@ -181,6 +181,24 @@ TEST(PdoMapEditDialog, APdoCarriesAtMostEightBytes) {
     }
 }
 
+// A string or domain object that a file marks mappable has no length a PDO
+// could carry: it is refused, not mapped as an entry of 0 bits.
+TEST(PdoMapEditDialog, AnObjectWithoutFixedLengthIsRefused) {
+    const std::vector<EdsMappableObject> mappable = {Mappable(0x2000, 0, 0, "Device name"),
+                                                     Mappable(0x6000, 1, 1, "Read input")};
+    ScriptedUiServices ui;
+    CPdoMapEditDlg dialog(mappable, "Rx");
+    ShowDialog(dialog);
+    DoubleClickRow(Objects(dialog), 0);
+    EXPECT_TRUE(dialog.entries.empty());
+    EXPECT_EQ(dialog.mappedLength, 0);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(CPdoMapEditDlg::kNoFixedLengthMessage));
+    DoubleClickRow(Objects(dialog), 1);
+    EXPECT_EQ(dialog.entries.size(), 1u);
+    EXPECT_EQ(dialog.mappedLength, 1);
+}
+
 TEST(PdoMapEditDialog, DeleteSubtractsTheEntrysOwnLength) {
     const auto mappable = TestMappable();
     ScriptedUiServices ui;
