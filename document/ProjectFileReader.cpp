@@ -426,6 +426,11 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
                 node.SetEdsFile(entry->edsPath, entry->picturePath);
             staged.canNodes.push_back(std::move(node));
         }
+        // The network view, the download and the placement take element 0
+        // for the master: a file with no nodes at all (none written by this
+        // program's frame) gets it, or the first slave added would stand in
+        // for it.
+        if (staged.canNodes.empty()) staged.canNodes.push_back(MakeMasterNode());
         RenumberStrayPositions(staged.canNodes);
     } else {
         staged.canNodes.push_back(MakeMasterNode());

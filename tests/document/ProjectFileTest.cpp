@@ -70,6 +70,21 @@ TEST_F(ProjectFile, WriteReadWriteIsByteIdentical) {
     EXPECT_EQ(backRecords.identificationCode.code, "0F0F0F0F");
 }
 
+// Element 0 of the network is the master: a file whose list is empty reads
+// with the master in it.
+TEST_F(ProjectFile, ANetworkWithoutNodesGetsItsMaster) {
+    auto doc = NewDocument();
+    ProjectRecords records;
+    FillProject(*doc, records);
+    records.canNodes.clear();
+    auto back = NewDocument();
+    ProjectRecords backRecords;
+    ASSERT_EQ(ReadProjectBytes(ProjectBytes(*doc, records), *back, backRecords), 1);
+    ASSERT_EQ(backRecords.canNodes.size(), 1u);
+    EXPECT_EQ(backRecords.canNodes[0].builtFromEds, 0);
+    EXPECT_EQ(backRecords.canNodes[0].kind, 0);
+}
+
 // Project files carry the bytes of the code page they were written in; the
 // interface language (and with it the system code page) changes none of them.
 TEST_F(ProjectFile, ItsBytesAreKeptWhateverTheInterfaceLanguage) {
