@@ -304,6 +304,15 @@ void CFBDViewController::SaveUndo() {
     m_undo.SaveUndo(*m_program);
 }
 
+std::shared_ptr<const FBDProgramState> CFBDViewController::StateBeforeEdit() {
+    if (!m_program || Simulating() || m_host.OnlineEditMode()) return nullptr;
+    return m_undo.Take(*m_program);
+}
+
+void CFBDViewController::SaveUndo(std::shared_ptr<const FBDProgramState> before) {
+    if (before) m_undo.SaveUndo(std::move(before));
+}
+
 bool CFBDViewController::CanUndo() const {
     return Editable() && !m_host.OnlineEditMode() && !Simulating() && m_undo.CanUndo();
 }

@@ -162,6 +162,11 @@ public:
     // ---- Undo and redo ------------------------------------------------------------------
     // Records the program before an edit; every edit calls it first.
     void SaveUndo();
+    // For an edit that may change nothing: the program's state before it
+    // (null while no history is kept), recorded by SaveUndo(before) only
+    // once the edit changed something.
+    std::shared_ptr<const FBDProgramState> StateBeforeEdit();
+    void SaveUndo(std::shared_ptr<const FBDProgramState> before);
     // See FBDUndoHistory::AttachToLastState.
     void AttachToLastUndo(FBDUndoHistory::Companion companion) {
         m_undo.AttachToLastState(std::move(companion));

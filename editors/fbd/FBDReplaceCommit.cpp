@@ -5,6 +5,9 @@
 #include "editors/fbd/FBDDeviceReplace.h"
 #include "editors/fbd/FBDViewHost.h"
 
+#include <memory>
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -32,7 +35,8 @@ FBDViewResponse ReplacedResponse(CFBDViewController& view) {
 
 FBDViewResponse ReplaceInCurrentBlock(CFBDViewController& view, FBDViewHost& host, CFBDProgram& program,
                                       const std::string& oldDevice, const std::string& newDevice, bool keep,
-                                      FBDReplaceComments& comments) {
+                                      FBDReplaceComments& comments,
+                                      std::shared_ptr<const FBDProgramState> before) {
     int32_t n = program.m_currentNetwork;
     int32_t e = program.m_currentElement;
     if (n < 0 || e < 0) n = e = 0;
@@ -48,6 +52,7 @@ FBDViewResponse ReplaceInCurrentBlock(CFBDViewController& view, FBDViewHost& hos
         host.ShowMessage(FBDReplaceMessage::CannotReplace);
         return {};
     }
+    view.SaveUndo(std::move(before));
     ApplyReplaceCommentRule(&comments, oldDevice, newDevice,
                             keep ? FBDCommentRule::CopyAlways : FBDCommentRule::Leave);
     network.MarkChanged();
@@ -65,13 +70,14 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
     const std::string n = CFBDProgram::NormalizeOperandText(newDevice, 0);
     const bool keep = (scope & FBDReplaceScope::KeepComments) != 0;
     HostReplaceComments comments(host);
-    view.SaveUndo();
     if (!IsReplaceablePair(oldDevice, newDevice)) {
         host.ShowMessage(FBDReplaceMessage::InvalidDevice);
         return {};
     }
+    // Only a replace that rewrites something is an undo step.
+    std::shared_ptr<const FBDProgramState> before = view.StateBeforeEdit();
     if ((scope & (FBDReplaceScope::All | FBDReplaceScope::InProgram)) == 0)
-        return ReplaceInCurrentBlock(view, host, *program, f, n, keep, comments);
+        return ReplaceInCurrentBlock(view, host, *program, f, n, keep, comments, std::move(before));
 
     const int32_t savedNetwork = program->m_currentNetwork;
     const int32_t savedElement = program->m_currentElement;
@@ -102,10 +108,13 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
                 replaced += host.ReplaceInOtherProgram(index, f, n, keep);
             }
         }
-        if (auto companion = host.EndReplaceNotes()) view.AttachToLastUndo(std::move(companion));
+        auto companion = host.EndReplaceNotes();
+        if (replaced > 0 || companion) view.SaveUndo(std::move(before));
+        if (companion) view.AttachToLastUndo(std::move(companion));
     } else {
         replaced = ReplaceDeviceInFbdProgram(
             *program, f, n, keep ? FBDCommentRule::CopyAlways : FBDCommentRule::Leave, &comments);
+        if (replaced > 0) view.SaveUndo(std::move(before));
     }
     program->m_currentNetwork = savedNetwork;
     program->m_currentElement = savedElement;

@@ -155,8 +155,12 @@ void FBDUndoHistory::Push(std::deque<Entry>& list, Entry entry) {
 }
 
 void FBDUndoHistory::SaveUndo(CFBDProgram& program, bool keepRedo) {
+    SaveUndo(Take(program), keepRedo);
+}
+
+void FBDUndoHistory::SaveUndo(std::shared_ptr<const FBDProgramState> state, bool keepRedo) {
     if (!keepRedo) m_redo.clear();
-    Push(m_undo, {Take(program), {}});
+    Push(m_undo, {std::move(state), {}});
 }
 
 void FBDUndoHistory::AttachToLastState(Companion companion) {

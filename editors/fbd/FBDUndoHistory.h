@@ -56,6 +56,9 @@ public:
     // Before an edit: the present state joins the undo list; the redo list
     // is emptied unless keepRedo.
     void SaveUndo(CFBDProgram& program, bool keepRedo = false);
+    // The same with a state taken (Take) before an edit that may change
+    // nothing, once it is known to have changed something.
+    void SaveUndo(std::shared_ptr<const FBDProgramState> state, bool keepRedo = false);
     // Undo: the present state joins the redo list and the newest undo state
     // is put back. False, with nothing changed, when the undo list is empty.
     bool Undo(CFBDProgram& program, std::vector<bool>* rebuilt = nullptr);

@@ -270,9 +270,11 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
         return result;
     }
 
-    result.takeSnapshot = true;
+    // A replace over a program or all programs that rewrote nothing is no
+    // undo step: one Undo after it would seem to do nothing.
     if (extent == ReplaceParam::InProgram) {
         result.replaced = ReplaceInLadder(*m_shown, oldDevice, newDevice, keep ? CopyComment : LeaveComment);
+        result.takeSnapshot = result.replaced > 0;
         result.commentChanges = std::move(m_commentChanges);
         return result;
     }
@@ -300,6 +302,7 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
     result.replaced = inShown + elsewhere;
     // Undo takes back the replace in every program, and with it the comments.
     if (!others->Empty()) result.otherPrograms = std::move(others);
+    result.takeSnapshot = result.replaced > 0 || result.otherPrograms;
     result.commentChanges = std::move(m_commentChanges);
     return result;
 }

@@ -27,7 +27,8 @@ enum : int32_t { None = 0, InvalidDevice = 61483, CannotReplace = 61485 };
 
 struct LadderReplaceResult {
     int32_t message = LadderReplaceMessage::None;
-    // The request got past its checks: the view takes an undo snapshot.
+    // The view takes an undo snapshot: a replace at the cursor that got past
+    // its checks, a replace over programs that rewrote something.
     bool takeSnapshot = false;
     // Elements, rows or operands rewritten, counted over all programs.
     int32_t replaced = 0;

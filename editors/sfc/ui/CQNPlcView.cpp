@@ -131,6 +131,8 @@ void CQNPlcView::Render(DrawContext& dc, const Rect& exposed, const Rect& client
 }
 
 void CQNPlcView::paintEvent(QPaintEvent* event) {
+    m_drawn = true;
+    ScrollToCursor();
     QPainter painter(viewport());
     const QPoint origin(horizontalScrollBar()->value(), verticalScrollBar()->value());
     CMemDC memDc(painter, event->rect(), origin, &m_keptTexts);
@@ -159,7 +161,9 @@ void CQNPlcView::resizeEvent(QResizeEvent* event) {
 }
 
 void CQNPlcView::ScrollToCursor() {
-    if (!m_editor.scrollRequest) return;
+    // A view not yet drawn has no window size to measure the cursor
+    // against: the request waits for its first drawing.
+    if (!m_editor.scrollRequest || !m_drawn) return;
     m_editor.scrollRequest = 0;
     UpdateScrollBars();
     const int32_t y = m_layout.topMargin + m_layout.cellPitchY * (m_editor.cursorRow - 1);

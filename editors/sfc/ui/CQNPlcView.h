@@ -182,6 +182,8 @@ private:
     int32_t m_printConfirm = 1;
     // The labels and numbers of the chart, laid out once for every repaint.
     KeptTextLayouts m_keptTexts;
+    // The view has been drawn once: its window has the size it shows.
+    bool m_drawn = false;
 };
 
 } // namespace qv

@@ -80,7 +80,7 @@ TEST(FBDReplace, RefusalsAndTheirMessages) {
         EXPECT_EQ(rig.host.messages[0], c.message);
         EXPECT_EQ(rig.add->m_input1, "D0");
         EXPECT_EQ(rig.add->m_output1, "D2");
-        EXPECT_TRUE(rig.view.CanUndo()); // the snapshot comes first
+        EXPECT_FALSE(rig.view.CanUndo()); // a refused replace is no undo step
     }
 }
 
@@ -122,6 +122,48 @@ TEST(FBDReplace, DeviceBlocksTakeTheNewDevice) {
     // Another kind of device is no device of an X block.
     CommitReplace(rig.view, rig.host, "X003", "M3", FBDReplaceScope::InProgram);
     EXPECT_EQ(x1->m_mnemonic, "X003P");
+}
+
+// Only a replace that rewrites something is an undo step: one that is
+// refused or finds nothing leaves the undo list, and the redo list, as they
+// were, so that the next Undo takes back the last real edit.
+TEST(FBDReplace, AReplaceThatRewritesNothingIsNoUndoStep) {
+    const struct {
+        const char* what;
+        const char* oldDevice;
+        const char* newDevice;
+        int32_t scope;
+        size_t steps;
+    } cases[] = {
+        {"at the cursor", "D0", "D5", 0, 1},
+        {"at the cursor, a device the block does not use", "D9", "D5", 0, 0},
+        {"an invalid device", "D0", "Q5", FBDReplaceScope::InProgram, 0},
+        {"in the program", "D0", "D5", FBDReplaceScope::InProgram, 1},
+        {"in the program, used nowhere", "D77", "D78", FBDReplaceScope::InProgram, 0},
+        {"in all programs", "D0", "D5", FBDReplaceScope::All, 1},
+        {"in all programs, used nowhere", "D77", "D78", FBDReplaceScope::All | FBDReplaceScope::KeepComments,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReplaceRig rig;
+        rig.host.kinds = {FBDProgramKind::FBD};
+        rig.host.fbdPrograms = {&rig.program};
+        rig.host.current = 0;
+        CommitReplace(rig.view, rig.host, c.oldDevice, c.newDevice, c.scope);
+        EXPECT_EQ(rig.view.UndoHistory().UndoCount(), c.steps);
+    }
+
+    ReplaceRig rig;
+    CommitReplace(rig.view, rig.host, "D0", "D5", FBDReplaceScope::InProgram);
+    rig.view.OnEditUndo();
+    ASSERT_TRUE(rig.view.CanRedo());
+    CommitReplace(rig.view, rig.host, "D77", "D78", FBDReplaceScope::InProgram);
+    EXPECT_EQ(rig.view.UndoHistory().UndoCount(), 0u);
+    EXPECT_TRUE(rig.view.CanRedo());
+    rig.view.OnEditRedo();
+    // Undo and redo rebuild the networks they restore.
+    EXPECT_EQ(rig.program.m_networks[0].m_elements[1]->m_input1, "D5");
 }
 
 TEST(FBDReplace, AllProgramsMoveOrCopyTheCommentByKind) {

@@ -79,7 +79,10 @@ TEST_F(LadderSearchCommandsTest, AFindShowsItsHitOrItsMessage) {
     EXPECT_EQ(ui.shown, (std::vector<std::string>{Text(61484), Text(61483), Text(62799)}));
 }
 
-TEST_F(LadderSearchCommandsTest, AReplaceEndsWithAnUndoSnapshotUnlessItsDevicesAreRefused) {
+// A replace at the cursor past its device checks is an undo step; a replace
+// over the program or all programs is one only when it rewrote something,
+// so that the next Undo takes back the last real edit.
+TEST_F(LadderSearchCommandsTest, AReplaceEndsWithAnUndoSnapshotUnlessRefusedOrItRewroteNothing) {
     PutCursor(Shown(), 0, 0);
     commands.OnReplace(ReplaceRequest{1, "X000", "X005"}, 0);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"redraw", "snapshot"}));
@@ -94,9 +97,23 @@ TEST_F(LadderSearchCommandsTest, AReplaceEndsWithAnUndoSnapshotUnlessItsDevicesA
     EXPECT_TRUE(host.calls.empty());
     EXPECT_EQ(ui.shown.back(), Text(61483));
 
-    host.calls.clear();
-    commands.OnReplace(ReplaceRequest{1, "M77", "M78"}, ReplaceParam::InProgram);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"snapshot"}));
+    const struct {
+        const char* oldDevice;
+        int32_t scope;
+        std::vector<std::string> calls;
+    } overPrograms[] = {
+        {"M77", ReplaceParam::InProgram, {}},
+        {"M77", ReplaceParam::All | ReplaceParam::KeepComments, {}},
+        {"D1", ReplaceParam::InProgram, {"redraw", "snapshot"}},
+        // Only another program holds Y002.
+        {"Y002", ReplaceParam::All, {"redraw", "snapshot"}},
+    };
+    for (const auto& c : overPrograms) {
+        SCOPED_TRACE(c.oldDevice);
+        host.calls.clear();
+        commands.OnReplace(ReplaceRequest{1, c.oldDevice, "M78"}, c.scope);
+        EXPECT_EQ(host.calls, c.calls);
+    }
 }
 
 TEST_F(LadderSearchCommandsTest, ListFindOpensTheWindowWithTheDeviceAtTheCursor) {

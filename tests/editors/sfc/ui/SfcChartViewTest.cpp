@@ -32,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -218,6 +219,29 @@ TEST_F(SfcChartViewTest, OneLinePerWheelEvent) {
                      {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view->viewport(), &down);
     EXPECT_EQ(view->verticalScrollBar()->value(), 275);
+}
+
+// A chart view made anew inside its frame (as each return to an SFC program
+// makes it) takes the chart's cursor before it is on screen, at a child's
+// first small size: the scroll waits for the window's size, so a cursor
+// within the first window scrolls nothing.
+TEST_F(SfcChartViewTest, ACursorWithinTheFirstWindowScrollsNothingWhenTheViewComesUp) {
+    QWidget frame;
+    auto* layout = new QHBoxLayout(&frame);
+    auto* chart = new CQNPlcView(host, &frame);
+    layout->addWidget(chart);
+    frame.resize(700, 420);
+    chart->Editor().SetCursorCell(9, 3);
+    chart->OnInitialUpdate();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QApplication::processEvents();
+    EXPECT_EQ(chart->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(chart->horizontalScrollBar()->value(), 0);
+    // Beyond the first window the cursor still comes to the middle.
+    chart->Editor().SetCursorCell(60, 1);
+    chart->Refresh();
+    EXPECT_GT(chart->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(SfcChartViewTest, FindMovesTheCursorToTheNodeAndReplaceChangesTheBlocks) {

@@ -136,7 +136,8 @@ TEST_F(SfcPrintAll, FilePrintLeavesTheScreenAsItWas) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     view.setFocus();
     ASSERT_TRUE(view.hasFocus());
-    // Rows 10 on at the top, the row numbers whole.
+    // On screen, then scrolled: rows 10 on at the top, the row numbers whole.
+    QApplication::processEvents();
     view.verticalScrollBar()->setValue(view.Layout().RowY(10));
     view.horizontalScrollBar()->setValue(0);
     const int scrolledX = view.horizontalScrollBar()->value();
