@@ -261,7 +261,11 @@ public:
     // Opens the project at a path without a file dialog (command line,
     // recent list, dropped file). See the command for the result.
     bool OpenProject(const std::string& path);
+    // Refused while the online worker holds the project.
     bool SaveProject();
+    // The save a transfer on the online worker asks for while it holds the
+    // project and waits for the answer: the hold is its own.
+    bool SaveProjectForTransfer();
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();

@@ -350,7 +350,11 @@ bool MainFrame::PromptSavePath() {
 }
 
 bool MainFrame::SaveProject() {
-    if (m_curProgram == -1 || !m_doc || ProjectHeld()) return false;
+    return !ProjectHeld() && SaveProjectForTransfer();
+}
+
+bool MainFrame::SaveProjectForTransfer() {
+    if (m_curProgram == -1 || !m_doc) return false;
     // A path chosen here becomes the project's only once the project was
     // saved there, so that a failed first save asks again next time.
     std::string path = m_projectPath;

@@ -82,7 +82,7 @@ public:
     }
     bool SaveProject() override {
         bool saved = false;
-        CallOnUiThread([&] { saved = Frame().SaveProject(); });
+        CallOnUiThread([&] { saved = Frame().SaveProjectForTransfer(); });
         return saved;
     }
     void CloseProject() override {

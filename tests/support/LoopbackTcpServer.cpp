@@ -4,10 +4,24 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace qv::test {
+
+namespace {
+
+// The peer has closed its end (or reset it): nothing more will come.
+bool PeerGone(int fd) {
+    pollfd p{fd, POLLIN | POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) <= 0) return false;
+    if (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) return true;
+    uint8_t byte = 0;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+} // namespace
 
 LoopbackTcpServer::LoopbackTcpServer() {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -53,7 +67,10 @@ bool LoopbackTcpServer::Send(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> LoopbackTcpServer::Receive(size_t count, int timeoutMs) {
-    return ReceiveFd(m_client, true, count, timeoutMs);
+    if (m_acceptInTurn && m_client < 0 && !WaitConnected(timeoutMs)) return {};
+    std::vector<uint8_t> bytes = ReceiveFd(m_client, true, count, timeoutMs);
+    if (m_acceptInTurn && bytes.size() < count && PeerGone(m_client)) CloseLink();
+    return bytes;
 }
 
 void LoopbackTcpServer::CloseLink() {

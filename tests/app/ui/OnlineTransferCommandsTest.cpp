@@ -46,6 +46,7 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -154,6 +155,39 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
     }
     EXPECT_FALSE(window.Frame().Online().inStep.load());
     EXPECT_TRUE(window.Frame().IsModified());
+}
+
+// Asked before a Read whether to save the changed project, Yes saves it
+// and the read goes on: the read's own hold on the project, which refuses
+// the user's Save meanwhile, does not refuse the save it asked for.
+TEST_F(OnlineTransferCommandsTest, ReadSavesTheChangedProjectWhenTheUserSaysYes) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000", "MOV K10 D0"});
+    window.Frame().BuildProjectTree();
+    Connect();
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
+    const std::vector<std::string> sent = CompiledTexts(doc->programs.back());
+
+    const std::string path = dir.Path() + "/before_read.zrc";
+    ui.saveFiles.push_back(path);
+    ui.answers.push_back(MsgBox::IdYes);
+    ui.shown.clear();
+    window.Frame().MarkProjectModified();
+    const size_t framesBefore = fake->Frames().size();
+    RunAndConfirm(kRead, QStringLiteral("172"));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(61481)}) << "the save question only";
+    EXPECT_TRUE(ui.answers.empty());
+    EXPECT_TRUE(std::filesystem::exists(path)) << "the project was not saved";
+    // The read went on after the save: the program came back from the
+    // controller, into a project without a file.
+    EXPECT_EQ(window.Frame().ProjectPath(), "");
+    EXPECT_GT(fake->Frames().size(), framesBefore + 2);
+    ProjectDocument* back = window.Frame().GetProjectDoc();
+    ASSERT_NE(back, nullptr);
+    ASSERT_FALSE(back->programs.empty());
+    EXPECT_EQ(CompiledTexts(back->programs.back()), sent);
 }
 
 TEST_F(OnlineTransferCommandsTest, CommandsWaitWhileMonitoringOrSimulating) {

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The fake controller as a program: it prints the address it listens on,
+# answers a client's frames there, answers the next client after the first
+# hangs up with the memory the first one wrote, and ends at SIGTERM with exit
+# status 0.
+#   fake_controller.sh <bin folder>
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The frame's bytes (hex words) followed by its CRC, low byte first, as
+# printf escapes.
+frame() {
+    local crc=0xFFFF byte bit out=
+    for byte in "$@"; do
+        crc=$((crc ^ 16#$byte))
+        for bit in 1 2 3 4 5 6 7 8; do
+            if ((crc & 1)); then crc=$(((crc >> 1) ^ 0xA001)); else crc=$((crc >> 1)); fi
+        done
+        out+="\\x$byte"
+    done
+    printf '%s\\x%02x\\x%02x' "$out" $((crc & 0xFF)) $((crc >> 8))
+}
+
+hex() {
+    od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# Sends one frame on a new connection and prints the answer (count bytes) in
+# hex; the connection is closed after it.
+exchange() {
+    local count=$1
+    shift
+    exec 3<>"/dev/tcp/127.0.0.1/$port"
+    printf "$(frame "$@")" >&3
+    timeout 120 head -c "$count" <&3 | hex
+    exec 3<&-
+}
+
+# The frame with its CRC, in hex.
+expect() {
+    printf "$(frame "$@")" | hex
+}
+
+mkfifo "$work/out"
+"$bin/qorven_fake_controller" --model 4353 --family 4 >"$work/out" 2>"$work/stderr" &
+pid=$!
+exec 4<"$work/out"
+read -r -t 300 line <&4 || fail "no address printed: $(cat "$work/stderr")"
+[[ $line =~ ^listening\ 127\.0\.0\.1:([0-9]+)$ ]] || fail "printed \"$line\""
+port=${BASH_REMATCH[1]}
+
+# The station query: station 1.
+answer=$(exchange 6 01 11)
+[ "$answer" = "$(expect 01 11 01 01)" ] || fail "station query answered \"$answer\""
+# The model given on the command line; a register one client writes, the next
+# one reads.
+answer=$(exchange 7 01 03 62 79 00 01)
+[ "$answer" = "$(expect 01 03 02 11 01)" ] || fail "model read answered \"$answer\""
+answer=$(exchange 8 01 06 11 2c ff fb)
+[ "$answer" = "$(expect 01 06 11 2c ff fb)" ] || fail "register write answered \"$answer\""
+answer=$(exchange 7 01 03 11 2c 00 01)
+[ "$answer" = "$(expect 01 03 02 ff fb)" ] || fail "the next client read \"$answer\""
+
+kill -s TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status at SIGTERM: $(cat "$work/stderr")"
+[ ! -s "$work/stderr" ] || fail "stderr: $(cat "$work/stderr")"
+echo "the fake controller answered two clients in turn and ended at SIGTERM"
