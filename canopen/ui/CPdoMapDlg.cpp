@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -25,7 +27,9 @@ constexpr int kPdoMapNodeIdHeading = 0xE004;
 constexpr int32_t kPdoMapNameHeading = 62968;
 constexpr int32_t kPdoMapWordHeading = 62978;
 constexpr int32_t kPdoMapLabelHeading = 62979;
-constexpr int kPdoMapListWidth = 300;
+// Four lists side by side still fit a screen 1280 pixels wide; the dialog
+// grows with its lists when made larger.
+constexpr int kPdoMapListWidth = 260;
 
 // A quarter of the width for the first column, the rest for the second.
 void SetQuarterColumns(NodeDialogList* list, const QString& first, const QString& second) {
@@ -84,6 +88,10 @@ void CPdoMapDlg::OnInitDialog() {
         const bool input = list == m_input;
         for (int32_t row = 0; row < kPdoAreaRows; ++row)
             list->InsertRow(-1, {PdoPlacement::RowName(row, input), {}});
+        // A word's name is never cut short, however narrow the list starts.
+        const int fitted = list->columnWidth(0);
+        list->resizeColumnToContents(0);
+        list->setColumnWidth(0, std::max(fitted, list->columnWidth(0)));
     }
     FillNodeLists();
     FillRows();

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace qv {
 
 NodeDialogList::NodeDialogList(QWidget* parent, int id, bool checkBoxes)
@@ -28,9 +30,9 @@ NodeDialogList::NodeDialogList(QWidget* parent, int id, bool checkBoxes)
 void NodeDialogList::SetColumns(const std::vector<QString>& headings, const std::vector<int>& widths) {
     setColumnCount(int(headings.size()));
     setHorizontalHeaderLabels(QStringList(headings.begin(), headings.end()));
-    // The last column takes the rest of the width.
+    // The last column takes the rest of the width; no heading is cut short.
     for (size_t i = 0; i < widths.size() && i + 1 < headings.size(); ++i)
-        setColumnWidth(int(i), widths[i]);
+        setColumnWidth(int(i), std::max(widths[i], horizontalHeader()->sectionSizeHint(int(i))));
 }
 
 int NodeDialogList::InsertRow(int position, const std::vector<std::string>& texts) {
