@@ -4,6 +4,10 @@
 // SIGTERM or SIGINT ends it.
 //
 //   qorven_fake_controller [--family N] [--model CODE] [--version V] [--firmware F]
+//                          [--register ADDRESS=VALUE]...
+//
+// --register sets a holding register at the start, in decimal or 0x hex: a
+// ready CANopen gateway, for instance, is --register 0x628C=3.
 //
 // Prints "listening 127.0.0.1:PORT" once it accepts connections.
 #include "support/FakeController.h"
@@ -18,7 +22,10 @@
 namespace {
 
 int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--family N] [--model CODE] [--version V] [--firmware F]\n", program);
+    std::fprintf(stderr,
+                 "usage: %s [--family N] [--model CODE] [--version V] [--firmware F] "
+                 "[--register ADDRESS=VALUE]...\n",
+                 program);
     return 2;
 }
 
@@ -27,6 +34,22 @@ bool ParseNumber(const char* text, long most, long& value) {
     char* end = nullptr;
     value = std::strtol(text, &end, 10);
     return end != text && *end == '\0' && value >= 0 && value <= most;
+}
+
+// "ADDRESS=VALUE", each a 16-bit number in decimal or 0x hexadecimal.
+bool ParseRegister(const std::string& text, uint16_t& address, uint16_t& value) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) return false;
+    const std::string parts[] = {text.substr(0, equals), text.substr(equals + 1)};
+    long numbers[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        char* end = nullptr;
+        numbers[i] = std::strtol(parts[i].c_str(), &end, 0);
+        if (parts[i].empty() || *end != '\0' || numbers[i] < 0 || numbers[i] > 0xFFFF) return false;
+    }
+    address = uint16_t(numbers[0]);
+    value = uint16_t(numbers[1]);
+    return true;
 }
 
 } // namespace
@@ -59,6 +82,8 @@ int main(int argc, char** argv) {
             fake.SetVersion(uint16_t(value));
         else if (option == "--firmware" && ParseNumber(argv[++i], 0xFFFF, value))
             fake.SetFirmware(uint16_t(value));
+        else if (uint16_t address = 0, word = 0; option == "--register" && ParseRegister(argv[++i], address, word))
+            fake.SetWord(FakeController::Area::Register, address, word);
         else
             return Usage(argv[0]);
     }

@@ -55,7 +55,7 @@ expect() {
 }
 
 mkfifo "$work/out"
-"$bin/qorven_fake_controller" --model 4353 --family 4 >"$work/out" 2>"$work/stderr" &
+"$bin/qorven_fake_controller" --model 4353 --family 4 --register 0x628C=3 >"$work/out" 2>"$work/stderr" &
 pid=$!
 exec 4<"$work/out"
 read -r -t 300 line <&4 || fail "no address printed: $(cat "$work/stderr")"
@@ -69,6 +69,9 @@ answer=$(exchange 6 01 11)
 # one reads.
 answer=$(exchange 7 01 03 62 79 00 01)
 [ "$answer" = "$(expect 01 03 02 11 01)" ] || fail "model read answered \"$answer\""
+# A register set on the command line.
+answer=$(exchange 7 01 03 62 8c 00 01)
+[ "$answer" = "$(expect 01 03 02 00 03)" ] || fail "gateway state read answered \"$answer\""
 answer=$(exchange 8 01 06 11 2c ff fb)
 [ "$answer" = "$(expect 01 06 11 2c ff fb)" ] || fail "register write answered \"$answer\""
 answer=$(exchange 7 01 03 11 2c 00 01)
