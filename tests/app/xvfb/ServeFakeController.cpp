@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
             fake.SetVersion(uint16_t(value));
         else if (option == "--firmware" && ParseNumber(argv[++i], 0xFFFF, value))
             fake.SetFirmware(uint16_t(value));
-        else if (uint16_t address = 0, word = 0; option == "--register" && ParseRegister(argv[++i], address, word))
+        else if (uint16_t address = 0, word = 0;
+                 option == "--register" && ParseRegister(argv[++i], address, word))
             fake.SetWord(FakeController::Area::Register, address, word);
         else
             return Usage(argv[0]);
