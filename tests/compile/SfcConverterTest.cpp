@@ -571,5 +571,24 @@ TEST_F(SfcConverterTest, EdgeCaseBlocksConvertAsBefore) {
         std::printf("%spairs %zu %lluull\n", report.c_str(), charts, (unsigned long long)pairs.Value());
 }
 
+// A chart whose only step has no transition (no SET, OUT or RST of a step
+// follows it) is no chart: the whole program, END or not, stays one ladder
+// block and compiles back to the statements it came from.
+TEST_F(SfcConverterTest, AStepWithoutTransitionStaysInTheBlockAroundIt) {
+    const std::vector<std::string> programs[] = {
+        {"LD M8002", "SET S0", "STL S0", "OUT Y030", "RET"},
+        {"LD M8002", "SET S0", "STL S0", "OUT Y030", "RET", "END"},
+    };
+    for (const std::vector<std::string>& statements : programs) {
+        SCOPED_TRACE(statements.size());
+        auto program = Convert(Lines(statements));
+        EXPECT_EQ(BlockTypes(*program), std::vector<int32_t>{kLadder});
+        EXPECT_EQ(ChartToText(*program->GetChart()), "1: LAD\n");
+        RecordingReport report;
+        ASSERT_EQ(CompileSFCProgram(*program, report.Report(0)), 1);
+        EXPECT_EQ(TextsOf(program->m_steps), statements);
+    }
+}
+
 } // namespace
 } // namespace qv::test

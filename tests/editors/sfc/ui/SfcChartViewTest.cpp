@@ -8,6 +8,7 @@
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/FindAllSearch.h"
 #include "document/PrintSettings.h"
 #include "document/ProgramEntry.h"
@@ -242,6 +243,49 @@ TEST_F(SfcChartViewTest, ACursorWithinTheFirstWindowScrollsNothingWhenTheViewCom
     chart->Editor().SetCursorCell(60, 1);
     chart->Refresh();
     EXPECT_GT(chart->verticalScrollBar()->value(), 0);
+}
+
+// A copied branch whose step has a name, pasted through the view's commands:
+// the pasted step takes a free number and the name as its relay's device
+// comment; undo gives that relay the comment it had before (none, or one
+// typed earlier), redo the name again.
+TEST_F(SfcChartViewTest, UndoOfAPastedNamedStepGivesItsRelayItsCommentBack) {
+    const auto run = [this](uint32_t id) {
+        const CommandMap::Handler* handler = view->Commands().FindHandler(id);
+        ASSERT_NE(handler, nullptr) << id;
+        (*handler)(id);
+    };
+    constexpr uint32_t kCopy = 57634, kPaste = 57637, kUndo = 57643, kRedo = 32796;
+    for (const char* before : {"", "OLD"}) {
+        SCOPED_TRACE(before);
+        CDeviceCommentStore& comments = host.doc->GetDeviceComments();
+        Chart().DeleteAllRows();
+        ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S50\n5: T1\n6: |\n7: J0\n"));
+        comments.SetComment("S50", "ABC");
+        comments.SetComment("S10", before);
+        view->OnInitialUpdate();
+        const std::string chart = ChartToText(Chart());
+        view->Editor().anchorRow = 4, view->Editor().anchorColumn = 1;
+        view->Editor().endRow = 5, view->Editor().endColumn = 1;
+        view->Editor().BuildSelection();
+        run(kCopy);
+        view->Editor().SetCursorCell(4, 3);
+        run(kPaste);
+        const CSFCElement* pasted = Chart().GetElement(4, 3);
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_EQ(pasted->number, "10");
+        EXPECT_EQ(comments.GetComment("S10"), "ABC");
+        run(kUndo);
+        EXPECT_EQ(ChartToText(Chart()), chart);
+        EXPECT_EQ(comments.GetComment("S10"), before);
+        EXPECT_EQ(comments.GetComment("S50"), "ABC");
+        run(kRedo);
+        ASSERT_NE(Chart().GetElement(4, 3), nullptr);
+        EXPECT_EQ(comments.GetComment("S10"), "ABC");
+        run(kUndo);
+        EXPECT_EQ(comments.GetComment("S10"), before);
+        EXPECT_TRUE(ui.shown.empty());
+    }
 }
 
 TEST_F(SfcChartViewTest, FindMovesTheCursorToTheNodeAndReplaceChangesTheBlocks) {
