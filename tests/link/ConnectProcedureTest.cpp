@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -373,6 +374,8 @@ TEST(ConnectProcedure, PortIdentificationOfANewerController) {
     ASSERT_TRUE(rig.pty.Ok());
     rig.fake.SetModelCode(0x1000); // VB8
     rig.fake.SetFirmware(1501);
+    // The line is on port 1, station 1; the format register is no ID.
+    rig.fake.SetPortStations({1, 12, 13, 14});
     rig.fake.SetWord(FakeController::Area::Register, 0x63B9, 0x89);
     rig.online.SetModelFamily(3);
     rig.host.projectOpen = true;
@@ -381,11 +384,11 @@ TEST(ConnectProcedure, PortIdentificationOfANewerController) {
     EXPECT_EQ(outcome.end, End::Connected);
     EXPECT_TRUE(outcome.facts.portIdRead);
     EXPECT_EQ(rig.FunctionsSent().back(), 0x12);
-    EXPECT_EQ(outcome.facts.portIdBytes[0], 0x89);
-    EXPECT_EQ(outcome.facts.portIdValues[0], 0x89);
+    EXPECT_EQ(outcome.facts.portIdBytes, (std::array<uint8_t, 4>{1, 12, 13, 14}));
+    EXPECT_EQ(outcome.facts.portIdValues, (std::array<int32_t, 5>{1, 12, 13, 14, 0}));
     // The frame keeps the bytes, and the pending values start from them.
-    EXPECT_EQ(rig.online.identifications.controller[0], 0x89);
-    EXPECT_EQ(rig.online.identifications.pendingPorts[0], 0x89);
+    EXPECT_EQ(rig.online.identifications.controller, (std::array<uint8_t, 4>{1, 12, 13, 14}));
+    EXPECT_EQ(rig.online.identifications.pendingPorts, (std::array<int32_t, 4>{1, 12, 13, 14}));
     EXPECT_EQ(rig.online.identifications.pendingStation, int32_t(rig.online.station.load()));
 }
 

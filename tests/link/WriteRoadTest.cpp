@@ -335,6 +335,10 @@ TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
         EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kWriteSucceededText)});
         EXPECT_EQ(t.Online().station, c.station);
         EXPECT_EQ(t.Fake().Station(), c.station);
+        if (c.firmware > 1400) {
+            for (size_t p = 0; p < 3; ++p)
+                EXPECT_EQ(t.Fake().PortStations()[p], c.ports[p]) << "port " << p + 1;
+        }
         EXPECT_FALSE(t.Fake().ProgramMemory().empty());
         const std::vector<FakeController::Frame> frames = t.Fake().Frames();
         size_t moved = 0;

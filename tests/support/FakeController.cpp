@@ -348,11 +348,21 @@ void FakeController::SetAscii(bool on) {
 void FakeController::SetStation(uint8_t station) {
     std::lock_guard lock(m->mutex);
     m->image.station = station;
+    if (m->image.linePort >= 0 && m->image.linePort < 4)
+        m->image.portStations[size_t(m->image.linePort)] = station;
 }
 
 void FakeController::SetLinePort(int port) {
     std::lock_guard lock(m->mutex);
     m->image.linePort = port;
+    if (port >= 0 && port < 4) m->image.portStations[size_t(port)] = m->image.station;
+}
+
+void FakeController::SetPortStations(const std::array<uint8_t, 4>& stations) {
+    std::lock_guard lock(m->mutex);
+    m->image.portStations = stations;
+    if (m->image.linePort >= 0 && m->image.linePort < 4)
+        m->image.station = stations[size_t(m->image.linePort)];
 }
 
 void FakeController::SetFamily(int32_t family) {
@@ -615,6 +625,11 @@ bool FakeController::Running() const {
 uint8_t FakeController::Station() const {
     std::lock_guard lock(m->mutex);
     return m->image.station;
+}
+
+std::array<uint8_t, 4> FakeController::PortStations() const {
+    std::lock_guard lock(m->mutex);
+    return m->image.portStations;
 }
 
 bool FakeController::Unlocked() const {

@@ -20,8 +20,8 @@
 // System commands (0x6C): run, stop, status, station number, clock, memory
 // cartridge and flash save, clear, further parameter settings, the "PS"
 // password frame and the "PW" identification frames. Loop test (0x3A),
-// station query (0x11), echo (0x08). The CANopen gateway's frames (0x30-0x32)
-// go to its FakeCanGateway.
+// station query (0x11), port query (0x12: each port's station number), echo
+// (0x08). The CANopen gateway's frames (0x30-0x32) go to its FakeCanGateway.
 //
 // Rules it keeps as a controller would: a request it refuses gets an
 // exception reply ([st][function | 0x80][code], 5 bytes with the CRC); a
@@ -35,6 +35,7 @@
 #include "support/ByteChannel.h"
 #include "support/FakeControllerImage.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -90,9 +91,12 @@ public:
     FakeController& operator=(const FakeController&) = delete;
 
     // Settings; set them before Start (or between exchanges).
-    void SetAscii(bool on);              // requests starting with ":" are ASCII frames
-    void SetStation(uint8_t station);    // 1 at first; frames to other stations get no answer
-    void SetLinePort(int port);          // 0-3, 0 at first: the port whose new station number it takes
+    void SetAscii(bool on);           // requests starting with ":" are ASCII frames
+    void SetStation(uint8_t station); // 1 at first; frames to other stations get no answer
+    void SetLinePort(int port);       // 0-3, 0 at first: the port the line is on; it takes the station
+    // The four ports' station numbers (1 at first), as the port query (0x12)
+    // answers them; the line's port's becomes the station.
+    void SetPortStations(const std::array<uint8_t, 4>& stations);
     void SetFamily(int32_t family);      // 0-5
     void SetModelCode(uint16_t code);    // register 0x6279
     void SetVersion(uint16_t version);   // register 0x627A (23: version 2.3)
@@ -204,6 +208,7 @@ public:
     bool Running() const;
     void SetRunning(bool running);
     uint8_t Station() const;
+    std::array<uint8_t, 4> PortStations() const;
     bool Unlocked() const;        // a "PS" frame with level 4 matched
     uint8_t TransferMask() const; // 0 while no masked transfer is open
     size_t FlashSaves() const;

@@ -155,10 +155,10 @@ std::vector<uint8_t> FakeControllerImage::Answer(const std::vector<uint8_t>& r) 
     }
     case 0x11: // report station
         return {0x01, 0x11, 0x01, station};
-    case 0x12: { // port settings: five values, from the format register on
+    case 0x12: { // port query: the four ports' station numbers, then a fifth byte
         std::vector<uint8_t> reply = {r[0], 0x12, 0x05};
-        for (int i = 0; i < 5; ++i)
-            reply.push_back(uint8_t(Words(Area::Register)[0x63B9 + i] & 0xFF));
+        reply.insert(reply.end(), portStations.begin(), portStations.end());
+        reply.push_back(0x00);
         return reply;
     }
     case 0x20:
@@ -252,10 +252,13 @@ std::vector<uint8_t> FakeControllerImage::SystemCommand(const std::vector<uint8_
         return Echo(r, 6);
     }
     static constexpr uint8_t kPortSubCodes[4] = {0x01, 0x05, 0x06, 0x07};
-    if (r[2] == 0xFF && linePort >= 0 && linePort < 4 && r[3] == kPortSubCodes[linePort]) {
-        // The line's port answers as its new station from the next frame on.
+    for (size_t port = 0; port < portStations.size(); ++port) {
+        if (r[2] != 0xFF || r[3] != kPortSubCodes[port]) continue;
+        // The port takes its new station number; the line's port answers
+        // as it from the next frame on.
         const std::vector<uint8_t> reply = Echo(r, 6);
-        station = r[5];
+        portStations[port] = r[5];
+        if (int(port) == linePort) station = r[5];
         return reply;
     }
     if (r[2] == 0xFF && r[3] == 0x02) return {r[0], 0x6C, 0xFF, 0x02, uint8_t(running ? 'R' : 'S'), 0x00};

@@ -27,10 +27,13 @@ public:
     void SetWord(Area area, uint16_t address, uint16_t value);
 
     // Settings.
-    uint8_t station = 1;
+    uint8_t station = 1; // the station the line's port answers on
     // The port (0-3) the line is on: its station-number command (sub-codes
     // 1, 5, 6, 7) moves the station the controller answers on.
     int linePort = 0;
+    // The station number of each port, as the port query (0x12) reports
+    // them; the line's port holds station.
+    std::array<uint8_t, 4> portStations{1, 1, 1, 1};
     int32_t family = 0;
     // The controller password as 4 bytes (the 8 digits read as one number,
     // most significant first); level 0: none.

@@ -3,8 +3,9 @@
 // language: connected through the connect dialog, the parameter dialog's ID
 // page shows the four IDs that controller takes, the ID typed there goes out
 // with the program, the write finishes, and the project is read and
-// compared under the new ID. Every dialog is answered by its controls while
-// the window's event loop goes on.
+// compared under the new ID; connected afresh, the ID page shows the ID the
+// controller answers on. Every dialog is answered by its controls while the
+// window's event loop goes on.
 #include "CommandSteps.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -45,7 +46,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
 
 namespace qv::test {
 namespace {
@@ -111,9 +114,10 @@ protected:
         fake->SetModelCode(kMV200Model);
         fake->SetVersion(25);
         fake->SetFirmware(1401); // one ID per port
-        // The IDs of ports 2 to 4, as the connection reads them (port 1's is
-        // the format byte the connection gives it); the line is on port 1.
-        fake->SetWords(FakeController::Area::Register, 0x63BA, {2, 3, 4});
+        // The line is on port 1, station 1; ports 2 to 4 have IDs 2, 3, 4.
+        // The communication format byte is no port's ID.
+        fake->SetPortStations({1, 2, 3, 4});
+        fake->SetWord(FakeController::Area::Register, 0x63B9, 0x89);
         fake->Start();
         const std::string device = peer.Pty()->SlavePath();
         window->Online().SetPortSource([device] {
@@ -161,6 +165,31 @@ protected:
         RunCommandAnswering(*window, id, std::move(steps));
     }
 
+    // The four values of the parameter dialog's ID page, its tab open;
+    // then type (when given), and OK.
+    std::vector<CommandStep> IdPageSteps(std::array<std::string, 4>& shown, bool& fourIds,
+                                         std::function<void(CParamPasswordPage&)> type = {}) {
+        return {{IsA<CPlcParamDlg>(),
+                 [&shown, &fourIds, type](QWidget& dialog) {
+                     auto* page = dialog.findChild<CParamPasswordPage*>();
+                     EXPECT_NE(page, nullptr);
+                     if (!page) return true;
+                     QTabWidget& tabs = static_cast<CPlcParamDlg&>(dialog).Tabs();
+                     for (int t = 0; t < tabs.count(); ++t)
+                         if (tabs.widget(t)->isAncestorOf(page) || tabs.widget(t) == page)
+                             tabs.setCurrentIndex(t);
+                     fourIds = page->FourValues();
+                     for (size_t i = 0; i < shown.size(); ++i)
+                         shown[i] = FindControl<QLineEdit>(*page, CParamPasswordPage::kIdValues[i])
+                                        ->text()
+                                        .toStdString();
+                     if (type) type(*page);
+                     ClickControl(dialog, kIdOk);
+                     return true;
+                 },
+                 "parameter dialog"}};
+    }
+
     std::vector<CommandStep> ConnectSteps() {
         return {{IsA<CConnectDlg>(),
                  [this](QWidget& w) {
@@ -195,36 +224,25 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
     ASSERT_TRUE(Online().IsConnected()) << ShownTexts();
     ASSERT_EQ(Online().station, 1);
 
-    // The ID page of the connected controller: four IDs, the first typed.
+    // The ID page of the connected controller: the four IDs its ports
+    // answer on, all editable; the first typed.
     ui.shown.clear();
     bool fourIds = false;
-    Run(kStationParameters, {{IsA<CPlcParamDlg>(),
-                              [&](QWidget& dialog) {
-                                  auto* page = dialog.findChild<CParamPasswordPage*>();
-                                  EXPECT_NE(page, nullptr);
-                                  if (!page) return true;
-                                  // The user opens the ID page's tab.
-                                  QTabWidget& tabs = static_cast<CPlcParamDlg&>(dialog).Tabs();
-                                  for (int t = 0; t < tabs.count(); ++t)
-                                      if (tabs.widget(t)->isAncestorOf(page) || tabs.widget(t) == page)
-                                          tabs.setCurrentIndex(t);
-                                  fourIds = page->FourValues();
-                                  for (int id : CParamPasswordPage::kIdValues)
-                                      EXPECT_TRUE(FindControl<QLineEdit>(*page, id)->isEnabled()) << id;
-                                  auto* first =
-                                      FindControl<QLineEdit>(*page, CParamPasswordPage::kIdValues[0]);
-                                  // Typed over the selected value, as the page
-                                  // takes only whole IDs as they are typed.
-                                  first->setFocus();
-                                  first->selectAll();
-                                  QTest::keyClicks(first, QString::number(newId));
-                                  EXPECT_EQ(first->text(), QString::number(newId));
-                                  SaveScreenshot(dialog, QStringLiteral("station_id_page_") +
-                                                             QLatin1String(GetParam().language.name));
-                                  ClickControl(dialog, kIdOk);
-                                  return true;
-                              },
-                              "parameter dialog"}});
+    std::array<std::string, 4> shown;
+    Run(kStationParameters, IdPageSteps(shown, fourIds, [&](CParamPasswordPage& page) {
+            for (int id : CParamPasswordPage::kIdValues)
+                EXPECT_TRUE(FindControl<QLineEdit>(page, id)->isEnabled()) << id;
+            auto* first = FindControl<QLineEdit>(page, CParamPasswordPage::kIdValues[0]);
+            // Typed over the selected value, as the page takes only whole
+            // IDs as they are typed.
+            first->setFocus();
+            first->selectAll();
+            QTest::keyClicks(first, QString::number(newId));
+            EXPECT_EQ(first->text(), QString::number(newId));
+            SaveScreenshot(*page.window(),
+                           QStringLiteral("station_id_page_") + QLatin1String(GetParam().language.name));
+        }));
+    EXPECT_EQ(shown, (std::array<std::string, 4>{"1", "2", "3", "4"}));
     EXPECT_TRUE(fourIds) << "the page of a controller whose firmware takes an ID per port";
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kIdChangesText)}) << ShownTexts();
 
@@ -268,6 +286,34 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
     ASSERT_GT(frames.size(), firstFrame);
     for (size_t i = firstFrame; i < frames.size(); ++i)
         EXPECT_EQ(frames[i].bytes[0], newId) << "frame " << i;
+
+    // Disconnected and connected afresh: the controller answers on the new
+    // ID, and the ID page shows it for port 1, so a later Write keeps it.
+    Run(kStationConnect, {{IsA<CConnectDlg>(),
+                           [](QWidget& dialog) {
+                               ClickControl(dialog, CConnectDlg::kIdDisconnect);
+                               return true;
+                           },
+                           "connect dialog: Disconnect"},
+                          {IsA<CConnectDlg>(),
+                           [](QWidget& w) {
+                               auto& dialog = static_cast<CConnectDlg&>(w);
+                               if (dialog.WorkerRunning()) return false;
+                               dialog.reject();
+                               return true;
+                           },
+                           "connect dialog: close"}});
+    ASSERT_FALSE(Online().IsConnected());
+    ui.shown.clear();
+    Run(kStationConnect, ConnectSteps());
+    ASSERT_TRUE(Online().IsConnected()) << ShownTexts();
+    EXPECT_EQ(Online().station, newId);
+    ui.shown.clear();
+    shown = {};
+    Run(kStationParameters, IdPageSteps(shown, fourIds));
+    EXPECT_TRUE(fourIds);
+    EXPECT_EQ(shown, (std::array<std::string, 4>{std::to_string(newId), "2", "3", "4"}));
+    EXPECT_TRUE(ui.shown.empty()) << ShownTexts();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlineStationWrite,
