@@ -123,6 +123,8 @@ void MainFrame::CloseProject() {
     m_doc.reset();
     m_curProgram = -1;
     m_viewKind = ViewKind::None;
+    // The editing toolbars go with the editor they serve.
+    m_window.ShowEditingToolbars(false, false);
     m_window.SetProjectMenu(false);
     m_projectPath.clear();
     // The title no longer names the closed project.

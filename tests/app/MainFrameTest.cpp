@@ -127,6 +127,18 @@ TEST_F(MainFrameTest, NewProjectShowsItsFirstProgramInTheEditorOfItsKind) {
     }
 }
 
+// The editing toolbars belong to an editor: closing the project hides them.
+TEST_F(MainFrameTest, ClosingTheProjectHidesTheEditingToolbars) {
+    window.newProject.language = 1;
+    NewProject();
+    ASSERT_TRUE(window.ladderBar);
+    window.sfcBar = true; // as an SFC program's chart leaves it
+    frame.OnFileClose();
+    EXPECT_EQ(frame.GetProjectDoc(), nullptr);
+    EXPECT_FALSE(window.ladderBar);
+    EXPECT_FALSE(window.sfcBar);
+}
+
 TEST_F(MainFrameTest, NewProjectCancelledOrOfUnknownModelLeavesNoProject) {
     NewProject();
     window.newProjectOk = false;
