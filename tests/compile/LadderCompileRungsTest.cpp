@@ -125,6 +125,20 @@ const std::vector<RungCase>& RungCases() {
     return cases;
 }
 
+// Writes the program as a project file holds it and reads it into opened, as
+// saving and opening the project does; false with the reason in error.
+bool Reopened(CLadderProgram& saved, CLadderProgram& opened, std::string& error) {
+    CMemFile mem;
+    CScrambledFile out(mem);
+    if (!saved.Write(out)) {
+        error = "not written";
+        return false;
+    }
+    CMemFile in(mem.Data());
+    CScrambledFile file(in);
+    return opened.Read(file, &error);
+}
+
 class Rungs : public ::testing::TestWithParam<RungCase> {
 protected:
     test::ScopedFakeVorbix fake;
@@ -261,14 +275,9 @@ TEST_F(RungDetails, ANetworkStoredSplitBelowALinkCompilesWhole) {
             saved.networkRanges.erase(saved.networkRanges.begin());
             saved.compiledNetworks = {{c.stored[0].firstRow, c.stored[0].lastRow, 0, 3, 0, 0, latch}};
         }
-        CMemFile mem;
-        CScrambledFile out(mem);
-        ASSERT_TRUE(saved.Write(out)) << c.what;
         CLadderProgram opened(ProgramStandalone);
-        CMemFile in(mem.Data());
-        CScrambledFile file(in);
         std::string error;
-        ASSERT_TRUE(opened.Read(file, &error)) << c.what << ": " << error;
+        ASSERT_TRUE(Reopened(saved, opened, error)) << c.what << ": " << error;
 
         EXPECT_EQ(CLadderCompiler(opened).CompileToStatements(), 1)
             << c.what << ": error " << opened.compileErrorCode << " at row " << opened.compileErrorRow;
@@ -331,14 +340,9 @@ TEST_F(RungDetails, NetworksStoredApartBelowALinkCompileAsTheyDid) {
         CLadderProgram& saved = run.program;
         saved.networkRanges = c.stored;
         saved.compiledNetworks = c.compiled;
-        CMemFile mem;
-        CScrambledFile out(mem);
-        ASSERT_TRUE(saved.Write(out)) << c.what;
         CLadderProgram opened(ProgramStandalone);
-        CMemFile in(mem.Data());
-        CScrambledFile file(in);
         std::string error;
-        ASSERT_TRUE(opened.Read(file, &error)) << c.what << ": " << error;
+        ASSERT_TRUE(Reopened(saved, opened, error)) << c.what << ": " << error;
 
         EXPECT_EQ(CLadderCompiler(opened).CompileToStatements(), 1)
             << c.what << ": error " << opened.compileErrorCode << " at row " << opened.compileErrorRow;

@@ -4,6 +4,7 @@
 // every step has run and the online worker has ended.
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
+#include "link/ui/CConnectDlg.h"
 #include "platform/qt/QtCommandActions.h"
 #include "platform/qt/QtControls.h"
 #include "support/ui/WaitFor.h"
@@ -73,6 +74,24 @@ inline void RunCommandAnswering(CMainFrame& window, uint32_t id, std::vector<Com
     EXPECT_FALSE(window.Online().Busy()) << "the worker did not end";
     for (const CommandStep& step : pending)
         ADD_FAILURE() << "not reached: " << step.what;
+}
+
+// The connect dialog's Disconnect, then its closing once the link is down.
+inline std::vector<CommandStep> DisconnectSteps() {
+    return {{IsA<CConnectDlg>(),
+             [](QWidget& dialog) {
+                 ClickControl(dialog, CConnectDlg::kIdDisconnect);
+                 return true;
+             },
+             "connect dialog: Disconnect"},
+            {IsA<CConnectDlg>(),
+             [](QWidget& w) {
+                 auto& dialog = static_cast<CConnectDlg&>(w);
+                 if (dialog.WorkerRunning()) return false;
+                 dialog.reject();
+                 return true;
+             },
+             "connect dialog: close"}};
 }
 
 } // namespace qv::test

@@ -353,20 +353,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     EXPECT_EQ((std::vector<char>(bytes.begin(), bytes.begin() + 2)), (std::vector<char>{0, 25}));
 
     // Disconnect, then close the dialog.
-    Run(kConnect, {{IsA<CConnectDlg>(),
-                    [](QWidget& dialog) {
-                        ClickControl(dialog, CConnectDlg::kIdDisconnect);
-                        return true;
-                    },
-                    "connect dialog: Disconnect"},
-                   {IsA<CConnectDlg>(),
-                    [](QWidget& w) {
-                        auto& dialog = static_cast<CConnectDlg&>(w);
-                        if (dialog.WorkerRunning()) return false;
-                        dialog.reject();
-                        return true;
-                    },
-                    "connect dialog: close"}});
+    Run(kConnect, DisconnectSteps());
     EXPECT_FALSE(Online().IsConnected());
 
     // The controller holds the project's compiled code.

@@ -60,8 +60,8 @@ enum : uint32_t {
     kStationRead = 32760,
     kStationCompare = 32990,
 };
-constexpr int32_t kIdChangesText = 62776;    // "程序写入后ID将改变!"
-constexpr int32_t kProgramsSameText = 62840; // "两个程序相同!"
+constexpr int32_t kIdChangesText = 62776;    // the ID changes when the program is written
+constexpr int32_t kProgramsSameText = 62840; // the two programs are the same
 constexpr uint16_t kMV200Model = 4353;       // MV200-24MR, family 4
 
 // The new-project dialog answered with an MV200 and an IL main program.
@@ -289,20 +289,7 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
 
     // Disconnected and connected afresh: the controller answers on the new
     // ID, and the ID page shows it for port 1, so a later Write keeps it.
-    Run(kStationConnect, {{IsA<CConnectDlg>(),
-                           [](QWidget& dialog) {
-                               ClickControl(dialog, CConnectDlg::kIdDisconnect);
-                               return true;
-                           },
-                           "connect dialog: Disconnect"},
-                          {IsA<CConnectDlg>(),
-                           [](QWidget& w) {
-                               auto& dialog = static_cast<CConnectDlg&>(w);
-                               if (dialog.WorkerRunning()) return false;
-                               dialog.reject();
-                               return true;
-                           },
-                           "connect dialog: close"}});
+    Run(kStationConnect, DisconnectSteps());
     ASSERT_FALSE(Online().IsConnected());
     ui.shown.clear();
     Run(kStationConnect, ConnectSteps());
