@@ -11,6 +11,7 @@
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
+#include "support/CodePageCharacters.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
 #include "support/TemporaryFiles.h"
@@ -300,20 +301,6 @@ TEST(CommentCsv, CodePageFilesThatAreAlsoTwoByteUtf8StayInTheCodePage) {
     SetSystemCodePage(saved);
 }
 
-// Every double-byte character of the code page: those that iconv reads
-// and writes back as they are.
-std::vector<std::string> CodePageCharacters(CodePage codePage) {
-    std::vector<std::string> characters;
-    for (int lead = 0x81; lead < 0xFF; ++lead) {
-        for (int trail = 0x40; trail < 0xFF; ++trail) {
-            const std::string character{char(lead), char(trail)};
-            if (FromUtf8Exact(ToUtf8(character, codePage), codePage) == character)
-                characters.push_back(character);
-        }
-    }
-    return characters;
-}
-
 // What the export writes imports back as the same comments. The texts are
 // drawn from ASCII and every double-byte character of the code page.
 // Every other round draws only those that can be part of well-formed UTF-8:
@@ -327,7 +314,7 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
     const CodePage saved = SystemCodePage();
     for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
         SetSystemCodePage(codePage);
-        const std::vector<std::string> characters = CodePageCharacters(codePage);
+        const std::vector<std::string> characters = test::CodePageCharacters(codePage);
         std::vector<std::string> lookalikes;
         for (const std::string& character : characters) {
             const auto lead = static_cast<unsigned char>(character[0]);
@@ -398,7 +385,7 @@ TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
     const CodePage saved = SystemCodePage();
     for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
         SetSystemCodePage(codePage);
-        const std::vector<std::string> characters = CodePageCharacters(codePage);
+        const std::vector<std::string> characters = test::CodePageCharacters(codePage);
         ASSERT_GT(characters.size(), 13000u);
         for (const std::string& c : characters) {
             const std::string texts[] = {c, c + "1", "2" + c, "A" + c + "b", c + c, "'" + c, "a," + c};

@@ -2,6 +2,7 @@
 // from and into, each text converted only when it comes back byte for byte,
 // and the way back kept for the next switch.
 #include "platform/ScriptSwitchPlan.h"
+#include "support/CodePageCharacters.h"
 
 #include <gtest/gtest.h>
 
@@ -254,13 +255,12 @@ TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageEachTextGoesBackFromItsOw
 // character they hold.
 TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
     for (const CodePage cp : {kGbk, kBig5}) {
+        // The single byte 0x80 (the euro sign in 936) and every double-byte
+        // character.
         std::vector<std::string> characters;
-        for (unsigned lead = 0x80; lead <= 0xFE; ++lead)
-            for (unsigned trail = lead == 0x80 ? 0 : 0x40; trail <= (lead == 0x80 ? 0 : 0xFE); ++trail) {
-                const std::string bytes =
-                    lead == 0x80 ? std::string(1, '\x80') : std::string{char(lead), char(trail)};
-                if (FromUtf8Exact(ToUtf8(bytes, cp), cp) == bytes) characters.push_back(bytes);
-            }
+        if (FromUtf8Exact(ToUtf8("\x80", cp), cp) == "\x80") characters.push_back("\x80");
+        for (std::string& character : test::CodePageCharacters(cp))
+            characters.push_back(std::move(character));
         EXPECT_GT(characters.size(), cp == kGbk ? 21000u : 13000u);
         const std::string before = FromUtf8("上限", cp), after = FromUtf8("手柄", cp);
         size_t converted = 0;

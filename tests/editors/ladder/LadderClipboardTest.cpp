@@ -9,8 +9,9 @@
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderClipboardSelection.h"
 #include "editors/ladder/LadderDragMarking.h"
-#include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderSelectAll.h"
+#include "editors/ladder/LadderSelection.h"
+#include "support/CodePageCharacters.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
@@ -514,6 +515,43 @@ TEST_F(LadderClipboardTest, ANetworkPastedIntoAnEmptyProgramIsTheSameBlock) {
     // The block holds the cursor too, which the paste left on its last row.
     Cursor(target, source.cursorRow, source.cursorColumn);
     EXPECT_EQ(blockBytes(target), copied);
+}
+
+// There and back over every character of both code pages: networks headed
+// by block comments that hold them all, copied down the step-number column
+// and pasted into another program, come back byte for byte.
+TEST_F(LadderClipboardTest, CommentsOfEveryCharacterPasteAsCopied) {
+    for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
+        const std::vector<std::string> characters = test::CodePageCharacters(codePage);
+        ASSERT_GT(characters.size(), 13000u);
+        Rows rows;
+        std::string comment;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            comment += characters[i];
+            if (comment.size() < 1000 && i + 1 < characters.size()) continue;
+            rows.push_back("* " + comment);
+            rows.push_back(". X:X0 - - - (:Y0");
+            comment.clear();
+        }
+        rows.push_back(kLadderClipboardTrailing);
+        CLadderProgram source(ProgramStandalone);
+        CLadderProgram target(ProgramStandalone);
+        source.SetEditListener(&listener);
+        target.SetEditListener(&listener);
+        test::BuildEditableProgram(source, rows);
+        test::BuildEditableProgram(target, {kLadderClipboardTrailing});
+        source.maxColumns = target.maxColumns = 5;
+        const int32_t lastRow = int32_t(rows.size()) - 2;
+        const int32_t anchor = RowDragAnchor(source, 1);
+        MarkWholeRows(source, anchor, lastRow, -1);
+        LadderSelection selection;
+        selection.Build(source, anchor, -1, lastRow);
+        ASSERT_TRUE(clipboard.CopySelection(source, ClipboardItemsOf(selection.Records()))) << int(codePage);
+        selection.Clear(source);
+        Cursor(target, 0, -1);
+        ASSERT_TRUE(clipboard.PasteClipboard(target, false)) << int(codePage);
+        EXPECT_EQ(test::DescribeRows(target), test::DescribeRows(source)) << int(codePage);
+    }
 }
 
 TEST_F(LadderClipboardTest, InsertModePushesTheRowsDownWithTheirLinks) {
