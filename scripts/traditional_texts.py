@@ -11,7 +11,9 @@ changing rows, then review the diff.
 
     scripts/traditional_texts.py          rewrite the files
     scripts/traditional_texts.py --check  list rows whose traditional text differs
+    scripts/traditional_texts.py --help   print this and change nothing
 """
+import argparse
 import pathlib
 import re
 import subprocess
@@ -107,17 +109,67 @@ CORRECTIONS = [
     # One name for one thing: the modem and the devices.
     ("Modem", "數據機"),
     ("軟元件", "元件"),
+    # Replace and Go To as Taiwan's editors say them; a jump instruction is
+    # 跳躍, and positioning (定位控制, 絕對定位) keeps 定位.
+    ("替換", "取代"),
+    ("跳轉至出錯位置", "移至錯誤位置"),
+    ("跳轉到", "移至"),
+    ("定位...", "移至..."),
+    ("輸入定位步", "移至步"),
+    ("無法定位到主機", "找不到主機"),
+    ("跳轉", "跳躍"),
+    ("時出錯", "時發生錯誤"),
+    ("出錯", "錯誤"),
+    ("嚮導", "精靈"),
+    ("快捷鍵", "快速鍵"),
+    ("選中", "選取"),
+    # Configuration is 組態; configuring the modem or a PDO is setting it.
+    ("配置數據機", "設定數據機"),
+    ("已配置", "已設定"),
+    ("配置", "組態"),
+    ("鏈接", "連結"),
+    ("斷開", "中斷連線"),
+    ("觸點", "接點"),
+    ("豎線", "垂直線"),
+    ("電平", "準位"),
+    ("無響應", "無回應"),
+    ("應用範圍", "套用範圍"),
+    # A bit is 位元 (a byte, 位元組, the phrase table already gives); 位 stays
+    # where it is a place (位置, 位址), a digit (8位十六進位數字) or a carry.
+    ("%d位資料位", "%d個資料位元"),
+    ("%d位停止位", "%d個停止位元"),
+    ("8位資料位", "8個資料位元"),
+    ("八進位位傳送", "八進位位元傳送"),
+    ("ON位判定", "ON位元判定"),
+    ("位右移", "位元右移"),
+    ("位左移", "位元左移"),
+    ("位元件", "位元元件"),
 ]
 
-# Redo is 重做 in Taiwan; 恢復 stays where defaults are restored.
-REDO = re.compile(r"恢復(?!預設|參數)")
+# Corrections that depend on what stands around the word, made after the
+# list above: a whole text, or a word with what must or must not follow it.
+PATTERNS = [
+    # Redo is 重做 in Taiwan; 恢復 stays where defaults are restored.
+    (re.compile(r"恢復(?!預設|參數)"), "重做"),
+    # The buttons Apply and Go To and the monitor's Bit.
+    (re.compile(r"^應用$"), "套用"),
+    (re.compile(r"^定位$"), "移至"),
+    (re.compile(r"^位$"), "位元"),
+    # A count of bits, not a number in a base (十進位數字, 八進位數).
+    (re.compile(r"(?<!進)位數"), "位元數"),
+    # A width in bits: 16位, 32位, %d位, 8/16位 and the serial port's 7位, 1位.
+    (re.compile(r"(?<=[0-9d])位(?!元|址|置|於|十六進位數字)"), "位元"),
+    (re.compile(r"(?<=資料|停止)位(?!元|址|置)"), "位元"),
+]
 
 
 def correct(text):
     """The text with the field's corrections made."""
     for wrong, right in CORRECTIONS:
         text = text.replace(wrong, right)
-    return REDO.sub("重做", text)
+    for pattern, right in PATTERNS:
+        text = pattern.sub(right, text)
+    return text
 
 
 def convert(texts):
@@ -133,8 +185,18 @@ def convert(texts):
     return [correct(line) for line in lines[: len(texts)]]
 
 
-def main():
-    check = "--check" in sys.argv[1:]
+def parse_arguments(arguments):
+    """The options; --help and an unknown option end the script before any file is read."""
+    summary, _, details = __doc__.partition("\n\n")
+    parser = argparse.ArgumentParser(description=summary, epilog=details,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true",
+                        help="list the rows whose traditional text differs and change nothing")
+    return parser.parse_args(arguments)
+
+
+def main(arguments):
+    check = parse_arguments(arguments).check
     files = sorted(DATA.rglob("*.inc"))
     rows = []  # (file index, line index, literal spans)
     contents = []
@@ -174,4 +236,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -128,7 +128,7 @@ TEST_F(OperandDescriptionLanguages, EveryOperandIsDescribedInTheInterfaceLanguag
         EXPECT_FALSE(utf8.empty()) << row;
         EXPECT_EQ(utf8.find('?'), std::string::npos) << row << ": " << utf8;
     }
-    EXPECT_EQ(ToUtf8(OperandDescription(FindOperandTableRow(96, 1)), CodePage::Big5_950), "源資料(16位)");
+    EXPECT_EQ(ToUtf8(OperandDescription(FindOperandTableRow(96, 1)), CodePage::Big5_950), "源資料(16位元)");
     EXPECT_EQ(OperandDescription(kInstrOperandCount), "");
 }
 

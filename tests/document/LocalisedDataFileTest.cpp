@@ -11,6 +11,7 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "support/ScriptedUiServices.h"
+#include "support/TaiwanWords.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,26 @@ TEST_F(ShippedTranslations, SpecialDeviceNotesNoteTheSameDevicesInEveryLanguage)
                     EXPECT_TRUE(IsAscii(note.text)) << note.number;
                 }
             }
+    }
+}
+
+// The traditional Chinese files speak Taiwan's words, as the interface does.
+TEST_F(ShippedTranslations, TheTraditionalFilesUseTaiwansWords) {
+    std::vector<std::string> names = {kSpecialElemNoteFile, "ERR.DAT"};
+    for (int32_t series = 0; series < kModelSeriesCount; ++series)
+        names.emplace_back(kModelSeries[series].fileName);
+    for (const std::string& name : names) {
+        std::string bytes;
+        ASSERT_TRUE(ReadLocalisedDataFile(FileOf(name, GlossiaTraditionalChinese), bytes)) << name;
+        const std::string text = ToUtf8(bytes);
+        size_t lineNumber = 0;
+        for (size_t start = 0; start < text.size(); ++lineNumber) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            const std::string line = text.substr(start, end - start);
+            EXPECT_EQ(test::NonTaiwanWordsIn(line), std::vector<std::string>{})
+                << name << ':' << lineNumber + 1 << ' ' << line;
+            start = end + 1;
+        }
     }
 }
 

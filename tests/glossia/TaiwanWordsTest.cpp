@@ -1,37 +1,21 @@
 // The traditional Chinese interface speaks as Qt's own dialogs beside it do:
 // Taiwan's words, and this field's terms with their meaning.
+#include "support/TaiwanWords.h"
 #include "glossia/GlossiaTableRows.h"
 
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
 
 TEST(TaiwanWords, NoTraditionalTextUsesAMainlandWordOrATermOfAnotherField) {
-    const char* const mainland[] = {"打印", "文件夾", "默認", "軟件", "內存", "網絡", "設置", "保存", "信息",
-                                    "字節", "寄存器", "端口", "數據", "程序", "工程", "撤銷", "新建", "退出",
-                                    "工具欄", "幫助", "自定義", "當前", "協議", "訪問權限", "調用", "波特率",
-                                    "校驗位", "掉電保持", "上升沿", "下降沿", "列表", "頁邊距", "釐米", "只讀",
-                                    "註釋", "使能", "軟元件", "Modem"};
-    // Phrase-table words that would change what a device, register or
-    // instruction name means here.
-    const char* const otherField[] = {"引數", "擴充套件", "型別", "迴圈右移", "迴圈左移", "程式碼", "重新整理",
-                                      "串聯連線", "並聯連線", "許可權", "進位制"};
-    // Words that hold one of them by chance: the modem, "within the range there is".
-    const std::string beside[] = {"數據機", "內存在"};
-    for (const test::TableRow& row : test::EveryTextRow()) {
-        std::string tw = row.tw;
-        for (const std::string& word : beside)
-            for (size_t at = tw.find(word); at != std::string::npos; at = tw.find(word))
-                tw.erase(at, word.size());
-        for (const char* word : mainland)
-            EXPECT_EQ(tw.find(word), std::string::npos) << row.file << ':' << row.line << ' ' << tw;
-        for (const char* word : otherField)
-            EXPECT_EQ(tw.find(word), std::string::npos) << row.file << ':' << row.line << ' ' << tw;
-    }
+    for (const test::TableRow& row : test::EveryTextRow())
+        EXPECT_EQ(test::NonTaiwanWordsIn(row.tw), std::vector<std::string>{})
+            << row.file << ':' << row.line << ' ' << row.tw;
 }
 
 TEST(TaiwanWords, TheWordsOfThePrintAndFileDialogs) {
@@ -40,11 +24,46 @@ TEST(TaiwanWords, TheWordsOfThePrintAndFileDialogs) {
         const char* tw;
     };
     const Case cases[] = {
-        {"打印设置", "列印設定"}, {"打印预览", "列印預覽"}, {"文件夹", "資料夾"},   {"默认", "預設"},
-        {"参数设置", "參數設定"}, {"数据寄存器", "資料暫存器"}, {"16位循环右移", "16位循環右移"},
-        {"调制解调器", "數據機"}, {"Modem设置", "數據機設定"}, {"撤销", "復原"}, {"恢复", "重做"},
-        {"恢复默认", "恢復預設"}, {"另存(&A)...", "另存新檔(&A)..."}, {"新建(&N)\tCtrl+N", "開新檔案(&N)\tCtrl+N"},
-        {"页边距(厘米)", "邊界(公分)"}, {"工程信息", "專案資訊"}, {"显示和编辑工程信息\n工程信息", "顯示和編輯專案資訊\n專案資訊"},
+        {"打印设置", "列印設定"},
+        {"打印预览", "列印預覽"},
+        {"文件夹", "資料夾"},
+        {"默认", "預設"},
+        {"参数设置", "參數設定"},
+        {"数据寄存器", "資料暫存器"},
+        {"16位循环右移", "16位元循環右移"},
+        {"调制解调器", "數據機"},
+        {"Modem设置", "數據機設定"},
+        {"撤销", "復原"},
+        {"恢复", "重做"},
+        {"恢复默认", "恢復預設"},
+        {"另存(&A)...", "另存新檔(&A)..."},
+        {"新建(&N)\tCtrl+N", "開新檔案(&N)\tCtrl+N"},
+        {"页边距(厘米)", "邊界(公分)"},
+        {"工程信息", "專案資訊"},
+        {"显示和编辑工程信息\n工程信息", "顯示和編輯專案資訊\n專案資訊"},
+        // Replace, Go To, Apply and the wizards as Taiwan's programs name them.
+        {"替换...(&R)", "取代...(&R)"},
+        {"定位...(&G)", "移至...(&G)"},
+        {"跳转至出错位置(&N)", "移至錯誤位置(&N)"},
+        {"应用", "套用"},
+        {"PID向导", "PID精靈"},
+        {"快捷键自定义(&H)", "快速鍵自訂(&H)"},
+        {"配置调制解调器", "設定數據機"},
+        {"节点配置...", "節點組態..."},
+        {"常开触点", "常開接點"},
+        {"调制解调器无响应!", "數據機無回應!"},
+        {"出错!", "錯誤!"},
+        // Positioning keeps 定位; a bit is 位元, a digit and a number base keep 位.
+        {"定位控制", "定位控制"},
+        {"16位数据传送", "16位元資料傳送"},
+        {"位", "位元"},
+        {"数据位", "資料位元"},
+        {"当前波特率为%d,%d位数据位,%s校验,%d位停止位!",
+         "目前鮑率為%d,%d個資料位元,%s同位檢查,%d個停止位元!"},
+        {"只能输入十进制数字!", "只能輸入十進位數字!"},
+        {"请输入一个在0到377之间的八进制数。", "請輸入一個在0到377之間的八進位數。"},
+        {"EDS文件%s中的设备标识不是四组8位十六进制数字，未安装。",
+         "EDS檔案%s中的裝置標識不是四組8位十六進位數字，未安裝。"},
     };
     for (const Case& c : cases) {
         bool found = false;
@@ -65,7 +84,7 @@ TEST(TaiwanWords, RowsAndColumnsSayWhatTheCommandsDo) {
         const char* tw;
     };
     const Case commands[] = {
-        {"Insert Row", "插入列"},   {"Delete Row", "刪除列"},           {"Insert Column", "插入欄"},
+        {"Insert Row", "插入列"},    {"Delete Row", "刪除列"},          {"Insert Column", "插入欄"},
         {"Delete Column", "刪除欄"}, {"Maximum columns:", "最大欄數:"}, {"&Line Comment...", "行註解..(&L)"},
     };
     for (const Case& c : commands) {
@@ -82,7 +101,8 @@ TEST(TaiwanWords, RowsAndColumnsSayWhatTheCommandsDo) {
     for (const test::TableRow& row : test::EveryTextRow()) {
         const std::string tw = row.tw;
         const bool namesColumn = std::regex_search(row.en, column);
-        EXPECT_EQ(namesColumn, tw.find("欄") != std::string::npos) << row.file << ':' << row.line << ' ' << tw;
+        EXPECT_EQ(namesColumn, tw.find("欄") != std::string::npos)
+            << row.file << ':' << row.line << ' ' << tw;
         if (!namesColumn && std::regex_search(row.en, rowWord)) {
             EXPECT_EQ(tw.find("行"), std::string::npos) << row.file << ':' << row.line << ' ' << tw;
         }

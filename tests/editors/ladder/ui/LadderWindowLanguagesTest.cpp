@@ -83,7 +83,7 @@ TEST(LadderWindowLanguages, EntryDialogDescribesTheOperandsInItsLanguage) {
     } cases[] = {
         {GlossiaEnglish, QStringLiteral("Source data (16-bit)"),
          QStringLiteral("Destination device (16-bit)")},
-        {GlossiaTraditionalChinese, QStringLiteral("源資料(16位)"), QStringLiteral("目標元件(16位)")},
+        {GlossiaTraditionalChinese, QStringLiteral("源資料(16位元)"), QStringLiteral("目標元件(16位元)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
