@@ -1,5 +1,6 @@
 // The chart's rows, lookups, numbers, step comments and the settings it
-// hands to the blocks of its elements.
+// hands to the blocks of its elements, and the display switch's pass over
+// their texts.
 #include "core/sfc/CSFCChart.h"
 
 #include "core/controller/ControllerModel.h"
@@ -269,6 +270,16 @@ int32_t CSFCChart::GetMaxColumns(int32_t start) const {
             if (const CLadderProgram* ladder = element->GetLadderBlock())
                 result = std::max(result, LadderMaxBoxWidth(*ladder));
     return result;
+}
+
+void CSFCChart::ConvertElementTexts() {
+    for (CSFCRow* row : m_rows)
+        for (const auto& element : row->Elements()) {
+            if (SfcKind::IsBlockNode(element->kind)) continue;
+            element->comment = ConvertDisplayText(element->comment);
+            if (CLadderProgram* ladder = element->GetLadderBlock()) ladder->ConvertRowTexts();
+            if (CBooleanProgram* il = element->GetILBlock()) il->ConvertRowTexts();
+        }
 }
 
 void CSFCChart::MarkJumpTargets() {

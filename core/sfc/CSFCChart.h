@@ -103,6 +103,11 @@ public:
     void SetShowComments(int32_t flag);
     void ApplyMaxColumns(int32_t columns);
     int32_t GetMaxColumns(int32_t start) const;
+    // The display switch's pass over the chart's texts: the comment of every
+    // element and the comment rows of the ladder and IL blocks of its steps
+    // and transitions. Block nodes are left to the program's block list,
+    // which passes their blocks itself.
+    void ConvertElementTexts();
     // Marks every step that a jump or end names.
     void MarkJumpTargets();
     // The same, only when an element came, went or changed its kind or number

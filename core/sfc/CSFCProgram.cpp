@@ -262,10 +262,17 @@ int32_t CSFCProgram::GetMaxColumns() {
 void CSFCProgram::ConvertBlockTexts() {
     SyncBlocks();
     for (SFCBlockEntry& entry : m_blocks) {
-        if (entry.type == SfcBlockType::Ladder)
+        switch (entry.type) {
+        case SfcBlockType::Chart:
+            static_cast<CSFCChart*>(entry.object)->ConvertElementTexts();
+            break;
+        case SfcBlockType::Ladder:
             static_cast<CLadderProgram*>(entry.object)->ConvertRowTexts();
-        else if (entry.type == SfcBlockType::IL)
+            break;
+        default:
             static_cast<CBooleanProgram*>(entry.object)->ConvertRowTexts();
+            break;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "support/SampleProjectTexts.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,88 @@ TEST_F(DisplaySwitchTest, ACommentTypedIntoAnSfcLadderBlockAfterASwitchIsConvert
     switchOnce();
     EXPECT_TRUE(holds(test::sample::kThermalRelay.Traditional(kGbk)));
     EXPECT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
+}
+
+// The texts of an SFC chart: the comment rows of a step's action ladder and
+// of a transition's condition ladder, and the transition's own comment.
+struct SfcChartTexts {
+    std::string stepRow, transitionRow, transition;
+    bool operator==(const SfcChartTexts&) const = default;
+};
+
+std::string BlockCommentOf(const CLadderProgram& ladder) {
+    for (const auto& row : ladder.rows)
+        if (row->kind == RowBlockComment) return row->blockCommentText;
+    return {};
+}
+
+// An SFC program of one initial step, step S20 and two transitions, with the
+// texts in S20's ladder, T0's ladder and T0's comment.
+CSFCChart& AddSfcChart(ProjectDocument& doc, const SfcChartTexts& texts) {
+    EXPECT_TRUE(doc.AddProgram(0, "chart", ProgramKind::SFC));
+    CSFCChart& chart = *static_cast<CSFCProgram&>(*doc.programs[0].program).GetChart();
+    EXPECT_TRUE(test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S20\n5: T1\n6: |\n7: J0\n"));
+    EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->InsertBlockComment(0, texts.stepRow), 1);
+    EXPECT_EQ(chart.GetLadderBlockAt(2, 1)->InsertBlockComment(0, texts.transitionRow), 1);
+    chart.GetElement(2, 1)->SetComment(texts.transition);
+    return chart;
+}
+
+SfcChartTexts TextsOf(const CSFCChart& chart) {
+    return {BlockCommentOf(*chart.GetLadderBlockAt(4, 1)), BlockCommentOf(*chart.GetLadderBlockAt(2, 1)),
+            chart.GetElement(2, 1)->GetComment()};
+}
+
+// The ladders of an SFC program's steps and transitions hold most of its
+// logic and its comments: the switch converts them as it converts every other
+// program's texts, gives them back byte for byte, and counts those it leaves.
+TEST_F(DisplaySwitchTest, TheTextsOfAnSfcProgramsStepsAndTransitionsSwitch) {
+    constexpr CodePage kGbk = CodePage::Gbk936, kBig5 = CodePage::Big5_950;
+    using test::sample::kHighAlarmOutput, test::sample::kInputStartRow, test::sample::kThermalRelay;
+    const auto texts = [&](std::string (test::SampleText::*script)(CodePage) const, CodePage cp) {
+        return SfcChartTexts{(kInputStartRow.*script)(cp), (kThermalRelay.*script)(cp),
+                             (kHighAlarmOutput.*script)(cp)};
+    };
+    const auto simplified = [&](CodePage cp) { return texts(&test::SampleText::Simplified, cp); };
+    const auto traditional = [&](CodePage cp) { return texts(&test::SampleText::Traditional, cp); };
+    struct Case {
+        const char* what;
+        CodePage system;
+        SfcChartTexts written, switched;
+        size_t left;
+    };
+    const Case cases[] = {
+        {"simplified interface, its own project", kGbk, simplified(kGbk), traditional(kGbk), 0},
+        // 950 holds no simplified form of these: all three are left and said.
+        {"traditional interface, its own project", kBig5, traditional(kBig5), traditional(kBig5), 3},
+    };
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.system);
+        ProjectDocument doc;
+        RecordingFrame f; // with empty print slots: the chart's texts are all the project has
+        f.doc = &doc;
+        CSFCChart& chart = AddSfcChart(doc, c.written);
+        const SfcChartTexts written = TextsOf(chart);
+
+        ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+        ui.shown.clear();
+        EXPECT_TRUE(OnDisplaySwitch(f));
+        const SfcChartTexts switched = TextsOf(chart);
+        EXPECT_NE(switched.stepRow.find(c.switched.stepRow), std::string::npos) << c.what;
+        EXPECT_NE(switched.transitionRow.find(c.switched.transitionRow), std::string::npos) << c.what;
+        EXPECT_EQ(switched.transition, c.switched.transition) << c.what;
+        if (c.left == 0) {
+            EXPECT_EQ(ui.shown.size(), 1u) << c.what << ": only the save question";
+        } else {
+            ASSERT_EQ(ui.shown.size(), 2u) << c.what;
+            EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), int(c.left))) << c.what;
+        }
+
+        ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+        EXPECT_TRUE(OnDisplaySwitch(f));
+        EXPECT_EQ(TextsOf(chart), written) << c.what;
+    }
+    SetSystemCodePage(kGbk);
 }
 
 // The IL blocks of an SFC chart keep undo records of their own: the switch
