@@ -172,7 +172,7 @@ TEST_F(DialogLanguages, ModelDescriptionsFollowTheLanguage) {
     const char* descriptions[] = {
         "输入:6点  输出:4点\n输出类型:继电器输出\n电源:交流电源\n程序容量:4000步",
         "Inputs: 6  Outputs: 4\nOutput type: relay\nPower supply: AC\nProgram capacity: 4000 steps",
-        "輸入:6點  輸出:4點\n輸出類型:繼電器輸出\n電源:交流電源\n程序容量:4000步",
+        "輸入:6點  輸出:4點\n輸出類型:繼電器輸出\n電源:交流電源\n程式容量:4000步",
     };
     for (size_t i = 0; i < std::size(kInterfaceLanguages); ++i) {
         test::InterfaceLanguageScope scope(kInterfaceLanguages[i].language);
