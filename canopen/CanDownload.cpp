@@ -3,6 +3,7 @@
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/CobIdClashes.h"
 #include "canopen/PdoMapLengths.h"
+#include "canopen/PdoPlacement.h"
 #include "canopen/PdoRules.h"
 #include "canopen/UncarriedPdoEntries.h"
 #include "core/services/ResourceStrings.h"
@@ -149,22 +150,36 @@ int32_t SendCanFrames(CPlcLink& link, const std::vector<CanDownloadFrame>& frame
 
 CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>& nodes) {
     CanDownloadPlan plan;
-    if (nodes.empty()) {
-        plan.refusal = kMsgCanNodeInvalid;
+    const auto refuse = [&plan](int32_t message, int32_t nodeId, std::string text) {
+        plan.refusal = message;
+        plan.refusedNode = nodeId;
+        plan.refusalText = std::move(text);
+        plan.frames.clear();
         return plan;
-    }
+    };
+    const auto refuseNode = [&refuse](int32_t message, int32_t nodeId) {
+        return refuse(message, nodeId, FillPlaceholders(ResourceString(message), {std::to_string(nodeId)}));
+    };
+    if (nodes.empty()) return refuseNode(kMsgCanNodeInvalid, 0);
     plan.frames.push_back(
         {CanDownloadFrame::Kind::Master, BuildCanMasterFrame(station, CanMasterOf(nodes[0]))});
     for (size_t i = 1; i < nodes.size(); ++i) {
         const CNetworkNode& node = nodes[i];
-        plan.refusal = CanNodeRefusal(node);
-        if (plan.refusal == 0 && !PlanCanSlave(station, node, plan.frames)) plan.refusal = kMsgCanNodeInvalid;
-        if (plan.refusal != 0) {
-            plan.refusedNode = node.nodeId;
-            plan.frames.clear();
-            return plan;
-        }
+        int32_t refusal = CanNodeRefusal(node);
+        // A frame carries 8 bytes: the gateway would cut a longer PDO short.
+        if (const NodePdo* pdo = OverlongPdo(node.eds.nodePdos); refusal == 0 && pdo)
+            return refuse(kMsgCanPdoTooLong, node.nodeId,
+                          FormatMessageArgs(kMsgCanPdoTooLong,
+                                            {node.nodeId, ShownPdoName(*pdo),
+                                             int32_t(std::min<int64_t>(CarriedPdoBytes(*pdo), INT32_MAX))}));
+        if (refusal == 0 && !PlanCanSlave(station, node, plan.frames)) refusal = kMsgCanNodeInvalid;
+        if (refusal != 0) return refuseNode(refusal, node.nodeId);
     }
+    // The controller would write two nodes' data into one byte.
+    if (const PdoDataOverlap overlap = FindPdoDataOverlap(nodes); !overlap.row.empty())
+        return refuse(
+            kMsgCanDataOverlap, overlap.secondNodeId,
+            FormatMessageArgs(kMsgCanDataOverlap, {overlap.firstNodeId, overlap.secondNodeId, overlap.row}));
     plan.frames.push_back({CanDownloadFrame::Kind::End, BuildCanDownloadEndFrame(station)});
     return plan;
 }
@@ -187,8 +202,7 @@ bool DownloadCanNetwork(OnlineState& online, CanTransferHost& host, const std::v
     }
     const CanDownloadPlan plan = PlanCanDownload(online.station, nodes);
     if (plan.refusal != 0) {
-        host.ShowMessageText(
-            FillPlaceholders(ResourceString(plan.refusal), {std::to_string(plan.refusedNode)}));
+        host.ShowMessageText(plan.refusalText);
         return false;
     }
     if (!CheckCanModel(online, host, kMsgCanNoCanopen)) return false;

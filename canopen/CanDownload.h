@@ -9,10 +9,11 @@
 // Every frame is built before the first is sent: a node whose configuration
 // the gateway cannot take (a PDO of more than 8 mapped objects, 16 or more
 // mapped bytes in one direction, more than 20 automatic SDOs or one of more
-// than 8 data bytes, PDOs not yet placed on W words, a text that is no
-// number) is refused by name, and nothing reaches the controller. So is a
-// network in which two PDOs share a COB-ID: the message names the nodes and
-// PDOs of each such COB-ID.
+// than 8 data bytes, a PDO of more than 8 bytes, PDOs not yet placed on W
+// words, a text that is no number) is refused by name, and nothing reaches
+// the controller. So are two nodes whose data share a byte of the W words,
+// and a network in which two PDOs share a COB-ID: the message names the
+// nodes and PDOs of each such COB-ID.
 //
 // Runs on the online worker; the frames go under LinkMutex(), so the monitor
 // never comes between them. The node list is a copy and is never changed.
@@ -22,6 +23,7 @@
 #include "link/OnlineState.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -36,6 +38,10 @@ inline constexpr int32_t kMsgCanNodeInvalid = 63175;
 inline constexpr int32_t kMsgCanWritten = 61689; // "写成功"
 // PDOs that share a COB-ID, the lines of CobIdClashLines filling its "%s".
 inline constexpr int32_t kMsgCanCobIdClash = 69462;
+// A PDO of more than 8 bytes: the node, the PDO and its bytes.
+inline constexpr int32_t kMsgCanPdoTooLong = 69475;
+// Two nodes whose data share a byte: both ids and the byte.
+inline constexpr int32_t kMsgCanDataOverlap = 69474;
 // The gateway takes at most this many automatic SDOs of a node.
 inline constexpr size_t kMaxCanAutoSdos = 20;
 
@@ -46,11 +52,12 @@ struct CanDownloadFrame {
 };
 
 // The frames in the order sent, or, when a node cannot be sent, the refusal
-// (message and node id) and no frames.
+// (message, node id and the message's text) and no frames.
 struct CanDownloadPlan {
     std::vector<CanDownloadFrame> frames;
     int32_t refusal = 0;
     int32_t refusedNode = 0;
+    std::string refusalText;
 };
 CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>& nodes);
 

@@ -17,6 +17,8 @@ constexpr int32_t kClashUserText = 69465;
 constexpr int32_t kClashSeparatorText = 69466;
 constexpr int32_t kMoveQuestionText = 69467;
 constexpr int32_t kMoveLineText = 69468;
+constexpr int32_t kMasterUserText = 69484;
+constexpr int32_t kTimeCobId = 0x100;
 
 // The identifiers of a node's messages other than its PDOs: a base plus
 // the node id, with the name of the message.
@@ -34,10 +36,8 @@ constexpr ServiceIdentifier kServiceIdentifiers[] = {
 using CobIdUsers = std::map<int32_t, std::vector<CobIdUser>>;
 
 void AddUsers(CobIdUsers& users, size_t index, int32_t nodeId, const std::vector<NodePdo>& pdos) {
-    for (const NodePdo& pdo : pdos) {
-        if (pdo.cobId == 0) continue;
+    for (const NodePdo& pdo : pdos)
         users[pdo.cobId].push_back({index, nodeId, ShownPdoName(pdo), true});
-    }
 }
 
 // The node's other messages, after all PDOs, so that each line names the
@@ -45,6 +45,17 @@ void AddUsers(CobIdUsers& users, size_t index, int32_t nodeId, const std::vector
 void AddServiceUsers(CobIdUsers& users, size_t index, int32_t nodeId) {
     for (const ServiceIdentifier& service : kServiceIdentifiers)
         users[service.base + nodeId].push_back({index, nodeId, ResourceString(service.name), false});
+}
+
+// The messages the master sends for the whole network, after the nodes'
+// messages: NMT, SYNC on the master's SYNC COB-ID and TIME.
+void AddNetworkUsers(CobIdUsers& users, const std::vector<CNetworkNode>& nodes) {
+    if (nodes.empty()) return;
+    const CNetworkNode& master = nodes[0];
+    const std::pair<int32_t, int32_t> messages[] = {
+        {0, 69485}, {master.syncCobId & kMaxCobId, 69486}, {kTimeCobId, 69487}};
+    for (const auto& [cobId, name] : messages)
+        users[cobId].push_back({0, master.nodeId, ResourceString(name), false, true});
 }
 
 // A COB-ID is shared when a PDO uses it with anything else: the services'
@@ -74,6 +85,7 @@ std::vector<CobIdClash> FindCobIdClashes(const std::vector<CNetworkNode>& nodes)
         AddUsers(users, i, nodes[i].nodeId, nodes[i].eds.nodePdos);
     for (size_t i = 0; i < nodes.size(); ++i)
         AddServiceUsers(users, i, nodes[i].nodeId);
+    AddNetworkUsers(users, nodes);
     return Clashes(users, nullptr);
 }
 
@@ -88,6 +100,7 @@ std::vector<CobIdClash> FindCobIdClashesOfNode(const std::vector<CNetworkNode>& 
     }
     for (size_t i = 0; i < nodes.size(); ++i)
         AddServiceUsers(users, i, i == index ? nodeId : nodes[i].nodeId);
+    AddNetworkUsers(users, nodes);
     return Clashes(users, &index);
 }
 
@@ -98,7 +111,8 @@ std::string CobIdClashLines(const std::vector<CobIdClash>& clashes) {
         std::string names;
         for (const CobIdUser& user : clash.users) {
             if (!names.empty()) names += separator;
-            names += FormatMessageArgs(kClashUserText, {user.nodeId, user.pdoName});
+            names += user.ofNetwork ? FormatMessageArgs(kMasterUserText, {user.pdoName})
+                                    : FormatMessageArgs(kClashUserText, {user.nodeId, user.pdoName});
         }
         if (!lines.empty()) lines += '\n';
         lines += FormatMessageArgs(kClashLineText, {HexText(clash.cobId), names});

@@ -1,6 +1,7 @@
 #include "canopen/PdoMapLengths.h"
 
 #include "canopen/EdsValues.h"
+#include "canopen/PdoRules.h"
 
 #include <algorithm>
 
@@ -18,7 +19,9 @@ bool IsDummyEntry(const PdoMapEntry& entry) {
 }
 
 int64_t MappedBits(const PdoMapEntry& entry) {
-    return entry.bitLength != 0 ? int64_t(entry.bitLength) : int64_t(entry.size) * 8;
+    if (entry.bitLength != 0) return entry.bitLength;
+    if (entry.size == 0 && IsDummyEntry(entry)) return DataTypeMappedBits(entry.objectIndex);
+    return int64_t(entry.size) * 8;
 }
 
 int32_t DataTypeMappedBits(int32_t dataType) {
@@ -34,6 +37,16 @@ int64_t MappedBytes(const std::vector<PdoMapEntry>& entries) {
     for (const PdoMapEntry& entry : entries)
         bits += std::max<int64_t>(0, MappedBits(entry));
     return (bits + 7) / 8;
+}
+
+int64_t CarriedPdoBytes(const NodePdo& pdo) {
+    return std::max<int64_t>(pdo.mappedLength, MappedBytes(pdo.mapping));
+}
+
+const NodePdo* OverlongPdo(const std::vector<NodePdo>& pdos) {
+    for (const NodePdo& pdo : pdos)
+        if (CarriedPdoBytes(pdo) > kMaxPdoBytes) return &pdo;
+    return nullptr;
 }
 
 } // namespace qv

@@ -16,7 +16,9 @@ bool IsDummyEntry(const PdoMapEntry& entry);
 
 // The entry's length in bits: its mapped bit length, else (an entry of the
 // mapping editor or one stored before the bit length was kept) its size in
-// bytes times 8. As stored: a damaged record may give any value.
+// bytes times 8; a dummy entry stored before then, with neither, has the
+// bits of the data type it names. As stored: a damaged record may give any
+// value.
 int64_t MappedBits(const PdoMapEntry& entry);
 
 // The bits an object of this EDS data type is mapped with: a BOOLEAN one
@@ -31,5 +33,15 @@ int64_t MappedBits(const EdsMappableObject& object);
 // The bytes the entries fill: the bits of those of a length from 0 up
 // summed, rounded up to whole bytes.
 int64_t MappedBytes(const std::vector<PdoMapEntry>& entries);
+
+// The bytes a PDO carries: its mapped length, or the bytes its entries fill
+// where those are more (a length stored short of its entries).
+int64_t CarriedPdoBytes(const NodePdo& pdo);
+
+// The first PDO of the list that carries more than the 8 bytes of a CAN
+// frame, as a default mapping of an EDS file may (three UNSIGNED32
+// objects); the mapping editor never lets a PDO grow so long. nullptr when
+// every PDO fits.
+const NodePdo* OverlongPdo(const std::vector<NodePdo>& pdos);
 
 } // namespace qv

@@ -4,13 +4,21 @@
 #include "canopen/PdoRules.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
 #include "platform/ByteString.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qv {
 
 namespace {
+
+constexpr int32_t kMovedText = 69471;     // a node placed anew
+constexpr int32_t kTakenOutText = 69472;  // a node taken out
+constexpr int32_t kMovesMessage = 69473;  // the lines of both
+constexpr int32_t kBothBytesNote = 69476; // a word's two labels
+constexpr int32_t kHighByteNote = 69477;  // a label on the high byte only
 
 // The rows of one PDO, a label for each byte of its data: the first named
 // entry whose bits lie in that byte, else (a dummy entry, an object without
@@ -49,7 +57,50 @@ int32_t PlacedPdoBytes(const NodePdo& pdo) {
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal) {
     if (refusal.message == kMsgPlaceBlockUsed)
         return Format(ResourceString(kMsgPlaceBlockUsed).c_str(), refusal.firstWord, refusal.lastWord);
+    if (refusal.message == kMsgPlacePdoTooLong)
+        return FormatMessageArgs(kMsgPlacePdoTooLong, {refusal.nodeId, refusal.pdoName, refusal.bytes});
     return ResourceString(refusal.message);
+}
+
+std::string PdoPlacementMovesText(const std::vector<PdoPlacementMove>& moves) {
+    std::string lines;
+    for (const PdoPlacementMove& move : moves) {
+        if (!lines.empty()) lines += '\n';
+        lines += move.newRow.empty()
+                     ? FormatMessageArgs(kTakenOutText,
+                                         {move.nodeId, move.otherNodeId, move.sharedRow, move.nodeId})
+                     : FormatMessageArgs(kMovedText, {move.nodeId, move.otherNodeId, move.sharedRow,
+                                                      move.nodeId, move.newRow});
+    }
+    return FormatMessageArgs(kMovesMessage, {lines});
+}
+
+PdoDataOverlap FindPdoDataOverlap(const std::vector<CNetworkNode>& nodes) {
+    // The rows of each slave's data in one area: its start and the bytes of
+    // its PDOs of that direction, as the download sends them.
+    struct Span {
+        int32_t nodeId;
+        int64_t from;
+        int64_t to;
+    };
+    for (const bool input : {false, true}) {
+        std::vector<Span> spans;
+        for (size_t i = 1; i < nodes.size(); ++i) {
+            const CNetworkNode& node = nodes[i];
+            const int32_t start = input ? node.txDataStart : node.rxDataStart;
+            int64_t bytes = 0;
+            for (const NodePdo& pdo : node.eds.nodePdos)
+                if (pdo.direction == (input ? "Tx" : "Rx")) bytes += PlacedPdoBytes(pdo);
+            if (start < 0 || bytes == 0) continue;
+            for (const Span& before : spans) {
+                const int64_t shared = std::max<int64_t>(before.from, start);
+                if (shared < std::min<int64_t>(before.to, start + bytes))
+                    return {before.nodeId, node.nodeId, PdoPlacement::RowName(int32_t(shared), input)};
+            }
+            spans.push_back({node.nodeId, start, start + bytes});
+        }
+    }
+    return {};
 }
 
 std::vector<std::string> BuildRxLabels(const CNetworkNode& node) {
@@ -71,15 +122,66 @@ PdoPlacement::PdoPlacement(const std::vector<CNetworkNode>& nodes)
             m_available.push_back(copy);
         }
     }
+    SettleStoredNodes();
+}
+
+void PdoPlacement::SettleStoredNodes() {
     // Stored starts are written back as they are, but never past the area
-    // nor over a label already placed.
-    for (const CNetworkNode& node : m_mapped) {
-        const auto rx = BuildRxLabels(node), tx = BuildTxLabels(node);
-        if (node.rxDataStart >= 0 && RowsFree(m_output, node.rxDataStart, int32_t(rx.size())))
-            WriteLabels(m_output, node.rxDataStart, rx);
-        if (node.txDataStart >= 0 && RowsFree(m_input, node.txDataStart, int32_t(tx.size())))
-            WriteLabels(m_input, node.txDataStart, tx);
+    // nor over a label already placed: a node whose rows meet an earlier
+    // node's is noted with the first row they share and that node.
+    struct Clash {
+        size_t node;
+        bool input;
+        int32_t otherNodeId;
+        int32_t row;
+    };
+    std::vector<Clash> clashes;
+    std::vector<int32_t> owners[2] = {std::vector<int32_t>(size_t(kPdoAreaRows)),
+                                      std::vector<int32_t>(size_t(kPdoAreaRows))};
+    for (size_t i = 0; i < m_mapped.size(); ++i) {
+        const CNetworkNode& node = m_mapped[i];
+        for (const bool input : {false, true}) {
+            const int32_t start = input ? node.txDataStart : node.rxDataStart;
+            const std::vector<std::string> labels = input ? BuildTxLabels(node) : BuildRxLabels(node);
+            std::vector<std::string>& rows = input ? m_input : m_output;
+            if (start < 0 || start >= kPdoAreaRows || labels.empty()) continue;
+            const size_t end = std::min(rows.size(), size_t(start) + labels.size());
+            const auto taken = std::find_if(rows.begin() + start, rows.begin() + std::ptrdiff_t(end),
+                                            [](const std::string& row) { return !row.empty(); });
+            if (taken != rows.begin() + std::ptrdiff_t(end)) {
+                const auto row = int32_t(taken - rows.begin());
+                clashes.push_back({i, input, owners[input][size_t(row)], row});
+                continue;
+            }
+            if (!RowsFree(rows, start, int32_t(labels.size()))) continue;
+            WriteLabels(rows, start, labels);
+            std::fill(owners[input].begin() + start, owners[input].begin() + std::ptrdiff_t(end),
+                      node.nodeId);
+        }
     }
+    // Each is placed anew by first fit once every other stored node holds
+    // its rows; with no room, the node leaves the placement whole.
+    std::vector<size_t> takenOut;
+    for (const Clash& clash : clashes) {
+        CNetworkNode& node = m_mapped[clash.node];
+        int32_t& start = clash.input ? node.txDataStart : node.rxDataStart;
+        start = -1;
+        if (std::find(takenOut.begin(), takenOut.end(), clash.node) != takenOut.end()) continue;
+        const std::vector<std::string> labels = clash.input ? BuildTxLabels(node) : BuildRxLabels(node);
+        std::vector<std::string>& rows = clash.input ? m_input : m_output;
+        PdoPlacementMove move{node.nodeId, clash.otherNodeId, RowName(clash.row, clash.input), {}};
+        start = FirstFit(rows, labels.size());
+        if (start >= 0) {
+            WriteLabels(rows, start, labels);
+            move.newRow = RowName(start, clash.input);
+        } else {
+            takenOut.push_back(clash.node);
+        }
+        m_moves.push_back(std::move(move));
+    }
+    std::sort(takenOut.begin(), takenOut.end(), std::greater<>());
+    for (size_t i : takenOut)
+        TakeBack(i);
 }
 
 std::string PdoPlacement::RowName(int32_t row, bool input) {
@@ -102,6 +204,13 @@ int32_t PdoPlacement::FirstFit(const std::vector<std::string>& rows, size_t coun
     return -1;
 }
 
+void PdoPlacement::ClearLabels(std::vector<std::string>& rows, int32_t start,
+                               const std::vector<std::string>& labels) {
+    if (start < 0) return;
+    for (size_t k = 0; k < labels.size() && size_t(start) + k < rows.size(); ++k)
+        if (rows[size_t(start) + k] == labels[k]) rows[size_t(start) + k].clear();
+}
+
 void PdoPlacement::WriteLabels(std::vector<std::string>& rows, int32_t from,
                                const std::vector<std::string>& labels) {
     for (size_t k = 0; k < labels.size() && size_t(from) + k < rows.size(); ++k)
@@ -112,6 +221,13 @@ PdoPlacementRefusal PdoPlacement::Place(size_t i, bool blocksByNodeId) {
     if (i >= m_available.size()) return {};
     CNetworkNode node = m_available[i];
     if (node.nodeId < 1 || node.nodeId > 32) return {kMsgPlaceNodeId};
+    if (const NodePdo* pdo = OverlongPdo(node.eds.nodePdos))
+        return {kMsgPlacePdoTooLong,
+                0,
+                0,
+                node.nodeId,
+                ShownPdoName(*pdo),
+                int32_t(std::min<int64_t>(CarriedPdoBytes(*pdo), INT32_MAX))};
     const auto rx = BuildRxLabels(node), tx = BuildTxLabels(node);
     int32_t rxStart = -1, txStart = -1;
     if (blocksByNodeId) {
@@ -140,9 +256,10 @@ PdoPlacementRefusal PdoPlacement::Place(size_t i, bool blocksByNodeId) {
 void PdoPlacement::TakeBack(size_t i) {
     if (i >= m_mapped.size()) return;
     CNetworkNode node = m_mapped[i];
-    const size_t rxCount = BuildRxLabels(node).size(), txCount = BuildTxLabels(node).size();
-    if (node.rxDataStart >= 0) WriteLabels(m_output, node.rxDataStart, std::vector<std::string>(rxCount));
-    if (node.txDataStart >= 0) WriteLabels(m_input, node.txDataStart, std::vector<std::string>(txCount));
+    // Only rows that hold its labels: a stored start may point at rows its
+    // labels never took.
+    ClearLabels(m_output, node.rxDataStart, BuildRxLabels(node));
+    ClearLabels(m_input, node.txDataStart, BuildTxLabels(node));
     node.rxDataStart = node.txDataStart = -1;
     m_mapped.erase(m_mapped.begin() + std::ptrdiff_t(i));
     m_available.push_back(node);
@@ -163,15 +280,16 @@ void PdoPlacement::Apply(std::vector<CNetworkNode>& nodes) const {
             // as stored.
             int64_t outputOffset = 0, inputOffset = 0;
             for (NodePdo& pdo : node.eds.nodePdos) {
-                // A direction without placed data has no bytes to point at.
+                // A direction without placed data, and a PDO without data,
+                // have no bytes to point at.
                 if (pdo.direction == "Rx") {
-                    pdo.dataAddress = node.rxDataStart < 0
+                    pdo.dataAddress = node.rxDataStart < 0 || PlacedPdoBytes(pdo) == 0
                                           ? 0
                                           : int32_t(int64_t(kPdoAddressBase) + kPdoOutputByteBase +
                                                     node.rxDataStart + outputOffset);
                     outputOffset += PlacedPdoBytes(pdo);
                 } else if (pdo.direction == "Tx") {
-                    pdo.dataAddress = node.txDataStart < 0
+                    pdo.dataAddress = node.txDataStart < 0 || PlacedPdoBytes(pdo) == 0
                                           ? 0
                                           : int32_t(int64_t(kPdoAddressBase) + kPdoInputByteBase +
                                                     node.txDataStart + inputOffset);
@@ -189,10 +307,24 @@ void PdoPlacement::Apply(std::vector<CNetworkNode>& nodes) const {
 void PdoPlacement::WriteNotes(CDeviceCommentStore& notes) const {
     CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
     if (table == nullptr) table = notes.AddTable(kWNotesClassKey);
+    const auto note = [](const std::string& low, const std::string& high) {
+        if (high.empty() || high == low) return low;
+        if (low.empty()) return FormatMessageArgs(kHighByteNote, {high});
+        return FormatMessageArgs(kBothBytesNote, {low, high});
+    };
     for (int32_t n = 0; n < kPdoAreaRows / 2; ++n) {
-        table->SetText(n, m_output[size_t(2 * n)]);
-        table->SetText(1000 + n, m_input[size_t(2 * n)]);
+        table->SetText(n, note(m_output[size_t(2 * n)], m_output[size_t(2 * n + 1)]));
+        table->SetText(1000 + n, note(m_input[size_t(2 * n)], m_input[size_t(2 * n + 1)]));
     }
+}
+
+std::string SettleOpenedPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
+    const PdoPlacement placement(nodes);
+    if (placement.Mapped().empty()) return {};
+    placement.WriteNotes(notes);
+    if (placement.Moves().empty()) return {};
+    placement.Apply(nodes);
+    return PdoPlacementMovesText(placement.Moves());
 }
 
 } // namespace qv

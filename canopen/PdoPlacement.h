@@ -10,7 +10,9 @@
 // (or in its block of 60 rows by node id), taking it back frees its rows,
 // and Apply writes the placement and the PDOs' PLC addresses into the
 // network, WriteNotes the labels into the W notes. Nothing is ever written
-// over another node's label: a node that finds no room is refused.
+// over another node's label: a node that finds no room is refused, and a
+// node stored on another's bytes (a project saved when the placement
+// counted fewer bytes for a PDO) is placed anew or taken out, and said so.
 #include "document/CNetworkNode.h"
 
 #include <cstdint>
@@ -32,16 +34,47 @@ inline constexpr int32_t kMsgPlaceNodeId = 62977;    // the node id must be 1-32
 inline constexpr int32_t kMsgPlaceBlockUsed = 63046; // "W%d到W%d已被其他节点使用!"
 inline constexpr int32_t kMsgPlaceNoRoom = 69451;
 inline constexpr int32_t kMsgPlaceBlockTooLong = 69452;
+// A PDO of more than 8 bytes: the node, the PDO and its bytes.
+inline constexpr int32_t kMsgPlacePdoTooLong = 69470;
 
-// A refusal: the message and, for 63046, the first and last W number.
+// A refusal: the message and, for 63046, the first and last W number; for
+// a PDO too long, the node, the PDO and its bytes.
 struct PdoPlacementRefusal {
     int32_t message = 0;
     int32_t firstWord = 0;
     int32_t lastWord = 0;
+    int32_t nodeId = 0;
+    std::string pdoName;
+    int32_t bytes = 0;
 };
 
 // The message box text of a refusal.
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal);
+
+// A node stored on a byte that a node before it in the network holds: its
+// data of that area placed anew from newRow by first fit, or, with no room
+// left (newRow empty), the node taken out of the placement.
+struct PdoPlacementMove {
+    int32_t nodeId = 0;
+    int32_t otherNodeId = 0;
+    std::string sharedRow; // the first byte both held, "W1001_H"
+    std::string newRow;
+
+    bool operator==(const PdoPlacementMove&) const = default;
+};
+
+// The message that tells the user of the moves, a line each.
+std::string PdoPlacementMovesText(const std::vector<PdoPlacementMove>& moves);
+
+// Two placed nodes whose data share a byte, as the download would send
+// them: the first byte they share and the ids, in network order.
+struct PdoDataOverlap {
+    int32_t firstNodeId = 0;
+    int32_t secondNodeId = 0;
+    std::string row;
+};
+// The first such pair of the network's slaves; empty row when none.
+PdoDataOverlap FindPdoDataOverlap(const std::vector<CNetworkNode>& nodes);
 
 // The bytes a PDO's data take on the W words: its mapped length, the bytes
 // the device sends or receives (dummy entries and entries of single bits
@@ -76,15 +109,25 @@ public:
     // Takes mapped node i back into the available nodes.
     void TakeBack(size_t i);
 
+    // The stored nodes that lay on another's bytes, in network order.
+    const std::vector<PdoPlacementMove>& Moves() const { return m_moves; }
+
     // The placement into the network: every node unmapped first, then the
     // mapped ones with their starts and their PDOs' PLC addresses; the
     // available ones get PLC address 0 in every PDO.
     void Apply(std::vector<CNetworkNode>& nodes) const;
-    // The label of every word's low byte becomes the note of W0-W1999 (class
-    // key 12); an empty label removes the note.
+    // The labels of every word's two bytes become the note of W0-W1999
+    // (class key 12): one label when both bytes hold it or the high byte is
+    // free, else each byte's named; an empty word removes the note.
     void WriteNotes(CDeviceCommentStore& notes) const;
 
 private:
+    // Writes the labels of the stored nodes at their starts; those stored
+    // on bytes an earlier node holds are placed anew after the others.
+    void SettleStoredNodes();
+    // Empties the rows from start that hold the labels, no other.
+    static void ClearLabels(std::vector<std::string>& rows, int32_t start,
+                            const std::vector<std::string>& labels);
     // Lowest row of a run of count free rows; -1 when there is none.
     static int32_t FirstFit(const std::vector<std::string>& rows, size_t count);
     static bool RowsFree(const std::vector<std::string>& rows, int32_t from, int32_t count);
@@ -95,6 +138,13 @@ private:
     std::vector<CNetworkNode> m_mapped;
     std::vector<std::string> m_output;
     std::vector<std::string> m_input;
+    std::vector<PdoPlacementMove> m_moves;
 };
+
+// What a project brings when it is opened: its nodes stored on another's
+// bytes placed anew or taken out (nodes rewritten), and the W notes of the
+// placement, which live only while the project is open, made again. The
+// message of the moves; "" when none moved.
+std::string SettleOpenedPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes);
 
 } // namespace qv

@@ -194,7 +194,7 @@ void CNodePdoDlg::OnInitDialog() {
                                   receive ? unused : std::to_string(pdo.eventTimer)});
     }
     m_pdos->SetColumns({ResourceText(kIndexHeading), ResourceText(kCobIdHeading),
-                        ResourceText(kDirectionHeading), ResourceText(kLengthHeading),
+                        ResourceText(kDirectionHeading), ResourceText(kByteLengthHeading),
                         ResourceText(kTypeHeading), ResourceText(kPdoNameHeading)},
                        std::vector<int>(6, width / 6));
     for (const NodePdo& pdo : configuration.pdos)

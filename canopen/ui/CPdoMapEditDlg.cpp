@@ -104,10 +104,11 @@ void CPdoMapEditDlg::OnInitDialog() {
     for (const EdsMappableObject& object : m_mappable)
         m_objects->InsertRow(-1, {HexText(object.index), HexText(object.subIndex), object.accessType,
                                   std::to_string(MappedBits(object)), object.parameterName});
+    // The entries have no transmission type of their own (that is the
+    // PDO's): the parameter name takes the rest of the width.
     m_entries->SetColumns({ResourceText(kIndexHeading), ResourceText(kSubIndexHeading),
-                           ResourceText(kBitLengthHeading), ResourceText(kParameterHeading),
-                           ResourceText(kTypeHeading)},
-                          {width / 8, width / 8, width / 8, width * 3 / 8});
+                           ResourceText(kBitLengthHeading), ResourceText(kParameterHeading)},
+                          {width / 8, width / 8, width / 8});
     for (const PdoMapEntry& entry : entries)
         m_entries->InsertRow(-1, EntryRowTexts(entry));
     FindControl<QPushButton>(*this, kAddId)->setEnabled(false);

@@ -28,8 +28,8 @@ inline constexpr int32_t kSdoLengthHeading = 62992;
 inline constexpr int32_t kSdoDataHeading = 62993;
 inline constexpr int32_t kOfferedNameHeading = 62994;
 inline constexpr int32_t kTypeHeading = 62995;
-inline constexpr int32_t kLengthHeading = 62996;
 inline constexpr int32_t kBitLengthHeading = 69491;
+inline constexpr int32_t kByteLengthHeading = 69478;
 inline constexpr int32_t kPdoNameHeading = 62997;
 inline constexpr int32_t kParameterHeading = 62998;
 

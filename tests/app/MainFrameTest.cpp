@@ -246,6 +246,52 @@ TEST_F(MainFrameTest, OpenByPathReadsTheProjectBackWithItsPrograms) {
     EXPECT_EQ(frame.Recent().Paths().front(), path);
 }
 
+// The W notes of the network's placement live only while the project is
+// open: opening it makes them again. A node stored on another's byte (as
+// the version before bit lengths were kept saved it) is placed anew; the
+// user is told, and the project counts as changed.
+TEST_F(MainFrameTest, OpeningAProjectGivesTheWNotesBackAndPlacesOverlappingNodesAnew) {
+    NewProject();
+    const auto slave = [](int32_t id, int32_t position, int32_t bytes, int32_t start) {
+        CNetworkNode node(1, {}, {});
+        node.SetKind(1);
+        node.SetPosition(position);
+        node.nodeId = id;
+        NodePdo pdo;
+        pdo.index = 0x1800;
+        pdo.direction = "Tx";
+        pdo.name = "TxPDO 1";
+        pdo.mapping = {{0x6041, 0, "Statusword", 0, 2}, {0x2000, 1, "Byte", 0, 1}};
+        pdo.mappedLength = bytes;
+        node.eds.nodePdos = {pdo};
+        node.mapped = 1;
+        node.txDataStart = start;
+        return node;
+    };
+    frame.Records().canNodes.push_back(slave(1, 1, 4, 0));
+    frame.Records().canNodes.push_back(slave(2, 2, 3, 3));
+    const std::string path = dir.File("net.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(frame.SaveProject());
+    frame.CloseProject();
+
+    ASSERT_TRUE(frame.OpenProject(path));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].find(ResourceString(69473).substr(0, 12)), std::string::npos);
+    EXPECT_EQ(frame.Records().canNodes[2].txDataStart, 4);
+    EXPECT_TRUE(frame.IsModified());
+    EXPECT_EQ(Doc().specialNotes->GetComment("W1000"), "[001] TxPDO-Statusword");
+    EXPECT_EQ(Doc().specialNotes->GetComment("W1002"), "[002] TxPDO-Statusword");
+
+    // Saved so, it opens without a word, with its notes.
+    ASSERT_TRUE(frame.SaveProject());
+    frame.CloseProject();
+    ASSERT_TRUE(frame.OpenProject(path));
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_FALSE(frame.IsModified());
+    EXPECT_EQ(Doc().specialNotes->GetComment("W1003"), "[002] TxPDO-Byte");
+}
+
 // The file is read first: one that does not open leaves the open project
 // as it was, whether it was named by path or chosen in File > Open.
 TEST_F(MainFrameTest, AFailedOpenKeepsTheOpenProject) {

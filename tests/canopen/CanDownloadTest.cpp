@@ -4,8 +4,10 @@
 #include "CanGatewayRig.h"
 #include "NetworkTestNodes.h"
 #include "canopen/CanGatewaySteps.h"
+#include "canopen/PdoPlacement.h"
 #include "canopen/UncarriedPdoEntries.h"
 #include "core/services/ResourceStrings.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
 #include "support/GbkText.h"
 
@@ -44,6 +46,23 @@ std::vector<CNetworkNode> PlacedNetwork() {
     slave.rxDataStart = 10;
     slave.txDataStart = 0;
     return nodes;
+}
+
+// The plan refuses node 7 with the message and no frames; the download
+// shows the text and sends nothing.
+void ExpectNodeSevenRefused(const std::vector<CNetworkNode>& nodes, int32_t message,
+                            const std::string& text) {
+    const CanDownloadPlan plan = PlanCanDownload(1, nodes);
+    EXPECT_EQ(plan.refusal, message);
+    EXPECT_EQ(plan.refusedNode, 7);
+    EXPECT_TRUE(plan.frames.empty());
+
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig));
+    RecordingCanHost host;
+    EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
+    EXPECT_EQ(host.texts, std::vector<std::string>{text});
+    EXPECT_TRUE(rig.Fake().Frames().empty());
 }
 
 TEST(CanDownloadPlan, LaysOutTheFramesInTheirOrder) {
@@ -125,18 +144,9 @@ TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
         nodes[2].nodeId = 7;
         c.spoil(nodes[2]);
         RenumberCobIds(nodes[2].eds.nodePdos, 7);
-        const CanDownloadPlan plan = PlanCanDownload(1, nodes);
-        EXPECT_EQ(plan.refusal, c.message);
-        EXPECT_EQ(plan.refusedNode, 7);
-        EXPECT_TRUE(plan.frames.empty());
-
-        FakeLinkRig rig;
-        ASSERT_TRUE(ConnectCanRig(rig));
-        RecordingCanHost host;
-        EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
-        EXPECT_EQ(host.texts, (std::vector<std::string>{FillPlaceholders(ResourceString(c.message), {"7"})}));
-        EXPECT_NE(host.texts.front().find('7'), std::string::npos);
-        EXPECT_TRUE(rig.Fake().Frames().empty());
+        const std::string text = FillPlaceholders(ResourceString(c.message), {"7"});
+        EXPECT_NE(text.find('7'), std::string::npos);
+        ExpectNodeSevenRefused(nodes, c.message, text);
     }
 }
 
@@ -175,6 +185,72 @@ TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
     EXPECT_TRUE(rig.Fake().Frames().empty());
 }
 
+// A PDO of more than 8 bytes (three UNSIGNED32 objects of a default
+// mapping) and two nodes with data on one byte are refused, naming them;
+// nothing is sent.
+TEST(CanDownloadRefusal, AnOverlongPdoAndNodesOnOneByteAreNamed) {
+    struct Case {
+        const char* what;
+        void (*spoil)(std::vector<CNetworkNode>&);
+        int32_t message;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a PDO of 12 bytes",
+         [](std::vector<CNetworkNode>& n) {
+             NodePdo& pdo = n[2].eds.nodePdos[0];
+             pdo.mapping = {{0x6000, 1, "", 32, 4}, {0x6000, 2, "", 32, 4}, {0x6000, 3, "", 32, 4}};
+             pdo.mappedLength = 12;
+         },
+         kMsgCanPdoTooLong,
+         "节点7的TxPDO 1有12字节数据，一个PDO最多8字节，未下载任何数据！请在节点配置中编辑其映射。"},
+        {"node 7's outputs from W5_H", [](std::vector<CNetworkNode>& n) { n[2].rxDataStart = 11; },
+         kMsgCanDataOverlap,
+         "节点5与节点7的PDO数据同在W5_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。"},
+        {"node 7's inputs on node 5's last byte", [](std::vector<CNetworkNode>& n) { n[2].txDataStart = 3; },
+         kMsgCanDataOverlap,
+         "节点5与节点7的PDO数据同在W1001_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Node 7 beside node 5: outputs W8-W10_L, inputs W1002-W1003.
+        std::vector<CNetworkNode> nodes = PlacedNetwork();
+        nodes.push_back(nodes[1]);
+        nodes[2].nodeId = 7;
+        RenumberCobIds(nodes[2].eds.nodePdos, 7);
+        nodes[2].rxDataStart = 16;
+        nodes[2].txDataStart = 4;
+        ASSERT_EQ(PlanCanDownload(1, nodes).refusal, 0);
+        c.spoil(nodes);
+        ExpectNodeSevenRefused(nodes, c.message, Gbk(c.text));
+    }
+}
+
+// A network saved by the version before bit lengths were kept, with node 2
+// on node 1's fourth byte, is refused as it was stored; once opened (and so
+// placed anew) it goes, and node 1's dummy entry takes the 8 bits of its
+// data type, as the device sends it.
+TEST(CanDownloadRefusal, ANetworkOfTheEarlierVersionGoesOnceOpened) {
+    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
+    const CanDownloadPlan stored = PlanCanDownload(1, nodes);
+    EXPECT_EQ(stored.refusal, kMsgCanDataOverlap);
+    EXPECT_EQ(
+        stored.refusalText,
+        Gbk("节点1与节点2的PDO数据同在W1001_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。"));
+
+    CDeviceCommentStore notes;
+    EXPECT_FALSE(SettleOpenedPlacement(nodes, notes).empty());
+    const CanDownloadPlan plan = PlanCanDownload(1, nodes);
+    ASSERT_EQ(plan.refusal, 0);
+    // Master, node 1 and its PDO, node 2 and its two PDOs, end.
+    ASSERT_EQ(plan.frames.size(), 7u);
+    const Bytes& status = plan.frames[2].bytes;
+    EXPECT_EQ((Bytes(status.begin() + 18, status.begin() + 30)),
+              (Bytes{0x41, 0x60, 0, 16, 0x05, 0, 0, 8, 0x01, 0x20, 0, 8}));
+    const Bytes& input = plan.frames[5].bytes;
+    EXPECT_EQ((Bytes(input.begin() + 50, input.begin() + 54)), (Bytes{0x84, 0x5F, 0, 1}));
+}
+
 // A network saved before such objects were left out may still map a
 // read-only object into a receive PDO: the download names it and sends
 // nothing, so the controller never receives that configuration.
@@ -188,10 +264,10 @@ TEST(CanDownloadRefusal, AReadOnlyObjectInAReceivePdoIsNamedAndNothingIsSent) {
     ASSERT_TRUE(ConnectCanRig(rig));
     RecordingCanHost host;
     EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
-    EXPECT_EQ(host.texts, std::vector<std::string>{
-                              Gbk("节点5（PRL120）的PDO映射了其不能传送的对象，未下载任何数据：\n"
-                                  "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）\n"
-                                  "请打开该节点的配置并按确定，以去掉这些对象。")});
+    EXPECT_EQ(host.texts,
+              std::vector<std::string>{Gbk("节点5（PRL120）的PDO映射了其不能传送的对象，未下载任何数据：\n"
+                                           "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）\n"
+                                           "请打开该节点的配置并按确定，以去掉这些对象。")});
     EXPECT_TRUE(rig.Fake().Frames().empty());
 
     // Taken out (as the node dialog's OK does), the network goes.

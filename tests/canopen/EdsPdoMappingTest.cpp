@@ -9,6 +9,7 @@
 #include "canopen/PdoPlacement.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
+#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
@@ -225,13 +226,14 @@ TEST_F(VendorDriveNetwork, EveryPdoTakesTheBytesTheDeviceSends) {
             << PdoPlacement::RowName(r.row, r.input);
 
     // The notes name the words the controller puts the data on: TxPDO 2's
-    // Statusword on W1007, the single bits on W1010.
+    // Statusword on W1007, the single bits on W1010, whose two bytes hold
+    // different objects.
     const CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetText(5), "[003] RxPDO 1");
     EXPECT_EQ(table->GetText(6), "[003] RxPDO-Target torque");
     EXPECT_EQ(table->GetText(1007), "[003] TxPDO-Statusword");
-    EXPECT_EQ(table->GetText(1010), "[003] TxPDO-Input 1");
+    EXPECT_EQ(table->GetText(1010), Gbk("L：[003] TxPDO-Input 1；H：[003] TxPDO-Ready"));
     EXPECT_EQ(drive.eds.nodePdos[3].dataAddress, kPdoAddressBase + kPdoInputByteBase + 14);
 }
 

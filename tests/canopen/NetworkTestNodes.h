@@ -52,6 +52,32 @@ inline std::vector<CNetworkNode> TestNetwork(int32_t masterId, std::initializer_
     return nodes;
 }
 
+// A network as the version before bit lengths were kept stored it: node 1's
+// transmit PDO maps Statusword, a dummy byte and a byte, 4 bytes on the bus,
+// but that version knew neither the dummy entry's name nor its size and
+// labelled 3 rows, so it put node 2's 2 input bytes on the fourth
+// (W1001_H). Node 2 also has 1 output byte at W0_L.
+inline std::vector<CNetworkNode> EarlierVersionNetwork() {
+    std::vector<CNetworkNode> nodes = TestNetwork(0x11, {1, 2});
+    NodePdo status = ConfiguredPdo(0x1800, 0x181);
+    status.mapping = {{0x6041, 0, "Statusword", 0, 2}, {0x0005, 0, "", 0, 0}, {0x2001, 0, "Byte", 0, 1}};
+    status.mappedLength = 4;
+    nodes[1].eds.nodePdos = {status};
+    nodes[1].mapped = 1;
+    nodes[1].txDataStart = 0;
+    NodePdo output = ConfiguredPdo(0x1400, 0x202);
+    output.mapping = {{0x6200, 1, "Data", 0, 1}};
+    output.mappedLength = 1;
+    NodePdo input = ConfiguredPdo(0x1800, 0x182);
+    input.mapping = {{0x6000, 1, "Data", 0, 2}};
+    input.mappedLength = 2;
+    nodes[2].eds.nodePdos = {output, input};
+    nodes[2].mapped = 1;
+    nodes[2].rxDataStart = 0;
+    nodes[2].txDataStart = 3;
+    return nodes;
+}
+
 inline std::vector<int32_t> NodeIds(const std::vector<CNetworkNode>& nodes) {
     std::vector<int32_t> ids;
     for (const CNetworkNode& node : nodes)

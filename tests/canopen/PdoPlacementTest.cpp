@@ -3,6 +3,7 @@
 #include "canopen/PdoPlacement.h"
 #include "NetworkTestNodes.h"
 #include "document/CDeviceCommentStore.h"
+#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,13 @@ NodePdo PlacedPdo(const char* direction, std::initializer_list<int32_t> sizes,
     return pdo;
 }
 
-// A slave with one Rx PDO of rx output bytes and one Tx PDO of tx input
-// bytes (none for 0).
+// A slave with rx output bytes and tx input bytes (none for 0), in PDOs of
+// at most 8 bytes.
 CNetworkNode PlacedSlave(int32_t nodeId, int32_t position, int32_t rx, int32_t tx) {
     CNetworkNode node = TestSlave(nodeId, position);
-    if (rx > 0) node.eds.nodePdos.push_back(PlacedPdo("Rx", {rx}));
-    if (tx > 0) node.eds.nodePdos.push_back(PlacedPdo("Tx", {tx}));
+    for (const auto& [direction, bytes] : {std::pair{"Rx", rx}, std::pair{"Tx", tx}})
+        for (int32_t left = bytes; left > 0; left -= kMaxPdoBytes)
+            node.eds.nodePdos.push_back(PlacedPdo(direction, {std::min(left, kMaxPdoBytes)}));
     return node;
 }
 
@@ -37,6 +39,12 @@ int32_t RunStart(const std::vector<std::string>& rows, const std::string& label)
     for (size_t r = 0; r < rows.size(); ++r)
         if (rows[r] == label) return int32_t(r);
     return -1;
+}
+
+// The W note of word n; "" when it has none.
+std::string WNote(const CDeviceCommentStore& notes, int32_t n) {
+    const CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
+    return table ? table->GetText(n) : std::string();
 }
 
 // The index of the available node with the id.
@@ -237,6 +245,129 @@ TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
     EXPECT_EQ(table->GetText(1000), "[006] TxPDO-Data"); // input row 0
     EXPECT_EQ(table->GetText(3), "");                    // a free row removes the note
     EXPECT_EQ(table->GetText(0), "");
+}
+
+// Opened now, node 1 takes its 4 bytes: node 2, stored on the fourth, is
+// placed anew after it, and the move is said, naming both nodes.
+TEST(PdoPlacementOfStoredNodes, ANodeOnAnotherNodesByteIsPlacedAnew) {
+    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
+    const PdoPlacement placement(nodes);
+    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{2, 1, "W1001_H", "W1002_L"}}));
+    const std::vector<std::string>& rows = placement.InputRows();
+    EXPECT_EQ((std::vector<std::string>(rows.begin(), rows.begin() + 7)),
+              (std::vector<std::string>{"[001] TxPDO-Statusword", "[001] TxPDO-Statusword", "[001] TxPDO 1",
+                                        "[001] TxPDO-Byte", "[002] TxPDO-Data", "[002] TxPDO-Data", ""}));
+    EXPECT_EQ(placement.OutputRows()[0], "[002] RxPDO-Data");
+
+    placement.Apply(nodes);
+    EXPECT_EQ(nodes[2].txDataStart, 4);
+    EXPECT_EQ(nodes[2].rxDataStart, 0);
+    EXPECT_EQ(nodes[2].eds.nodePdos[1].dataAddress, kPdoAddressBase + kPdoInputByteBase + 4);
+    EXPECT_EQ(FindPdoDataOverlap(nodes).row, "");
+    EXPECT_EQ(PdoPlacementMovesText(placement.Moves()),
+              Gbk("以下节点的PDO数据曾位于其他节点的字节上：\n"
+                  "节点2的数据与节点1的数据同在W1001_H：节点2的这部分数据已移至W1002_L起。\n"
+                  "请检查程序中使用的W寄存器，并保存工程。"));
+}
+
+// With no run of free rows long enough, the node leaves the placement whole:
+// its other area's rows are freed, node 1's stay, and it is said.
+TEST(PdoPlacementOfStoredNodes, ANodeWithoutRoomIsTakenOut) {
+    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
+    // Node 3 holds every input row from W1002_H on.
+    CNetworkNode full = PlacedSlave(3, 3, 0, 1);
+    full.eds.nodePdos[0].mappedLength = kPdoAreaRows - 5;
+    full.mapped = 1;
+    full.txDataStart = 5;
+    nodes.push_back(full);
+    const PdoPlacement placement(nodes);
+    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{2, 1, "W1001_H", ""}}));
+    ASSERT_EQ(placement.Available().size(), 1u);
+    EXPECT_EQ(placement.Available()[0].nodeId, 2);
+    EXPECT_EQ(placement.Available()[0].txDataStart, -1);
+    EXPECT_EQ(placement.OutputRows()[0], "");
+    EXPECT_EQ(placement.InputRows()[3], "[001] TxPDO-Byte");
+    EXPECT_EQ(placement.InputRows()[4], "");
+    EXPECT_EQ(placement.InputRows()[5], "[003] TxPDO-Data");
+    EXPECT_NE(PdoPlacementMovesText(placement.Moves()).find(Gbk("节点2已从节点列表中取出")),
+              std::string::npos);
+
+    placement.Apply(nodes);
+    EXPECT_EQ(nodes[2].mapped, 0);
+    EXPECT_EQ(nodes[2].eds.nodePdos[0].dataAddress, 0);
+    EXPECT_EQ(nodes[1].txDataStart, 0);
+}
+
+// Opening the project does the same to the nodes and gives the W notes
+// back, which live only while the project is open; a network without moves
+// is left as stored and says nothing.
+TEST(PdoPlacementOfStoredNodes, AnOpenedProjectIsSettledAndItsNotesMadeAgain) {
+    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
+    CDeviceCommentStore notes;
+    EXPECT_NE(SettleOpenedPlacement(nodes, notes).find(Gbk("节点2的数据与节点1的数据同在W1001_H")),
+              std::string::npos);
+    EXPECT_EQ(nodes[2].txDataStart, 4);
+    EXPECT_EQ(WNote(notes, 1001), Gbk("L：[001] TxPDO 1；H：[001] TxPDO-Byte"));
+    EXPECT_EQ(WNote(notes, 1002), "[002] TxPDO-Data");
+
+    const std::vector<CNetworkNode> settled = nodes;
+    CDeviceCommentStore again;
+    EXPECT_EQ(SettleOpenedPlacement(nodes, again), "");
+    EXPECT_EQ(nodes, settled);
+    EXPECT_EQ(WNote(again, 0), "[002] RxPDO-Data");
+    EXPECT_EQ(WNote(again, 1002), "[002] TxPDO-Data");
+}
+
+// A default mapping of three UNSIGNED32 objects carries 12 bytes, which no
+// frame holds: the node is not placed, and the message names the PDO.
+TEST(PdoPlacement, APdoOfMoreThanEightBytesIsRefused) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    CNetworkNode node = TestSlave(4, 1);
+    NodePdo pdo = ConfiguredPdo(0x1801, 0x284);
+    pdo.mapping = {{0x6000, 1, "A", 32, 4}, {0x6000, 2, "B", 32, 4}, {0x6000, 3, "C", 32, 4}};
+    pdo.mappedLength = 12;
+    node.eds.nodePdos = {pdo};
+    nodes.push_back(node);
+    PdoPlacement placement(nodes);
+    for (const bool blocks : {false, true}) {
+        const PdoPlacementRefusal refusal = placement.Place(0, blocks);
+        EXPECT_EQ(refusal.message, kMsgPlacePdoTooLong);
+        EXPECT_EQ(
+            PdoPlacementRefusalText(refusal),
+            Gbk("节点4的TxPDO 2有12字节数据，一个PDO最多8字节，不能放置该节点！请在节点配置中编辑其映射。"));
+    }
+    EXPECT_TRUE(placement.Mapped().empty());
+    EXPECT_TRUE(placement.InputRows()[0].empty());
+}
+
+// A word's note names what lies on both its bytes; a PDO without data
+// points at no byte (not at the next node's first).
+TEST(PdoPlacement, NotesNameBothBytesAndAnEmptyPdoPointsNowhere) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    CNetworkNode six = PlacedSlave(6, 1, 1, 0);
+    six.eds.nodePdos[0].mapping[0].name = "A";
+    six.eds.nodePdos.push_back(PlacedPdo("Rx", {}));
+    nodes.push_back(six);
+    CNetworkNode seven = PlacedSlave(7, 2, 2, 0);
+    seven.eds.nodePdos[0].mapping[0].name = "B";
+    nodes.push_back(seven);
+    // Stored on the high byte of W1000 only.
+    CNetworkNode nine = PlacedSlave(9, 3, 0, 1);
+    nine.mapped = 1;
+    nine.txDataStart = 1;
+    nodes.push_back(nine);
+    PdoPlacement placement(nodes);
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 6), false).message, 0);
+    ASSERT_EQ(placement.Place(AvailableIndex(placement, 7), false).message, 0);
+    CDeviceCommentStore notes;
+    placement.WriteNotes(notes);
+    EXPECT_EQ(WNote(notes, 0), Gbk("L：[006] RxPDO-A；H：[007] RxPDO-B"));
+    EXPECT_EQ(WNote(notes, 1), "[007] RxPDO-B");
+    EXPECT_EQ(WNote(notes, 1000), Gbk("H：[009] TxPDO-Data"));
+
+    placement.Apply(nodes);
+    EXPECT_EQ(nodes[1].eds.nodePdos[0].dataAddress, kPdoAddressBase + kPdoOutputByteBase);
+    EXPECT_EQ(nodes[1].eds.nodePdos[1].dataAddress, 0);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "canopen/ui/NodeDialogTexts.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "platform/qt/QtText.h"
 #include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -282,6 +283,9 @@ TEST(NodePdoDialog, ShowsTheNodeAndItsPdos) {
               (std::vector<std::string>{"1800", ResourceString(kTransmitPdoObjectText), "255", "5", "100"}));
     EXPECT_EQ(RowTexts(*ListOf(dialog, CNodePdoDlg::kPdoListId), 1),
               (std::vector<std::string>{"1803", "491", "Tx", "0", "0", "TxPDO 4"}));
+    // The lengths are the PDOs' bytes, and their heading says so.
+    EXPECT_EQ(ListOf(dialog, CNodePdoDlg::kPdoListId)->horizontalHeaderItem(3)->text(),
+              ToQString(ResourceString(69478)));
     for (int id :
          {CNodePdoDlg::kAddId, CNodePdoDlg::kDeleteId, CNodePdoDlg::kMappingId, CNodePdoDlg::kPropertiesId})
         EXPECT_FALSE(FindControl<QPushButton>(dialog, id)->isEnabled()) << id;

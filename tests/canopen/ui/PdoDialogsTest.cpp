@@ -146,7 +146,8 @@ TEST(PdoMapEditDialog, ShowsTheObjectsAndTheEntries) {
     ASSERT_EQ(Objects(dialog)->rowCount(), 11);
     // Lengths in bits, as the mapping carries them.
     EXPECT_EQ(RowTexts(*Objects(dialog), 10), (std::vector<std::string>{"6403", "1", "ro", "16", "Status"}));
-    EXPECT_EQ(RowTexts(*Entries(dialog), 0), (std::vector<std::string>{"6401", "1", "32", "Long value", ""}));
+    // The entries have no transmission type: no column stands empty.
+    EXPECT_EQ(RowTexts(*Entries(dialog), 0), (std::vector<std::string>{"6401", "1", "32", "Long value"}));
     EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kAddId)->isEnabled());
     EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kDeleteId)->isEnabled());
 }
@@ -279,7 +280,7 @@ TEST(PdoMapEditDialog, LengthsAreTheBitsEachIsMappedWith) {
     EXPECT_EQ(entryLengths, (std::vector<std::string>{"1", "7", "8"}));
 
     DoubleClickRow(Objects(dialog), 0);
-    EXPECT_EQ(RowTexts(*Entries(dialog), 3), (std::vector<std::string>{"2000", "1", "1", "Input 1", ""}));
+    EXPECT_EQ(RowTexts(*Entries(dialog), 3), (std::vector<std::string>{"2000", "1", "1", "Input 1"}));
     EXPECT_EQ(dialog.mappedLength, 3);
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
