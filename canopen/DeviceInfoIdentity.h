@@ -3,7 +3,9 @@
 // ProductNumber and RevisionNumber. Many files give the identity only there
 // and leave the default values of object 1018 out or at zero; the reader
 // takes these numbers for the parts the object dictionary gives no number
-// other than zero, so that such devices keep an identity of their own.
+// other than zero, so that such devices keep an identity of their own. A
+// value configured in object 1018 (ParameterValue) stands over its default
+// here as everywhere in the reader.
 #include "document/EdsDevice.h"
 
 #include <array>
@@ -24,7 +26,10 @@ public:
 private:
     // Vendor id, product code, revision number.
     std::array<std::optional<std::string>, 3> m_deviceInfo;
-    std::array<bool, 3> m_inDictionary{};
+    // Whether object 1018 gives a number other than zero, as its default
+    // and as a configured value (ParameterValue), where the file says.
+    std::array<std::optional<bool>, 3> m_default{};
+    std::array<std::optional<bool>, 3> m_configured{};
 };
 
 } // namespace qv

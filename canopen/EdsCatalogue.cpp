@@ -1,6 +1,8 @@
 #include "canopen/EdsCatalogue.h"
 
+#include "canopen/EdsLibraryMessages.h"
 #include "canopen/EdsLibraryPaths.h"
+#include "canopen/LibraryEdsFile.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
@@ -97,14 +99,25 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
         EdsCatalogueEntry entry;
         entry.edsPath = ResolveInFolder(edsFolder, fields.edsName);
         entry.picturePath = ResolveInFolder(pictureFolder, fields.pictureName);
+        entry.vendorName = std::move(fields.vendorName);
+        entry.productName = std::move(fields.productName);
+        std::string path, reason;
         if (!IsReadableFile(entry.edsPath) || !IsReadableFile(entry.picturePath)) {
-            const std::string& path = IsReadableFile(entry.edsPath) ? entry.picturePath : entry.edsPath;
-            if (unreadable) unreadable->push_back({fields.productName, path, UnreadableFileReason(path)});
+            path = IsReadableFile(entry.edsPath) ? entry.picturePath : entry.edsPath;
+            reason = UnreadableFileReason(path);
+        } else if (EdsDevice device; const auto refused = ReadLibraryEdsFile(device, entry.edsPath)) {
+            // A file emptied or rewritten since it was installed.
+            path = entry.edsPath;
+            reason = EdsRefusalReason(*refused);
+        }
+        if (!path.empty()) {
+            // Numbered by the entries its line follows, so that it keeps its
+            // place among them.
+            entry.index = int32_t(catalogue.size());
+            if (unreadable) unreadable->push_back({entry.productName, path, reason, entry});
             continue;
         }
         entry.index = int32_t(catalogue.size());
-        entry.vendorName = std::move(fields.vendorName);
-        entry.productName = std::move(fields.productName);
         catalogue.push_back(std::move(entry));
     }
     return catalogue;

@@ -38,12 +38,16 @@ bool ReadsBackInCatalogueLine(const std::string& name);
 std::string EdsCatalogueLineOf(const EdsCatalogueEntry& entry);
 
 // An installed device whose EDS file or picture is no longer a readable
-// file (removed, or a folder in its place): the product name of its line,
-// the file and the system's reason.
+// file (removed, or a folder in its place), or whose EDS file the library
+// would no longer take (emptied, say): the product name of its line, the
+// file and the reason; and the entry its line gives, through which the
+// device can still be removed, its index the number of the catalogue's
+// entries that come before its line.
 struct UnreadableLibraryDevice {
     std::string productName;
     std::string path;
     std::string reason;
+    EdsCatalogueEntry entry;
 
     bool operator==(const UnreadableLibraryDevice&) const = default;
 };
@@ -51,10 +55,11 @@ struct UnreadableLibraryDevice {
 // The entries of the catalogue file of the program folder, numbered from 0
 // in file order. A line without the three separators, whose file names are
 // not bare names (IsBareFileName), or whose EDS file or picture is not a
-// readable file, or whose EDS file name does not end in ".eds", is skipped
-// and takes no number. A missing file gives an empty catalogue. The lines
-// skipped for a file that cannot be read go to unreadable, when given, in
-// file order.
+// readable file, or whose EDS file the installer would refuse
+// (ReadLibraryEdsFile), or whose EDS file name does not end in ".eds", is
+// skipped and takes no number. A missing file gives an empty catalogue. The
+// lines skipped for a file that cannot be read or is refused go to
+// unreadable, when given, in file order.
 std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
                                                 std::vector<UnreadableLibraryDevice>* unreadable = nullptr);
 

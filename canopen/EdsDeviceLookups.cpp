@@ -1,5 +1,6 @@
 #include "canopen/EdsDeviceLookups.h"
 
+#include "canopen/EdsValues.h"
 #include "canopen/PdoMapLengths.h"
 #include "platform/ByteString.h"
 
@@ -17,6 +18,51 @@ std::string FindMappableObject(const EdsDevice& device, int32_t index, int32_t s
         }
     }
     return {};
+}
+
+namespace {
+
+// The object a section line names: "[iiii]" (sub-index -1: the object
+// itself) or "[iiiiSUBs]"; false for any other section.
+bool ObjectOfSection(const std::string& line, int32_t& index, int32_t& subIndex) {
+    if (line.size() < 3 || line.front() != '[' || line.back() != ']') return false;
+    const std::string name = ToUpper(std::string_view(line).substr(1, line.size() - 2));
+    const size_t sub = name.find("SUB");
+    const std::string_view indexText = std::string_view(name).substr(0, sub);
+    const std::string_view subText =
+        sub == std::string::npos ? std::string_view() : std::string_view(name).substr(sub + 3);
+    const auto hex = [](std::string_view t, size_t most) {
+        return !t.empty() && t.size() <= most && std::all_of(t.begin(), t.end(), IsHexDigit);
+    };
+    if (!hex(indexText, 4) || (sub != std::string::npos && !hex(subText, 2))) return false;
+    index = int32_t(EdsHex(indexText));
+    subIndex = sub == std::string::npos ? -1 : int32_t(EdsHex(subText));
+    return true;
+}
+
+} // namespace
+
+std::optional<bool> EdsHasObject(const std::vector<std::string>& edsLines, int32_t index, int32_t subIndex) {
+    if (edsLines.empty()) return std::nullopt;
+    bool inObject = false; // in the section of the object itself
+    for (const std::string& raw : edsLines) {
+        const std::string line = Trim(raw);
+        if (!line.empty() && line.front() == '[') {
+            int32_t i = 0, s = 0;
+            inObject = false;
+            if (!ObjectOfSection(line, i, s) || i != index) continue;
+            if (s == subIndex || (s < 0 && subIndex == 0)) return true;
+            inObject = s < 0;
+            continue;
+        }
+        // An object of compact sub-objects has no section for each.
+        const size_t equals = line.find('=');
+        if (inObject && equals != std::string::npos &&
+            ToUpper(Trim(std::string_view(line).substr(0, equals))) == "COMPACTSUBOBJ" && subIndex >= 1 &&
+            subIndex <= EdsNumber(std::string_view(line).substr(equals + 1)))
+            return true;
+    }
+    return false;
 }
 
 bool AccessFitsDirection(const std::string& accessType, const std::string& direction) {

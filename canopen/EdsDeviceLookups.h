@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ inline constexpr size_t kMaxListedPdos = 100;
 // sub-index, its byte size stored into size; "" with size untouched when
 // there is none.
 std::string FindMappableObject(const EdsDevice& device, int32_t index, int32_t subIndex, int32_t& size);
+
+// Whether the lines of a device's EDS file describe the object of this
+// index and sub-index: a section "[iiii]" gives sub-index 0, and sub-indexes
+// up to its CompactSubObj count; "[iiiiSUBs]" gives sub-index s (both
+// hexadecimal, in any letter case). Nothing when there are no lines to
+// tell (a file that could not be read).
+std::optional<bool> EdsHasObject(const std::vector<std::string>& edsLines, int32_t index, int32_t subIndex);
 
 // Whether an object of this access type (upper case as the reader keeps it)
 // may be mapped into a PDO of this direction: a transmit PDO ("Tx") reads

@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -64,6 +65,19 @@ int32_t MappingSlot(std::string_view section) {
 int32_t CompactMappingSlot(std::string_view section) {
     if (section.size() != 11 || section.substr(5) != "VALUE]") return -1;
     return MappingSlot(std::string(section.substr(0, 5)) + "SUB0]");
+}
+
+// The COB-ID of a PDO from the values its section gives. A value
+// configured in the section stands over the default, except a plain number
+// configured where the default is given relative to the node id: that
+// names the COB-ID of the one node the file was configured for, flag bits
+// included, so every node takes the default's COB-ID of its own node id.
+std::optional<int32_t> PdoCobId(const std::optional<std::string>& defaultValue,
+                                const std::optional<std::string>& configured) {
+    if (configured && !(defaultValue && EdsNodeRelative(*defaultValue) && !EdsNodeRelative(*configured)))
+        return EdsCobId(*configured);
+    if (defaultValue) return EdsCobId(*defaultValue);
+    return std::nullopt;
 }
 
 // A ParameterName value up to its last ';'.
@@ -121,6 +135,9 @@ private:
     int32_t m_size = 0;
     int32_t m_dataType = 0;
     bool m_parameterValueTaken = false;
+    // The COB-ID values of a PDO's sub-index 1, taken when its section ends.
+    std::optional<std::string> m_cobIdDefault;
+    std::optional<std::string> m_cobIdConfigured;
     bool m_pendingMappable = false;
     EdsPdoObject m_pdo;
     bool m_pdoOpened = false;
@@ -151,8 +168,8 @@ void EdsTextReader::Read(std::string_view text) {
         const std::string key = ToUpper(Trim(std::string_view(trimmed).substr(0, equals)));
         OnEntry(key, Trim(std::string_view(trimmed).substr(equals + 1)));
     }
-    if (m_pdoOpened) AppendPdo();
     CloseSection();
+    if (m_pdoOpened) AppendPdo();
     m_deviceInfoIdentity.FillIn(m_device);
     ResolveDefaultMappings();
     m_device.edsObjects = m_device.objects;
@@ -161,6 +178,8 @@ void EdsTextReader::Read(std::string_view text) {
 // The keys of a section stand in any order, so an object is taken once its
 // section has ended, with what that section alone said.
 void EdsTextReader::CloseSection() {
+    if (const std::optional<int32_t> cobId = PdoCobId(m_cobIdDefault, m_cobIdConfigured))
+        m_pdo.cobId = *cobId;
     if (m_pendingMappable) AddMappableObject();
     if (m_manufacturerArea) CloseManufacturerObject();
 }
@@ -175,6 +194,8 @@ void EdsTextReader::OnSection(std::string_view line) {
     m_size = 0;
     m_dataType = 0;
     m_parameterValueTaken = false;
+    m_cobIdDefault.reset();
+    m_cobIdConfigured.reset();
     m_pendingMappable = false;
     m_object = EdsObject();
     m_section = ToUpper(line);
@@ -209,9 +230,6 @@ void EdsTextReader::OnSectionEntry(std::string_view key, std::string_view v) {
         m_device.revisionNumber = EdsIdentity(v);
     else if (const int32_t sub = PdoSubSection(section); sub >= 0) {
         switch (sub) {
-        case 1:
-            m_pdo.cobId = EdsCobId(v);
-            break;
         case 2:
             m_pdo.transmissionType = EdsNumber(v);
             break;
@@ -254,8 +272,12 @@ void EdsTextReader::OnEntry(std::string_view key, std::string_view v) {
     }
     // A value configured in the section (ParameterValue, as configuration
     // files and some vendors' EDS files give one) stands over its default,
-    // whichever of the two comes first.
-    if (key == "PARAMETERVALUE") {
+    // whichever of the two comes first; a PDO's COB-ID is chosen once its
+    // section has ended.
+    const bool value = key == "DEFAULTVALUE" || key == "PARAMETERVALUE";
+    if (value && PdoSubSection(m_section) == 1) {
+        (key == "PARAMETERVALUE" ? m_cobIdConfigured : m_cobIdDefault) = std::string(v);
+    } else if (key == "PARAMETERVALUE") {
         m_parameterValueTaken = true;
         OnSectionEntry("DEFAULTVALUE", v);
     } else if (key != "DEFAULTVALUE" || !m_parameterValueTaken) {

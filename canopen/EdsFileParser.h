@@ -14,7 +14,10 @@
 // other bits. A default mapping's entries keep the bit lengths they are
 // mapped with, and a PDO's length is their sum in whole bytes. Where a
 // section of these objects gives a ParameterValue (a value configured in
-// it), that stands over its DefaultValue. Lines end in LF or CR LF and may
+// it), that stands over its DefaultValue, but for a PDO's COB-ID
+// configured as a plain number where the default is given relative to
+// $NODEID: that COB-ID is the configured node's own, so the default stands
+// and every node gets the COB-IDs of its own node id. Lines end in LF or CR LF and may
 // be of any length; they are trimmed, and end at their first zero byte;
 // section names and keys match in any letter case. A PDO whose section comes again is read into its
 // first record. Anything else in the file is ignored, whatever it holds.

@@ -4,6 +4,7 @@
 #include "canopen/EdsDeviceName.h"
 #include "canopen/EdsFileParser.h"
 #include "canopen/EdsLibraryPaths.h"
+#include "canopen/LibraryEdsFile.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
@@ -93,19 +94,8 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vecto
     std::map<std::string, EdsInstallConflict> installedNow;
     for (const EdsInstallSource& source : sources) {
         EdsDevice device;
-        const EdsReadResult read = EdsFileParser(device, source.edsPath);
-        if (!read.Ok()) {
-            report.failures.push_back({FailureKind::ReadEds, source.edsPath, read.error});
-            continue;
-        }
-        // The target's name comes from the file: only an identity of
-        // hexadecimal digits makes a name inside eds/.
-        if (!DescribesDevice(device)) {
-            report.failures.push_back({FailureKind::NoIdentity, source.edsPath, {}});
-            continue;
-        }
-        if (!device.HasHexIdentity()) {
-            report.failures.push_back({FailureKind::BadIdentity, source.edsPath, {}});
+        if (std::optional<EdsLibraryFailure> refused = ReadLibraryEdsFile(device, source.edsPath)) {
+            report.failures.push_back(std::move(*refused));
             continue;
         }
         // The picture is catalogued by its name: one that the line would
@@ -193,6 +183,10 @@ EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatal
         return report;
     }
     report.changed = 1;
+    // A device whose file went missing, or a folder stands in its place,
+    // leaves nothing to move: its line was all that remained of it.
+    struct stat st {};
+    if (lstat(entry.edsPath.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return report;
     if (const int32_t code = MoveToTrash(entry.edsPath, trashFolder))
         report.failures.push_back({FailureKind::RecycleEds, entry.edsPath, FileErrorReason(code)});
     return report;

@@ -80,8 +80,9 @@ EdsLibraryReport InstallEdsFiles(const std::string& programDir, const std::vecto
 
 // Removes the catalogue entry from the library of programDir: its line goes
 // from the catalogue file, then its EDS file to the trash folder given (the
-// picture stays, other devices may show it). When the catalogue cannot be
-// written the EDS file stays too.
+// picture stays, other devices may show it); a file gone missing, or a
+// folder in its place, is no failure and stays as it is. When the catalogue
+// cannot be written the EDS file stays too.
 EdsLibraryReport UninstallEdsEntry(const std::string& programDir, const EdsCatalogueEntry& entry,
                                    const std::string& trashFolder);
 

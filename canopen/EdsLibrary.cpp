@@ -81,6 +81,18 @@ void EdsLibrary::FillEdsTree() {
     }
 }
 
+std::vector<EdsCatalogueEntry> EdsLibrary::RemovableDevices() const {
+    std::vector<EdsCatalogueEntry> devices;
+    auto unreadable = m_unreadable.begin();
+    for (size_t i = 0; i <= m_catalogue.size(); ++i) {
+        // The unreadable lines that came before entry i (both in file order).
+        for (; unreadable != m_unreadable.end() && size_t(unreadable->entry.index) <= i; ++unreadable)
+            devices.push_back(unreadable->entry);
+        if (i < m_catalogue.size()) devices.push_back(m_catalogue[i]);
+    }
+    return devices;
+}
+
 const EdsCatalogueEntry* EdsLibrary::EntryOfTreeData(int32_t data) const {
     for (const EdsCatalogueEntry& entry : m_catalogue)
         if (EdsTreeData::FirstDevice + entry.index == data) return &entry;

@@ -56,6 +56,9 @@ public:
     // The installed devices the last reading left out because their EDS
     // file or picture cannot be read.
     const std::vector<UnreadableLibraryDevice>& UnreadableDevices() const { return m_unreadable; }
+    // The devices the user can remove: the catalogue's entries and those of
+    // the devices left out as unreadable, in the catalogue file's order.
+    std::vector<EdsCatalogueEntry> RemovableDevices() const;
     // The entry whose 1000 + index is the tree item data; null when none is.
     const EdsCatalogueEntry* EntryOfTreeData(int32_t data) const;
 

@@ -4,7 +4,10 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
+#include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
+
+#include <cerrno>
 
 namespace qv {
 
@@ -29,6 +32,8 @@ enum : int32_t {
     UnreadableDevice = 68754,
     UnreadableLibrary = 68756,
     UnreadableLibraryLine = 68757,
+    NoIdentityReason = 68758,
+    BadIdentityReason = 68759,
 };
 }
 
@@ -64,6 +69,13 @@ std::string EdsFailureMessage(const EdsLibraryFailure& failure) {
     // are code-page text and name no file.
     return Format(ResourceString(FailureTextOf(failure.kind)).c_str(), QuotedPath(failure.path).c_str(),
                   failure.reason.c_str());
+}
+
+std::string EdsRefusalReason(const EdsLibraryFailure& failure) {
+    using Kind = EdsLibraryFailure::Kind;
+    if (failure.kind == Kind::NoIdentity) return ResourceString(FailureText::NoIdentityReason);
+    if (failure.kind == Kind::BadIdentity) return ResourceString(FailureText::BadIdentityReason);
+    return failure.reason.empty() ? FileErrorReason(ENOENT) : failure.reason;
 }
 
 std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures) {

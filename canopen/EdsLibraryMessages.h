@@ -12,6 +12,10 @@
 namespace qv {
 
 std::string EdsFailureMessage(const EdsLibraryFailure& failure);
+// Why the library does not take an EDS file (a failure of
+// ReadLibraryEdsFile), in words that follow the file's name: the system's
+// reason when it cannot be read.
+std::string EdsRefusalReason(const EdsLibraryFailure& failure);
 // The failures one a line (CR LF between them).
 std::string EdsFailuresMessage(const std::vector<EdsLibraryFailure>& failures);
 // The message for a folder that holds no EDS file.

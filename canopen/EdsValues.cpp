@@ -4,7 +4,9 @@
 
 #include "platform/ByteString.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace qv {
 
@@ -63,14 +65,24 @@ std::string EdsIdentity(std::string_view value) {
     return std::string(8 - digits.size(), '0') + digits;
 }
 
+namespace {
+
+bool IsNodeIdTerm(const std::string& term) {
+    return ToUpper(Trim(term)) == "$NODEID";
+}
+
+} // namespace
+
 int32_t EdsCobId(std::string_view value) {
     uint32_t sum = 0;
-    for (const std::string& term : Split(value, '+')) {
-        const std::string t = ToUpper(Trim(term));
-        if (t == "$NODEID") continue;
-        sum += uint32_t(EdsNumber(t));
-    }
+    for (const std::string& term : Split(value, '+'))
+        if (!IsNodeIdTerm(term)) sum += uint32_t(EdsNumber(term));
     return int32_t(sum);
+}
+
+bool EdsNodeRelative(std::string_view value) {
+    const std::vector<std::string> terms = Split(value, '+');
+    return std::any_of(terms.begin(), terms.end(), IsNodeIdTerm);
 }
 
 std::string_view EdsLineText(std::string_view line) {

@@ -25,6 +25,10 @@ std::string EdsIdentity(std::string_view value);
 // all 0x180.
 int32_t EdsCobId(std::string_view value);
 
+// Whether a COB-ID value is written relative to the node id: one of its
+// terms joined by "+" is $NODEID (any letter case).
+bool EdsNodeRelative(std::string_view value);
+
 // The leading hexadecimal digits of text as a number (0 when there are
 // none); saturates at 0xFFFFFFFF.
 uint32_t EdsHex(std::string_view text);

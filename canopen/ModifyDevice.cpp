@@ -2,12 +2,13 @@
 
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsDeviceName.h"
+#include "canopen/EdsLibraryMessages.h"
+#include "canopen/LibraryEdsFile.h"
 #include "canopen/UncarriedPdoEntries.h"
 #include "document/MessageText.h"
-#include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
 
-#include <cerrno>
+#include <optional>
 
 namespace qv {
 
@@ -16,6 +17,9 @@ namespace {
 // The new device's file that cannot be read: the file, the device, the
 // reason and the node.
 constexpr int32_t kUnreadableNewDeviceText = 68755;
+// The new device's file that the library no longer takes: the file, the
+// device, the reason and the node.
+constexpr int32_t kRefusedNewDeviceText = 68760;
 
 } // namespace
 
@@ -38,11 +42,22 @@ DeviceReplacement ReplaceNodeDevice(CNetworkNode& node, const EdsCatalogueEntry&
     eds.objects.clear();
     eds.pdoObjects.clear();
     DeviceReplacement result;
-    result.read = EdsFileParser(eds, entry.edsPath);
-    if (!result.read.Ok()) {
-        const std::string reason = result.read.error.empty() ? FileErrorReason(ENOENT) : result.read.error;
+    // The installer's check, on the file alone: a file it would refuse
+    // (emptied since the library was read, say) describes no device to
+    // give the node.
+    EdsDevice described;
+    std::optional<EdsLibraryFailure> refused = ReadLibraryEdsFile(described, entry.edsPath);
+    if (!refused) {
+        result.read = EdsFileParser(eds, entry.edsPath);
+        if (!result.read.Ok())
+            refused = EdsLibraryFailure{EdsLibraryFailure::Kind::ReadEds, entry.edsPath, result.read.error};
+    }
+    if (refused) {
+        const bool unreadable = refused->kind == EdsLibraryFailure::Kind::ReadEds;
+        result.read = {unreadable ? EdsReadStatus::CannotOpen : EdsReadStatus::Read, refused->reason};
         result.refusal = FormatMessageArgs(
-            kUnreadableNewDeviceText, {QuotedPath(entry.edsPath), entry.productName, reason, node.nodeId});
+            unreadable ? kUnreadableNewDeviceText : kRefusedNewDeviceText,
+            {QuotedPath(entry.edsPath), entry.productName, EdsRefusalReason(*refused), node.nodeId});
         return result;
     }
     node.eds = std::move(eds);

@@ -15,6 +15,7 @@ namespace {
 constexpr int32_t kLeftOutText = 69460;
 constexpr int32_t kLeftOutLine = 69461;
 constexpr int32_t kNotMappableLine = 69490;
+constexpr int32_t kNoSuchObjectLine = 68763;
 constexpr int32_t kDownloadRefusal = 69469;
 
 const EdsMappableObject* MappableOf(const std::vector<EdsMappableObject>& mappable,
@@ -28,7 +29,8 @@ const EdsMappableObject* MappableOf(const std::vector<EdsMappableObject>& mappab
 } // namespace
 
 std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
-                                                     const std::vector<EdsMappableObject>& mappable) {
+                                                     const std::vector<EdsMappableObject>& mappable,
+                                                     const std::vector<std::string>& edsLines) {
     std::vector<UncarriedEntry> leftOut;
     for (NodePdo& pdo : pdos) {
         std::vector<PdoMapEntry> kept;
@@ -39,8 +41,11 @@ std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
                 kept.push_back(std::move(entry));
                 continue;
             }
-            UncarriedEntry out{ShownPdoName(pdo), std::move(entry), {}, object != nullptr};
-            if (object) out.accessType = object->accessType;
+            UncarriedEntry out{ShownPdoName(pdo), entry, {}, object != nullptr};
+            if (object)
+                out.accessType = object->accessType;
+            else
+                out.absent = !EdsHasObject(edsLines, entry.objectIndex, entry.subIndex).value_or(true);
             leftOut.push_back(std::move(out));
         }
         // The PDO loses the bytes its entries no longer fill; the stored
@@ -62,7 +67,7 @@ std::string UncarriedLines(const std::vector<UncarriedEntry>& entries) {
             lines += FormatMessageArgs(kLeftOutLine, {e.pdoName, HexText(e.entry.objectIndex),
                                                       HexText(e.entry.subIndex), e.entry.name, e.accessType});
         else
-            lines += FormatMessageArgs(kNotMappableLine,
+            lines += FormatMessageArgs(e.absent ? kNoSuchObjectLine : kNotMappableLine,
                                        {e.pdoName, HexText(e.entry.objectIndex), HexText(e.entry.subIndex)});
     }
     return lines;
@@ -76,7 +81,7 @@ std::string UncarriedEntriesMessage(int32_t nodeId, const std::string& deviceNam
 
 std::string LeaveOutUncarriedEntries(CNetworkNode& node) {
     const std::vector<UncarriedEntry> leftOut =
-        LeaveOutUncarriedEntries(node.eds.nodePdos, node.eds.mappableObjects);
+        LeaveOutUncarriedEntries(node.eds.nodePdos, node.eds.mappableObjects, node.eds.edsLines);
     return UncarriedEntriesMessage(node.nodeId, node.eds.productName, leftOut);
 }
 
@@ -84,7 +89,8 @@ std::string UncarriedEntriesRefusal(const std::vector<CNetworkNode>& nodes) {
     // Index 0 is the master, whose list holds no PDOs of a device.
     for (size_t i = 1; i < nodes.size(); ++i) {
         std::vector<NodePdo> pdos = nodes[i].eds.nodePdos;
-        const std::vector<UncarriedEntry> found = LeaveOutUncarriedEntries(pdos, nodes[i].eds.mappableObjects);
+        const std::vector<UncarriedEntry> found =
+            LeaveOutUncarriedEntries(pdos, nodes[i].eds.mappableObjects, nodes[i].eds.edsLines);
         if (!found.empty())
             return FormatMessageArgs(kDownloadRefusal,
                                      {nodes[i].nodeId, nodes[i].eds.productName, UncarriedLines(found)});

@@ -23,6 +23,7 @@ struct UncarriedEntry {
     PdoMapEntry entry;
     std::string accessType;
     bool mappable = true; // false: no mappable object of the device
+    bool absent = false;  // the device's EDS file has no such object at all
 
     bool operator==(const UncarriedEntry&) const = default;
 };
@@ -31,9 +32,12 @@ struct UncarriedEntry {
 // that name no mappable object or whose object the mappable objects (the
 // first of equal index and sub-index) give an access type the PDO's
 // direction cannot carry; the bytes they filled leave the PDO's mapped
-// length. What was taken out, in list order.
+// length. What was taken out, in list order; an object that the lines of
+// the device's EDS file, when given, do not describe at all is marked
+// absent.
 std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
-                                                     const std::vector<EdsMappableObject>& mappable);
+                                                     const std::vector<EdsMappableObject>& mappable,
+                                                     const std::vector<std::string>& edsLines = {});
 
 // The message naming the node and, a line each, which object of which PDO
 // was left out; empty when nothing was.

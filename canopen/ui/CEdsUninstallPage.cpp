@@ -68,17 +68,17 @@ CEdsUninstallPage::CEdsUninstallPage(std::string programDir, QWidget* parent)
     ApplyDialogTexts(this, kIdd);
 }
 
-void CEdsUninstallPage::Fill(const std::vector<EdsCatalogueEntry>& catalogue) {
+void CEdsUninstallPage::Fill(const std::vector<EdsCatalogueEntry>& devices) {
     auto* combo = FindControl<QComboBox>(*this, kIdDevice);
     auto* list = FindControl<CKeyListCtrl>(*this, kIdList);
     combo->clear();
     list->Content().DeleteAllItems();
-    for (const EdsCatalogueEntry& entry : catalogue) {
+    for (const EdsCatalogueEntry& entry : devices) {
         combo->addItem(ToQString(entry.productName));
         const int32_t row = list->InsertItem(list->Content().ItemCount(), entry.vendorName);
         list->SetItemText(row, 1, entry.productName);
     }
-    combo->setCurrentIndex(catalogue.empty() ? -1 : 0);
+    combo->setCurrentIndex(devices.empty() ? -1 : 0);
 }
 
 int32_t CEdsUninstallPage::SelectedIndex() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Page 30741 of the EDS wizard: the device to uninstall. The device combo
-// box and the list show the library's catalogue in its order, so that item i
-// of the combo box is catalogue entry i.
+// box and the list show the devices given in their order (the library's
+// RemovableDevices), so that item i of the combo box is device i.
 #include "document/EdsCatalogueEntry.h"
 
 #include <QtWidgets/QWidget>
@@ -27,9 +27,9 @@ public:
     // programDir: where Browse starts (its eds/ folder).
     explicit CEdsUninstallPage(std::string programDir, QWidget* parent = nullptr);
 
-    // Shows the catalogue and selects its first device.
-    void Fill(const std::vector<EdsCatalogueEntry>& catalogue);
-    // The catalogue index of the chosen device; -1 when none is.
+    // Shows the devices and selects the first.
+    void Fill(const std::vector<EdsCatalogueEntry>& devices);
+    // The position of the chosen device; -1 when none is.
     int32_t SelectedIndex() const;
 
     void OnBrowse();

@@ -73,8 +73,8 @@ void CEdsWizardDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     m_finish->setDefault(false);
     m_next->setDefault(true);
-    m_uninstall->Fill(m_library.Catalogue());
-    m_operation->EnableUninstall(!m_library.Catalogue().empty());
+    m_uninstall->Fill(m_library.RemovableDevices());
+    m_operation->EnableUninstall(!m_library.RemovableDevices().empty());
     Show(m_flow.Start());
 }
 
@@ -142,8 +142,8 @@ bool CEdsWizardDlg::Conclude(const std::vector<EdsLibraryFailure>& failures) {
     if (!failures.empty())
         Ui().MessageBox(EdsFailuresMessage(failures), ToCodePage(DialogText(kIdd, 0)), MsgBox::IconWarning);
     if (m_fillEdsTree) m_fillEdsTree();
-    m_uninstall->Fill(m_library.Catalogue());
-    m_operation->EnableUninstall(!m_library.Catalogue().empty());
+    m_uninstall->Fill(m_library.RemovableDevices());
+    m_operation->EnableUninstall(!m_library.RemovableDevices().empty());
     if (m_flow.View().page == EdsWizardPage::Uninstall)
         m_finish->setEnabled(m_uninstall->SelectedIndex() >= 0);
     return failures.empty();
@@ -152,11 +152,13 @@ bool CEdsWizardDlg::Conclude(const std::vector<EdsLibraryFailure>& failures) {
 void CEdsWizardDlg::OnOK() {
     if (m_flow.Step() == 0 || !m_finish->isVisible() || !m_finish->isEnabled()) return;
     if (m_flow.Mode() == EdsWizardMode::Uninstall) {
+        // The devices the library could not read are listed too, so that
+        // the user can remove what its refresh names.
         const int32_t index = m_uninstall->SelectedIndex();
-        const std::vector<EdsCatalogueEntry>& catalogue = m_library.Catalogue();
-        if (index < 0 || size_t(index) >= catalogue.size()) return;
+        const std::vector<EdsCatalogueEntry> devices = m_library.RemovableDevices();
+        if (index < 0 || size_t(index) >= devices.size()) return;
         const EdsLibraryReport report =
-            UninstallEdsEntry(m_library.ProgramDir(), catalogue[size_t(index)], m_trashFolder);
+            UninstallEdsEntry(m_library.ProgramDir(), devices[size_t(index)], m_trashFolder);
         if (Conclude(report.failures)) EndDialog(Accepted);
         return;
     }

@@ -219,7 +219,8 @@ void CNodePdoDlg::OnAddPdo() {
     // The offered PDO's default mapping keeps only the objects its direction
     // can carry.
     std::vector<NodePdo> added{PdoFromOffered(offered[size_t(row)], configuration.nodeId)};
-    const std::vector<UncarriedEntry> leftOut = LeaveOutUncarriedEntries(added, m_node.eds.mappableObjects);
+    const std::vector<UncarriedEntry> leftOut =
+        LeaveOutUncarriedEntries(added, m_node.eds.mappableObjects, m_node.eds.edsLines);
     const std::vector<std::string> texts = PdoRowTexts(added[0]);
     const int32_t position = InsertPdoInOrder(configuration.pdos, std::move(added[0]));
     if (position < 0) return;
@@ -242,7 +243,13 @@ void CNodePdoDlg::OnEditMapping() {
     const int row = m_pdos->FirstSelectedRow();
     if (row < 0 || row >= int(configuration.pdos.size())) return;
     NodePdo& pdo = configuration.pdos[size_t(row)];
-    CPdoMapEditDlg editor(MappableObjectsWithBits(m_node), pdo.direction, this);
+    const NodeMappableObjects mappable = MappableObjectsWithBits(m_node);
+    // Without the node's EDS file the bits of some objects are not known:
+    // say so before they are shown.
+    if (!mappable.unreadableWarning.empty())
+        Ui().MessageBox(mappable.unreadableWarning, {}, MsgBox::IconWarning);
+    CPdoMapEditDlg editor(mappable.objects, pdo.direction, this);
+    editor.unknownBitsRefusal = mappable.unknownBitsRefusal;
     editor.indexText = HexText(pdo.index + kPdoMappingOffset) + "h";
     editor.name = pdo.name;
     editor.entries = pdo.mapping;
@@ -328,7 +335,7 @@ void CNodePdoDlg::OnOK() {
     // A node stored before the rule held may map objects its PDOs cannot
     // carry: OK takes them out and says which.
     if (const std::vector<UncarriedEntry> leftOut =
-            LeaveOutUncarriedEntries(configuration.pdos, m_node.eds.mappableObjects);
+            LeaveOutUncarriedEntries(configuration.pdos, m_node.eds.mappableObjects, m_node.eds.edsLines);
         !leftOut.empty()) {
         for (size_t i = 0; i < configuration.pdos.size(); ++i)
             m_pdos->SetRowTexts(int(i), PdoRowTexts(configuration.pdos[i]));

@@ -120,7 +120,8 @@ void CPdoMapEditDlg::OnAddEntry() {
     const int row = m_objects->FirstSelectedRow();
     if (row < 0 || row >= int(m_mappable.size())) return;
     if (MappedBits(m_mappable[size_t(row)]) == 0) {
-        Ui().MessageBox(ResourceString(kNoFixedLengthMessage));
+        Ui().MessageBox(unknownBitsRefusal.empty() ? ResourceString(kNoFixedLengthMessage)
+                                                   : unknownBitsRefusal);
         return;
     }
     if (!AddMapEntry(entries, mappedLength, m_mappable[size_t(row)])) {

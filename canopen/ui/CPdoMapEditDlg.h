@@ -40,6 +40,9 @@ public:
     std::string indexText;
     std::string name;
     std::vector<PdoMapEntry> entries;
+    // When set, the refusal for an object of no known length: its bits are
+    // unknown because the node's EDS file cannot be read.
+    std::string unknownBitsRefusal;
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

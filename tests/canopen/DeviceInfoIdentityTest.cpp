@@ -36,6 +36,12 @@ TEST(DeviceInfoIdentity, TakesTheDeviceInfoNumbersWhereObject1018GivesNone) {
          EdsText({"[DeviceInfo]", "VendorNumber=0x5A", "ProductNumber=0x3", "RevisionNumber=0x4",
                   "[1018sub1]", "DefaultValue=0x1A2", "[1018sub3]", "DefaultValue=0"}),
          "000001A2", "00000003", "00000004"},
+        // A configured value stands over the default, for the identity too.
+        {"object 1018 configured, zero or not",
+         EdsText({"[DeviceInfo]", "VendorNumber=0x5A", "ProductNumber=0x3", "RevisionNumber=0x4",
+                  "[1018sub1]", "ParameterValue=0x1A2", "[1018sub2]", "DefaultValue=0", "ParameterValue=0x7",
+                  "[1018sub3]", "ParameterValue=0", "DefaultValue=0x9"}),
+         "000001A2", "00000007", "00000004"},
         {"numbers outside [DeviceInfo] are none",
          EdsText({"[FileInfo]", "VendorNumber=0x5A", "[DeviceInfo]", "ProductName=X", "[Comments]",
                   "ProductNumber=0x3"}),

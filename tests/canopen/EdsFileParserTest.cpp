@@ -3,6 +3,7 @@
 // long lines and the reasons a read fails.
 #include "canopen/EdsFileParser.h"
 #include "EdsTestFiles.h"
+#include "canopen/PdoRules.h"
 #include "core/file/FileFormatVersion.h"
 #include "document/NodeRecordIO.h"
 #include "support/TempDir.h"
@@ -287,6 +288,96 @@ TEST_F(EdsFileParserTest, AConfiguredValueStandsOverTheDefault) {
     EXPECT_EQ(d.pdoObjects[0].mapping,
               (std::vector<PdoMapEntry>{{0x6200, 2, "", 8, 0}, {0x6200, 3, "", 8, 0}}));
     EXPECT_EQ(d.pdoObjects[0].mappedLength, 2);
+}
+
+// A drive's file saved after configuring it as node 0x20: every PDO's
+// COB-ID is configured as that node's plain number (RxPDO 2-4 disabled
+// there) beside a default relative to $NODEID; the mapping of RxPDO 1 is
+// configured too.
+std::string ConfiguredAsNode0x20Eds() {
+    return EdsText({"[DeviceInfo]",
+                    "ProductName=Drive 20",
+                    "[1400]",
+                    "[1400sub1]",
+                    "DefaultValue=$NODEID+0x200",
+                    "ParameterValue=0x220",
+                    "[1401]",
+                    "[1401sub1]",
+                    "ParameterValue=0x80000320",
+                    "DefaultValue=$NODEID+0x300",
+                    "[1402]",
+                    "[1402sub1]",
+                    "DefaultValue=$NODEID+0x400",
+                    "ParameterValue=0x80000420",
+                    "[1403]",
+                    "[1403sub1]",
+                    "DefaultValue=0x500+$NodeId",
+                    "ParameterValue=0x80000520",
+                    "[1600sub0]",
+                    "DefaultValue=1",
+                    "ParameterValue=2",
+                    "[1600sub1]",
+                    "DefaultValue=0x60400010",
+                    "[1600sub2]",
+                    "ParameterValue=0x60600008",
+                    "[1800]",
+                    "[1800sub1]",
+                    "DefaultValue=$NODEID+0x40000180",
+                    "ParameterValue=0x400001A0",
+                    "[1801]",
+                    "[1801sub1]",
+                    "DefaultValue=$NODEID+0xC0000280",
+                    "ParameterValue=0x400002A0",
+                    "[6040]",
+                    "ParameterName=Controlword",
+                    "DataType=0x0006",
+                    "AccessType=rww",
+                    "PDOMapping=1"});
+}
+
+// A COB-ID configured for one node belongs to that node: a node of any
+// other id (or of that id) gets the COB-IDs the defaults give its own id,
+// with the defaults' flags, while the configured mapping stands.
+TEST_F(EdsFileParserTest, ACobIdConfiguredForOneNodeGivesEachNodeItsOwn) {
+    const EdsDevice d = Read(ConfiguredAsNode0x20Eds());
+    ASSERT_EQ(d.pdoObjects.size(), 6u);
+    EXPECT_EQ(d.pdoObjects[0].mapping,
+              (std::vector<PdoMapEntry>{{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "", 8, 0}}));
+    // TxPDO 2 is disabled by its default, whatever the configured node had.
+    EXPECT_EQ(uint32_t(d.pdoObjects[5].cobId), 0xC0000280u);
+    for (const int32_t nodeId : {1, 3, 0x20, 0x21, 0x7F}) {
+        SCOPED_TRACE(nodeId);
+        const std::vector<NodePdo> pdos = PdosOfNewNode(d.pdoObjects, nodeId);
+        std::vector<std::pair<int32_t, int32_t>> cobIds;
+        for (const NodePdo& pdo : pdos)
+            cobIds.emplace_back(pdo.index, pdo.cobId);
+        EXPECT_EQ(cobIds, (std::vector<std::pair<int32_t, int32_t>>{{0x1400, 0x200 + nodeId},
+                                                                    {0x1401, 0x300 + nodeId},
+                                                                    {0x1402, 0x400 + nodeId},
+                                                                    {0x1403, 0x500 + nodeId},
+                                                                    {0x1800, 0x180 + nodeId}}));
+    }
+
+    // A value configured relative to $NODEID, or beside a plain default, or
+    // without a default, stands; so does a default alone.
+    const struct {
+        std::vector<const char*> values;
+        uint32_t cobId;
+    } cases[] = {
+        {{"ParameterValue=$NODEID+0x80000210", "DefaultValue=$NODEID+0x200"}, 0x80000210u},
+        {{"DefaultValue=0x200", "ParameterValue=0x220"}, 0x220u},
+        {{"ParameterValue=0x220"}, 0x220u},
+        {{"DefaultValue=$NODEID+0x80000200"}, 0x80000200u},
+    };
+    for (const auto& c : cases) {
+        std::string text = EdsText({"[1400]", "[1400sub1]"});
+        for (const char* line : c.values)
+            text += std::string(line) + "\r\n";
+        SCOPED_TRACE(text);
+        const EdsDevice one = Read(text);
+        ASSERT_EQ(one.pdoObjects.size(), 1u);
+        EXPECT_EQ(uint32_t(one.pdoObjects[0].cobId), c.cobId);
+    }
 }
 
 // The keys of a section stand in any order: each object takes what its own

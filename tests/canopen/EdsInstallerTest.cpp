@@ -366,13 +366,21 @@ TEST_F(EdsInstallerTest, UninstallRemovesTheLineThenTrashesTheEdsFile) {
     EXPECT_TRUE(fs::exists(Outside("Trash/info/b.eds.trashinfo")));
     EXPECT_TRUE(fs::exists(Bmp("b.bmp")));
 
-    // The file gone meanwhile: the line still goes, the failure is told.
+    // The file gone, or a folder in its place: the line was all that was
+    // left of the device (the library named it unreadable); it goes, and
+    // nothing else is touched or failed.
     fs::remove(Eds("a.eds"));
-    const EdsLibraryReport gone = UninstallEdsEntry(Dir(), catalogue[0], Outside("Trash"));
-    EXPECT_EQ(gone.changed, 1);
-    ASSERT_EQ(gone.failures.size(), 1u);
-    EXPECT_EQ(gone.failures[0].kind, Kind::RecycleEds);
+    fs::create_directories(Eds("c.eds"));
+    WriteCatalogue("a.eds-*-a.bmp-**-V-***-A\r\nc.eds-*-a.bmp-**-V-***-C\r\n");
+    for (const char* name : {"a.eds", "c.eds"}) {
+        SCOPED_TRACE(name);
+        const EdsLibraryReport gone =
+            UninstallEdsEntry(Dir(), {Eds(name), 0, Bmp("a.bmp"), "V", "A"}, Outside("Trash"));
+        EXPECT_EQ(gone.changed, 1);
+        EXPECT_TRUE(gone.failures.empty());
+    }
     EXPECT_EQ(Catalogue(), "");
+    EXPECT_TRUE(fs::is_directory(Eds("c.eds")));
 }
 
 TEST_F(EdsInstallerTest, UninstallKeepsTheFileWhenTheCatalogueCannotBeWritten) {

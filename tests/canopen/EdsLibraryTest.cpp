@@ -49,7 +49,8 @@ TEST_F(EdsLibraryTest, TreeOfTheFixedItemsAndOneItemPerNamedDevice) {
         "a.eds-*-a.bmp-**-V-***-Cat A\r\nb.eds-*-a.bmp-**-V-***-Cat B\r\nc.eds-*-c.bmp-**-V-***-Cat C\r\n");
     EdsLibrary library(Dir());
     library.FillEdsTree();
-    ASSERT_EQ(library.Catalogue().size(), 3u);
+    // b.eds describes no device: the catalogue leaves it out.
+    ASSERT_EQ(library.Catalogue().size(), 2u);
     EXPECT_EQ(library.ProductNames(), (std::vector<std::string>{"Device A", "Device C"}));
     const std::vector<EdsTreeItem> expected = {
         {ResourceString(62990), EdsTreeData::Root, -1, true},
@@ -57,17 +58,17 @@ TEST_F(EdsLibraryTest, TreeOfTheFixedItemsAndOneItemPerNamedDevice) {
         {ResourceString(63032), EdsTreeData::MasterEntry, EdsTreeData::MasterGroup, false},
         {ResourceString(62991), EdsTreeData::SlaveFolder, EdsTreeData::Root, true},
         {"Device A", 1000, EdsTreeData::SlaveFolder, false},
-        {"Device C", 1002, EdsTreeData::SlaveFolder, false},
+        {"Device C", 1001, EdsTreeData::SlaveFolder, false},
     };
     EXPECT_EQ(library.TreeItems(), expected);
-    EXPECT_EQ(library.EntryOfTreeData(1002), &library.Catalogue()[2]);
-    for (int32_t data : {int32_t(EdsTreeData::SlaveFolder), 1003, 999, -1})
+    EXPECT_EQ(library.EntryOfTreeData(1001), &library.Catalogue()[1]);
+    for (int32_t data : {int32_t(EdsTreeData::SlaveFolder), 1002, 999, -1})
         EXPECT_EQ(library.EntryOfTreeData(data), nullptr) << data;
 }
 
 // A device whose EDS file names no product (an empty ProductName, or none)
 // is shown under its vendor, or its vendor id, and its product code; a file
-// that names no device at all still has no item.
+// that names no device at all has no item (and is named as unreadable).
 TEST_F(EdsLibraryTest, ADeviceWithoutAProductNameIsShownByItsVendorAndProductCode) {
     test::WriteFileBytes(
         Eds("empty.eds"),
@@ -87,6 +88,36 @@ TEST_F(EdsLibraryTest, ADeviceWithoutAProductNameIsShownByItsVendorAndProductCod
     ASSERT_EQ(library.TreeItems().size(), 6u);
     EXPECT_EQ(library.TreeItems()[4], (EdsTreeItem{names[0], 1000, EdsTreeData::SlaveFolder, false}));
     EXPECT_EQ(library.TreeItems()[5], (EdsTreeItem{names[1], 1001, EdsTreeData::SlaveFolder, false}));
+}
+
+// An installed file that the installer would refuse now (emptied, or
+// describing no device) is named at the refresh as a missing one is, with
+// the reason, and like it stays listed for removal.
+TEST_F(EdsLibraryTest, AnEmptiedOrMissingFileIsNamedAndCanBeRemoved) {
+    AddDevice("a.eds", "Device A", "a.bmp");
+    AddDevice("b.eds", "Device B", "b.bmp");
+    AddDevice("c.eds", "Device C", "c.bmp");
+    test::WriteFileBytes(Eds("d.eds"), test::EdsText({"[DeviceInfo]", "ProductName=Device D", "[1018sub1]",
+                                                      "DefaultValue=0x1A2Z3"}));
+    WriteCatalogue("a.eds-*-a.bmp-**-VA-***-Cat A\r\nb.eds-*-b.bmp-**-VB-***-Cat B\r\n"
+                   "gone.eds-*-c.bmp-**-VG-***-Cat G\r\nc.eds-*-c.bmp-**-VC-***-Cat C\r\n"
+                   "d.eds-*-c.bmp-**-VD-***-Cat D\r\n");
+    test::WriteFileBytes(Eds("b.eds"), "");
+    EdsLibrary library(Dir());
+    library.FillEdsTree();
+    EXPECT_EQ(library.ProductNames(), (std::vector<std::string>{"Device A", "Device C"}));
+    ASSERT_EQ(library.Catalogue().size(), 2u);
+    const EdsCatalogueEntry b{Eds("b.eds"), 1, Bmp("b.bmp"), "VB", "Cat B"};
+    const EdsCatalogueEntry gone{Eds("gone.eds"), 1, Bmp("c.bmp"), "VG", "Cat G"};
+    const EdsCatalogueEntry d{Eds("d.eds"), 2, Bmp("c.bmp"), "VD", "Cat D"};
+    EXPECT_EQ(library.UnreadableDevices(),
+              (std::vector<UnreadableLibraryDevice>{
+                  {"Cat B", Eds("b.eds"), ResourceString(68758), b},
+                  {"Cat G", Eds("gone.eds"), UnreadableFileReason(Eds("gone.eds")), gone},
+                  {"Cat D", Eds("d.eds"), ResourceString(68759), d}}));
+    // In the catalogue file's order.
+    EXPECT_EQ(library.RemovableDevices(),
+              (std::vector<EdsCatalogueEntry>{library.Catalogue()[0], b, gone, library.Catalogue()[1], d}));
 }
 
 TEST_F(EdsLibraryTest, AMissingCatalogueLeavesTheFixedItems) {

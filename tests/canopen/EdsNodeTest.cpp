@@ -80,8 +80,8 @@ TEST(EdsNode, ALibraryDeviceWhoseFileCannotBeReadGivesNoNode) {
         std::filesystem::remove_all(path);
         if (folder) std::filesystem::create_directory(path);
         EXPECT_FALSE(MakeLibraryNode(entry, refusal)) << folder;
-        EXPECT_EQ(refusal,
-                  FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8", FileErrorReason(folder ? EISDIR : ENOENT)}))
+        EXPECT_EQ(refusal, FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8",
+                                                     FileErrorReason(folder ? EISDIR : ENOENT)}))
             << folder;
     }
 }
@@ -124,11 +124,33 @@ TEST(EdsNode, AStoredNodesObjectsFindTheirBitsInItsEdsFile) {
     EXPECT_EQ(node.eds.mappableObjects[0].bitLength, 0);
 
     node.SetEdsFile(path, "");
-    EXPECT_EQ(MappableObjectsWithBits(node), made.eds.mappableObjects);
-    EXPECT_EQ(MappableObjectsWithBits(node)[0].bitLength, 1);
+    const NodeMappableObjects found = MappableObjectsWithBits(node);
+    EXPECT_EQ(found.objects, made.eds.mappableObjects);
+    EXPECT_EQ(found.objects[0].bitLength, 1);
+    EXPECT_EQ(found.unreadableWarning, "");
+    EXPECT_EQ(found.unknownBitsRefusal, "");
 
-    node.SetEdsFile(dir.File("gone.eds"), "");
-    EXPECT_EQ(MappableObjectsWithBits(node), node.eds.mappableObjects);
+    // Without its file the editor says that it cannot be read, naming it,
+    // rather than show the bits unsaid or blame the data type.
+    const std::string gone = dir.File("gone.eds");
+    node.SetEdsFile(gone, "");
+    const NodeMappableObjects unread = MappableObjectsWithBits(node);
+    EXPECT_EQ(unread.objects, node.eds.mappableObjects);
+    const std::string reason = FileErrorReason(ENOENT);
+    EXPECT_EQ(unread.unreadableWarning, FormatMessageArgs(68761, {QuotedPath(gone), reason}));
+    EXPECT_EQ(unread.unknownBitsRefusal, FormatMessageArgs(68762, {QuotedPath(gone), reason}));
+    EXPECT_NE(unread.unreadableWarning.find(QuotedPath(gone)), std::string::npos);
+
+    // A node whose device the library no longer holds has no file: the
+    // message names the file the library would hold.
+    node.SetEdsFile("", "");
+    EXPECT_EQ(MappableObjectsWithBits(node).unreadableWarning,
+              FormatMessageArgs(68761, {QuotedPath(node.eds.CanonicalFileName()), reason}));
+
+    // Objects whose bits are all known need no file.
+    CNetworkNode known = made;
+    known.SetEdsFile(gone, "");
+    EXPECT_EQ(MappableObjectsWithBits(known).unreadableWarning, "");
 }
 
 } // namespace

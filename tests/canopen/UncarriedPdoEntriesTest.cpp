@@ -4,6 +4,7 @@
 #include "canopen/UncarriedPdoEntries.h"
 #include "EdsLibraryFixture.h"
 #include "NetworkTestNodes.h"
+#include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsNode.h"
 #include "canopen/ModifyDevice.h"
 #include "canopen/NetworkViewController.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int32_t kLeftOutText = 69460;
 constexpr int32_t kLeftOutLine = 69461;
 constexpr int32_t kNotMappableLine = 69490;
+constexpr int32_t kNoSuchObjectLine = 68763;
 
 // The message for the drive's read-only Statusword left out of RxPDO 1.
 std::string StatuswordLeftOut(int32_t nodeId) {
@@ -80,21 +82,25 @@ TEST_F(UncarriedPdoEntries, APastedNodeLeavesTheReadOnlyObjectOut) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{StatuswordLeftOut(2)});
 }
 
-// A node mapping an object its new device does not let be mapped: Modify
-// Device leaves it out and names it, as adding does, and lists nothing as
-// not carried; a network stored with it is refused by the download, naming
-// it.
+// A node mapping an object its new device does not let be mapped, and one
+// its new device's file does not describe at all: Modify Device leaves
+// them out and names each with its reason, as adding does, and lists
+// nothing as not carried; a network stored with them is refused by the
+// download, naming them.
 TEST_F(UncarriedPdoEntries, AnObjectThatIsNotMappableIsLeftOutOnEveryPath) {
     CNetworkNode node = Drive();
     node.nodeId = 5;
     NodePdo rx2 = ConfiguredPdo(0x1401, 0x305);
-    rx2.mapping = {{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "Modes of operation", 8, 1}};
-    rx2.mappedLength = 3;
+    rx2.mapping = {{0x6040, 0, "Controlword", 16, 2},
+                   {0x6060, 0, "Modes of operation", 8, 1},
+                   {0x7000, 1, "Gone", 8, 1}};
+    rx2.mappedLength = 4;
     node.eds.nodePdos = {rx2};
     WriteFileBytes(Eds("order.eds"), VendorOrderDriveEds());
     const DeviceReplacement replaced =
         ReplaceNodeDevice(node, {Eds("order.eds"), 0, {}, "Order Works", "Drive V"});
-    const std::string line = FormatMessageArgs(kNotMappableLine, {"RxPDO 2", "6060", "0"});
+    const std::string line = FormatMessageArgs(kNotMappableLine, {"RxPDO 2", "6060", "0"}) + "\n" +
+                             FormatMessageArgs(kNoSuchObjectLine, {"RxPDO 2", "7000", "1"});
     EXPECT_EQ(replaced.leftOut, FormatMessageArgs(kLeftOutText, {5, "Drive V", line}));
     EXPECT_FALSE(replaced.AnyListed());
     EXPECT_EQ(node.eds.nodePdos[0].mapping, std::vector<PdoMapEntry>{rx2.mapping[0]});
@@ -104,6 +110,23 @@ TEST_F(UncarriedPdoEntries, AnObjectThatIsNotMappableIsLeftOutOnEveryPath) {
     stored.eds.nodePdos = {rx2};
     EXPECT_EQ(UncarriedEntriesRefusal({MakeMasterNode(), stored}),
               FormatMessageArgs(69469, {5, "Drive V", line}));
+}
+
+// Which objects a file's lines describe: a section of the object, of its
+// sub-index, or a count of compact sub-objects; no lines tell nothing.
+TEST(UncarriedPdoEntriesRule, TheObjectsAFileDescribes) {
+    const std::vector<std::string> lines = {"[DeviceInfo]", "[6000]", "ParameterName=Var",
+                                            " [6001sub2] ", "[6002]", "compactsubobj = 3",
+                                            "[6002Name]",   "1=First"};
+    const struct {
+        int32_t index, subIndex;
+        bool has;
+    } cases[] = {{0x6000, 0, true}, {0x6000, 1, false}, {0x6001, 2, true},  {0x6001, 0, false},
+                 {0x6002, 3, true}, {0x6002, 4, false}, {0x6003, 0, false}, {0x0DE1, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(EdsHasObject(lines, c.index, c.subIndex), c.has)
+            << std::hex << c.index << " " << c.subIndex;
+    EXPECT_EQ(EdsHasObject({}, 0x6000, 0), std::nullopt);
 }
 
 TEST(UncarriedPdoEntriesRule, EachDirectionKeepsWhatItCanCarry) {

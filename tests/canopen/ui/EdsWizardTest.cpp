@@ -398,5 +398,41 @@ TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
     EXPECT_EQ(library.Catalogue().size(), 2u);
 }
 
+// The devices the library's refresh names as unreadable (a file gone
+// missing, one emptied) are listed for removal in their places, and go
+// without a word about the file they no longer have.
+TEST_F(EdsWizardTest, UninstallsADeviceTheLibraryCannotRead) {
+    AddDevice("a.eds", "A", "a.bmp");
+    test::WriteFileBytes(Eds("empty.eds"), "");
+    WriteCatalogue("gone.eds-*-a.bmp-**-Vendor G-***-Product G\r\na.eds-*-a.bmp-**-Vendor A-***-Product A\r\n"
+                   "empty.eds-*-a.bmp-**-Vendor E-***-Product E\r\n");
+    library.FillEdsTree();
+    ASSERT_EQ(library.UnreadableDevices().size(), 2u);
+    auto wizard = Open();
+    ClickIn(wizard->OperationPage(), 1044);
+    Click(*wizard, CEdsWizardDlg::kIdNext);
+    auto* combo = FindControl<QComboBox>(*wizard->UninstallPage(), 1225);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Product G"));
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("Product E"));
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\n"
+                           "empty.eds-*-a.bmp-**-Vendor E-***-Product E\r\n");
+    ASSERT_EQ(library.UnreadableDevices().size(), 1u);
+    EXPECT_EQ(library.UnreadableDevices()[0].productName, "Product E");
+
+    // The emptied file goes to the trash with its line.
+    auto again = Open();
+    ClickIn(again->OperationPage(), 1044);
+    Click(*again, CEdsWizardDlg::kIdNext);
+    QTest::keyClick(FindControl<QComboBox>(*again->UninstallPage(), 1225), Qt::Key_Down);
+    Click(*again, kIdOk);
+    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\n");
+    EXPECT_TRUE(fs::exists(Outside("Trash/files/empty.eds")));
+    EXPECT_TRUE(library.UnreadableDevices().empty());
+}
+
 } // namespace
 } // namespace qv

@@ -9,6 +9,7 @@
 #include "canopen/ui/CPdoUnsupportedDlg.h"
 #include "canopen/ui/ModifyDeviceCommand.h"
 #include "controls/ui/ReportListView.h"
+#include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/ShownPath.h"
 #include "platform/qt/QtControls.h"
@@ -184,6 +185,35 @@ TEST_F(ModifyDeviceTest, ANewDeviceWhoseFileCannotBeReadChangesNothing) {
               test::Gbk("EDS文件") + QuotedPath(Eds("two.eds")) +
                   test::Gbk("（设备“Two Rx”）无法读取：文件或文件夹不存在\n节点6的设备未更改。"));
     EXPECT_EQ(ui.flags[1], unsigned(MsgBox::IconWarning));
+}
+
+// A library device whose file the installer would refuse now (emptied
+// since the library was read, or giving an identity of no hexadecimal
+// digits) changes nothing either: the refusal names the file and why.
+TEST_F(ModifyDeviceTest, ANewDeviceTheInstallerWouldRefuseChangesNothing) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t reason;
+    };
+    const Case cases[] = {
+        {"emptied", "", 68758},
+        {"no device", test::EdsText({"[FileInfo]", "FileName=two.eds"}), 68758},
+        {"identity of no hexadecimal digits",
+         test::EdsText({"[DeviceInfo]", "ProductName=Two Rx", "[1018sub2]", "DefaultValue=0x12G4"}), 68759},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteFileBytes(Eds("two.eds"), c.text);
+        const CNetworkNode before = Slave(6);
+        CNetworkNode node = before;
+        const DeviceReplacement result = ReplaceNodeDevice(node, catalogue[1]);
+        EXPECT_EQ(node, before);
+        EXPECT_FALSE(result.AnyListed());
+        EXPECT_EQ(result.leftOut, "");
+        EXPECT_EQ(result.refusal, FormatMessageArgs(68760, {QuotedPath(Eds("two.eds")), "Two Rx",
+                                                            ResourceString(c.reason), 6}));
+    }
 }
 
 TEST_F(ModifyDeviceTest, UnsupportedListShowsObjectIndexes) {

@@ -247,7 +247,7 @@ std::vector<CNetworkNode> ConfiguredNetwork() {
                       OfferedPdo(0x1800, 0x180), OfferedPdo(0x1801, 0x280)};
     eds.pdoObjects[3].inhibitTime = 5;
     eds.pdoObjects[3].eventTimer = 100;
-    eds.mappableObjects = {{0x6000, 1, "ro", "Read input", 1}, {0x6200, 1, "rw", "Write output", 2}};
+    eds.mappableObjects = {{0x6000, 1, "ro", "Read input", 1, 8}, {0x6200, 1, "rw", "Write output", 2, 16}};
     eds.nodePdos = {ConfiguredPdo(0x1400, 0x211), ConfiguredPdo(0x1803, 0x491)};
     nodes[1].mapped = 1;
     nodes[1].rxDataStart = 10;
