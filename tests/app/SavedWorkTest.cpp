@@ -378,14 +378,20 @@ TEST_F(SavedWorkTest, ADeclinedCopyStaysOnOfferWhenItsProjectIsOpened) {
 }
 
 // The recovered copy becomes the program's own autosave file: its entry
-// names it, so a crash before the save offers it again, and once the project
-// is saved elsewhere it goes to the trash as any autosave file goes.
+// names it, and its record the project it belongs to, so a crash before the
+// save offers it again under that project's name; once the project is saved
+// elsewhere it goes to the trash as any autosave file goes.
 TEST_F(SavedWorkTest, TheRecoveredCopyGoesOnceTheProjectIsSaved) {
     CrashedProgramLeftACopy();
     RecoverTheCopy();
     EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
     EXPECT_FALSE(FileBytes(SaveFile("~p1.zrc")).empty());
     EXPECT_EQ(List().size(), 1u) << "only this program's entry";
+    std::vector<std::string> records;
+    for (const auto& file : std::filesystem::directory_iterator(dir.File("save")))
+        if (file.path().extension() == ".project") records.push_back(FileBytes(file.path().string()));
+    EXPECT_EQ(records, std::vector<std::string>{CanonicalPath(dir.File("projects/p1.zrc"))})
+        << "only this program's record, naming the project";
 
     // A failed save keeps it.
     ui.saveFiles = {Unwritable()};
