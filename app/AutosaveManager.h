@@ -70,7 +70,8 @@ public:
     // with a project of the same file name from another folder, or with the
     // same project, or one that crashed and waits for recovery), the name
     // gets a number before its extension, save/~line(2).zrc, the lowest
-    // that no entry names. The name is chosen while the list is locked and
+    // that no entry names and no file of the folder has (a copy left there
+    // is never written over). The name is chosen while the list is locked and
     // recorded in the own entry at once, so that no two instances choose the
     // same; it is kept as long as the project keeps its path. Empty while
     // the list is held by another instance too long: nothing is written then.
