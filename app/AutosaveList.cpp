@@ -6,6 +6,26 @@
 #include <cstring>
 
 namespace qv {
+namespace {
+
+// The tag before the marks at the end of a name field.
+constexpr char kMarkTag[4] = {'Q', 'V', 'm', '1'};
+constexpr size_t kMarkAt = kAutosaveNameBytes - kAutosaveMarkBytes;
+
+void PutUint64At(char* bytes, uint64_t value) {
+    PutInt32At(bytes, int32_t(uint32_t(value)));
+    PutInt32At(bytes + 4, int32_t(uint32_t(value >> 32)));
+}
+
+uint64_t Uint64At(const char* bytes) {
+    return uint64_t(uint32_t(Int32At(bytes))) | uint64_t(uint32_t(Int32At(bytes + 4))) << 32;
+}
+
+bool HasMarks(const AutosaveEntry& entry) {
+    return entry.mark.Known() || entry.offeredBy != 0;
+}
+
+} // namespace
 
 size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize) {
     if (fileSize < kAutosaveCountBytes || storedCount <= 0) return 0;
@@ -25,7 +45,14 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
         entries[i].pid = Int32At(bytes.data() + at);
         const std::string_view field = bytes.substr(at + 4, kAutosaveNameBytes);
         const size_t end = field.find('\0');
-        if (end != std::string_view::npos) entries[i].path.assign(field.substr(0, end));
+        if (end == std::string_view::npos) continue;
+        entries[i].path.assign(field.substr(0, end));
+        if (end >= kMarkAt || field.substr(kMarkAt, sizeof kMarkTag) != std::string_view(kMarkTag, 4))
+            continue;
+        const char* marks = field.data() + kMarkAt + sizeof kMarkTag;
+        entries[i].mark = {uint32_t(Int32At(marks)), Uint64At(marks + 4)};
+        entries[i].offeredBy = Int32At(marks + 12);
+        entries[i].offeredByMark = {uint32_t(Int32At(marks + 16)), Uint64At(marks + 20)};
     }
     return entries;
 }
@@ -37,8 +64,19 @@ std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries) {
     for (const AutosaveEntry& entry : entries) {
         AppendInt32(out, entry.pid);
         std::string field(kAutosaveNameBytes, '\0');
-        if (entry.path.size() < kAutosaveNameBytes && entry.path.find('\0') == std::string::npos)
-            std::memcpy(field.data(), entry.path.data(), entry.path.size());
+        const bool stored =
+            entry.path.size() < kAutosaveNameBytes && entry.path.find('\0') == std::string::npos;
+        if (stored) std::memcpy(field.data(), entry.path.data(), entry.path.size());
+        if (stored && entry.path.size() <= kAutosaveMarkedPathBytes && HasMarks(entry)) {
+            char* marks = field.data() + kMarkAt;
+            std::memcpy(marks, kMarkTag, sizeof kMarkTag);
+            marks += sizeof kMarkTag;
+            PutInt32At(marks, int32_t(entry.mark.uid));
+            PutUint64At(marks + 4, entry.mark.startTime);
+            PutInt32At(marks + 12, entry.offeredBy);
+            PutInt32At(marks + 16, int32_t(entry.offeredByMark.uid));
+            PutUint64At(marks + 20, entry.offeredByMark.startTime);
+        }
         out += field;
     }
     return out;

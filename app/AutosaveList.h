@@ -5,6 +5,13 @@
 // in 1,000 bytes, ended by a zero byte and padded with zeros. Little-endian.
 // Writers rewrite the count and the entries from the start without
 // shortening the file, so bytes after the last counted entry mean nothing.
+//
+// The last kAutosaveMarkBytes of a name field may hold, behind a tag, what
+// tells the entry's process from a later one with the same id (its user and
+// start time) and which running instance offers the entry's file for
+// recovery now. A reader that takes the name up to its zero byte never sees
+// them; entries without them (written before they existed, or whose path
+// leaves no room) are told apart by process id and name alone.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,11 +23,31 @@ namespace qv {
 inline constexpr size_t kAutosaveNameBytes = 1000;
 inline constexpr size_t kAutosaveEntryBytes = 4 + kAutosaveNameBytes;
 inline constexpr size_t kAutosaveCountBytes = 4;
+inline constexpr size_t kAutosaveMarkBytes = 32;
+// The longest path that leaves room for the marks after its zero byte.
+inline constexpr size_t kAutosaveMarkedPathBytes = kAutosaveNameBytes - kAutosaveMarkBytes - 1;
+
+// What tells a process from a later one the system gives the same id: its
+// user and its start time (clock ticks after boot, as ProcessInfo holds
+// them). A start time of 0 is not known.
+struct ProcessMark {
+    uint32_t uid = 0;
+    uint64_t startTime = 0;
+    bool Known() const { return startTime != 0; }
+    bool operator==(const ProcessMark&) const = default;
+};
 
 struct AutosaveEntry {
     int32_t pid = 0;
     std::string path;
-    // Set while start-up recovery decides which entries belong to running
+    // The process that made the entry, when the entry records it.
+    ProcessMark mark;
+    // The running instance whose recovery question offers the entry's file
+    // now (0: none), and its mark: the file is that instance's to open or
+    // discard while it runs.
+    int32_t offeredBy = 0;
+    ProcessMark offeredByMark;
+    // Set while an instance decides which entries belong to running
     // instances; never stored.
     bool alive = false;
 };
@@ -39,7 +66,8 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes);
 
 // The count and the entries as stored. A path that does not fit with its
 // zero byte is stored as an empty name rather than cut: a cut path could
-// name another file.
+// name another file. The marks are stored when there are any and the path
+// is at most kAutosaveMarkedPathBytes long.
 std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries);
 
 } // namespace qv

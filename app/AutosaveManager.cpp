@@ -2,14 +2,17 @@
 
 #include "app/InstanceProcessName.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
 #include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
+#include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,7 +21,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
-#include <unordered_set>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -76,8 +79,10 @@ std::string AutosaveManager::TimeStampedName() const {
     return JoinPath(SaveFolder(), std::string("~") + stamp + ".zrc");
 }
 
-std::string AutosaveManager::ProjectRecordPath(int32_t pid) const {
-    return JoinPath(SaveFolder(), std::to_string(pid) + ".project");
+std::string AutosaveManager::ProjectRecordPath(int32_t pid, const ProcessMark& mark) const {
+    std::string name = std::to_string(pid);
+    if (mark.Known()) name += "-" + std::to_string(mark.uid) + "-" + std::to_string(mark.startTime);
+    return JoinPath(SaveFolder(), name + ".project");
 }
 
 namespace {
@@ -102,10 +107,21 @@ bool AutosaveManager::NamedByOther(const std::vector<AutosaveEntry>& entries, in
     return false;
 }
 
+bool AutosaveManager::NameTaken(const std::vector<AutosaveEntry>& entries, int32_t own,
+                                const std::string& name) const {
+    if (NamedByOther(entries, own, name)) return true;
+    if (own >= 0 && (entries[size_t(own)].path == name || SameFile(entries[size_t(own)].path, name)))
+        return false;
+    std::error_code ec;
+    return std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found;
+}
+
 std::string AutosaveManager::ChooseName(const std::vector<AutosaveEntry>& entries, int32_t own) {
     const std::string path = m_host.ProjectPath();
     std::string base;
     if (!path.empty()) {
+        // The project has a file of its own now.
+        m_copyOfProject.clear();
         const size_t slash = path.rfind('/');
         if (slash == std::string::npos) return {};
         // A name keeps its number while the project keeps its path.
@@ -113,13 +129,13 @@ std::string AutosaveManager::ChooseName(const std::vector<AutosaveEntry>& entrie
         base = JoinPath(SaveFolder(), "~" + path.substr(slash + 1));
     } else {
         m_claimedPath.clear();
-        // The file recovery offered, or a copy taken over, keeps its name.
-        if (!m_strAutosaveName.empty() && (m_bRecovered || !NamedByOther(entries, own, m_strAutosaveName)))
+        // A copy taken over keeps its name.
+        if (!m_strAutosaveName.empty() && !NamedByOther(entries, own, m_strAutosaveName))
             return m_strAutosaveName;
         base = TimeStampedName();
     }
     std::string name = base;
-    for (int32_t number = 2; NamedByOther(entries, own, name); ++number)
+    for (int32_t number = 2; NameTaken(entries, own, name); ++number)
         name = NumberedName(base, number);
     if (path.empty()) {
         m_strAutosaveName = name;
@@ -141,9 +157,33 @@ std::string AutosaveManager::GetAutosaveFileName() {
     return path == m_claimedPath ? m_claimedName : std::string();
 }
 
-int32_t AutosaveManager::OwnEntryIndex(const std::vector<AutosaveEntry>& entries) const {
+const ProcessMark& AutosaveManager::OwnMark() {
+    if (!m_ownMarkTaken) {
+        std::vector<ProcessInfo> processes;
+        if (m_env.processes->Snapshot(processes)) NoteOwnMark(processes);
+    }
+    return m_ownMark;
+}
+
+void AutosaveManager::NoteOwnMark(const std::vector<ProcessInfo>& processes) {
+    if (m_ownMarkTaken) return;
+    m_ownMarkTaken = true;
+    for (const ProcessInfo& process : processes)
+        if (process.pid == m_env.ownPid) m_ownMark = {process.uid, process.startTime};
+}
+
+AutosaveEntry AutosaveManager::OwnEntry(const std::string& name) {
+    AutosaveEntry entry{m_env.ownPid, name};
+    entry.mark = OwnMark();
+    return entry;
+}
+
+int32_t AutosaveManager::OwnEntryIndex(const std::vector<AutosaveEntry>& entries) {
+    const ProcessMark& own = OwnMark();
     for (size_t i = entries.size(); i-- > 0;)
-        if (entries[i].pid == m_env.ownPid) return int32_t(i);
+        if (entries[i].pid == m_env.ownPid &&
+            (!own.Known() || !entries[i].mark.Known() || entries[i].mark == own))
+            return int32_t(i);
     return -1;
 }
 
@@ -155,31 +195,103 @@ void AutosaveManager::RecycleUnlessShared(const std::vector<AutosaveEntry>& entr
     m_env.deletePath(path, 0);
 }
 
-void AutosaveManager::RecordProject() const {
-    const std::string path = m_host.ProjectPath();
-    const std::string record = ProjectRecordPath(m_env.ownPid);
+void AutosaveManager::RecordProject() {
+    // A copy taken over records the project it belongs to, so that a crash
+    // before it is saved names that project again.
+    const std::string path = m_host.ProjectPath().empty() ? m_copyOfProject : m_host.ProjectPath();
+    const std::string record = ProjectRecordPath(m_env.ownPid, OwnMark());
     if (path.empty()) {
         ::unlink(record.c_str());
         return;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(SaveFolder(), ec);
     WriteFileAtomically(record, CanonicalPath(path));
+}
+
+std::string AutosaveManager::RecordedProject(const AutosaveEntry& entry) const {
+    std::string project;
+    if (!ReadWholeFile(ProjectRecordPath(entry.pid, entry.mark), project)) return {};
+    return project;
+}
+
+namespace {
+
+// The process id and mark of a record's file name: "<pid>.project", or
+// "<pid>-<uid>-<start time>.project". False for any other name.
+bool ParseRecordName(const std::string& name, int32_t& pid, ProcessMark& mark) {
+    static constexpr std::string_view kSuffix = ".project";
+    if (name.size() <= kSuffix.size() ||
+        name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+        return false;
+    const char* at = name.data();
+    const char* end = name.data() + name.size() - kSuffix.size();
+    auto [p, ec] = std::from_chars(at, end, pid);
+    if (ec != std::errc() || pid <= 0) return false;
+    mark = {};
+    if (p == end) return true;
+    if (*p != '-') return false;
+    auto [q, ec2] = std::from_chars(p + 1, end, mark.uid);
+    if (ec2 != std::errc() || q == end || *q != '-') return false;
+    auto [r, ec3] = std::from_chars(q + 1, end, mark.startTime);
+    return ec3 == std::errc() && r == end && mark.Known();
+}
+
+// The records of the autosave folder: file name, process id and mark.
+struct ProjectRecordFile {
+    std::string path;
+    int32_t pid = 0;
+    ProcessMark mark;
+};
+
+std::vector<ProjectRecordFile> ProjectRecordFiles(const std::string& folder) {
+    std::vector<ProjectRecordFile> records;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        ProjectRecordFile record;
+        if (ParseRecordName(it->path().filename().string(), record.pid, record.mark)) {
+            record.path = it->path().string();
+            records.push_back(std::move(record));
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+void AutosaveManager::DropStaleRecords(const std::vector<AutosaveEntry>& entries,
+                                       const std::vector<ProcessInfo>& processes) {
+    for (const ProjectRecordFile& record : ProjectRecordFiles(SaveFolder())) {
+        if (record.pid == m_env.ownPid || Runs(record.pid, record.mark, processes)) continue;
+        const bool needed = std::any_of(entries.begin(), entries.end(), [&](const AutosaveEntry& e) {
+            return e.pid == record.pid && e.mark == record.mark;
+        });
+        if (!needed) ::unlink(record.path.c_str());
+    }
+}
+
+bool AutosaveManager::Runs(int32_t pid, const ProcessMark& mark,
+                           const std::vector<ProcessInfo>& processes) const {
+    for (const ProcessInfo& process : processes)
+        if (process.pid == pid)
+            return m_env.isInstanceName(process.name) &&
+                   (!mark.Known() || (process.uid == mark.uid && process.startTime == mark.startTime));
+    return false;
 }
 
 void AutosaveManager::MarkAlive(std::vector<AutosaveEntry>& entries, int32_t own,
                                 const std::vector<ProcessInfo>& processes) const {
-    std::unordered_set<int32_t> instances;
-    for (const ProcessInfo& process : processes)
-        if (m_env.isInstanceName(process.name)) instances.insert(process.pid);
     // This instance is alive whatever its executable is called; any other
     // entry with its process id was left by an earlier process.
     for (size_t i = 0; i < entries.size(); ++i)
-        entries[i].alive =
-            int32_t(i) == own || (entries[i].pid != m_env.ownPid && instances.count(entries[i].pid) != 0);
+        entries[i].alive = int32_t(i) == own || (entries[i].pid != m_env.ownPid &&
+                                                 Runs(entries[i].pid, entries[i].mark, processes));
 }
 
 bool AutosaveManager::OnStartupRecovery() {
     std::vector<ProcessInfo> processes;
     if (!m_env.processes->Snapshot(processes)) return false;
+    NoteOwnMark(processes);
 
     AutosaveListFile file;
     // When another instance makes the list between our open and our
@@ -194,7 +306,7 @@ bool AutosaveManager::OnStartupRecovery() {
         if (opened != ListOpenResult::FileMissing) break;
         // A first start: nothing to check.
         const std::string ownName = ChooseName({}, -1);
-        const ListCreateResult created = AutosaveListFile::Create(ListPath(), {{m_env.ownPid, ownName}});
+        const ListCreateResult created = AutosaveListFile::Create(ListPath(), {OwnEntry(ownName)});
         if (created == ListCreateResult::Created) RecordProject();
         if (created != ListCreateResult::Exists) return true;
     }
@@ -204,45 +316,109 @@ bool AutosaveManager::OnStartupRecovery() {
 
     // The own name is chosen while every entry is there, the crashed ones
     // too: their files wait for recovery.
-    entries.push_back({m_env.ownPid, ChooseName(entries, -1)});
+    entries.push_back(OwnEntry(ChooseName(entries, -1)));
     const size_t own = entries.size() - 1;
     MarkAlive(entries, int32_t(own), processes);
 
-    // One crashed entry per start.
+    // One crashed entry per start, and not one whose file another running
+    // instance offers now.
+    const auto crashed = std::find_if(entries.begin(), entries.end(), [&](const AutosaveEntry& e) {
+        return !e.alive && !(e.offeredBy != 0 && e.offeredBy != m_env.ownPid &&
+                             Runs(e.offeredBy, e.offeredByMark, processes));
+    });
     std::string offered;
-    const auto crashed =
-        std::find_if(entries.begin(), entries.end(), [](const AutosaveEntry& e) { return !e.alive; });
-    const bool found = crashed != entries.end();
-    if (found) {
-        offered = crashed->path;
-        ::unlink(ProjectRecordPath(crashed->pid).c_str());
-        entries.erase(crashed);
+    std::string project;
+    if (crashed != entries.end()) {
+        if (IsReadableFile(crashed->path)) {
+            // Marked as this instance's offer, the entry stays while the
+            // question is open: no other instance offers the file or takes
+            // up its name meanwhile, and should this instance end before
+            // the answer, the next start offers it again.
+            offered = crashed->path;
+            project = RecordedProject(*crashed);
+            crashed->offeredBy = m_env.ownPid;
+            crashed->offeredByMark = OwnMark();
+            m_offerOpen = true;
+        } else {
+            // Nothing left to recover: the entry goes, silently.
+            ::unlink(ProjectRecordPath(crashed->pid, crashed->mark).c_str());
+            entries.erase(crashed);
+        }
     }
+    DropStaleRecords(entries, processes);
     file.Rewrite(entries);
     RecordProject();
     file.Close();
-    if (!found) return true;
-
-    // The offer holds the file in the autosave name until the open command
-    // takes it; when it ends otherwise, the own name comes back, so that
-    // this instance never saves into or recycles the crashed one's file.
-    const std::string ownAutosaveName = m_strAutosaveName;
-    m_bRecovered = true;
-    m_strAutosaveName = offered;
-    if (IsReadableFile(offered) &&
-        Ui().MessageBox(ResourceString(kRecoveryQuestionText), {}, MsgBox::OkCancel) == MsgBox::IdOk) {
-        m_host.PostCommand(kOpenProjectCommand);
-        return true;
-    }
-    m_bRecovered = false;
-    m_strAutosaveName = ownAutosaveName;
+    if (!offered.empty()) AskToRecover(offered, project);
     return true;
 }
 
+void AutosaveManager::AskToRecover(const std::string& file, const std::string& project) {
+    const std::string projectText =
+        project.empty() ? ResourceString(kUnsavedProjectText) : QuotedPath(project);
+    const std::string question = ResourceString(kRecoveryQuestionText) + "\n\n" +
+                                 FormatMessageArgs(kRecoveryChoicesText, {projectText, QuotedPath(file)});
+    switch (Ui().MessageBox(question, {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
+    case MsgBox::IdYes:
+        // The open command's chooser starts on the file; the offer stays
+        // open until that command has ended.
+        m_offeredFile = file;
+        m_bRecovered = true;
+        m_host.PostCommand(kOpenProjectCommand);
+        break;
+    case MsgBox::IdNo:
+        CloseOffer(true);
+        break;
+    default:
+        CloseOffer(false);
+        break;
+    }
+}
+
+int32_t AutosaveManager::OfferedEntryIndex(const std::vector<AutosaveEntry>& entries) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].offeredBy == m_env.ownPid && entries[i].offeredByMark == OwnMark()) return int32_t(i);
+    return -1;
+}
+
+void AutosaveManager::CloseOffer(bool discard) {
+    m_bRecovered = false;
+    m_offeredFile.clear();
+    if (!m_offerOpen) return;
+    m_offerOpen = false;
+    AutosaveListFile file;
+    std::vector<AutosaveEntry> entries;
+    if (!OpenAndRead(file, entries)) return;
+    const int32_t offered = OfferedEntryIndex(entries);
+    if (offered < 0) return;
+    AutosaveEntry& entry = entries[size_t(offered)];
+    if (discard) {
+        RecycleUnlessShared(entries, size_t(offered));
+        ::unlink(ProjectRecordPath(entry.pid, entry.mark).c_str());
+        entries.erase(entries.begin() + offered);
+    } else {
+        entry.offeredBy = 0;
+        entry.offeredByMark = {};
+    }
+    file.Rewrite(entries);
+}
+
+bool AutosaveManager::OpenAndRead(AutosaveListFile& file, std::vector<AutosaveEntry>& entries) const {
+    return file.OpenWithRetry(ListPath(), m_env.sleep) == ListOpenResult::Opened && file.Read(entries);
+}
+
+void AutosaveManager::EndOffer() {
+    CloseOffer(false);
+}
+
 void AutosaveManager::UpdateAutosaveEntry() {
+    // The record first, whatever becomes of the entry: an instance opening
+    // the same project now learns of this one.
+    RecordProject();
     AutosaveListFile file;
     const ListOpenResult opened = file.OpenWithRetry(ListPath(), m_env.sleep);
-    // No list: no instance has registered a name, every name is free.
+    // No list: no instance has registered a name, every name no file has
+    // is free.
     if (opened == ListOpenResult::FileMissing || opened == ListOpenResult::FolderMissing) {
         ChooseName({}, -1);
         return;
@@ -259,27 +435,17 @@ void AutosaveManager::UpdateAutosaveEntry() {
     if (!SameFile(entries[size_t(own)].path, name)) RecycleUnlessShared(entries, size_t(own));
     entries[size_t(own)].path = name;
     file.Rewrite(entries);
-    RecordProject();
 }
 
 bool AutosaveManager::ProjectOpenElsewhere() {
     const std::string path = m_host.ProjectPath();
     if (path.empty()) return false;
-    AutosaveListFile file;
-    if (file.OpenWithRetry(ListPath(), m_env.sleep) != ListOpenResult::Opened) return false;
-    std::vector<AutosaveEntry> entries;
-    if (!file.Read(entries)) return false;
-    file.Close();
     std::vector<ProcessInfo> processes;
     if (!m_env.processes->Snapshot(processes)) return false;
-    const int32_t own = OwnEntryIndex(entries);
-    MarkAlive(entries, own, processes);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (int32_t(i) == own || !entries[i].alive) continue;
+    for (const ProjectRecordFile& record : ProjectRecordFiles(SaveFolder())) {
+        if (record.pid == m_env.ownPid || !Runs(record.pid, record.mark, processes)) continue;
         std::string other;
-        if (ReadWholeFile(ProjectRecordPath(entries[i].pid), other) && !other.empty() &&
-            SameFile(other, path))
-            return true;
+        if (ReadWholeFile(record.path, other) && !other.empty() && SameFile(other, path)) return true;
     }
     return false;
 }
@@ -288,33 +454,67 @@ bool AutosaveManager::IsInSaveFolder(const std::string& path) const {
     return IsInFolder(SaveFolder(), path);
 }
 
-void AutosaveManager::TakeOverCopy(const std::string& path) {
+std::string AutosaveManager::TakeOverCopy(const std::string& path) {
+    const std::string previousProject = m_copyOfProject;
     m_strAutosaveName.clear();
+    m_copyOfProject.clear();
     AutosaveListFile file;
-    if (file.OpenWithRetry(ListPath(), m_env.sleep) != ListOpenResult::Opened) return;
     std::vector<AutosaveEntry> entries;
-    if (!file.Read(entries)) return;
+    if (!OpenAndRead(file, entries)) return {};
+    std::vector<ProcessInfo> processes;
+    if (!m_env.processes->Snapshot(processes)) return {};
     const int32_t own = OwnEntryIndex(entries);
-    // Another entry names the copy however either path is written (a link
-    // to the folder, "..", doubled slashes): the copy is that program's.
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (int32_t(i) != own && SameFile(entries[i].path, path)) return;
+    MarkAlive(entries, own, processes);
+    // The entries that name the copy however either path is written (a
+    // link to the folder, "..", doubled slashes).
+    std::vector<size_t> crashed;
+    bool ownNamesIt = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!SameFile(entries[i].path, path)) continue;
+        if (int32_t(i) == own) {
+            ownNamesIt = true;
+            continue;
+        }
+        // A running instance's file, or one another running instance
+        // offers now, stays theirs.
+        if (entries[i].alive) return {};
+        const bool offeredHere =
+            entries[i].offeredBy == m_env.ownPid && entries[i].offeredByMark == OwnMark();
+        if (entries[i].offeredBy != 0 && !offeredHere &&
+            Runs(entries[i].offeredBy, entries[i].offeredByMark, processes))
+            return {};
+        crashed.push_back(i);
+    }
+    // The copy is this instance's from here on: the crashed instances'
+    // entries that named it go, and their record names its project.
+    std::string project = ownNamesIt ? previousProject : std::string();
+    for (size_t n = crashed.size(); n-- > 0;) {
+        const AutosaveEntry& entry = entries[crashed[n]];
+        if (project.empty()) project = RecordedProject(entry);
+        if (entry.offeredBy == m_env.ownPid) m_offerOpen = false;
+        ::unlink(ProjectRecordPath(entry.pid, entry.mark).c_str());
+        entries.erase(entries.begin() + std::ptrdiff_t(crashed[n]));
+    }
+    if (!crashed.empty()) file.Rewrite(entries);
     // The entry names it as the autosave folder holds it, whatever way it
     // was opened.
     m_strAutosaveName = CanonicalPath(path);
+    m_copyOfProject = project;
+    return project;
 }
 
 void AutosaveManager::RemoveAutosaveEntry() {
+    // A file still on offer stays for the next start.
+    EndOffer();
     AutosaveListFile file;
-    if (file.OpenWithRetry(ListPath(), m_env.sleep) != ListOpenResult::Opened) return;
     std::vector<AutosaveEntry> entries;
-    if (!file.Read(entries)) return;
+    if (!OpenAndRead(file, entries)) return;
     const int32_t own = OwnEntryIndex(entries);
     if (own < 0) return;
     RecycleUnlessShared(entries, size_t(own));
     entries.erase(entries.begin() + own);
     file.Rewrite(entries);
-    ::unlink(ProjectRecordPath(m_env.ownPid).c_str());
+    ::unlink(ProjectRecordPath(m_env.ownPid, OwnMark()).c_str());
 }
 
 void AutosaveManager::LeaveUnasked(bool unsavedWork) {
@@ -349,10 +549,8 @@ void AutosaveManager::RunHeldAutosave() {
 
 std::string AutosaveManager::TakeRecoveredFile() {
     if (!m_bRecovered) return {};
-    std::string file = std::move(m_strAutosaveName);
-    m_strAutosaveName.clear();
     m_bRecovered = false;
-    return file;
+    return std::exchange(m_offeredFile, {});
 }
 
 } // namespace qv

@@ -154,6 +154,10 @@ std::string MainFrame::GetProjectFileName() const {
     return slash == std::string::npos ? std::string() : m_projectPath.substr(slash + 1);
 }
 
+std::string MainFrame::RecoveredProjectPath() const {
+    return m_doc && m_projectPath.empty() ? m_autosave->CopyOfProject() : std::string();
+}
+
 int32_t MainFrame::ActiveProgramKind() const {
     if (!m_doc || !m_doc->IsValidProgramIndex(m_doc->activeProgramIndex)) return -1;
     return m_doc->programs[size_t(m_doc->activeProgramIndex)].kind;

@@ -179,6 +179,9 @@ public:
     static bool ModelsCompatible(int32_t codeA, int32_t codeB);
     // The part of the project path after its last '/'; empty without one.
     std::string GetProjectFileName() const;
+    // The project file a recovered copy belongs to, while the open project
+    // is that copy and has no file of its own; empty otherwise.
+    std::string RecoveredProjectPath() const;
     // The title and status-pane name of the project: its file name, or the
     // untitled text of the editor kind while it has no file.
     std::string ProjectTitle(int32_t kind) const;

@@ -13,6 +13,8 @@
 #include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
+#include <filesystem>
+
 namespace qv {
 
 namespace {
@@ -38,7 +40,10 @@ int32_t UntitledTextOf(int32_t kind) {
 } // namespace
 
 std::string MainFrame::ProjectTitle(int32_t kind) const {
-    const std::string name = ShownPath(GetProjectFileName());
+    // A recovered copy shows the name of the project it belongs to.
+    std::string name = GetProjectFileName();
+    if (name.empty()) name = std::filesystem::path(RecoveredProjectPath()).filename().string();
+    name = ShownPath(name);
     return name.empty() ? ResourceString(UntitledTextOf(kind)) : name;
 }
 

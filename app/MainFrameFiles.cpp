@@ -210,7 +210,8 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     // copy of unsaved work, not a project file: the project has no file of
     // its own, so that Save asks where it goes, and it counts as modified.
     // The copy becomes the project's autosave file, so that it goes once
-    // the project is saved elsewhere instead of staying in the folder.
+    // the project is saved elsewhere instead of staying in the folder; the
+    // project it belongs to names the window and is where Save starts.
     if (m_autosave->IsInSaveFolder(path)) {
         m_projectPath.clear();
         m_modified = true;
@@ -256,6 +257,9 @@ void MainFrame::OnFileOpen() {
     if (ProjectHeld()) return;
     m_compiled = false;
     auto finish = [this] {
+        // A copy crash recovery offered and this command did not take stays
+        // on offer for the next start.
+        m_autosave->EndOffer();
         m_autosave->AutosaveStep();
         m_autosave->UpdateAutosaveEntry();
     };
@@ -323,10 +327,11 @@ std::string MainFrame::PromptOpenPath() {
 }
 
 std::string MainFrame::SaveStartFolder() const {
-    // The folder of the open project, else of the project last opened or
+    // The folder of the open project (or of the project a recovered copy
+    // belongs to), else of the project last opened or
     // saved (by this program or, through the shared recent list, another
     // one); never the autosave folder, whatever dialog visited it last.
-    std::vector<std::string> candidates{m_projectPath};
+    std::vector<std::string> candidates{m_projectPath, RecoveredProjectPath()};
     candidates.insert(candidates.end(), m_recent.Paths().begin(), m_recent.Paths().end());
     for (const std::string& path : candidates) {
         if (path.empty() || m_autosave->IsInSaveFolder(path)) continue;
@@ -342,6 +347,8 @@ std::string MainFrame::ChooseSavePath() {
     request.filter = FilterText(kSaveFilter, kProjectPattern);
     request.defaultExtension = kProjectPattern;
     request.initialFolder = SaveStartFolder();
+    // A recovered copy is offered its project's name.
+    request.initialFile = std::filesystem::path(RecoveredProjectPath()).filename().string();
     for (;;) {
         const std::string path = Ui().ChooseSaveFile(request);
         // The autosave folder holds copies of unsaved work, which the

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -31,14 +32,25 @@ bool ParsePid(const char* name, int32_t& pid) {
 }
 
 // "pid (name) state ...": the name may itself hold spaces and parentheses,
-// so it runs from the first '(' to the last ')'.
-bool ParseStat(const std::string& stat, std::string& name, char& state) {
+// so it runs from the first '(' to the last ')'. The start time is the 22nd
+// field, the 20th after the name; 0 when the line ends before it.
+bool ParseStat(const std::string& stat, ProcessInfo& info, char& state) {
     size_t open = stat.find('(');
     size_t close = stat.rfind(')');
     if (open == std::string::npos || close == std::string::npos || close < open || close + 2 >= stat.size())
         return false;
-    name = stat.substr(open + 1, close - open - 1);
+    info.name = stat.substr(open + 1, close - open - 1);
     state = stat[close + 2];
+    size_t at = close + 2;
+    for (int field = 3; field < 22 && at != std::string::npos; ++field) {
+        at = stat.find(' ', at);
+        if (at != std::string::npos) ++at;
+    }
+    info.startTime = 0;
+    if (at != std::string::npos) {
+        const char* end = stat.data() + stat.size();
+        std::from_chars(stat.data() + at, end, info.startTime);
+    }
     return true;
 }
 
@@ -52,8 +64,13 @@ bool ProcProcessList::Snapshot(std::vector<ProcessInfo>& processes) {
         ProcessInfo info;
         if (!ParsePid(entry->d_name, info.pid)) continue;
         char state = 0;
-        if (!ParseStat(ReadSmallFile(m_root + "/" + entry->d_name + "/stat"), info.name, state)) continue;
+        const std::string folder = m_root + "/" + entry->d_name;
+        if (!ParseStat(ReadSmallFile(folder + "/stat"), info, state)) continue;
         if (state == 'Z' || state == 'X' || state == 'x') continue;
+        // The process folder belongs to the process's user.
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0) continue;
+        info.uid = uint32_t(st.st_uid);
         processes.push_back(std::move(info));
     }
     ::closedir(dir);

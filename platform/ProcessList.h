@@ -1,7 +1,8 @@
 #pragma once
-// The processes running on the system, each with its process id and the
-// name of its executable, read from /proc. Logic that needs the list takes a
-// ProcessList, so that tests can hand it a list of their own.
+// The processes running on the system, each with its process id, the name
+// of its executable, its user and its start time, read from /proc. Logic
+// that needs the list takes a ProcessList, so that tests can hand it a list
+// of their own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ struct ProcessInfo {
     // The executable's file name without its folder, as the kernel keeps it
     // for the process (at most 15 bytes).
     std::string name;
+    // The user the process runs as.
+    uint32_t uid = 0;
+    // When the process started, in clock ticks after the system's boot: a
+    // later process that the system gives the same id started later.
+    uint64_t startTime = 0;
 };
 
 class ProcessList {

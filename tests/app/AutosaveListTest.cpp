@@ -28,6 +28,41 @@ TEST(AutosaveList, APathTooLongIsStoredAsNoName) {
     EXPECT_EQ(Pairs(back), (std::vector<Pair>{{1, fits}, {2, ""}, {3, ""}}));
 }
 
+// An entry's marks (its process's user and start time, and the instance
+// offering its file) sit at the end of the name field, where a reader that
+// takes the name up to its zero byte never looks; an entry without them, as
+// older lists hold, reads with none. They go back out as they came in; a
+// path too long to leave room for them keeps the path and drops the marks.
+TEST(AutosaveList, MarksAfterTheNameReadBackAsWritten) {
+    AutosaveEntry marked{7, "/d/save/~a.zrc"};
+    marked.mark = {1000, 0x0102030405060708ull};
+    marked.offeredBy = 9;
+    marked.offeredByMark = {1001, 77};
+    AutosaveEntry longPath{8, std::string(kAutosaveMarkedPathBytes + 1, 'x')};
+    longPath.mark = {1000, 5};
+    AutosaveEntry fitting{10, std::string(kAutosaveMarkedPathBytes, 'y')};
+    fitting.mark = {1000, 6};
+    const std::string bytes = FormatAutosaveList({marked, {3, "/old"}, longPath, fitting});
+    ASSERT_EQ(bytes.size(), 4u + 4 * 1004u);
+    EXPECT_EQ(bytes.substr(8, 15), std::string("/d/save/~a.zrc\0", 15)) << "the name as before";
+
+    const std::vector<AutosaveEntry> back = ParseAutosaveList(bytes);
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back[0].path, marked.path);
+    EXPECT_EQ(back[0].mark, marked.mark);
+    EXPECT_EQ(back[0].offeredBy, 9);
+    EXPECT_EQ(back[0].offeredByMark, marked.offeredByMark);
+    EXPECT_FALSE(back[1].mark.Known());
+    EXPECT_EQ(back[1].offeredBy, 0);
+    EXPECT_EQ(back[2].path, longPath.path);
+    EXPECT_FALSE(back[2].mark.Known());
+    EXPECT_EQ(back[3].path, fitting.path);
+    EXPECT_EQ(back[3].mark, fitting.mark);
+    EXPECT_EQ(FormatAutosaveList(back), bytes);
+    EXPECT_EQ(bytes.substr(1012, 1000), FormatAutosaveList({{3, "/old"}}).substr(8))
+        << "an entry without marks is stored as older lists store it";
+}
+
 TEST(AutosaveList, DamagedBytes) {
     const std::string one = FormatAutosaveList({{7, "/a"}});
     std::string unterminated = one;

@@ -65,23 +65,47 @@ TEST_F(AutosaveTest, EveryInstanceAutosavesIntoAFileOfItsOwn) {
 }
 
 // A crashed instance's file waits for recovery: no instance starting or
-// saving meanwhile takes up its name.
+// opening a project of that file name meanwhile takes up its name, whether
+// the offer is open, was declined, or the open command it started was
+// cancelled; and a copy in the folder that no entry names (left by an
+// earlier recovery) is never written over either.
 TEST_F(AutosaveTest, ACrashedInstancesFileIsNeverTakenUp) {
-    WriteList({{201, SaveFile("~line.zrc")}, {202, SaveFile("~line(2).zrc")}});
-    WriteBytes(SaveFile("~line.zrc"), "201's work");
-    WriteBytes(SaveFile("~line(2).zrc"), "202's work");
-    auto a = Start(301);
-    ui.answers = {MsgBox::IdCancel};
-    a->autosave->OnStartupRecovery(); // offers 201's file, 202's waits
-    a->host.projectPath = "/proj/line.zrc";
-    EXPECT_EQ(a->autosave->GetAutosaveFileName(), SaveFile("~line.zrc"))
-        << "the file offered and declined is no entry's";
-    auto b = Start(302);
-    b->host.projectPath = "/proj/line.zrc";
-    ui.answers = {MsgBox::IdCancel};
-    b->autosave->OnStartupRecovery();
-    EXPECT_EQ(b->autosave->GetAutosaveFileName(), SaveFile("~line(3).zrc"));
-    EXPECT_EQ(ReadBytes(SaveFile("~line(2).zrc")), "202's work");
+    struct Case {
+        const char* what;
+        int answer;
+        bool chooserCancelled;
+    } cases[] = {
+        {"declined", MsgBox::IdCancel, false},
+        {"chooser cancelled", MsgBox::IdYes, true},
+        {"still on offer", MsgBox::IdYes, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        processes.processes.clear();
+        std::filesystem::remove_all(data.Path() + "/save");
+        WriteList({{201, SaveFile("~line.zrc")}, {202, SaveFile("~line(2).zrc")}});
+        WriteBytes(SaveFile("~line.zrc"), "201's work");
+        WriteBytes(SaveFile("~line(2).zrc"), "202's work");
+        WriteBytes(SaveFile("~line(3).zrc"), "a copy no entry names");
+        auto a = Start(301);
+        ui.answers = {c.answer};
+        a->autosave->OnStartupRecovery(); // offers 201's file, 202's waits
+        if (c.chooserCancelled) {
+            a->autosave->TakeRecoveredFile();
+            a->autosave->EndOffer();
+        }
+        a->host.projectPath = "/proj/line.zrc";
+        EXPECT_EQ(a->autosave->GetAutosaveFileName(), SaveFile("~line(4).zrc"));
+        auto b = Start(302);
+        b->host.projectPath = "/proj/line.zrc";
+        ui.answers = {MsgBox::IdCancel};
+        b->autosave->OnStartupRecovery();
+        EXPECT_EQ(b->autosave->GetAutosaveFileName(), SaveFile("~line(5).zrc"));
+        EXPECT_EQ(ReadBytes(SaveFile("~line.zrc")), "201's work");
+        EXPECT_EQ(ReadBytes(SaveFile("~line(2).zrc")), "202's work");
+        EXPECT_EQ(ReadBytes(SaveFile("~line(3).zrc")), "a copy no entry names");
+        EXPECT_EQ(List().size(), 4u);
+    }
 }
 
 // Programs A and B have line.zrc from two folders open and autosave in turn;
@@ -109,7 +133,7 @@ TEST_F(AutosaveTest, RecoveryOpensTheCopyTheKilledInstanceWrote) {
         processes.End(killA ? 101 : 102);
 
         auto c = Start(103);
-        ui.answers = {MsgBox::IdOk};
+        ui.answers = {MsgBox::IdYes};
         ASSERT_TRUE(c->autosave->OnStartupRecovery());
         ASSERT_EQ(ui.shown.size(), 1u);
         const std::string recovered = c->autosave->TakeRecoveredFile();
@@ -156,12 +180,41 @@ TEST_F(AutosaveTest, AProjectOpenInAnotherRunningInstanceIsTold) {
     EXPECT_FALSE(a->autosave->ProjectOpenElsewhere()) << "b has another project now";
 
     b->host.projectPath = line;
+    const std::vector<ProcessInfo> running = processes.processes;
     processes.End(101); // a crashed
     EXPECT_FALSE(b->autosave->ProjectOpenElsewhere());
-    processes.Run(101);
+    processes.Run(101); // and the system gave its id to a later process
+    EXPECT_FALSE(b->autosave->ProjectOpenElsewhere());
+    processes.End(101);
+    processes.Run(101, "qorven", 2000); // or to another user's
+    EXPECT_FALSE(b->autosave->ProjectOpenElsewhere());
+    processes.processes = running;
     EXPECT_TRUE(b->autosave->ProjectOpenElsewhere());
     a->autosave->RemoveAutosaveEntry(); // a closed
     EXPECT_FALSE(b->autosave->ProjectOpenElsewhere());
+}
+
+// Two instances open one project before either has registered in the list
+// (both started with it on the command line): the one that opens it second
+// says so, and neither takes the other for a crashed one.
+TEST_F(AutosaveTest, AProjectOpenedBeforeStartUpIsTold) {
+    std::filesystem::create_directories(data.Path() + "/proj");
+    const std::string line = data.Path() + "/proj/line.zrc";
+    WriteBytes(line, "project");
+    auto a = Start(101);
+    auto b = Start(102);
+    a->host.projectPath = line;
+    b->host.projectPath = line;
+    a->autosave->UpdateAutosaveEntry();
+    EXPECT_FALSE(a->autosave->ProjectOpenElsewhere());
+    b->autosave->UpdateAutosaveEntry();
+    EXPECT_TRUE(b->autosave->ProjectOpenElsewhere());
+    a->autosave->OnStartupRecovery();
+    b->autosave->OnStartupRecovery();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_TRUE(a->autosave->ProjectOpenElsewhere());
+    EXPECT_EQ(Pairs(List()),
+              (std::vector<Pair>{{101, SaveFile("~line.zrc")}, {102, SaveFile("~line(2).zrc")}}));
 }
 
 // Ending without anyone to ask (a signal): work not saved stays in the file

@@ -5,11 +5,14 @@
 #include "app/AutosaveHost.h"
 #include "app/AutosaveList.h"
 #include "app/AutosaveManager.h"
-#include "platform/ShellDeletePath.h"
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectRecords.h"
 #include "platform/File.h"
 #include "platform/ProcessList.h"
 #include "platform/ResourceModule.h"
+#include "platform/ShellDeletePath.h"
+#include "platform/ShownPath.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -33,13 +36,24 @@ public:
         out = processes;
         return !fails;
     }
-    void Run(int32_t pid, const std::string& name = "qorven") { processes.push_back({pid, name}); }
+    // Each process started later than the one before.
+    void Run(int32_t pid, const std::string& name = "qorven", uint32_t uid = kUser) {
+        processes.push_back({pid, name, uid, ++lastStart});
+    }
+    // The mark of a running process (none when it does not run).
+    ProcessMark MarkOf(int32_t pid) const {
+        for (const ProcessInfo& p : processes)
+            if (p.pid == pid) return {p.uid, p.startTime};
+        return {};
+    }
     void End(int32_t pid) {
         std::erase_if(processes, [pid](const ProcessInfo& p) { return p.pid == pid; });
     }
 
+    static constexpr uint32_t kUser = 1000;
     std::vector<ProcessInfo> processes;
     bool fails = false;
+    uint64_t lastStart = 5000;
 };
 
 class FakeAutosaveHost : public AutosaveHost {
@@ -150,6 +164,13 @@ protected:
         return SaveFile(name);
     }
     bool InTrash(const std::string& name) const { return Exists(trash.File("files/" + name)); }
+    // The recovery question for a copy of the project (empty: never saved).
+    static std::string Question(const std::string& project, const std::string& copy) {
+        return ResourceString(kRecoveryQuestionText) + "\n\n" +
+               FormatMessageArgs(kRecoveryChoicesText,
+                                 {project.empty() ? ResourceString(kUnsavedProjectText) : QuotedPath(project),
+                                  QuotedPath(copy)});
+    }
 
     TempDir data;
     TempDir trash;

@@ -84,14 +84,20 @@ TEST_F(AutosaveTest, AKilledProcessIsFoundDeadThroughProc) {
     // dead, this process's is alive.
     const int32_t unusedPid = 2000000000;
     Instance next(unusedPid, data.Path(), proc, trash.Path(), isInstance);
-    ui.answers = {MsgBox::IdOk};
+    ui.answers = {MsgBox::IdYes};
     next.autosave->OnStartupRecovery();
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(next.autosave->TakeRecoveredFile(), childFile);
+    // The child's entry waits, offered, until its file is opened.
     const auto after = List();
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(after[0].pid, ::getpid());
-    EXPECT_EQ(after[1].pid, unusedPid);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0].pid, child);
+    EXPECT_EQ(after[0].offeredBy, unusedPid);
+    EXPECT_EQ(after[1].pid, ::getpid());
+    EXPECT_EQ(after[2].pid, unusedPid);
+    // Each entry records its process's start, which /proc gives.
+    EXPECT_TRUE(after[0].mark.Known());
+    EXPECT_TRUE(after[1].mark.Known());
 }
 
 } // namespace

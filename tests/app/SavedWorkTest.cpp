@@ -50,6 +50,55 @@ bool FileExists(const std::string& path) {
     return std::filesystem::exists(path);
 }
 
+// Kills and reaps the child however the test ends.
+struct RunningProgram {
+    pid_t pid = -1;
+    void End() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~RunningProgram() { End(); }
+};
+
+// Another process, running under the program's name, that registered with
+// the project at path open; returns once it has.
+void StartProgramWith(RunningProgram& program, const std::string& dataFolder, const std::string& path) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    program.pid = ::fork();
+    ASSERT_GE(program.pid, 0);
+    if (program.pid == 0) {
+        ::close(report[0]);
+        ::prctl(PR_SET_NAME, "qorven");
+        struct Host : AutosaveHost {
+            ProjectDocument* GetProjectDoc() override { return nullptr; }
+            const ProjectRecords& GetProjectRecords() override { return records; }
+            std::string ProjectPath() const override { return path; }
+            bool IsPrinting() const override { return false; }
+            void PostCommand(int32_t) override {}
+            ProjectRecords records;
+            std::string path;
+        } host;
+        host.path = path;
+        AutosaveEnvironment env;
+        env.dataFolder = dataFolder;
+        // The test program that started it runs under another name.
+        env.isInstanceName = [](const std::string&) { return true; };
+        AutosaveManager autosave(host, env);
+        autosave.OnStartupRecovery();
+        const char ok = 1;
+        if (::write(report[1], &ok, 1) != 1) ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(report[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(report[0], &ok, 1), 1);
+    ::close(report[0]);
+}
+
 // A main frame on a data folder of the test's own, registered in the
 // autosave list as a started program is, with its trash in the test folder.
 class SavedWorkTest : public ::testing::Test {
@@ -222,18 +271,23 @@ TEST_F(SavedWorkTest, AFailedSaveSaysWhichFileAndWhy) {
 
 // The autosave copy of a crashed program's p1.zrc, with that program's entry
 // in the list; the project was last saved in projects/.
+// The program recorded the project in its record file; the project last
+// opened here is another one, elsewhere.
 void SavedWorkTest::CrashedProgramLeftACopy() {
     std::filesystem::create_directories(dir.File("projects"));
+    std::filesystem::create_directories(dir.File("elsewhere"));
     frame.OnFileNew();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
     ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File("projects/p1.zrc"), frame.Records()));
     frame.CloseProject();
-    frame.AddToRecentFileList(dir.File("projects/p1.zrc"));
+    frame.AddToRecentFileList(dir.File("elsewhere/other.zrc"));
     std::filesystem::create_directories(dir.File("save"));
     ASSERT_TRUE(std::filesystem::copy_file(dir.File("projects/p1.zrc"), SaveFile("~p1.zrc")));
     const int32_t crashed = 0x7FFFFFF0; // above any process id the system gives
     ASSERT_TRUE(
         WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList({{crashed, SaveFile("~p1.zrc")}})));
+    ASSERT_TRUE(WriteFileAtomically(SaveFile(std::to_string(crashed) + ".project"),
+                                    CanonicalPath(dir.File("projects/p1.zrc"))));
 }
 
 // Start-up offers the crashed program's copy, answered OK, and the open
@@ -248,23 +302,29 @@ void SavedWorkTest::RecoverTheCopy() {
 }
 
 // A project recovered after a crash comes from the autosave folder: it is
-// unsaved work without a file of its own, so Save asks where it goes, in the
-// folder of the project last saved rather than the autosave folder the open
-// dialog visited, and a target in the autosave folder is refused.
+// unsaved work without a file of its own, so Save asks where it goes. The
+// question and the window name the project the copy belongs to, and Save
+// starts in that project's folder with its name (not in the folder of the
+// project last opened, nor the autosave folder the open dialog visited); a
+// target in the autosave folder is refused.
 TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
     CrashedProgramLeftACopy();
     RecoverTheCopy();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_THAT(ui.shown[0], HasSubstr(QuotedPath(CanonicalPath(dir.File("projects/p1.zrc")))));
     EXPECT_TRUE(frame.ProjectPath().empty());
     EXPECT_TRUE(frame.IsModified()) << "closing asks to save the recovered work";
-    EXPECT_NE(window.title, "~p1.zrc");
+    EXPECT_EQ(window.title, "p1.zrc");
 
     ui.shown.clear();
     ui.saveFiles = {SaveFile("p1.zrc"), dir.File("save/../save/sub/p1.zrc"),
                     dir.File("projects/p1 recovered.zrc")};
     frame.OnFileSave();
     ASSERT_EQ(ui.saveRequests.size(), 3u) << "a target in the autosave folder asks again";
-    for (const FileDialogRequest& request : ui.saveRequests)
-        EXPECT_EQ(request.initialFolder, dir.File("projects"));
+    for (const FileDialogRequest& request : ui.saveRequests) {
+        EXPECT_EQ(CanonicalPath(request.initialFolder), CanonicalPath(dir.File("projects")));
+        EXPECT_EQ(request.initialFile, "p1.zrc");
+    }
     ASSERT_EQ(ui.shown.size(), 2u);
     for (const std::string& text : ui.shown)
         EXPECT_EQ(text, FormatMessageText(64440, QuotedPath(frame.Autosave().SaveFolder())));
@@ -287,15 +347,51 @@ TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
     EXPECT_EQ(frame.ProjectPath(), dir.File("projects/p1 recovered.zrc"));
 }
 
+// The user declines the recovery, or cancels the file chooser it opens, and
+// opens the project itself: the copy stays as the crashed program left it,
+// its entry on offer for the next start, and the project autosaves into a
+// file of its own.
+TEST_F(SavedWorkTest, ADeclinedCopyStaysOnOfferWhenItsProjectIsOpened) {
+    for (const int answer : {MsgBox::IdCancel, MsgBox::IdYes}) {
+        SCOPED_TRACE(answer == MsgBox::IdCancel ? "declined" : "chooser cancelled");
+        std::filesystem::remove_all(dir.File("save"));
+        CrashedProgramLeftACopy();
+        const std::string copy = FileBytes(SaveFile("~p1.zrc"));
+        ui.answers = {answer};
+        StartProgram();
+        if (answer == MsgBox::IdYes) frame.OnFileOpen(); // the chooser is cancelled
+        ui.openFiles = {dir.File("projects/p1.zrc")};
+        frame.OnFileOpen();
+        ASSERT_EQ(frame.ProjectPath(), dir.File("projects/p1.zrc"));
+        frame.Autosave().AutosaveStep();
+        EXPECT_EQ(OwnEntry(), SaveFile("~p1(2).zrc"));
+        EXPECT_EQ(FileBytes(SaveFile("~p1.zrc")), copy);
+        const std::vector<AutosaveEntry> entries = List();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].path, SaveFile("~p1.zrc"));
+        EXPECT_EQ(entries[0].offeredBy, 0) << "free for the next start to offer";
+        frame.CloseProject();
+        frame.Autosave().RemoveAutosaveEntry();
+        EXPECT_EQ(List().size(), 1u);
+        EXPECT_EQ(FileBytes(SaveFile("~p1.zrc")), copy);
+    }
+}
+
 // The recovered copy becomes the program's own autosave file: its entry
-// names it, so a crash before the save offers it again, and once the project
-// is saved elsewhere it goes to the trash as any autosave file goes.
+// names it, and its record the project it belongs to, so a crash before the
+// save offers it again under that project's name; once the project is saved
+// elsewhere it goes to the trash as any autosave file goes.
 TEST_F(SavedWorkTest, TheRecoveredCopyGoesOnceTheProjectIsSaved) {
     CrashedProgramLeftACopy();
     RecoverTheCopy();
     EXPECT_EQ(OwnEntry(), SaveFile("~p1.zrc"));
     EXPECT_FALSE(FileBytes(SaveFile("~p1.zrc")).empty());
     EXPECT_EQ(List().size(), 1u) << "only this program's entry";
+    std::vector<std::string> records;
+    for (const auto& file : std::filesystem::directory_iterator(dir.File("save")))
+        if (file.path().extension() == ".project") records.push_back(FileBytes(file.path().string()));
+    EXPECT_EQ(records, std::vector<std::string>{CanonicalPath(dir.File("projects/p1.zrc"))})
+        << "only this program's record, naming the project";
 
     // A failed save keeps it.
     ui.saveFiles = {Unwritable()};
@@ -310,8 +406,8 @@ TEST_F(SavedWorkTest, TheRecoveredCopyGoesOnceTheProjectIsSaved) {
     EXPECT_TRUE(FileExists(Trash() + "/files/~p1.zrc"));
 }
 
-// A file of the autosave folder that another program's entry names stays
-// that program's, however the path it is opened by is written (a link to the
+// A file of the autosave folder that another running program's entry names
+// stays that program's, however the path it is opened by is written (a link to the
 // folder, "..", doubled slashes): opening it gives the project an autosave
 // file of its own, and saving the project leaves the file where it is.
 TEST_F(SavedWorkTest, AnotherProgramsAutosaveFileIsNotTakenOver) {
@@ -319,9 +415,12 @@ TEST_F(SavedWorkTest, AnotherProgramsAutosaveFileIsNotTakenOver) {
     frame.OnFileNew();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
     ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(SaveFile("~theirs.zrc"), frame.Records()));
+    RunningProgram other;
+    StartProgramWith(other, dir.Path(), "");
     std::vector<AutosaveEntry> entries = List();
-    const int32_t other = 0x7FFFFFF1;
-    entries.insert(entries.begin(), AutosaveEntry{other, SaveFile("~theirs.zrc")});
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries[1].pid, other.pid);
+    entries[1].path = SaveFile("~theirs.zrc");
     ASSERT_TRUE(WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList(entries)));
     std::filesystem::create_directory_symlink(dir.File("save"), dir.File("link"));
     std::filesystem::create_symlink(SaveFile("~theirs.zrc"), dir.File("theirs.lnk"));
@@ -343,7 +442,7 @@ TEST_F(SavedWorkTest, AnotherProgramsAutosaveFileIsNotTakenOver) {
         ASSERT_TRUE(frame.SaveProject());
         EXPECT_TRUE(FileExists(SaveFile("~theirs.zrc")));
         EXPECT_FALSE(FileExists(Trash() + "/files/~theirs.zrc"));
-        EXPECT_EQ(List().front().path, SaveFile("~theirs.zrc")) << "their entry stays";
+        EXPECT_EQ(List()[1].path, SaveFile("~theirs.zrc")) << "their entry stays";
     }
 }
 
@@ -359,6 +458,7 @@ TEST_F(SavedWorkTest, ACopyOpenedThroughALinkIsTakenOverByItsOwnName) {
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
     EXPECT_TRUE(frame.ProjectPath().empty());
     EXPECT_EQ(OwnEntry(), CanonicalPath(SaveFile("~p1.zrc")));
+    EXPECT_EQ(List().size(), 1u) << "the crashed program's entry went with its copy";
     ui.saveFiles = {dir.File("projects/p2.zrc")};
     ASSERT_TRUE(frame.SaveProject());
     EXPECT_FALSE(FileExists(SaveFile("~p1.zrc")));
@@ -438,55 +538,6 @@ TEST_F(SavedWorkTest, EndingAtASignalKeepsOnlyUnsavedWork) {
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(OwnEntry(), "(no entry)");
     EXPECT_FALSE(FileExists(SaveFile("~p1.zrc")));
-}
-
-// Kills and reaps the child however the test ends.
-struct RunningProgram {
-    pid_t pid = -1;
-    void End() {
-        if (pid <= 0) return;
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    ~RunningProgram() { End(); }
-};
-
-// Another process, running under the program's name, that registered with
-// the project at path open; returns once it has.
-void StartProgramWith(RunningProgram& program, const std::string& dataFolder, const std::string& path) {
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    program.pid = ::fork();
-    ASSERT_GE(program.pid, 0);
-    if (program.pid == 0) {
-        ::close(report[0]);
-        ::prctl(PR_SET_NAME, "qorven");
-        struct Host : AutosaveHost {
-            ProjectDocument* GetProjectDoc() override { return nullptr; }
-            const ProjectRecords& GetProjectRecords() override { return records; }
-            std::string ProjectPath() const override { return path; }
-            bool IsPrinting() const override { return false; }
-            void PostCommand(int32_t) override {}
-            ProjectRecords records;
-            std::string path;
-        } host;
-        host.path = path;
-        AutosaveEnvironment env;
-        env.dataFolder = dataFolder;
-        // The test program that started it runs under another name.
-        env.isInstanceName = [](const std::string&) { return true; };
-        AutosaveManager autosave(host, env);
-        autosave.OnStartupRecovery();
-        const char ok = 1;
-        if (::write(report[1], &ok, 1) != 1) ::_exit(1);
-        for (;;)
-            ::pause();
-    }
-    ::close(report[1]);
-    char ok = 0;
-    ASSERT_EQ(::read(report[0], &ok, 1), 1);
-    ::close(report[0]);
 }
 
 // Opening a project that another running program has open says so, with the

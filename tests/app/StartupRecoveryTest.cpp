@@ -2,22 +2,20 @@
 // an instance that crashed, one per start.
 #include "AutosaveTestSupport.h"
 
-#include "platform/CodePage.h"
+#include "platform/FileIdentity.h"
 
 namespace qv::test {
 namespace {
 
 using Pair = std::pair<int32_t, std::string>;
 
-std::vector<std::string> Question() {
-    return {FromUtf8("上一次程序未正常结束,是否打开系统自动存储程序?")};
-}
-
 TEST_F(AutosaveTest, AFirstStartMakesTheFolderAndAListOfOneEntry) {
     ASSERT_FALSE(std::filesystem::exists(data.Path() + "/save"));
     auto a = Start(101);
     EXPECT_TRUE(a->autosave->OnStartupRecovery());
-    EXPECT_EQ(ReadBytes(ListPath()), FormatAutosaveList({{101, StampedFile(101)}}));
+    AutosaveEntry own{101, StampedFile(101)};
+    own.mark = processes.MarkOf(101);
+    EXPECT_EQ(ReadBytes(ListPath()), FormatAutosaveList({own}));
     EXPECT_EQ(ReadBytes(ListPath()).size(), 1008u);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_TRUE(a->sleeps.empty());
@@ -32,45 +30,115 @@ TEST_F(AutosaveTest, NothingHappensWhenTheProcessesCannotBeListed) {
 }
 
 // Two instances run, the second is killed; the next start asks once for the
-// killed one's file and drops its entry, whatever the answer.
-TEST_F(AutosaveTest, AKilledInstanceIsOfferedOnceWhateverTheAnswer) {
-    for (int answer : {MsgBox::IdOk, MsgBox::IdCancel}) {
-        SCOPED_TRACE(answer);
+// killed one's file, naming its project. Yes hands the file to the open
+// command and keeps the entry, marked as this instance's offer, until the
+// file is taken; No sends the file to the trash with its entry; Cancel
+// keeps both for the next start.
+TEST_F(AutosaveTest, AKilledInstanceIsOfferedUntilRecoveredOrDiscarded) {
+    struct Case {
+        const char* what;
+        int answer;
+        bool entryStays;
+        bool offeredAgain;
+    } cases[] = {
+        {"Yes", MsgBox::IdYes, true, false},
+        {"No: discard", MsgBox::IdNo, false, false},
+        {"Cancel: keep", MsgBox::IdCancel, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::filesystem::remove_all(data.Path() + "/save");
+        std::filesystem::remove_all(trash.Path() + "/files");
         ui.shown.clear();
         auto a = Start(101);
         auto b = Start(102);
         ASSERT_TRUE(a->autosave->OnStartupRecovery());
         ASSERT_TRUE(b->autosave->OnStartupRecovery());
+        b->host.projectPath = data.Path() + "/proj/line.zrc";
+        b->autosave->UpdateAutosaveEntry();
         EXPECT_TRUE(ui.shown.empty()) << "both run";
-        WriteBytes(StampedFile(102), "autosaved");
+        WriteBytes(SaveFile("~line.zrc"), "autosaved");
         processes.End(102);
 
-        auto c = Start(103);
-        ui.answers = {answer};
-        EXPECT_TRUE(c->autosave->OnStartupRecovery());
-        EXPECT_EQ(ui.shown, Question());
-        EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{101, StampedFile(101)}, {103, StampedFile(103)}}));
-        if (answer == MsgBox::IdOk) {
-            EXPECT_EQ(c->host.posted, std::vector<int32_t>{kOpenProjectCommand});
-            EXPECT_TRUE(c->autosave->IsRecovered());
+        auto c3 = Start(103);
+        ui.answers = {c.answer};
+        EXPECT_TRUE(c3->autosave->OnStartupRecovery());
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Question(CanonicalPath(data.Path() + "/proj/line.zrc"),
+                                                              SaveFile("~line.zrc"))});
+        EXPECT_EQ(ui.flags.back() & 0xF, unsigned(MsgBox::YesNoCancel));
+        std::vector<Pair> expected{{101, StampedFile(101)}};
+        if (c.entryStays) expected.push_back({102, SaveFile("~line.zrc")});
+        expected.push_back({103, StampedFile(103)});
+        EXPECT_EQ(Pairs(List()), expected);
+        EXPECT_EQ(Exists(SaveFile("~line.zrc")), c.entryStays);
+        EXPECT_EQ(InTrash("~line.zrc"), !c.entryStays);
+        if (c.answer == MsgBox::IdYes) {
+            EXPECT_EQ(c3->host.posted, std::vector<int32_t>{kOpenProjectCommand});
+            EXPECT_TRUE(c3->autosave->IsRecovered());
             // The open command's chooser starts on the file, once.
-            EXPECT_EQ(c->autosave->TakeRecoveredFile(), StampedFile(102));
-            EXPECT_EQ(c->autosave->TakeRecoveredFile(), "");
-            EXPECT_FALSE(c->autosave->IsRecovered());
+            EXPECT_EQ(c3->autosave->TakeRecoveredFile(), SaveFile("~line.zrc"));
+            EXPECT_EQ(c3->autosave->TakeRecoveredFile(), "");
+            EXPECT_FALSE(c3->autosave->IsRecovered());
         } else {
-            EXPECT_TRUE(c->host.posted.empty());
-            EXPECT_FALSE(c->autosave->IsRecovered());
-            EXPECT_EQ(c->autosave->TakeRecoveredFile(), "");
-            // The instance goes on with its own file, not the crashed one's.
-            EXPECT_EQ(c->autosave->GetAutosaveFileName(), StampedFile(103));
+            EXPECT_TRUE(c3->host.posted.empty());
+            EXPECT_FALSE(c3->autosave->IsRecovered());
+            EXPECT_EQ(c3->autosave->TakeRecoveredFile(), "");
         }
-        EXPECT_TRUE(Exists(StampedFile(102))) << "the offered file is kept";
+        // The instance goes on with its own file, not the crashed one's.
+        EXPECT_EQ(c3->autosave->GetAutosaveFileName(), StampedFile(103));
 
+        // A start while c3 holds the offer open (its chooser shows) does not
+        // offer the file too; a start after a Cancel does.
         auto d = Start(104);
+        ui.answers = {MsgBox::IdCancel};
         d->autosave->OnStartupRecovery();
-        EXPECT_EQ(ui.shown.size(), 1u) << "asked only once";
+        EXPECT_EQ(ui.shown.size(), c.offeredAgain ? 2u : 1u);
         processes.processes.clear();
+    }
+}
+
+// The instance asking ends before it is answered (killed, or its chooser
+// never returns): its offer dies with it, and the next start asks again.
+TEST_F(AutosaveTest, AnOfferWhoseInstanceEndedIsMadeAgain) {
+    WriteList({{201, SaveFile("~line.zrc")}});
+    WriteBytes(SaveFile("~line.zrc"), "201's work");
+    auto a = Start(301);
+    ui.answers = {MsgBox::IdYes};
+    a->autosave->OnStartupRecovery();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    processes.End(301); // killed while its chooser shows
+
+    auto b = Start(302);
+    ui.answers = {MsgBox::IdCancel};
+    b->autosave->OnStartupRecovery();
+    EXPECT_EQ(ui.shown, std::vector<std::string>(2, Question("", SaveFile("~line.zrc"))));
+    EXPECT_EQ(ReadBytes(SaveFile("~line.zrc")), "201's work");
+}
+
+// While one instance asks, another starts: it offers the next crashed
+// entry, or nothing, never the file being offered.
+TEST_F(AutosaveTest, AFileOnOfferIsNotOfferedBySecondInstance) {
+    for (const bool second : {false, true}) {
+        SCOPED_TRACE(second ? "a second crashed entry" : "one crashed entry");
+        processes.processes.clear();
+        ui.shown.clear();
+        std::vector<AutosaveEntry> crashed{{201, SaveFile("~first.zrc")}};
+        if (second) crashed.push_back({202, SaveFile("~second.zrc")});
+        WriteList(crashed);
+        WriteBytes(SaveFile("~first.zrc"), "1");
+        WriteBytes(SaveFile("~second.zrc"), "2");
+        auto a = Start(301);
+        auto b = Start(302);
+        ui.whileShown = [&] {
+            ui.answers = {MsgBox::IdCancel, MsgBox::IdCancel};
+            b->autosave->OnStartupRecovery();
+        };
+        a->autosave->OnStartupRecovery();
+        // a's question, then b's, asked while a's is open.
+        std::vector<std::string> asked{Question("", SaveFile("~first.zrc"))};
+        if (second) asked.push_back(Question("", SaveFile("~second.zrc")));
+        EXPECT_EQ(ui.shown, asked);
+        EXPECT_EQ(List().size(), crashed.size() + 2) << "every crashed entry stays after Cancel";
     }
 }
 
@@ -78,49 +146,71 @@ TEST_F(AutosaveTest, TwoCrashedEntriesAreOfferedAtTwoStarts) {
     WriteList({{201, SaveFile("~first.zrc")}, {202, SaveFile("~second.zrc")}});
     WriteBytes(SaveFile("~first.zrc"), "1");
     WriteBytes(SaveFile("~second.zrc"), "2");
-    ui.answers = {MsgBox::IdOk, MsgBox::IdOk};
+    ui.answers = {MsgBox::IdYes, MsgBox::IdYes};
 
     auto a = Start(301);
     a->autosave->OnStartupRecovery();
     EXPECT_EQ(a->autosave->TakeRecoveredFile(), SaveFile("~first.zrc"));
-    EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{202, SaveFile("~second.zrc")}, {301, StampedFile(301)}}));
 
     auto b = Start(302);
     b->autosave->OnStartupRecovery();
     EXPECT_EQ(b->autosave->TakeRecoveredFile(), SaveFile("~second.zrc"));
-    EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{301, StampedFile(301)}, {302, StampedFile(302)}}));
 
     auto c = Start(303);
     c->autosave->OnStartupRecovery();
     EXPECT_EQ(ui.shown.size(), 2u);
     EXPECT_FALSE(c->autosave->IsRecovered());
+    EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{201, SaveFile("~first.zrc")},
+                                                {202, SaveFile("~second.zrc")},
+                                                {301, StampedFile(301)},
+                                                {302, StampedFile(302)},
+                                                {303, StampedFile(303)}}))
+        << "both files wait for the open commands";
 }
 
-// Entries whose process does not run the program are dropped; their file is
-// offered only when it can be opened.
+// Entries whose process does not run the program are crashed; their file is
+// offered only when it can be opened, and an entry without one is dropped.
+// An entry that records its process's user and start time is alive only
+// while that very process runs: not a later process of the program that the
+// system gave the same id, nor another user's.
 TEST_F(AutosaveTest, WhichEntriesCountAsCrashed) {
+    const ProcessMark recorded{FakeProcessList::kUser, 42};
     struct Case {
         const char* what;
         const char* runningName; // of process 201; null: not running
+        ProcessMark entryMark;   // as the entry records it
+        ProcessMark running;     // of process 201 (a zero start: a new one)
         bool fileExists;
         bool offered;
     } cases[] = {
-        {"instance running", "qorven", true, false},
-        {"process gone", nullptr, true, true},
-        {"process gone, its file never written", nullptr, false, false},
-        {"id taken by another program", "bash", true, true},
-        {"the program under another name", "qorven-old", true, true},
-        {"the program's name in capitals", "QORVEN", true, true},
+        {"instance running", "qorven", {}, {}, true, false},
+        {"process gone", nullptr, {}, {}, true, true},
+        {"process gone, its file never written", nullptr, {}, {}, false, false},
+        {"id taken by another program", "bash", {}, {}, true, true},
+        {"the program under another name", "qorven-old", {}, {}, true, true},
+        {"the program's name in capitals", "QORVEN", {}, {}, true, true},
+        {"the very process running", "qorven", recorded, recorded, true, false},
+        {"a later run of the program on its id",
+         "qorven",
+         recorded,
+         {FakeProcessList::kUser, 43},
+         true,
+         true},
+        {"another user's run of the program on its id", "qorven", recorded, {2000, 42}, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         processes.processes.clear();
         ui.shown.clear();
         std::filesystem::remove_all(data.Path() + "/save");
-        WriteList({{201, SaveFile("~old.zrc")}});
+        AutosaveEntry entry{201, SaveFile("~old.zrc")};
+        entry.mark = c.entryMark;
+        WriteList({entry});
         if (c.fileExists) WriteBytes(SaveFile("~old.zrc"), "autosaved");
         if (c.runningName) processes.Run(201, c.runningName);
-        ui.answers = {MsgBox::IdOk};
+        if (c.running.Known())
+            processes.processes.back() = {201, c.runningName, c.running.uid, c.running.startTime};
+        ui.answers = {MsgBox::IdYes};
 
         auto a = Start(301);
         a->autosave->OnStartupRecovery();
@@ -128,13 +218,10 @@ TEST_F(AutosaveTest, WhichEntriesCountAsCrashed) {
         EXPECT_EQ(a->autosave->IsRecovered(), c.offered);
         EXPECT_EQ(a->host.posted.size(), c.offered ? 1u : 0u);
         std::vector<Pair> expected;
-        if (c.runningName && std::string(c.runningName) == "qorven")
-            expected.push_back({201, SaveFile("~old.zrc")});
+        if (c.fileExists) expected.push_back({201, SaveFile("~old.zrc")});
         expected.push_back({301, StampedFile(301)});
         EXPECT_EQ(Pairs(List()), expected);
-        if (!c.offered) {
-            EXPECT_EQ(a->autosave->GetAutosaveFileName(), StampedFile(301));
-        }
+        EXPECT_EQ(a->autosave->GetAutosaveFileName(), StampedFile(301));
     }
 }
 
@@ -147,7 +234,7 @@ TEST_F(AutosaveTest, InstancesWithoutEntriesHideNoCrashedEntry) {
     processes.Run(901);
     auto a = Start(301);
     a->autosave->OnStartupRecovery();
-    EXPECT_EQ(ui.shown, Question());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Question("", SaveFile("~old.zrc"))});
 }
 
 // A crashed instance whose process id the new instance now has: its entry is
@@ -155,11 +242,11 @@ TEST_F(AutosaveTest, InstancesWithoutEntriesHideNoCrashedEntry) {
 TEST_F(AutosaveTest, AnEntryLeftWithTheOwnProcessIdIsOffered) {
     WriteList({{301, SaveFile("~old.zrc")}});
     WriteBytes(SaveFile("~old.zrc"), "autosaved");
-    ui.answers = {MsgBox::IdOk};
+    ui.answers = {MsgBox::IdYes};
     auto a = Start(301);
     a->autosave->OnStartupRecovery();
     EXPECT_EQ(a->autosave->TakeRecoveredFile(), SaveFile("~old.zrc"));
-    EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{301, StampedFile(301)}}));
+    EXPECT_EQ(Pairs(List()), (std::vector<Pair>{{301, SaveFile("~old.zrc")}, {301, StampedFile(301)}}));
 }
 
 // This instance counts as running even when its executable has another name.

@@ -40,6 +40,27 @@ TEST(ProcessList, RunningProcessesWithTheirNames) {
     EXPECT_FALSE(ProcProcessList(root.File("missing")).Snapshot(list));
 }
 
+// The start time is the 22nd field of stat, counted after the name however
+// many spaces the name holds; 0 when the line ends before it.
+TEST(ProcessList, StartTimesAndUsers) {
+    const std::string fields = " S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 ";
+    TempDir root;
+    Process(root, "50", "50 (qorven)" + fields + "98765 19 20");
+    Process(root, "51", "51 (a b) c)" + fields + "12345678901234 19");
+    Process(root, "52", "52 (short) S 1 2");
+    std::vector<ProcessInfo> list;
+    ASSERT_TRUE(ProcProcessList(root.Path()).Snapshot(list));
+    std::sort(list.begin(), list.end(),
+              [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].startTime, 98765u);
+    EXPECT_EQ(list[1].name, "a b) c");
+    EXPECT_EQ(list[1].startTime, 12345678901234u);
+    EXPECT_EQ(list[2].startTime, 0u);
+    for (const ProcessInfo& p : list)
+        EXPECT_EQ(p.uid, ::getuid()) << "the owner of the process folder";
+}
+
 TEST(ProcessList, ThisProcessIsListedUnderItsName) {
     std::string name;
     std::getline(std::ifstream("/proc/self/comm"), name);
@@ -49,6 +70,8 @@ TEST(ProcessList, ThisProcessIsListedUnderItsName) {
         std::find_if(list.begin(), list.end(), [](const ProcessInfo& p) { return p.pid == ::getpid(); });
     ASSERT_NE(self, list.end());
     EXPECT_EQ(self->name, name);
+    EXPECT_EQ(self->uid, ::getuid());
+    EXPECT_GT(self->startTime, 0u);
 }
 
 } // namespace

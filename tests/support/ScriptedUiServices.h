@@ -4,6 +4,7 @@
 #include "platform/UiServices.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ public:
         shown.push_back(text);
         captions.push_back(caption);
         flags.push_back(boxFlags);
+        // What happens elsewhere while the box is open.
+        if (whileShown) std::exchange(whileShown, {})();
         if (!answers.empty()) {
             int a = answers.front();
             answers.pop_front();
@@ -55,6 +58,7 @@ public:
     void PostToUiThread(std::function<void()> fn) override { fn(); }
 
     std::deque<int> answers;                      // message box results, in order
+    std::function<void()> whileShown;             // runs once, inside the next message box
     std::deque<std::string> openFiles, saveFiles; // chosen paths, in order
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::deque<std::string> folders;                                 // chosen folders, in order
