@@ -213,9 +213,8 @@ LineEvidence WeighLines(std::string_view bytes, CodePage codePage) {
     return evidence;
 }
 
-// Whether the bytes read as UTF-8 hold a character beyond ASCII, a
-// byte-order mark aside (which shows as nothing): text that the UTF-8
-// reading would store otherwise than the code page reading.
+} // namespace
+
 bool HoldsUtf8Text(std::string_view bytes) {
     size_t at = 0;
     while (at < bytes.size()) {
@@ -229,8 +228,6 @@ bool HoldsUtf8Text(std::string_view bytes) {
     }
     return false;
 }
-
-} // namespace
 
 bool HasCommentExportForm(std::string_view bytes) {
     bool any = false;

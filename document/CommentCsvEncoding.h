@@ -87,6 +87,11 @@ bool ReadsAsCommonCodePageText(std::string_view bytes, CodePage codePage);
 // quotes, holds a comma or a quote and has every quote inside doubled.
 bool HasCommentExportForm(std::string_view bytes);
 
+// True when the bytes read as UTF-8 hold a well-formed character beyond
+// ASCII, a byte-order mark aside (which shows as nothing): text that the
+// UTF-8 reading would store otherwise than the code page reading.
+bool HoldsUtf8Text(std::string_view bytes);
+
 // How the import reads a file without a byte-order mark.
 struct CommentFileReading {
     bool utf8 = false;

@@ -271,10 +271,6 @@ void CDeviceCommentDlg::OnListCellEmptied(int32_t row, int32_t column) {
     if (column == kCommentColumn) m_rows.ClearCell(row);
 }
 
-void CDeviceCommentDlg::OnEditorKeyDown(uint32_t vk) {
-    if (vk == 'V') PasteComments();
-}
-
 void CDeviceCommentDlg::OnEditorPaste() {
     PasteComments();
 }
