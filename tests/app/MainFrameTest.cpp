@@ -728,11 +728,16 @@ TEST_F(MainFrameTest, AProgramImportChecksTheFileBeforeAskingForItsName) {
     NewProject();
     struct Case {
         const char* file;
-        const char* content;
+        std::string content;
         std::string reason;
     };
+    // A column file's line too long to take, after a title line, is counted
+    // in the whole file and shown cut.
+    const std::string longLine = "\"1\",\"\",\"LD\",\"" + std::string(300, 'x') + "\"";
     const Case cases[] = {
         {"bad.txt", "LD X0\r\nZZZ 1\r\nEND\r\n", FormatMessageArgs(65035, {2, "ZZZ 1"})},
+        {"long.csv", "Step,Instruction\r\n\"0\",\"\",\"LD\",\"X0\"\r\n" + longLine + "\r\n",
+         FormatMessageArgs(65035, {3, longLine.substr(0, 60)})},
         {"empty.txt", "", ResourceString(65038)},
         {"empty.csv", "", ResourceString(65038)},
     };
