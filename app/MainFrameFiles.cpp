@@ -14,6 +14,7 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/ByteString.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/Paths.h"
@@ -37,12 +38,16 @@ enum : int32_t {
     kOpenFilter = 61686,            // "工程文件(%s)|%s||"
     kSaveFilter = 61687,            // "工程文件(%s)|%s|所有文件 (*.*)|*.*||"
     kCannotImportNamedFile = 65034, // the file and the reason
-    kNotAProgramLine = 65035,       // the reason: a line that is no instruction
+    kNotAProgramLine = 65035,       // the reason: the line that is no instruction
+    kNoProgramLines = 65038,        // the reason: a file without a line
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
     kNotInSaveFolder = 64440, // the autosave folder
     kOpenElsewhere = 64495,   // the project is open in another running program
 };
+
+// The most bytes of a bad line that the import's message shows.
+constexpr size_t kShownImportLineBytes = 60;
 
 constexpr const char* kProjectPattern = "*.zrc";
 
@@ -461,20 +466,26 @@ void MainFrame::OnImportProgram() {
         ShowFileFailure(CannotOpenFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
         return;
     }
-    std::string name;
-    if (!m_window.RunProgramNameDialog(name)) return;
+    // The file is checked before its program is named: a file that holds
+    // no program is refused, naming its first bad line.
     auto program = std::make_unique<CBooleanProgram>();
     // Its comment rows show the project's comments, now and after a change.
     program->projectComments = &m_doc->GetDeviceComments();
     program->specialNotes = m_doc->specialNotes.get();
     CMemFile file(std::move(bytes));
-    const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file)
-                                                        : program->ImportFromTextFile(file);
-    if (!imported) {
-        ShowFileFailure(
-            FormatMessageArgs(kCannotImportNamedFile, {QuotedPath(path), ResourceString(kNotAProgramLine)}));
+    CBooleanProgram::ImportFailure failure;
+    const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file, &failure)
+                                                        : program->ImportFromTextFile(file, &failure);
+    if (!imported || program->Rows().empty()) {
+        std::string line = failure.text.substr(0, FitToByteLength(failure.text, kShownImportLineBytes));
+        BlankControlBytes(line);
+        const std::string why = imported ? ResourceString(kNoProgramLines)
+                                         : FormatMessageArgs(kNotAProgramLine, {failure.line, line});
+        ShowFileFailure(FormatMessageArgs(kCannotImportNamedFile, {QuotedPath(path), why}));
         return;
     }
+    std::string name;
+    if (!m_window.RunProgramNameDialog(name)) return;
     const int32_t position = m_doc->programs.empty() ? 0 : m_doc->programs.back().position + 1;
     ProgramEntry entry;
     entry.kind = ProgramKind::IL;

@@ -20,6 +20,10 @@ class CFile;
 // A stored text fits the 2,000-byte field of its record with the terminator.
 inline constexpr size_t kMaxCommentBytes = 1999;
 inline constexpr uint32_t kCommentRecordSize = 2004;
+// The comment dialogs' edit fields take at most this many bytes of a comment
+// (counted in the code page, 25 double-byte characters), and the comment
+// import keeps as many, so that what the export writes imports back whole.
+inline constexpr size_t kMaxTypedCommentBytes = 50;
 
 // One comment: its device number and where its text lies in the table's
 // buffer (read it with CDeviceCommentTable::TextOf).

@@ -191,7 +191,8 @@ struct LineEvidence {
     // Among them, those with Chinese characters whose code page reading
     // holds characters outside the code page's common set.
     size_t uncommonInCodePage = 0;
-    // Not well-formed UTF-8.
+    // Not well-formed UTF-8, but code page text. A line that neither
+    // reading takes speaks for neither.
     size_t damaged = 0;
 };
 
@@ -201,10 +202,11 @@ LineEvidence WeighLines(std::string_view bytes, CodePage codePage) {
         const Utf8Tally tally = TallyUtf8(line);
         const size_t speaking = tally.chinese + tally.signs + tally.letters;
         if (tally.malformed > 0) {
-            ++evidence.damaged;
+            if (ReadsAsCodePageText(line, codePage)) ++evidence.damaged;
         } else if (speaking > tally.otherTwoByte) {
             ++evidence.forUtf8;
-            if (tally.chinese > 0 && !ReadsAsCommonCodePageText(line, codePage)) ++evidence.uncommonInCodePage;
+            if (tally.chinese > 0 && !ReadsAsCommonCodePageText(line, codePage))
+                ++evidence.uncommonInCodePage;
         }
         return true;
     });
@@ -212,6 +214,20 @@ LineEvidence WeighLines(std::string_view bytes, CodePage codePage) {
 }
 
 } // namespace
+
+bool HoldsUtf8Text(std::string_view bytes) {
+    size_t at = 0;
+    while (at < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const Utf8Sequence sequence = ReadUtf8Sequence(bytes.substr(at));
+        if (sequence.length > 0 && sequence.codePoint != kByteOrderMark) return true;
+        at += sequence.skipped;
+    }
+    return false;
+}
 
 bool HasCommentExportForm(std::string_view bytes) {
     bool any = false;
@@ -233,16 +249,20 @@ CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage cod
     // What the export writes reads as it was written.
     const size_t forUtf8 = tally.chinese + tally.signs + tally.letters;
     const bool exportForm = codePageReads && HasCommentExportForm(bytes);
-    if (exportForm && lines.uncommonInCodePage == 0)
-        return {false, tally.malformed == 0 ? forUtf8 > 0 : lines.forUtf8 > 0};
+    // A file read in the code page says so whenever its UTF-8 reading
+    // would store other text: the file is well-formed UTF-8 beyond ASCII
+    // (Cyrillic and Greek too, which read as common hanzi), or some of its
+    // lines speak for UTF-8.
+    const bool utf8Reads = tally.malformed == 0 ? HoldsUtf8Text(bytes) : lines.forUtf8 > 0;
+    if (exportForm && lines.uncommonInCodePage == 0) return {false, utf8Reads};
     CommentFileReading reading;
     if (tally.malformed > 0) {
         reading.utf8 = lines.forUtf8 > lines.damaged;
-        reading.eitherWay = !reading.utf8 && lines.forUtf8 > 0 && codePageReads;
+        reading.eitherWay = !reading.utf8 && utf8Reads;
     } else if (!codePageReads) {
         reading = {true, false};
     } else if (forUtf8 <= tally.otherTwoByte) {
-        reading = {false, true};
+        reading = {false, utf8Reads};
     } else {
         // Code page text whose characters all begin below E0 holds no
         // three-byte character where it is well-formed UTF-8: without one,

@@ -19,8 +19,9 @@
 //   the rules below, and the import always says how it read it.
 // - a file that is not well-formed UTF-8 is UTF-8 when its lines that speak
 //   for UTF-8 outnumber its damaged lines (a UTF-8 file with a line in the
-//   code page); a line counts once, however long. The damaged lines are then
-//   counted and named as not converted.
+//   code page); a line counts once, however long, and a line that the code
+//   page cannot read either (a byte 0xFF) counts for neither. The damaged
+//   lines are then counted and named as not converted.
 // - in a file that is well-formed UTF-8, the characters decide: Chinese
 //   three-byte characters, unit signs beside a number or a unit's letters
 //   ("30°C", "±5", "m²", "µs", "10Ω") and accented Latin letters beside
@@ -34,10 +35,11 @@
 // way it read it, naming the first line the readings tell apart: a file
 // read as UTF-8 whose code page reading suits (for one holding Chinese
 // characters: one of common characters only), a file read in the code page
-// that is well-formed UTF-8 holding more than ASCII (in the export's form:
-// holding characters that speak for UTF-8), and one read in the code page
-// with lines that speak for UTF-8. A byte-order mark inside the text
-// (U+FEFF) speaks for neither.
+// that is well-formed UTF-8 holding more than ASCII (in the export's form
+// or not, Cyrillic and Greek too), and one read in the code page with lines
+// that speak for UTF-8: no comment is stored as the other reading of its
+// bytes without a word. A byte-order mark inside the text (U+FEFF) speaks
+// for neither.
 #include "platform/CodePage.h"
 
 #include <cstddef>
@@ -84,6 +86,11 @@ bool ReadsAsCommonCodePageText(std::string_view bytes, CodePage codePage);
 // an apostrophe followed by text without quotes and commas, or is enclosed in
 // quotes, holds a comma or a quote and has every quote inside doubled.
 bool HasCommentExportForm(std::string_view bytes);
+
+// True when the bytes read as UTF-8 hold a well-formed character beyond
+// ASCII, a byte-order mark aside (which shows as nothing): text that the
+// UTF-8 reading would store otherwise than the code page reading.
+bool HoldsUtf8Text(std::string_view bytes);
 
 // How the import reads a file without a byte-order mark.
 struct CommentFileReading {

@@ -102,6 +102,7 @@ constexpr int32_t kReadAsUtf8Text = 65030;
 constexpr int32_t kReadInCodePageText = 65031;
 constexpr int32_t kCutText = 65032;
 constexpr int32_t kReplacedText = 65033;
+constexpr int32_t kTakenText = 65036;
 
 bool IsBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(),
@@ -208,6 +209,7 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             if ((table ? table->GetText(comment->number) : std::string()) != comment->text)
                 report.changed = true;
             store.SetCommentByKey(comment->classKey, comment->number, comment->text);
+            ++report.taken;
             if (replacedLine) AddSkipped(report.replaced, number, line);
             if (comment->cut) AddSkipped(report.cut, number, line);
         } else {
@@ -231,6 +233,7 @@ std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDe
     ShowSkipped(kReplacedText, report.replaced);
     ShowSkipped(kNotTakenText, report.notTaken);
     ShowSkipped(kCutText, report.cut);
+    Ui().MessageBox(FormatMessageArgs(kTakenText, {report.taken}), {}, MsgBox::Ok | MsgBox::IconInformation);
     return report;
 }
 

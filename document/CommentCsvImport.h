@@ -1,6 +1,8 @@
 #pragma once
 // The comment import: reads the lines of a comma-separated comment file (as
 // the export writes them, or as a spreadsheet saves them) into a store.
+#include "document/CDeviceCommentTable.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +13,9 @@ namespace qv {
 class CControllerModel;
 class CDeviceCommentStore;
 
-// A comment text taken from the file holds at most this many bytes.
-inline constexpr size_t kMaxImportedCommentBytes = 39;
+// A comment text taken from the file holds at most this many bytes: what
+// the comment dialogs take.
+inline constexpr size_t kMaxImportedCommentBytes = kMaxTypedCommentBytes;
 // A longer line (without its line end) ends the import.
 inline constexpr size_t kMaxImportLineBytes = 65534;
 
@@ -58,6 +61,8 @@ struct CommentImportReport {
     SkippedCommentLines eitherWay;
     // A comment of the store was set, changed or removed.
     bool changed = false;
+    // The lines taken, each setting or removing a comment.
+    int32_t taken = 0;
 };
 
 // The most bytes of a skipped line that a message shows.
@@ -79,7 +84,8 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
 // Afterwards messages say which way a file that reads both ways was read,
 // and name the lines that could not be converted, the lines whose
 // characters were replaced, the lines that were not taken and the comments
-// that were cut. Nothing when the file could not be read.
+// that were cut; last, how many comments were taken (none too). Nothing
+// when the file could not be read.
 std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
                                                     const CControllerModel& model);
 

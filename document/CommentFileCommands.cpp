@@ -1,10 +1,14 @@
 #include "document/CommentFileCommands.h"
 
+#include "document/CDeviceCommentStore.h"
+#include "document/CDeviceCommentTable.h"
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/UiServices.h"
+
+#include <algorithm>
 
 namespace qv {
 
@@ -19,18 +23,14 @@ std::string CommentFileFilter() {
     return FormatMessageText(kFileFilterText, "*.csv");
 }
 
-std::string WithCsvExtension(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.find('.', nameStart) == std::string::npos ? path + ".csv" : path;
-}
-
 bool OnExportComments(ProjectDocument* doc) {
     if (!doc) return false;
     const std::string path = Ui().ChooseSaveFile({}, CommentFileFilter(), {});
     if (path.empty()) return false;
+    // The chooser has given a new name its extension; a file chosen under
+    // its own name is written there, as the chooser asked.
     doc->EnsureCommentStores();
-    return ExportCommentCsv(WithCsvExtension(path), doc->GetDeviceComments());
+    return ExportCommentCsv(path, doc->GetDeviceComments());
 }
 
 bool OnImportComments(ProjectDocument* doc, const CControllerModel& model) {
@@ -47,8 +47,13 @@ bool OnClearComments(ProjectDocument* doc) {
     const int answer = Ui().MessageBox(FormatMessageText(kClearQuestionText, {}), {},
                                        MsgBox::YesNoCancel | MsgBox::IconQuestion);
     if (answer != MsgBox::IdYes) return false;
+    // Emptying a store without comments changes nothing of the project.
+    doc->EnsureCommentStores();
+    const auto& tables = doc->GetDeviceComments().Tables();
+    const bool held = std::any_of(tables.begin(), tables.end(),
+                                  [](const auto& table) { return !table->Entries().empty(); });
     doc->ClearProjectComments();
-    return true;
+    return held;
 }
 
 } // namespace qv

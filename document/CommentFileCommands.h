@@ -22,16 +22,14 @@ enum : int32_t {
 
 // The file chooser's filter for comment files.
 std::string CommentFileFilter();
-// The chosen name with ".csv" added when its file name has no extension:
-// the name an export writes.
-std::string WithCsvExtension(const std::string& path);
 
 // Asks for a file to write, then exports; false when cancelled or failed.
 bool OnExportComments(ProjectDocument* doc);
 // Asks for a file to read, then imports that file, as named, with the
 // model's device ranges; true when the import changed the comments.
 bool OnImportComments(ProjectDocument* doc, const CControllerModel& model);
-// Asks (Yes, No, Cancel) and empties the comments on Yes; true then.
+// Asks (Yes, No, Cancel) and empties the comments on Yes; true when there
+// were comments to empty.
 bool OnClearComments(ProjectDocument* doc);
 
 } // namespace qv

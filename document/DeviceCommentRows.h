@@ -4,10 +4,13 @@
 // use it, shown under a filter; the find of a typed device, pasting clipboard
 // lines into the comment column and writing the edited comments back into
 // the project's comment store. The dialog is a thin view over this.
+#include "document/CDeviceCommentTable.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -36,7 +39,7 @@ class DeviceCommentRows {
 public:
     static constexpr int32_t kNoSuchDevice = 61523;
     // The longest comment the in-place edit takes.
-    static constexpr int32_t kCommentEditLimit = 50;
+    static constexpr int32_t kCommentEditLimit = int32_t(kMaxTypedCommentBytes);
 
     // store: the open project's comments, not owned; null without an open
     // project (every class then shows no rows and every find fails).
@@ -88,6 +91,16 @@ public:
     // blank. Rows past the end are not made; a negative anchor pastes
     // nothing. Returns the number of rows filled.
     int32_t Paste(int32_t anchorRow, const std::string& clipboard);
+    // Paste of the clipboard's text as UTF-8: each line goes into the system
+    // code page, a character the code page lacks becoming a similar one or
+    // "?", and the rows whose text lost a character are counted, so that
+    // the dialog can say so.
+    struct PasteResult {
+        int32_t filled = 0;
+        int32_t replacedRows = 0;
+        int32_t firstReplacedRow = -1;
+    };
+    PasteResult PasteUtf8(int32_t anchorRow, std::string_view clipboard);
 
 private:
     // Maps a typed number to its row among all of the class's rows.

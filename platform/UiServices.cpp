@@ -1,5 +1,7 @@
 #include "platform/UiServices.h"
 
+#include "platform/CodePage.h"
+
 #include <atomic>
 
 namespace qv {
@@ -13,6 +15,13 @@ int HeadlessUiServices::MessageBox(const std::string& text, const std::string&, 
     default:
         return MsgBox::IdOk;
     }
+}
+
+bool UiServices::GetClipboardUtf8(std::string& utf8) {
+    std::string text;
+    if (!GetClipboardText(text)) return false;
+    utf8 = ToUtf8(text, SystemCodePage());
+    return true;
 }
 
 bool HeadlessUiServices::SetClipboardText(const std::string& text) {

@@ -30,7 +30,8 @@ struct FileDialogRequest {
     std::string title;  // system code page; empty: the chooser's own title
     std::string filter; // "text|pattern|text|pattern||", patterns split by ';'
     // Given to a name typed without an extension when the chosen filter's
-    // pattern names none ("zrc", ".zrc" and "*.zrc" alike).
+    // pattern names none ("zrc", ".zrc" and "*.zrc" alike). A typed name
+    // of an existing file is taken as it is, extension or none.
     std::string defaultExtension;
     std::string initialFile; // the file (filesystem bytes) the chooser starts on
     // The folder (filesystem bytes) the chooser starts in; empty: the
@@ -66,6 +67,10 @@ public:
     // The desktop clipboard as plain text in the system code page.
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string& text) = 0;
+    // The clipboard as UTF-8 with CR LF line ends, for a caller that says
+    // which characters the code page lacks; by default the code page text,
+    // which lacks none.
+    virtual bool GetClipboardUtf8(std::string& utf8);
 
     // Runs fn on the UI thread later; safe to call from any thread. The
     // function must capture values, never pointers to a worker's state.

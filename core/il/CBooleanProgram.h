@@ -126,10 +126,16 @@ public:
     // --- Desktop clipboard and text import --------------------------------
     bool CopyRowsToWindowsClipboard(int32_t first, int32_t last) const;
     int32_t PasteFromClipboard();
+    // Where a file import stopped: the line, counted from 1 in the file, and
+    // its text.
+    struct ImportFailure {
+        int32_t line = 0;
+        std::string text;
+    };
     // Column file (*.csv), ANSI or UTF-16LE with byte-order mark.
-    bool ImportFromTextFile(CFile& file);
+    bool ImportFromTextFile(CFile& file, ImportFailure* failure = nullptr);
     // Plain statement file (*.txt).
-    bool ImportFromTextFile2(CFile& file);
+    bool ImportFromTextFile2(CFile& file, ImportFailure* failure = nullptr);
     static bool IsBlockCommentLine(std::string_view line);
     static bool IsOutputCommentLine(std::string_view line);
     static std::string GetBlockCommentText(std::string_view line);

@@ -2,9 +2,9 @@
 // from plain statement files (*.txt) and column files (*.csv).
 #include "core/il/CBooleanProgram.h"
 
-#include "core/services/CVorbixLib.h"
-#include "core/il/ILTextLines.h"
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/il/ILTextLines.h"
+#include "core/services/CVorbixLib.h"
 #include "core/services/ProjectModified.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
@@ -90,6 +90,22 @@ std::string LayOutAscLine(std::string line) {
     return line;
 }
 
+// The number, counted from 1, of the line that begins at position, with
+// lines ended as NextTextLine ends them.
+int32_t LineNumberAt(std::string_view text, size_t position) {
+    int32_t line = 1;
+    std::string_view skipped;
+    for (size_t at = 0; NextTextLine(text, at, skipped) && at <= position;)
+        ++line;
+    return line;
+}
+
+void NoteFailure(CBooleanProgram::ImportFailure* failure, int32_t line, std::string_view text) {
+    if (!failure) return;
+    failure->line = line;
+    failure->text.assign(text);
+}
+
 } // namespace
 
 bool CBooleanProgram::CopyRowsToWindowsClipboard(int32_t first, int32_t last) const {
@@ -130,36 +146,47 @@ int32_t CBooleanProgram::PasteFromClipboard() {
     return 1;
 }
 
-bool CBooleanProgram::ImportFromTextFile2(CFile& file) {
+bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
     const std::string text = CleanInputText(ReadToEnd(file));
     m_steps.clear();
     std::string_view view;
+    int32_t number = 0;
     for (size_t position = 0; NextTextLine(text, position, view);) {
-        if (view.size() > kMaxImportLine) return false;
+        ++number;
         std::string line = NormalizeStatementText(view, ILTextKind::Statement);
         std::string word = GetFirstWord(line);
-        if (!IsValidLabel(word) && FindMnemonic(word) < 0) return false;
-        if (!GetVorbixLib().IsValidStatement(line)) return false;
+        if (view.size() > kMaxImportLine || (!IsValidLabel(word) && FindMnemonic(word) < 0) ||
+            !GetVorbixLib().IsValidStatement(line)) {
+            NoteFailure(failure, number, view);
+            return false;
+        }
         m_steps.push_back(TextEntry{GetVorbixLib().GetStepCount(line), BoolRowStatement, line, 0});
     }
     return true;
 }
 
-bool CBooleanProgram::ImportFromTextFile(CFile& file) {
+bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
     std::string bytes = ReadToEnd(file);
     if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
         bytes = FromUtf16Le(std::string_view(bytes).substr(2), SystemCodePage());
     std::string text = CleanInputText(bytes);
     m_steps.clear();
     // Everything before the step-number field of step 0 is the table's header.
-    if (size_t start = text.find("\"0\""); start != std::string::npos) text.erase(0, start);
+    int32_t headerLines = 0;
+    if (size_t start = text.find("\"0\""); start != std::string::npos) {
+        headerLines = LineNumberAt(text, start) - 1;
+        text.erase(0, start);
+    }
 
     std::string_view line;
     size_t position = 0;
     while (position < text.size()) {
         size_t next = position;
         NextTextLine(text, next, line);
-        if (line.size() > kMaxImportLine) return false;
+        if (line.size() > kMaxImportLine) {
+            NoteFailure(failure, headerLines + LineNumberAt(text, position), line);
+            return false;
+        }
         if (IsBlockCommentLine(line)) {
             m_steps.push_back(TextEntry{-1, BoolRowBlockComment, "*" + GetBlockCommentText(line), 0});
             position = next;

@@ -36,6 +36,8 @@ constexpr int32_t kCommentColumn = 2;
 constexpr int32_t kCommentHeading = 61656;
 constexpr int32_t kUsedHeading = 61657;
 constexpr int32_t kUsedOtherHeading = 62872;
+// Pasted rows whose text lost characters the code page lacks.
+constexpr int32_t kPasteReplacedText = 65037;
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -220,14 +222,22 @@ void CDeviceCommentDlg::OnOK() {
 void CDeviceCommentDlg::PasteComments() {
     if (m_pasteAnchor < 0) return;
     std::string text;
-    if (!Ui().GetClipboardText(text) || text.empty()) return;
+    if (!Ui().GetClipboardUtf8(text) || text.empty()) return;
     // The open editor stores its cell first, so that the paste is not
     // overwritten when it closes.
     EndCellEdit();
     TakeListComments();
-    const int32_t filled = m_rows.Paste(m_pasteAnchor, text);
-    for (int32_t row = m_pasteAnchor; row < m_pasteAnchor + filled; ++row)
+    const DeviceCommentRows::PasteResult pasted = m_rows.PasteUtf8(m_pasteAnchor, text);
+    for (int32_t row = m_pasteAnchor; row < m_pasteAnchor + pasted.filled; ++row)
         m_list->SetItemText(row, kCommentColumn, m_rows.Rows()[size_t(row)].comment);
+    // Characters a comment cannot hold are said, with the first row that
+    // lost one as it now reads.
+    if (pasted.replacedRows > 0) {
+        const DeviceCommentRow& first = m_rows.Rows()[size_t(pasted.firstReplacedRow)];
+        Ui().MessageBox(
+            FormatMessageArgs(kPasteReplacedText, {pasted.replacedRows, first.name, first.comment}), {},
+            MsgBox::Ok | MsgBox::IconWarning);
+    }
 }
 
 void CDeviceCommentDlg::EditComment(int32_t row) {
@@ -259,10 +269,6 @@ void CDeviceCommentDlg::OnListLButtonDown(unsigned, Point point) {
 
 void CDeviceCommentDlg::OnListCellEmptied(int32_t row, int32_t column) {
     if (column == kCommentColumn) m_rows.ClearCell(row);
-}
-
-void CDeviceCommentDlg::OnEditorKeyDown(uint32_t vk) {
-    if (vk == 'V') PasteComments();
 }
 
 void CDeviceCommentDlg::OnEditorPaste() {

@@ -65,7 +65,8 @@ protected:
 
     void OnListLButtonDown(unsigned keyFlags, Point point) override;
     void OnListCellEmptied(int32_t row, int32_t column) override;
-    void OnEditorKeyDown(uint32_t vk) override;
+    // The editor's paste, by Ctrl+V or its menu, pastes the clipboard lines
+    // once.
     void OnEditorPaste() override;
 
 private:

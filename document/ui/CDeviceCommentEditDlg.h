@@ -2,6 +2,7 @@
 // Dialog 143: the comment of one device on a single line. The caller sets
 // the caption (naming the device) and the current comment, shows the dialog
 // and, after OK, reads the edited comment.
+#include "document/CDeviceCommentTable.h"
 #include "platform/qt/QtDialog.h"
 
 #include <cstddef>
@@ -13,7 +14,7 @@ class CDeviceCommentEditDlg : public QtDialog {
 public:
     static constexpr int kIdd = 143;
     static constexpr int kIdComment = 1082;
-    static constexpr size_t kMaxCommentBytes = 50;
+    static constexpr size_t kMaxCommentBytes = kMaxTypedCommentBytes;
 
     // The caption starts as the device comment caption and the comment empty.
     explicit CDeviceCommentEditDlg(QWidget* parent = nullptr);

@@ -161,8 +161,9 @@ std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save
     UseLocaleFileListTexts(dialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // The extension of the filter in force is given to a typed name here,
-    // and the open chooser's check that the file exists comes after that.
+    // The extension of the filter in force is given to a typed name of no
+    // file here, and the open chooser's check that the file exists comes
+    // after that.
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     const auto extensionOf = [&](const QString& nameFilter) {
@@ -177,11 +178,13 @@ std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) return {};
         const std::string typed = QFile::encodeName(chosen.front()).toStdString();
-        std::string path = WithExtension(typed, extensionOf(dialog.selectedNameFilter()).toStdString());
-        // An existing file named as typed is opened as it is.
-        if (!save && !QFileInfo::exists(QFile::decodeName(path.c_str())) &&
-            QFileInfo(QFile::decodeName(typed.c_str())).isFile())
-            path = typed;
+        // A file that exists under the typed name is the one meant, to open
+        // or to replace (which is asked below); only a name of no file gets
+        // the filter's extension.
+        const std::string path =
+            QFileInfo(chosen.front()).isFile()
+                ? typed
+                : WithExtension(typed, extensionOf(dialog.selectedNameFilter()).toStdString());
         const QString shown = QFile::decodeName(path.c_str());
         if (!save && !QFileInfo(shown).isFile()) {
             AskUser(NotFoundMessage(shown), dialog.windowTitle(), MsgBox::Ok | MsgBox::IconWarning, &dialog);
@@ -230,14 +233,32 @@ bool QtUiServices::SetClipboardText(const std::string& text) {
     return true;
 }
 
-bool QtUiServices::GetClipboardText(std::string& text) {
+namespace {
+
+// The clipboard's text with CR LF line ends; false when it holds none.
+bool ClipboardText(QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
     if (!data || !data->hasText()) return false;
-    QString shown = clipboard->text();
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    text = clipboard->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return true;
+}
+
+} // namespace
+
+bool QtUiServices::GetClipboardText(std::string& text) {
+    QString shown;
+    if (!ClipboardText(shown)) return false;
     text = ToCodePage(shown);
+    return true;
+}
+
+bool QtUiServices::GetClipboardUtf8(std::string& utf8) {
+    QString shown;
+    if (!ClipboardText(shown)) return false;
+    utf8 = shown.toStdString();
     return true;
 }
 

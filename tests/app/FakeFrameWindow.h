@@ -87,6 +87,7 @@ public:
         return insertOk;
     }
     bool RunProgramNameDialog(std::string& name) override {
+        ++programNameAsked;
         if (!nameOk) return false;
         name = programName;
         return true;
@@ -192,6 +193,7 @@ public:
     int32_t insertLanguage = 1;
     bool nameOk = true;
     std::string programName = "imported";
+    int programNameAsked = 0;
     bool passwordOk = true;
     std::string passwordAnswer;
     std::string oldPasswordAnswer;

@@ -167,7 +167,7 @@ TEST_F(FileMessagesTest, EveryMessageSetsTheNameApart) {
 TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
     ASSERT_TRUE(WriteFileAtomically(dir.File("plain"), "a file, not a folder"));
     ASSERT_TRUE(WriteFileAtomically(dir.File("damaged.zrc"), "not a project"));
-    ASSERT_TRUE(WriteFileAtomically(dir.File("no program.txt"), "ZZZ 1\r\n"));
+    ASSERT_TRUE(WriteFileAtomically(dir.File("no program.txt"), ""));
     const std::string missing = dir.File("plain/p.zrc");
     const std::string damaged = dir.File("damaged.zrc");
     struct Case {
@@ -182,7 +182,7 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
         {"comment import of a folder", [&] { EXPECT_FALSE(ImportComments(dir.Path())); }, 64418, 0},
         {"program import of a moved file", [&] { ImportProgram(missing); }, 64413, 0},
         {"program import of a file without a program", [&] { ImportProgram(dir.File("no program.txt")); },
-         65035, 0},
+         65038, 0},
         {"value table export", [&] { ExportValueTable(missing); }, 64413, 0},
         {"open of a damaged project", [&] { EXPECT_FALSE(frame.OpenProject(damaged)); }, 64416, 0},
         {"open of a moved project", [&] { EXPECT_FALSE(frame.OpenProject(missing)); }, 64413, 0},
@@ -231,21 +231,24 @@ TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
             std::string bytes;
             std::vector<std::string> shown;
             std::pair<const char*, const char*> comment; // a device and its comment as UTF-8
+            int32_t taken;                               // the count said last
         };
         std::vector<std::string> englishSaid{
             FormatMessageArgs(65030, {CodePageName(codePage), 1, FromUtf8("X20,Motor Müller", codePage)})};
         if (traditional)
             englishSaid.push_back(FormatMessageArgs(65033, {2, 1, FromUtf8("X20,Motor Müller", codePage)}));
         const Case cases[] = {
-            {"English", english, englishSaid, {"X21", traditional ? "Cafe pump" : "Café pump"}},
+            {"English", english, englishSaid, {"X21", traditional ? "Cafe pump" : "Café pump"}, 2},
             {"units with a line in the code page",
              "X0," + units + "\r\n" + damagedLine + "\r\nX2," + units + "\r\n",
              {FormatMessageArgs(65020, {1, 2, damagedLine})},
-             {"X2", units.c_str()}},
+             {"X2", units.c_str()},
+             2},
             {"a sign neither code page holds",
              area + "\r\n",
              {FormatMessageArgs(65033, {1, 1, FromUtf8(area, codePage)})},
-             {"X0", traditional ? "面積 5m?" : "面积 5m?"}},
+             {"X0", traditional ? "面積 5m?" : "面积 5m?"},
+             1},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(language.name) + " " + c.what);
@@ -253,7 +256,9 @@ TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
             ASSERT_TRUE(WriteFileAtomically(path, c.bytes));
             ui.shown.clear();
             ASSERT_TRUE(ImportComments(path));
-            EXPECT_EQ(ui.shown, c.shown);
+            std::vector<std::string> said = c.shown;
+            said.push_back(FormatMessageArgs(65036, {c.taken}));
+            EXPECT_EQ(ui.shown, said);
             EXPECT_EQ(
                 ToUtf8(frame.GetProjectDoc()->GetDeviceComments().GetComment(c.comment.first), codePage),
                 c.comment.second);

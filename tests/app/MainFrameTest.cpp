@@ -11,7 +11,9 @@
 #include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/CommentFileCommands.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "platform/ShownPath.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -669,6 +671,12 @@ TEST_F(MainFrameTest, ACommentImportOrClearIsAnEditThatEveryWindowShows) {
              EXPECT_TRUE(ilComments().empty());
          },
          true},
+        {"clear of a project without comments",
+         [&] {
+             ui.answers = {MsgBox::IdYes};
+             ASSERT_TRUE(router.Execute(CommentFileCommandId::ClearComments));
+         },
+         false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -757,6 +765,40 @@ TEST_F(MainFrameTest, ImportAppendsAnILProgramByTheFileKind) {
     frame.OnImportProgram();
     EXPECT_EQ(Doc().programs.size(), 2u);
     EXPECT_EQ(ui.shown.size(), 1u);
+}
+
+// A file that holds no program is refused before the program is named: the
+// message names the file and its first line that is no instruction, or
+// says that the file holds none.
+TEST_F(MainFrameTest, AProgramImportChecksTheFileBeforeAskingForItsName) {
+    NewProject();
+    struct Case {
+        const char* file;
+        std::string content;
+        std::string reason;
+    };
+    // A column file's line too long to take, after a title line, is counted
+    // in the whole file and shown cut.
+    const std::string longLine = "\"1\",\"\",\"LD\",\"" + std::string(300, 'x') + "\"";
+    const Case cases[] = {
+        {"bad.txt", "LD X0\r\nZZZ 1\r\nEND\r\n", FormatMessageArgs(65035, {2, "ZZZ 1"})},
+        {"long.csv", "Step,Instruction\r\n\"0\",\"\",\"LD\",\"X0\"\r\n" + longLine + "\r\n",
+         FormatMessageArgs(65035, {3, longLine.substr(0, 60)})},
+        {"empty.txt", "", ResourceString(65038)},
+        {"empty.csv", "", ResourceString(65038)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir.File(c.file);
+        std::ofstream(path) << c.content;
+        ui.openFiles = {path};
+        ui.shown.clear();
+        window.programNameAsked = 0;
+        frame.OnImportProgram();
+        EXPECT_EQ(Doc().programs.size(), 1u);
+        EXPECT_EQ(window.programNameAsked, 0);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(65034, {QuotedPath(path), c.reason})});
+    }
 }
 
 TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {

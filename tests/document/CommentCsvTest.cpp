@@ -143,10 +143,10 @@ TEST(CommentCsv, ImportDropsZeroBytes) {
     EXPECT_EQ(store.GetComment("X2"), "e");
     EXPECT_EQ(store.GetComment("X3"), "");
     EXPECT_EQ(store.GetComment("X4"), "f");
-    // Forty bytes with a zero byte in them keep 39 others.
-    ImportCommentCsvBytes("X5,"s + std::string(20, 'g') + '\0' + std::string(20, 'h') + "\n", store,
+    // Fifty-one bytes with a zero byte in them keep fifty others.
+    ImportCommentCsvBytes("X5,"s + std::string(25, 'g') + '\0' + std::string(26, 'h') + "\n", store,
                           ModelOfFamily(ModelMode::MV300));
-    EXPECT_EQ(store.GetComment("X5"), std::string(20, 'g') + std::string(19, 'h'));
+    EXPECT_EQ(store.GetComment("X5"), std::string(25, 'g') + std::string(25, 'h'));
 }
 
 TEST(CommentCsv, ImportOfManyLinesInAnyOrderKeepsTablesSorted) {
@@ -178,24 +178,58 @@ TEST(CommentCsv, ExportedCommentsImportBackUnchanged) {
     EXPECT_EQ(back.GetComment("X017"), "octal");
 }
 
+// Comments as long as the comment dialogs take (50 bytes: 50 letters, 25
+// hanzi) are exported and imported back whole, in both code pages.
+TEST(CommentCsv, CommentsOfTheDialogsLengthImportBackWhole) {
+    const CodePage saved = SystemCodePage();
+    struct Case {
+        CodePage codePage;
+        const char* hanzi; // as UTF-8
+    };
+    for (const Case& c : {Case{CodePage::Gbk936, "温度设定压力上限电机运行"},
+                          Case{CodePage::Big5_950, "溫度設定壓力上限馬達運轉"}}) {
+        SetSystemCodePage(c.codePage);
+        std::string hanzi;
+        while (hanzi.size() < kMaxTypedCommentBytes)
+            hanzi += FromUtf8(c.hanzi, c.codePage);
+        CDeviceCommentStore store;
+        int32_t number = 0;
+        for (size_t length = 40; length <= kMaxTypedCommentBytes; ++length) {
+            store.SetCommentByKey(CommentClass::D, number++, std::string(length, 'p'));
+            // Hanzi of the length, behind a letter when it is odd.
+            std::string text = hanzi.substr(0, length & ~size_t(1));
+            if (length % 2 == 1) text = "P" + text;
+            store.SetCommentByKey(CommentClass::M, number++, text);
+        }
+        const std::string exported = FormatCommentCsv(store);
+        CDeviceCommentStore back;
+        const CommentImportReport report =
+            ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(FormatCommentCsv(back), exported) << int(c.codePage);
+        EXPECT_FALSE(report.readAsUtf8) << int(c.codePage);
+        EXPECT_EQ(report.cut.count + report.notTaken.count + report.notConverted.count, 0) << int(c.codePage);
+    }
+    SetSystemCodePage(saved);
+}
+
 QV_BEGIN_STRING_TABLE
-TEST(CommentCsv, ImportedTextsAreCutTo39BytesWithoutSplittingACharacter) {
+TEST(CommentCsv, ImportedTextsAreCutTo50BytesWithoutSplittingACharacter) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
     std::string doubleByte = "ab";
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 26; ++i)
         doubleByte += "\xB0\xA1";
     struct Case {
         std::string text;
         std::string imported;
     };
     const Case cases[] = {
-        {std::string(50, 'q'), std::string(39, 'q')},
-        {std::string(39, 'q'), std::string(39, 'q')},
-        // Byte 39 is the first half of a character: the cut ends before it.
-        {doubleByte, doubleByte.substr(0, 38)},
-        {"a" + doubleByte, ("a" + doubleByte).substr(0, 39)},
-        {doubleByte.substr(0, 39), doubleByte.substr(0, 39)},
+        {std::string(51, 'q'), std::string(50, 'q')},
+        {std::string(50, 'q'), std::string(50, 'q')},
+        {doubleByte, doubleByte.substr(0, 50)},
+        // Byte 50 is the first half of a character: the cut ends before it.
+        {"a" + doubleByte, ("a" + doubleByte).substr(0, 49)},
+        {doubleByte.substr(0, 50), doubleByte.substr(0, 50)},
     };
     for (const Case& c : cases) {
         CDeviceCommentStore store;
@@ -557,6 +591,23 @@ TEST(CommentCsv, Utf8FilesWithADamagedLineKeepTheirGoodLines) {
     SetSystemCodePage(saved);
 }
 
+// A small UTF-8 file with a line that no reading takes is read as UTF-8:
+// the good line is stored as written, the damaged one counted.
+TEST(CommentCsv, ALineThatNoReadingTakesSpeaksForNeither) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    CDeviceCommentStore store;
+    store.SetComment("X1", "kept");
+    const CommentImportReport report =
+        ImportCommentCsvBytes("X0,温度\r\nX1,bad \xFF\r\n", store, ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(ToUtf8(store.GetComment("X0"), CodePage::Gbk936), "温度");
+    EXPECT_EQ(store.GetComment("X1"), "kept");
+    EXPECT_TRUE(report.readAsUtf8);
+    EXPECT_EQ(report.notConverted.count, 1);
+    EXPECT_EQ(report.notConverted.firstNumber, 2);
+    SetSystemCodePage(saved);
+}
+
 // Without a mark, a file in the export's form that is code page text reads
 // in the code page; else a file that is not well-formed UTF-8 is UTF-8 when
 // its lines that speak for UTF-8 outnumber its damaged lines; one that is,
@@ -582,7 +633,8 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
         {"ASCII", "X0,'abc\r\n", {}, false, false},
         {"Chinese", "X0,温度设定 SP2\r\n", {4, 0, 0, 0}, true, false},
         {"code page 936", "X0,'" + gbkOf, {0, 0, 2, 4}, false, false},
-        {"936 text that is two-byte UTF-8", "X0,'" + lookalikes, {0, 0, 2, 0}, false, false},
+        // Read in the code page, but the UTF-8 reading ("Сѹ") is said.
+        {"936 text that is two-byte UTF-8", "X0,'" + lookalikes, {0, 0, 2, 0}, false, true},
         // A spreadsheet's UTF-8 export with unit signs, with Chinese or not.
         {"unit signs beside Chinese", "X0,温度 0~100°C ±0.5°C", {2, 3, 0, 0}, true, false},
         {"ohms beside Chinese", "X1,电阻 10Ω±5%", {2, 2, 0, 0}, true, false},
@@ -608,7 +660,7 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
         {"accented letters away from Latin ones", "X0,ü é", {}, false, true},
         // Signs away from letters and digits, and Greek letters, are what
         // common hanzi read as: 簡 of code page 950 is "²", 位 of 936 "λ".
-        {"signs away from letters and digits", "X0,'² (°)", {}, false, false},
+        {"signs away from letters and digits", "X0,'² (°)", {}, false, true},
         {"Greek letters", "X0,α=5 λ " + FromUtf8("伪位", CodePage::Gbk936), {}, false, true},
         {"quotation marks and full-width forms", "X0,“ON”（１）", {5, 0, 0, 0}, true, false},
         {"four-byte and Korean characters count for neither", "X0,😀한글", {}, false, true},
@@ -645,7 +697,19 @@ TEST(CommentCsvEncoding, TheCharactersOfTheUtf8ReadingChooseTheReading) {
          "X0,'\xEF\xBB\xBF\x40" + lookalikes,
          {0, 0, 2, 0},
          false,
-         false},
+         true},
+        // UTF-8 of Cyrillic or Greek in the export's form reads as common
+        // hanzi (Насос as 袧邪褋芯褋, Ω as 惟): read in the code page, and said.
+        {"Cyrillic in the export's form", "X0,'Насос\r\n", {0, 0, 5, 0}, false, true},
+        {"Greek in the export's form", "X0,'Ω\r\nX1,'λ=5\r\n", {}, false, true},
+        // A line that neither reading takes (0xFF begins no character of
+        // either) speaks for neither: the UTF-8 line decides.
+        {"a line no reading takes", "X0,温度\r\nX1,bad \xFF\r\n", {2, 0, 0, 1}, true, false},
+        {"with a line in the code page too",
+         "X0,温度\r\nX1,bad \xFF\r\nX2," + gbkOf + "\r\n",
+         {2, 0, 2, 5},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -684,16 +748,16 @@ TEST(CommentCsvEncoding, CodePageReadingsOfCommonCharacters) {
     EXPECT_FALSE(ReadsAsCommonCodePageText("X0,\xB0", CodePage::Gbk936));
 }
 
-// The cut to 39 bytes counts the bytes of the code page, not of UTF-8.
-TEST(CommentCsv, Utf8TextsAreCutIn39BytesOfTheCodePage) {
+// The cut to 50 bytes counts the bytes of the code page, not of UTF-8.
+TEST(CommentCsv, Utf8TextsAreCutIn50BytesOfTheCodePage) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
-    std::string twenty;
-    for (int i = 0; i < 20; ++i)
-        twenty += "温";
+    std::string thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty += "温";
     CDeviceCommentStore store;
-    ImportCommentCsvBytes("D0,a" + twenty + "\n", store, ModelOfFamily(ModelMode::MV300));
-    EXPECT_EQ(store.GetComment("D0"), FromUtf8("a" + twenty.substr(0, 19 * 3), CodePage::Gbk936));
+    ImportCommentCsvBytes("D0,a" + thirty + "\n", store, ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(store.GetComment("D0"), FromUtf8("a" + thirty.substr(0, 24 * 3), CodePage::Gbk936));
     SetSystemCodePage(saved);
 }
 
@@ -779,7 +843,9 @@ TEST(CommentCsv, AByteOrderMarkInsideAFileIsNoReasonToReadUtf8) {
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
     EXPECT_EQ(FormatCommentCsv(back), exported);
     EXPECT_FALSE(report.readAsUtf8);
-    EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.notTaken.count, 0);
+    EXPECT_EQ(report.notConverted.count + report.notTaken.count, 0);
+    // The lookalike reads as UTF-8 too ("С"), which is said.
+    EXPECT_EQ(report.eitherWay.count, 1);
     SetSystemCodePage(saved);
 }
 
@@ -857,7 +923,7 @@ TEST_F(CommentCsvFile, ExportReplacesTheOldFileAndImportReadsItBack) {
     CDeviceCommentStore back;
     ASSERT_TRUE(ImportCommentCsv(path, back, CurrentModel()));
     EXPECT_EQ(back.GetComment("X17"), "abc");
-    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(65036, {1})});
 }
 
 TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
@@ -916,7 +982,9 @@ TEST_F(CommentCsvFile, ImportOfAFileThatCannotBeReadSaysWhy) {
 // After the import a message names what was left out: the lines that
 // could not be converted, then those that did not fit.
 TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
-    SetResourceStringProvider([](int32_t id) { return PlaceholderText(id) + " %d lines, line %d: %s"; });
+    SetResourceStringProvider([](int32_t id) {
+        return PlaceholderText(id) + (id == 65036 ? " %d taken" : " %d lines, line %d: %s");
+    });
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
     TempDir dir;
@@ -928,15 +996,20 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
     ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
     EXPECT_EQ(store.GetComment("X0"), FromUtf8("温度设定 SP2", CodePage::Gbk936));
     EXPECT_EQ(store.GetComment("X2"), "ok");
-    EXPECT_EQ(ui.shown,
-              (std::vector<std::string>{"#65033 1 lines, line 3: X1,??", "#65021 2 lines, line 2: Z99,x"}));
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"#65033 1 lines, line 3: X1,??",
+                                                  "#65021 2 lines, line 2: Z99,x", "#65036 3 taken"}));
     EXPECT_EQ(store.GetComment("X1"), "??");
 
-    // A file that fits says nothing.
-    ui.shown.clear();
-    ASSERT_TRUE(WriteFileAtomically(path, "X0,a\r\n"));
-    ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
-    EXPECT_TRUE(ui.shown.empty());
+    // A file that fits says only how many comments it took; an empty one
+    // that it took none.
+    for (const auto& [bytes, said] :
+         {std::pair<std::string, std::string>{"X0,a\r\nX1,b\r\n", "#65036 2 taken"},
+          {"", "#65036 0 taken"}}) {
+        ui.shown.clear();
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
+        EXPECT_EQ(ui.shown, std::vector<std::string>{said});
+    }
     SetSystemCodePage(saved);
 }
 
@@ -945,14 +1018,15 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
 // counted, with the first.
 TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
     SetResourceStringProvider([](int32_t id) {
+        if (id == 65036) return PlaceholderText(id) + " %d taken";
         return PlaceholderText(id) + (id == 65030 || id == 65031 ? " %s, line %d: %s" : " %d, line %d: %s");
     });
     const CodePage saved = SystemCodePage();
     TempDir dir;
     const std::string path = dir.File("comments.csv");
-    std::string twentyFive;
-    for (int i = 0; i < 25; ++i)
-        twentyFive += "温";
+    std::string thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty += "温";
     struct Case {
         const char* what;
         CodePage codePage;
@@ -965,6 +1039,12 @@ TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
          "X0,a\r\nX1,30°C\r\n",
          {"#65030 GBK, line 2: X1,30°C"}},
         {"UTF-8 that reads in 950 too", CodePage::Big5_950, "X1,±5%\r\n", {"#65030 Big5, line 1: X1,±5%"}},
+        // Cyrillic UTF-8 in the export's form reads in the code page, with
+        // a word.
+        {"UTF-8 Cyrillic in the export's form",
+         CodePage::Gbk936,
+         "X0,'Насос\r\n",
+         {"#65031 GBK, line 1: X0,'袧邪褋芯褋"}},
         {"936 that reads as UTF-8 too",
          CodePage::Gbk936,
          FromUtf8("X0,'30掳小\r\n", CodePage::Gbk936),
@@ -972,8 +1052,8 @@ TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
         {"a file that reads one way", CodePage::Gbk936, "X0,温度 30°C\r\n", {}},
         {"comments cut",
          CodePage::Gbk936,
-         "\xEF\xBB\xBFX0,a\r\nX1," + twentyFive + "\r\nX2," + std::string(40, 'b') + "\r\n",
-         {"#65032 2, line 2: X1," + twentyFive.substr(0, 28 * 3)}},
+         "\xEF\xBB\xBFX0,a\r\nX1," + thirty + "\r\nX2," + std::string(51, 'b') + "\r\n",
+         {"#65032 2, line 2: X1," + thirty.substr(0, 28 * 3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -985,10 +1065,14 @@ TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
         std::vector<std::string> shown;
         for (const std::string& text : ui.shown)
             shown.push_back(ToUtf8(text, c.codePage));
+        // Last, how many comments were taken.
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().substr(0, 7), "#65036 ");
+        shown.pop_back();
         EXPECT_EQ(shown, c.shown);
-        // Twenty-five Chinese characters are stored as nineteen.
-        if (c.bytes.find(twentyFive) != std::string::npos) {
-            EXPECT_EQ(ToUtf8(store.GetComment("X1"), c.codePage), twentyFive.substr(0, 19 * 3));
+        // Thirty Chinese characters are stored as twenty-five.
+        if (c.bytes.find(thirty) != std::string::npos) {
+            EXPECT_EQ(ToUtf8(store.GetComment("X1"), c.codePage), thirty.substr(0, 25 * 3));
         }
     }
     SetSystemCodePage(saved);
@@ -1003,11 +1087,15 @@ TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
 
     auto doc = NewDocument();
     doc->GetDeviceComments().SetComment("D7", "seven");
-    // An export named without an extension gets .csv.
-    ui.saveFiles = {dir.File("out")};
+    // The export writes the file chosen: the chooser gives a new name its
+    // extension, and an existing file is chosen under its own name.
+    ui.saveFiles = {dir.File("out.csv"), dir.File("out")};
+    ASSERT_TRUE(OnExportComments(doc.get()));
     ASSERT_TRUE(OnExportComments(doc.get()));
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(dir.File("out.csv"), bytes));
+    EXPECT_EQ(bytes, "D7,'seven\r\n");
+    ASSERT_TRUE(ReadWholeFile(dir.File("out"), bytes));
     EXPECT_EQ(bytes, "D7,'seven\r\n");
     // Cancelled dialogs change nothing.
     EXPECT_FALSE(OnExportComments(doc.get()));
@@ -1034,18 +1122,12 @@ TEST_F(CommentCsvFile, CommandsActOnTheOpenProjectsComments) {
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "plain");
     EXPECT_FALSE(OnImportComments(doc.get(), CurrentModel()));
     // One that cannot be read changes nothing.
-    ui.openFiles = {dir.File("out")};
+    ui.openFiles = {dir.File("missing")};
     ui.shown.clear();
     EXPECT_FALSE(OnImportComments(doc.get(), CurrentModel()));
     EXPECT_EQ(ui.shown,
-              std::vector<std::string>{CannotOpenFileText(dir.File("out"), FileErrorReason(ENOENT))});
+              std::vector<std::string>{CannotOpenFileText(dir.File("missing"), FileErrorReason(ENOENT))});
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D7"), "plain");
-}
-
-TEST(CommentFileCommands, CsvExtension) {
-    EXPECT_EQ(WithCsvExtension("/a/b"), "/a/b.csv");
-    EXPECT_EQ(WithCsvExtension("/a.d/b"), "/a.d/b.csv");
-    EXPECT_EQ(WithCsvExtension("/a/b.txt"), "/a/b.txt");
 }
 
 } // namespace

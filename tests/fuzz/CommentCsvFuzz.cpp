@@ -9,7 +9,8 @@
 // texts), unless the import says that it read the file as UTF-8 while the
 // code page suited it too. For code page text whose characters all begin
 // below E0 it always holds, without a word on how the file was read unless
-// its UTF-8 reading holds signs or letters.
+// its UTF-8 reading would store other text: the file is well-formed UTF-8
+// beyond ASCII, or it holds signs or letters.
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 
@@ -51,7 +52,7 @@ bool CodePageCharacters(std::string_view bytes, CodePage codePage, unsigned char
 // suited it too (a line of uncommon characters that is also well-formed
 // Chinese UTF-8); or when an export of characters beginning below E0 does
 // not import back, or is said to read both ways while its UTF-8 reading
-// holds no sign or letter.
+// would store nothing else.
 void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string exported = FormatCommentCsv(store);
     if (exported.find('\0') != std::string::npos) std::abort();
@@ -65,7 +66,8 @@ void CheckExportImportsBack(const CDeviceCommentStore& store) {
     if (!asWritten && !said) std::abort();
     if (!CodePageCharacters(exported, SystemCodePage(), 0xE0)) return;
     const Utf8Tally tally = TallyUtf8(exported);
-    if (!asWritten || (report.eitherWay.count != 0 && tally.signs + tally.letters == 0)) std::abort();
+    const bool utf8Reads = tally.malformed == 0 ? HoldsUtf8Text(exported) : tally.signs + tally.letters > 0;
+    if (!asWritten || (report.eitherWay.count != 0 && !utf8Reads)) std::abort();
 }
 
 // Aborts when a comment the import made holds a control character or more

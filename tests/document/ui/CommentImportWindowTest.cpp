@@ -66,43 +66,46 @@ TEST(CommentImportWindow, ASpreadsheetListWithUnitsReadsAsWrittenInEveryLanguage
         const QString name = QString::fromLatin1(language.name);
 
         // Units without Chinese read as well in the code page: the import
-        // says how it read them; the code pages lack a cube sign.
+        // says how it read them; the code pages lack a cube sign. Last it
+        // says how many comments it took.
         const std::string units = dir.File("units.csv");
         ASSERT_TRUE(WriteFileAtomically(units, "X0,Temp 30°C\r\nX1,Pressure ±0.5 bar\r\nX2,Volume 2m³\r\n"));
         {
             MessageWatch messages(QStringLiteral("comment_import_units_") + name);
             ASSERT_TRUE(ImportCommentCsv(units, store, model));
-            ASSERT_EQ(messages.shown.size(), 2u);
+            ASSERT_EQ(messages.shown.size(), 3u);
             EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("X0,Temp 30°C")))
                 << messages.shown[0].toStdString();
             EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("X2,Volume 2m?")))
                 << messages.shown[1].toStdString();
+            EXPECT_TRUE(messages.shown[2].contains(QStringLiteral("3"))) << messages.shown[2].toStdString();
         }
 
         // Chinese with units reads one way; a comment too long is cut and
         // said, control characters become blanks.
         const std::string chinese = dir.File("chinese.csv");
         const std::string character = traditional ? "溫" : "温";
-        std::string twentyFive;
-        for (int i = 0; i < 25; ++i)
-            twentyFive += character;
+        std::string thirty;
+        for (int i = 0; i < 30; ++i)
+            thirty += character;
         const std::string temperature = character + (traditional ? "度 0~100°C" : "度 0~100°C");
         const std::string resistance = traditional ? "電阻 10Ω±5%" : "电阻 10Ω±5%";
         ASSERT_TRUE(WriteFileAtomically(chinese, "X3," + temperature + "\r\nX4," + resistance +
                                                      "\r\nX5,a\tb\x0E"
                                                      "c\r\nX6," +
-                                                     twentyFive + "\r\n"));
+                                                     thirty + "\r\n"));
         {
             MessageWatch messages(QStringLiteral("comment_import_chinese_") + name);
             ASSERT_TRUE(ImportCommentCsv(chinese, store, model));
-            ASSERT_EQ(messages.shown.size(), 1u);
-            EXPECT_TRUE(messages.shown[0].contains(QString::fromUtf8("X6," + twentyFive.substr(0, 3 * 3))))
+            ASSERT_EQ(messages.shown.size(), 2u);
+            EXPECT_TRUE(messages.shown[0].contains(QString::fromUtf8("X6," + thirty.substr(0, 3 * 3))))
                 << messages.shown[0].toStdString();
+            EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("4"))) << messages.shown[1].toStdString();
         }
         const std::pair<const char*, std::string> comments[] = {
             {"X0", "Temp 30°C"}, {"X1", "Pressure ±0.5 bar"},
             {"X3", temperature}, {"X4", resistance},
-            {"X5", "a b c"},     {"X6", twentyFive.substr(0, 19 * 3)},
+            {"X5", "a b c"},     {"X6", thirty.substr(0, 25 * 3)},
         };
         for (const auto& [device, comment] : comments)
             EXPECT_EQ(ToQString(store.GetComment(device)), QString::fromUtf8(comment)) << device;

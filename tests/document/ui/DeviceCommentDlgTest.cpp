@@ -1,14 +1,15 @@
 // The device comment dialog driven by real keys and clicks: the find by
 // typed device with Enter, the filters, in-place comment edits, paste of
 // clipboard lines, confirm and cancel.
-#include "support/ModelCodes.h"
 #include "DialogTestSupport.h"
 #include "controls/ui/CGridCellEdit.h"
 #include "controls/ui/CGridListCtrl.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
 #include "document/ui/CDeviceCommentDlg.h"
+#include "support/ModelCodes.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
@@ -404,6 +405,23 @@ TEST_F(DeviceCommentDialog, CtrlVPastesOneLineARowFromTheAnchorAndALastBreakEnds
         EXPECT_EQ(store.GetComment("M12"), "c");
         EXPECT_EQ(store.GetComment("M13"), "old");
     }
+}
+
+// Pasted characters that a comment cannot hold are said, with the first row
+// they befell as it now reads.
+TEST_F(DeviceCommentDialog, PastedCharactersTheCodePageLacksAreSaid) {
+    Open(ModelMode::QH);
+    ChooseClass(2);
+    ui.clipboardUtf8 = "温度 30°C\r\n面积 5m²";
+    ClickCell(10, 2);
+    ASSERT_NE(Editor(), nullptr);
+    QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Cell(10, 2), Gbk("温度 30°C"));
+    EXPECT_EQ(Cell(11, 2), Gbk("面积 5m?"));
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{FormatMessageArgs(65037, {1, Cell(11, 1), Gbk("面积 5m?")})});
+    EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::Ok | MsgBox::IconWarning});
 }
 
 TEST_F(DeviceCommentDialog, CtrlVWithoutAnAnchorPastesNothing) {

@@ -372,6 +372,23 @@ TEST_F(QtFileChooser, ReplacingAFileIsAskedFirst) {
     delete watch.data();
 }
 
+// Saving under the name of an existing file without extension replaces that
+// file, after the question, and never another one beside it.
+TEST_F(QtFileChooser, SaveUnderAnExistingNameWithoutExtensionAsksForThatFile) {
+    Touch("noext");
+    Touch("noext.zrc");
+    QString question;
+    WhenModal<QFileDialog>([&](QFileDialog* d) {
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        TypeName(d, QStringLiteral("noext"));
+    });
+    EXPECT_EQ(ui.ChooseSaveFile(Project()), dir.File("noext"));
+    EXPECT_EQ(question, QStringLiteral("“noext”已存在。\n要替换它吗？"));
+}
+
 TEST_F(QtFileChooser, TheOverwriteQuestionInEnglish) {
     Touch("proj.zrc");
     test::InterfaceLanguageScope english(GlossiaEnglish);
@@ -392,10 +409,12 @@ TEST_F(QtFileChooser, TheOverwriteQuestionInEnglish) {
 TEST_F(QtFileChooser, OpenTakesAnExistingFileByItsNameWithoutExtension) {
     Touch("data.csv");
     Touch("noext");
+    Touch("noext.csv");
     WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("data")); });
     const std::string filter = Gbk("文本文件(*.csv)|*.csv||");
     EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("data.csv"));
-    // A file that exists as typed is taken as it is.
+    // A file that exists as typed is taken as it is, even with a file of
+    // the filter's extension beside it.
     WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("noext")); });
     EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("noext"));
     // A name of no file: told so, and back to the chooser.
