@@ -22,7 +22,9 @@ namespace {
 
 constexpr int32_t kTableFileFilterText = 62742;
 constexpr int32_t kTableNameTakenText = 62811;
-constexpr int32_t kTableLineErrorText = 62818;
+// "文件第%d行的数据有错!..." with the file's own line number, saying that the
+// lines from there on were not imported.
+constexpr int32_t kTableFileLineErrorText = 66530;
 
 // The chooser of the table files: text files, a name typed without an
 // extension getting ".txt".
@@ -190,7 +192,7 @@ void MainFrame::OnImportValueTable() {
         BuildProjectTree();
         MarkProjectModified();
     }
-    if (import.errorLine > 0) ShowNumberMessage(kTableLineErrorText, import.errorLine);
+    if (import.errorFileLine > 0) ShowNumberMessage(kTableFileLineErrorText, import.errorFileLine);
 }
 
 void MainFrame::OnDeleteValueTable() {

@@ -93,6 +93,10 @@ struct ConnectionFacts {
     bool portIdRead = false;
     std::array<uint8_t, 4> portIdBytes{};
     std::array<int32_t, 5> portIdValues{};
+    // The module address and host name given in the connect dialog, for the
+    // next time it opens (a Disconnect and Connect of another visit).
+    std::string manualAddress;
+    std::string hostName;
 };
 
 struct ConnectOutcome {

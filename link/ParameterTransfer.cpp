@@ -134,6 +134,29 @@ bool SendStationCommand(ProjectDocument& document, CPlcLink& link, const uint8_t
     return true;
 }
 
+// Whether the controller still answers as station: a read of its version
+// register, which every controller of the per-port firmware has.
+bool AnswersAsStation(ProjectDocument& document, CPlcLink& link, uint8_t station) {
+    int32_t version = 0;
+    return ReadRegister(document, link, station, kVersionRegister, version, kMsgParameterWriteFailed);
+}
+
+// After one of the ports that may carry the line took a new number: when the
+// station in use no longer answers, the line is on that port and the
+// controller answers as the new number from now on (moved). Neither
+// answering is a failure of the link, with its message in the error text.
+bool FollowStationMove(ProjectDocument& document, CPlcLink& link, OnlineState& online, uint8_t number,
+                       bool& moved) {
+    moved = false;
+    if (AnswersAsStation(document, link, online.station)) return true;
+    if (!AnswersAsStation(document, link, number)) return false;
+    // The old station's silence was the answer, no failure.
+    SetTransferError(document, kMsgParameterWriteFailed);
+    online.station = number;
+    moved = true;
+    return true;
+}
+
 // Newer firmware takes a station number per port (four on the MV300, three
 // elsewhere); older controllers one.
 bool WriteStationNumbers(ProjectDocument& document, CPlcLink& link, OnlineState& online, int32_t modelCode,
@@ -146,6 +169,7 @@ bool WriteStationNumbers(ProjectDocument& document, CPlcLink& link, OnlineState&
     uint8_t frame[kShortFrameLength];
     if (perPort) {
         const int32_t ports = family == ModelMode::MV300 ? 4 : 3;
+        uint8_t undecided = stations.undecidedPorts;
         for (int32_t p = 0; p < ports; ++p) {
             const uint8_t number = uint8_t(stations.portStations[size_t(p)]);
             const uint16_t length =
@@ -155,6 +179,10 @@ bool WriteStationNumbers(ProjectDocument& document, CPlcLink& link, OnlineState&
             // compares what the user types with it until the next connect.
             online.identifications.controller[size_t(p)] = number;
             if (stations.chosenPort == p + 1) online.station = number;
+            if ((undecided & 1u << p) == 0 || number == online.station) continue;
+            bool moved = false;
+            if (!FollowStationMove(document, link, online, number, moved)) return false;
+            if (moved) undecided = 0;
         }
         return true;
     }
@@ -267,11 +295,18 @@ StationSettings StationSettingsForWrite(const StationIdentifications& ids, uint8
     StationSettings stations;
     stations.singleStation = ids.pendingStation;
     stations.portStations = ids.pendingPorts;
-    stations.chosenPort = 1;
+    uint8_t answering = 0;
     for (size_t p = 0; p < ids.controller.size(); ++p) {
         if (ids.controller[p] != station) continue;
-        stations.chosenPort = int32_t(p) + 1;
-        break;
+        answering = uint8_t(answering | 1u << p);
+        if (stations.chosenPort == 0) stations.chosenPort = int32_t(p) + 1;
+    }
+    if (answering == 0) stations.chosenPort = 1;
+    // Several ports answer as the station: the controller tells which one
+    // the line is on when one of them takes a new number.
+    if ((answering & (answering - 1)) != 0) {
+        stations.chosenPort = 0;
+        stations.undecidedPorts = answering;
     }
     return stations;
 }

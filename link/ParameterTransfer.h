@@ -33,12 +33,20 @@ struct StationSettings {
     int32_t singleStation = 1;
     std::array<int32_t, 4> portStations{1, 1, 1, 1};
     int32_t chosenPort = 0;
+    // Ports the line may be on (bit 0 port 1 ... bit 3 port 4) when the
+    // identification bytes cannot tell: several ports answer as the station
+    // in use. The write then learns the line's port from the controller:
+    // after a new number for one of them, the old station that no longer
+    // answers while the new one does is the line's.
+    uint8_t undecidedPorts = 0;
 };
 
 // The station settings a Write sends: the values the identification dialogs
-// left, and as the chosen port the one the program talks through, the first
-// whose identification byte (read at connect) is the station in use; port 1,
-// the single station number's, when none is.
+// left, and as the chosen port the one the program talks through, the one
+// whose identification byte (read at connect) is the station in use; port
+// 1, the single station number's, when none is. Where several ports are the
+// station in use, no port is chosen: the write asks the controller
+// (undecidedPorts).
 StationSettings StationSettingsForWrite(const StationIdentifications& ids, uint8_t station);
 
 // The password typed at the gate of a parameter transfer, which the main

@@ -9,6 +9,7 @@
 #include "link/ReplyAcceptance.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
+#include "platform/UiThreadCall.h"
 
 namespace qv {
 
@@ -47,6 +48,11 @@ RoadRegister ReadControllerModelCode(OnlineState& online) {
 
 void PostRoadMessage(int32_t messageId) {
     PostRoadMessageText(ResourceString(messageId));
+}
+
+void ShowRoadMessageAndWait(int32_t messageId) {
+    const std::string text = ResourceString(messageId);
+    CallOnUiThread([&text] { Ui().MessageBox(text, {}, MsgBox::Ok); });
 }
 
 void PostRoadMessageText(std::string text) {

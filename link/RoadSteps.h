@@ -35,6 +35,9 @@ RoadRegister ReadControllerModelCode(OnlineState& online);
 // on the UI thread; the command goes on at once.
 void PostRoadMessage(int32_t messageId);
 void PostRoadMessageText(std::string text);
+// The same, waiting until the user has closed the box: for a message that a
+// question follows, so that one stands on the screen at a time.
+void ShowRoadMessageAndWait(int32_t messageId);
 
 // The name of a model code, as status pane 1 and the document show it.
 std::string ModelNameText(int32_t modelCode);

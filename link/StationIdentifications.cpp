@@ -4,6 +4,10 @@
 
 namespace qv {
 
+bool HasFourthIdentifiedPort(int32_t family) {
+    return family != 3 && family != 4;
+}
+
 bool KeepsPendingIdentifications(bool connected, int32_t family) {
     return connected && family >= 2 && family <= 5;
 }

@@ -19,6 +19,11 @@ struct StationIdentifications {
     std::array<int32_t, 4> pendingPorts{};
 };
 
+// Whether the controller has a fourth port with its own identification: the
+// VA100 (family 3) and MV200 (family 4) have three ports, so their fourth
+// value is shown greyed and never sent.
+bool HasFourthIdentifiedPort(int32_t family);
+
 // Whether the identification dialogs keep their values: a controller of
 // family 2 to 5 is connected.
 bool KeepsPendingIdentifications(bool connected, int32_t family);

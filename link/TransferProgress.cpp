@@ -13,6 +13,12 @@ void TransferProgress::Start(int32_t upper, int32_t textId) {
     Post({upper, 0, textId, -1, {}});
 }
 
+void TransferProgress::Finish() {
+    ProgressUpdate update;
+    update.finished = true;
+    Post(std::move(update));
+}
+
 void TransferProgress::SetPosition(int32_t position) {
     Post({-1, position, 0, -1, {}});
 }

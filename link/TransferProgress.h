@@ -24,6 +24,9 @@ struct ProgressUpdate {
     // -1: no status pane text.
     int32_t statusPane = -1;
     std::string statusText;
+    // The transfers are over: the progress window closes (before the
+    // messages that follow).
+    bool finished = false;
 
     bool operator==(const ProgressUpdate&) const = default;
 };
@@ -41,6 +44,7 @@ public:
     void Start(int32_t upper, int32_t textId);
     void SetPosition(int32_t position);
     void SetStatusPane(int32_t pane, std::string text);
+    void Finish();
 
     // Any thread. Copies of this progress share one request.
     void RequestCancel() { m_cancel->store(true); }

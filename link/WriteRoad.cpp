@@ -79,9 +79,16 @@ public:
         bool wasRunning = false;
         if (!StopController(wasRunning) || !RunTransfers() || !WriteProjectPassword()) return m_outcome;
         m_host.RepaintActiveView();
-        PostRoadMessage(kWriteSucceededText);
+        // The progress window closes before the messages, and they come one
+        // at a time: "Written" is answered before the restart question.
+        m_progress.Finish();
         m_outcome.written = 1;
-        if (wasRunning && !RestartController()) return m_outcome;
+        if (!wasRunning) {
+            PostRoadMessage(kWriteSucceededText);
+        } else {
+            ShowRoadMessageAndWait(kWriteSucceededText);
+            if (!RestartController()) return m_outcome;
+        }
         m_outcome.startMonitoring = parts.monitorAfterWrite != 0;
         return m_outcome;
     }

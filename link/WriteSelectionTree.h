@@ -31,6 +31,8 @@ enum : int32_t {
 
 inline constexpr int32_t kProgramsRequiredText = 62767; // "QH机型必须写程序!\r\n请选择程序!"
 inline constexpr int32_t kNothingToWriteText = 62713;   // "必须至少选择一项!"
+// kProgramsRequiredText naming the project's model: "%s机型必须写程序!..."
+inline constexpr int32_t kModelProgramsRequiredText = 64525;
 
 struct WriteSelectionItem {
     int32_t data = 0;

@@ -38,6 +38,13 @@ int32_t ImportedKindOf(char letter) {
     }
 }
 
+// Whether the lines from index on hold nothing but blanks.
+bool OnlyBlankLinesFrom(const std::vector<std::string>& lines, size_t index) {
+    for (size_t i = index; i < lines.size(); ++i)
+        if (!Trim(lines[i]).empty()) return false;
+    return true;
+}
+
 // The form of a value text before it is converted: "…H" of at most 9
 // characters, "0X…" of at most 10, or a decimal of at most 10 digits
 // (after a minus) within -2147483648 .. 4294967295.
@@ -62,6 +69,15 @@ bool IsImportWord(std::string_view text, uint32_t value) {
     return !t.empty() && t[0] == '-' && int32_t(value) < 0 && int32_t(value) >= -0x8000;
 }
 
+// A value as the file holds it: "%u", but in a decimal table a word as the
+// table shows it, signed ("-5" for 65531), which the import takes back as
+// the same word.
+std::string ExportValueText(const DeviceValueTable& table, int32_t value) {
+    if (table.format == ValueFormat::Decimal && value >= 0 && uint32_t(value) <= kImportWordMax)
+        return WordValueText(uint32_t(value), ValueFormat::Decimal);
+    return Format("%u", uint32_t(value));
+}
+
 } // namespace
 
 std::string ElementTableExportText(const DeviceValueTable& table) {
@@ -71,8 +87,8 @@ std::string ElementTableExportText(const DeviceValueTable& table) {
     text += table.width == 0 ? "16" : table.width == 1 ? "32" : "";
     text += "\r\n";
     for (size_t i = 0; i < table.values.size(); ++i)
-        text += DeviceRowLabel(table.kind, table.firstDevice + int32_t(i)) +
-                Format("\t%u\r\n", uint32_t(table.values[i]));
+        text += DeviceRowLabel(table.kind, table.firstDevice + int32_t(i)) + '\t' +
+                ExportValueText(table, table.values[i]) + "\r\n";
     return text;
 }
 
@@ -191,18 +207,24 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
     char letter = 0;
     int32_t previous = 0;
     int32_t lineNumber = 0;
+    auto refuse = [&](size_t index) {
+        import.errorLine = lineNumber;
+        import.errorFileLine = int32_t(index) + 1;
+    };
     for (size_t i = shape.header ? 1 : 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         ++lineNumber;
         const size_t separator = ImportSeparator(line);
-        if (separator == std::string::npos) {
-            if (table.values.empty()) import.errorLine = lineNumber;
+        if (separator == std::string::npos || Trim(line).empty()) {
+            // Blank lines end the data; any other line left unread is
+            // refused, so that nothing after it is lost without a word.
+            if (table.values.empty() || !OnlyBlankLinesFrom(lines, i)) refuse(i);
             break;
         }
         const std::string device = ImportPart(line, 0, separator);
         const std::string value = ImportPart(line, separator + 1, std::string::npos);
         if (!CheckImportLine(device, value, shape.doubleLayout, model)) {
-            import.errorLine = lineNumber;
+            refuse(i);
             break;
         }
         const int32_t number = AtoI(std::string_view(device).substr(1));
@@ -212,7 +234,7 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
             table.firstDevice = number;
         } else if (device[0] != letter || number != previous + step) {
             // Every line belongs to the table's kind and follows the line before.
-            import.errorLine = lineNumber;
+            refuse(i);
             break;
         }
         previous = number;

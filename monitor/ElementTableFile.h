@@ -20,7 +20,8 @@ inline constexpr size_t kImportedTableNameBytes = 10;
 inline constexpr size_t kTableNameFieldBytes = 99;
 
 // The file's bytes: the header, then "D100\t1" ..., each line ended by
-// CR LF, values "%u".
+// CR LF, values "%u"; a decimal table's words signed as the table shows
+// them ("-5").
 std::string ElementTableExportText(const DeviceValueTable& table);
 
 // The lines of a file: cut at every LF, a CR before it dropped; no length
@@ -55,8 +56,10 @@ struct ElementTableImport {
     bool hasTable = false;
     DeviceValueTable table;
     // The data line (counted from 1, without the header) that was refused;
-    // 0 when the data ended cleanly.
+    // 0 when the data ended cleanly. Nothing from it on was read.
     int32_t errorLine = 0;
+    // The same line counted in the file, from 1 with the header.
+    int32_t errorFileLine = 0;
 };
 ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
                                          const ElementTableShape& shape, const MonitorModel& model);

@@ -3,6 +3,7 @@
 #include "document/PrintSettings.h"
 #include "print/PrintJobInfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -62,6 +63,36 @@ void DrawCellText(DrawContext& dc, int32_t x, int32_t y, int32_t cellRight, int3
     }
     dc.DrawText(text, {x, y, cellRight, y - charHeight},
                 TextFormat::SingleLine | TextFormat::NoPrefix | TextFormat::EndEllipsis);
+}
+
+std::vector<int32_t> FittedColumnEdges(DrawContext& dc, const std::vector<int32_t>& edges,
+                                       const std::vector<std::vector<std::string>>& rows, int32_t inset) {
+    if (edges.size() < 2) return edges;
+    const size_t columns = edges.size() - 1;
+    std::vector<int64_t> need(columns, 0);
+    for (const auto& row : rows)
+        for (size_t c = 0; c < row.size() && c < columns; ++c)
+            if (!row[c].empty())
+                need[c] = std::max<int64_t>(need[c], dc.GetTextExtent(row[c]).cx + 2 * int64_t(inset));
+    bool fits = true;
+    int64_t needed = 0;
+    for (size_t c = 0; c < columns; ++c) {
+        fits = fits && need[c] <= edges[c + 1] - edges[c];
+        needed += need[c];
+    }
+    if (fits) return edges;
+    const int64_t room = int64_t(edges.back()) - edges.front();
+    if (room <= 0) return edges;
+    std::vector<int32_t> fitted = {edges.front()};
+    int64_t x = edges.front();
+    for (size_t c = 0; c < columns; ++c) {
+        const int64_t laid = int64_t(edges[c + 1]) - edges[c];
+        const int64_t width = needed <= room ? need[c] + (room - needed) * laid / room
+                                             : (needed > 0 ? need[c] * room / needed : laid);
+        x += width;
+        fitted.push_back(int32_t(c + 1 == columns ? edges.back() : x));
+    }
+    return fitted;
 }
 
 void BeginListPage(DrawContext& dc) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -45,10 +46,28 @@ inline int32_t ListRowPitch(int32_t charHeight) {
     return charHeight + charHeight / 3 > 0 ? charHeight + charHeight / 3 : 1;
 }
 
+// The column edges of a table whose texts should stand whole: the edges as
+// laid out when every text (with inset on both sides) fits its column;
+// otherwise each column gets the room its widest text needs and the room
+// left over between the first and last edge goes to the columns in
+// proportion to their laid-out widths. Texts wider than the whole table
+// share it in proportion to their needs (and are cut when drawn).
+std::vector<int32_t> FittedColumnEdges(DrawContext& dc, const std::vector<int32_t>& edges,
+                                       const std::vector<std::vector<std::string>>& rows, int32_t inset);
+
 // Draws text with its top-left corner at (x, y) and a hollow rectangle
 // around it from (x - 1 - pad, y + pad) to (x + width + pad, y - bottomPad - h).
 void DrawFramedTitle(DrawContext& dc, int32_t x, int32_t y, const std::string& text, int32_t pad,
                      int32_t bottomPad, int32_t charHeight);
+
+// The column edges of a table whose texts should stand whole: the edges as
+// laid out when every text (with inset on both sides) fits its column;
+// otherwise each column gets the room its widest text needs and the room
+// left over between the first and last edge goes to the columns in
+// proportion to their laid-out widths. Texts wider than the whole table
+// share it in proportion to their needs (and are cut when drawn).
+std::vector<int32_t> FittedColumnEdges(DrawContext& dc, const std::vector<int32_t>& edges,
+                                       const std::vector<std::vector<std::string>>& rows, int32_t inset);
 
 // Draws text with its top-left corner at (x, y), cut with "..." where it would
 // run past cellRight, so a long comment never covers the next column.

@@ -119,7 +119,7 @@ void PrintFirstPage(DrawContext& dc, const ParameterPage& g, const ParameterList
     y -= 3 * g.d;
     DrawFramedTitle(dc, g.x0, y, ResourceString(62739), g.e, g.e, g.h);
     y -= 2 * g.d;
-    const std::vector<int32_t> deviceEdges = {
+    std::vector<int32_t> deviceEdges = {
         g.x0, g.x0 + 3 * g.w / 10, g.x0 + 2 * g.w / 5, g.x0 + 3 * g.w / 5, g.x0 + 4 * g.w / 5, g.x1};
     std::vector<std::vector<std::string>> rows = {{ResourceString(61600), ResourceString(61558),
                                                    ResourceString(61560), ResourceString(61563),
@@ -133,6 +133,9 @@ void PrintFirstPage(DrawContext& dc, const ParameterPage& g, const ParameterList
         }
         rows.push_back(std::move(texts));
     }
+    // Longer texts (the English ones) widen their columns, so that they
+    // stand whole.
+    deviceEdges = FittedColumnEdges(dc, deviceEdges, rows, g.e);
     const int32_t deviceTop = y;
     for (const auto& row : rows) {
         dc.DrawLine({g.x0, y}, {g.x1, y});
@@ -147,13 +150,20 @@ void PrintRegisterPage(DrawContext& dc, const ParameterPage& g, const ParameterL
                        int32_t linesPerPage) {
     const int64_t first = int64_t(page - 2) * linesPerPage;
     if (first >= kRegisterRows) return;
-    const std::vector<int32_t> edges = {g.x0, g.x0 + 3 * g.w / 10, g.x0 + 9 * g.w / 10, g.x1};
+    // The columns fit the texts of all the rows, so that they stand whole
+    // and line up from page to page.
+    std::vector<std::vector<std::string>> rows;
+    for (int32_t item = 0; item < kRegisterRows; ++item) {
+        const auto texts = RegisterRow(item, v);
+        rows.emplace_back(texts.begin(), texts.end());
+    }
+    const std::vector<int32_t> edges =
+        FittedColumnEdges(dc, {g.x0, g.x0 + 3 * g.w / 10, g.x0 + 9 * g.w / 10, g.x1}, rows, g.e);
     int32_t y = g.top;
     const int64_t end = std::min<int64_t>(kRegisterRows, first + linesPerPage);
     for (int64_t item = first; item < end; ++item) {
         dc.DrawLine({g.x0, y}, {g.x1, y});
-        const auto texts = RegisterRow(int32_t(item), v);
-        DrawRowTexts(dc, g, y, edges, {texts.begin(), texts.end()});
+        DrawRowTexts(dc, g, y, edges, rows[size_t(item)]);
         y -= g.d;
     }
     dc.DrawLine({g.x0, y}, {g.x1, y});

@@ -136,6 +136,8 @@ private:
     bool m_closeWanted = false;
 };
 
+void HideProgressDialog(CMainFrame& window);
+
 // What one command run holds while its road is on the worker; freed when
 // the result is back on the UI thread.
 struct RoadRun {
@@ -147,6 +149,10 @@ struct RoadRun {
 
     static TransferProgress::Sink ProgressSink(CMainFrame& window) {
         return [&window](const ProgressUpdate& update) {
+            if (update.finished) {
+                HideProgressDialog(window);
+                return;
+            }
             CProgressDlg* dialog = window.ProgressDialog();
             if (dialog && (update.rangeUpper >= 0 || update.position >= 0 || update.textId != 0)) {
                 if (!dialog->isVisible()) dialog->show();

@@ -110,7 +110,14 @@ CConnectDlg::CConnectDlg(OnlineState& online, PzSettings& saved, ConnectionFacts
                          ConnectDialogServices services, QWidget* parent)
     : QtDialog(parent), m_online(online), m_saved(saved), m_facts(facts), m_services(std::move(services)),
       m_host(std::make_unique<Host>(*this)) {
+    m_manualAddress = m_facts.manualAddress;
+    m_hostName = m_facts.hostName;
     Build();
+}
+
+void CConnectDlg::KeepModuleAddress() {
+    m_facts.manualAddress = m_manualAddress;
+    m_facts.hostName = m_hostName;
 }
 
 CConnectDlg::~CConnectDlg() {
@@ -523,11 +530,13 @@ void CConnectDlg::OnModuleAddress() {
     addressDialog.hostName = m_hostName;
     if (addressDialog.exec() != Accepted) return;
     m_hostName = addressDialog.hostName;
+    KeepModuleAddress();
     const std::string address = addressDialog.address;
     const std::string mac = addressDialog.mac;
     if (address == "0.0.0.0") return;
     if (mac.empty()) {
         m_manualAddress = address;
+        KeepModuleAddress();
         return;
     }
     const std::shared_ptr<CPlcLink> link = m_online.EnsureLink();
@@ -614,6 +623,7 @@ void CConnectDlg::OnOK() {
 void CConnectDlg::ConnectDone(const ConnectOutcome& outcome) {
     QApplication::restoreOverrideCursor();
     m_manualAddress = outcome.manualAddress;
+    KeepModuleAddress();
     m_saved.comPort = outcome.saved.comPort;
     m_saved.baudIndex = outcome.saved.baudIndex;
     m_saved.dataBitsIndex = outcome.saved.dataBitsIndex;
@@ -630,6 +640,7 @@ void CConnectDlg::ConnectDone(const ConnectOutcome& outcome) {
     switch (outcome.end) {
     case ConnectOutcome::End::Connected: {
         m_facts = outcome.facts;
+        KeepModuleAddress();
         m_rememberedMac = ToCodePage(FindControl<QComboBox>(*this, kIdModuleList)->currentText());
         Enable(kIdOk, false);
         Enable(kIdDisconnect, true);

@@ -121,6 +121,9 @@ private:
     class Host;
 
     void Build();
+    // The main frame keeps the module address and host name for the next
+    // visit of the dialog.
+    void KeepModuleAddress();
     void FillPortList();
     // Enables the controls that the chosen port uses, disables the others;
     // the network entry starts the module search.

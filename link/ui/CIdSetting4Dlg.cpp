@@ -16,7 +16,7 @@ CIdSetting4Dlg::CIdSetting4Dlg(StationIdentifications& ids, bool connected, int3
 void CIdSetting4Dlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     if (QWidget* fourth = FindControl(*this, kIdValues[3]))
-        fourth->setEnabled(m_family != 3 && m_family != 4);
+        fourth->setEnabled(HasFourthIdentifiedPort(m_family));
 }
 
 void CIdSetting4Dlg::DoDataExchange(DataExchange& dx) {

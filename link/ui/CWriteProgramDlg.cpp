@@ -1,6 +1,8 @@
 #include "link/ui/CWriteProgramDlg.h"
 
 #include "controls/ui/CCJTreeCtrl.h"
+#include "core/controller/ControllerModel.h"
+#include "core/services/ModelNames.h"
 #include "document/MessageText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -83,7 +85,14 @@ void CWriteProgramDlg::OnOK() {
     if (!UpdateData(true)) return;
     m_selection.monitorAfterWrite = m_monitorAfterWrite;
     if (const int32_t message = m_logic.Accept(m_selection, m_tables)) {
-        ShowMessage(message);
+        // These models always write their program: say which model the
+        // project is for.
+        const std::string model =
+            message == kProgramsRequiredText ? ModelNameOfCode(CurrentModel().ModelCode()) : std::string();
+        if (model.empty())
+            ShowMessage(message);
+        else
+            ShowMessage(kModelProgramsRequiredText, model);
         m_tree->setFocus();
         return;
     }

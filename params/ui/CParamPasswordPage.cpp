@@ -72,6 +72,8 @@ CParamPasswordPage::CParamPasswordPage(const ParamDialogContext& context, QWidge
     FindControl(*this, kSingleLabel)->setVisible(!m_four);
     for (size_t i = 1; i < kIdValues.size(); ++i)
         FindControl(*this, kIdValues[i])->setEnabled(m_four);
+    // A three-port controller has no fourth identification to set.
+    if (!HasFourthIdentifiedPort(context.family)) FindControl(*this, kIdValues[3])->setEnabled(false);
     ShowValues();
     connect(FindControl<QLineEdit>(*this, kIdValues[0]), &QLineEdit::textEdited, this,
             [this] { OnChangeId1(); });

@@ -293,21 +293,37 @@ TEST_F(FrameProjectDialogs, ATableExportsToATextFileAndImportsBackUnderTheFilesN
     EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无法打开文件!")});
 }
 
+// The message names the line as the file counts it, header included, and
+// says that the rest of the file was not imported.
 TEST_F(FrameProjectDialogs, AnImportKeepsTheLinesBeforeABadOne) {
+    struct Case {
+        const char* name;
+        const char* content;
+        std::vector<int32_t> kept;
+        int line;
+    } cases[] = {
+        {"partial", "D0\t1\r\nD1\t2\r\nD7\t3\r\nD3\t4\r\n", {1, 2}, 3},
+        {"bad2", "DEC\t16\r\nD310\t1\r\nD311 abc\r\nD312\t3\r\n", {1}, 3},
+    };
     NewProject();
-    const std::string path = dir.Path() + "/partial.txt";
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "D0\t1\r\nD1\t2\r\nD7\t3\r\nD3\t4\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Path() + "/" + c.name + ".txt";
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << c.content;
+        }
+        frame.SetModified(false);
+        ui.shown.clear();
+        ui.openFiles = {path};
+        Run(frameMap, 32986);
+        ASSERT_FALSE(frame.Records().valueTables.empty());
+        EXPECT_EQ(frame.Records().valueTables.back().values, c.kept);
+        EXPECT_EQ(frame.Records().valueTables.back().name, c.name);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("文件第") + std::to_string(c.line) +
+                                                     Gbk("行有错!\r\n此行及其后各行均未导入。")});
+        EXPECT_TRUE(frame.IsModified());
     }
-    frame.SetModified(false);
-    ui.openFiles = {path};
-    Run(frameMap, 32986);
-    ASSERT_EQ(frame.Records().valueTables.size(), 1u);
-    EXPECT_EQ(frame.Records().valueTables[0].values, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(frame.Records().valueTables[0].name, "partial");
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("第3行的数据有错!")});
-    EXPECT_TRUE(frame.IsModified());
 }
 
 TEST_F(FrameProjectDialogs, ARenameKeepsWhatTheProjectFileHoldsInWholeCharacters) {

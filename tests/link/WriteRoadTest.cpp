@@ -294,8 +294,9 @@ TEST(WriteRoadFamilyTest, LargeFamiliesAlwaysWriteProgramsAndParametersAndNoDocu
 // A Write that gives the controller a new ID talks to it under that ID from
 // the ID's frame on, whether the firmware takes one ID per port (the link
 // follows the port it talks through: the one whose ID read at connect is the
-// station in use, else port 1) or the single ID; the project then reads back
-// from the new station.
+// station in use, else port 1; where several ports share that ID, the one
+// whose new ID the controller answers to) or the single ID; the project then
+// reads back from the new station.
 TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
     struct Case {
         const char* what;
@@ -304,11 +305,16 @@ TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
         std::array<int32_t, 4> ports;
         int linePort; // the controller's port the line is on
         uint8_t station;
-        uint16_t command; // bytes 2-3 of the frame that moves the station
+        uint16_t command; // bytes 2-3 of the frame that gives a port a new ID
+        bool asked;       // the old station was asked once after that frame
     } cases[] = {
-        {"per port, no IDs read", 1401, {0, 0, 0, 0}, {7, 1, 1, 1}, 0, 7, 0xFF01},
-        {"per port, the station's port", 1401, {2, 1, 3, 4}, {9, 5, 3, 4}, 1, 5, 0xFF05},
-        {"one ID", 1400, {0, 0, 0, 0}, {7, 0, 0, 0}, 0, 7, 0xFF01},
+        {"per port, no IDs read", 1401, {0, 0, 0, 0}, {7, 1, 1, 1}, 0, 7, 0xFF01, false},
+        {"per port, the station's port", 1401, {2, 1, 3, 4}, {9, 5, 3, 4}, 1, 5, 0xFF05, false},
+        {"per port, equal IDs, the line on port 2", 1401, {1, 1, 1, 1}, {1, 7, 1, 1}, 1, 7, 0xFF05, true},
+        {"per port, equal IDs, the line on port 1", 1401, {1, 1, 1, 1}, {1, 7, 1, 1}, 0, 1, 0xFF05, false},
+        {"per port, equal IDs, the line on port 3", 1401, {1, 1, 1, 1}, {4, 7, 9, 1}, 2, 9, 0xFF06, true},
+        {"per port, equal IDs, one new ID for all", 1401, {1, 1, 1, 1}, {6, 6, 6, 6}, 1, 6, 0xFF05, true},
+        {"one ID", 1400, {0, 0, 0, 0}, {7, 0, 0, 0}, 0, 7, 0xFF01, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,8 +353,15 @@ TEST(WriteRoadStationTest, EveryFrameAfterTheNewIdGoesToIt) {
             ++moved;
         ASSERT_LT(moved, frames.size());
         EXPECT_EQ(frames[moved].bytes[0], 1);
-        EXPECT_EQ(frames[moved].Count(), c.station);
-        for (size_t i = moved + 1; i < frames.size(); ++i)
+        size_t next = moved + 1;
+        if (c.asked) {
+            // The old station no longer answers: the line is on that port.
+            ASSERT_LT(next, frames.size());
+            EXPECT_EQ(frames[next].bytes[0], 1);
+            EXPECT_EQ(frames[next].Function(), 0x03);
+            ++next;
+        }
+        for (size_t i = next; i < frames.size(); ++i)
             EXPECT_EQ(frames[i].bytes[0], c.station) << "frame " << i;
 
         auto back = t.NewProject();
@@ -392,6 +405,34 @@ TEST(WriteRoadStationTest, AFailureAfterTheNewIdNamesTheStation) {
     EXPECT_EQ(t.Write(request).written, 0);
     EXPECT_EQ(t.Online().station, 1);
     EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459)});
+}
+
+// After a write to a running controller the progress window closes first,
+// and "Written" has been answered when the restart question comes.
+TEST_F(WriteRoadTest, TheMessagesAfterAWriteComeOneAtATimeWithoutTheProgressWindow) {
+    WriteRoadStartController(t);
+    struct WatchingPrompt : ScriptedRoadPrompt {
+        RoadRig* rig = nullptr;
+        std::vector<std::string> shownAtRestart;
+        bool progressClosedAtRestart = false;
+        int Ask(int32_t textId, int32_t captionId, unsigned flags) override {
+            if (textId == 61521) {
+                shownAtRestart = rig->Shown();
+                std::lock_guard lock(*rig->updatesMutex);
+                progressClosedAtRestart = !rig->updates->empty() && rig->updates->back().finished;
+            }
+            return ScriptedRoadPrompt::Ask(textId, captionId, flags);
+        }
+    } prompt;
+    prompt.rig = &t;
+    prompt.writeChoice = WriteSelection{1, 0, 0, 0, 0, 0};
+    const WriteRoadOutcome outcome =
+        WriteProjectToPlc(t.WriteRequest(*doc), t.Online(), t.host, prompt, t.progress);
+    EXPECT_EQ(outcome.written, 1);
+    EXPECT_EQ(prompt.asked, (std::vector<int32_t>{61487, 61518, 61521}));
+    EXPECT_EQ(prompt.shownAtRestart, std::vector<std::string>{Text(kWriteSucceededText)});
+    EXPECT_TRUE(prompt.progressClosedAtRestart);
+    EXPECT_TRUE(t.Fake().Running());
 }
 
 TEST_F(WriteRoadTest, CompileQuestionAndCompileFailureEndSilently) {

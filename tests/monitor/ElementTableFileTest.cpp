@@ -28,6 +28,10 @@ TEST(ElementTableFile, ExportWritesTheHeaderAndOneLinePerDevice) {
         {{"T2", ValueTableKind::W, 7, 8, 1, 0, {-1, 0}}, "HEX\t32\r\nW7\t4294967295\r\nW8\t0\r\n"},
         {{"T3", ValueTableKind::C32, 200, 200, 0, 2, {5}}, "FLOAT\t16\r\nC200\t5\r\n"},
         {{"T4", ValueTableKind::M, 0, 0, -1, 9, {1}}, "\t\r\nM0\t1\r\n"},
+        // A decimal table's words as the table shows them, signed.
+        {{"T5", ValueTableKind::D, 300, 303, 0, 1, {65531, 65535, 32768, 32767}},
+         "DEC\t16\r\nD300\t-5\r\nD301\t-1\r\nD302\t-32768\r\nD303\t32767\r\n"},
+        {{"T6", ValueTableKind::W, 0, 1, 1, 1, {65531, 65535}}, "DEC\t32\r\nW0\t-5\r\nW1\t-1\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ElementTableExportText(c.table), c.bytes) << c.table.name;
@@ -49,6 +53,11 @@ TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
         {"d32 three", ValueTableKind::D, 200, 202, 1, 0, {1234, 0, 7}},
         {"w32 one", ValueTableKind::W, 9, 9, 1, 2, {16256}},
         {"m32 one", ValueTableKind::M, 3, 3, 1, 0, {1}},
+        // Negative words of decimal tables, written signed.
+        {"d16 negative", ValueTableKind::D, 300, 303, 0, 1, {65531, 65535, 32768, 32767}},
+        {"d32 negative", ValueTableKind::D, 300, 303, 1, 1, {65531, 65535, 0, 32768}},
+        {"d32 one negative", ValueTableKind::D, 300, 300, 1, 1, {65531}},
+        {"w negative", ValueTableKind::W, 0, 1, 0, 1, {32768, 65534}},
     };
     for (const DeviceValueTable& table : tables) {
         SCOPED_TRACE(table.name);
@@ -164,6 +173,11 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
          2},
         {"comma, blank and LF", "S3,1\nS4 0\n", kBase, {1, 0}, 3, ValueTableKind::S, 0},
         {"first line without separator", "DEC\t16\r\nfoo\r\n", kBase, {}, 0, 0, 1},
+        // A line without separator before more data stops the import there,
+        // as a bad line does: nothing after it is dropped without a word.
+        {"empty line between data", "D0\t1\r\n\r\nD1\t2\r\n", kBase, {1}, 0, ValueTableKind::D, 2},
+        {"text after the data", "DEC\t16\r\nD0\t1\r\nend\r\n", kBase, {1}, 0, ValueTableKind::D, 2},
+        {"blank lines at the end", "D0\t1\r\n \r\n\t\r\n\r\n", kBase, {1}, 0, ValueTableKind::D, 0},
         {"header only", "HEX\t16\r\n", kBase, {}, 0, 0, 0},
         {"long line", longLine, kBase, {5}, 0, ValueTableKind::D, 0},
         {"value that reads DEC", "D0\t0XDEC\r\n", kBase, {0xDEC}, 0, ValueTableKind::D, 0},
@@ -203,6 +217,9 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
         SCOPED_TRACE(c.name);
         const ElementTableImport import = Import(c.content, c.family);
         EXPECT_EQ(import.errorLine, c.errorLine);
+        // The file's own count takes the header in.
+        const bool header = ReadElementTableShape(ElementTableLines(c.content)).header;
+        EXPECT_EQ(import.errorFileLine, c.errorLine == 0 ? 0 : c.errorLine + (header ? 1 : 0));
         EXPECT_EQ(import.hasTable, !c.values.empty());
         if (!import.hasTable) continue;
         EXPECT_EQ(import.table.values, c.values);

@@ -6,6 +6,7 @@
 #include "link/ParameterWords.h"
 #include "platform/ByteString.h"
 #include "print/ProjectListPrinters.h"
+#include "support/ui/InterfaceLanguage.h"
 
 namespace qv::test {
 namespace {
@@ -195,6 +196,19 @@ TEST_F(ParameterListPages, PageOneShowsTheCapacitiesAndTheDeviceSettings) {
     host.doc->latchRanges = {"1", "2"};
     const std::vector<std::string> few = PageTexts(1);
     EXPECT_EQ(few.size(), expected.size() - 8);
+}
+
+// Every text of the list stands whole on A4 in each interface language:
+// the columns of longer texts (the English ones) are widened.
+TEST_F(ParameterListPages, EveryTextStandsWholeInEachLanguage) {
+    for (const InterfaceLanguage& language : kInterfaceLanguages) {
+        InterfaceLanguageScope scope(language.language);
+        for (int32_t page : {1, 2}) {
+            PageTexts(page);
+            for (const std::string& call : dc.calls)
+                EXPECT_FALSE(StartsWith(call, "text '")) << language.name << " page " << page << ": " << call;
+        }
+    }
 }
 
 // The device table gives the device counts of the project's model, as the

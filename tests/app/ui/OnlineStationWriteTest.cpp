@@ -225,13 +225,15 @@ TEST_P(OnlineStationWrite, TheProgramFollowsTheIdItWrote) {
     ASSERT_EQ(Online().station, 1);
 
     // The ID page of the connected controller: the four IDs its ports
-    // answer on, all editable; the first typed.
+    // answer on, those of its three ports editable; the first typed.
     ui.shown.clear();
     bool fourIds = false;
     std::array<std::string, 4> shown;
     Run(kStationParameters, IdPageSteps(shown, fourIds, [&](CParamPasswordPage& page) {
             for (int id : CParamPasswordPage::kIdValues)
-                EXPECT_TRUE(FindControl<QLineEdit>(page, id)->isEnabled()) << id;
+                EXPECT_EQ(FindControl<QLineEdit>(page, id)->isEnabled(),
+                          id != CParamPasswordPage::kIdValues[3])
+                    << id;
             auto* first = FindControl<QLineEdit>(page, CParamPasswordPage::kIdValues[0]);
             // Typed over the selected value, as the page takes only whole
             // IDs as they are typed.

@@ -4,10 +4,13 @@
 // SIGTERM or SIGINT ends it.
 //
 //   qorven_fake_controller [--family N] [--model CODE] [--version V] [--firmware F]
-//                          [--register ADDRESS=VALUE]...
+//                          [--line-port P] [--register ADDRESS=VALUE]...
 //
-// --register sets a holding register at the start, in decimal or 0x hex: a
-// ready CANopen gateway, for instance, is --register 0x628C=3.
+// Numbers are decimal or 0x hexadecimal (--model 0x1101 is 4353).
+// --line-port puts the line on the controller's port P (1-4, 1 at first);
+// every port answers as station 1 until a write gives it a new ID.
+// --register sets a holding register at the start: a ready CANopen gateway,
+// for instance, is --register 0x628C=3.
 //
 // Prints "listening 127.0.0.1:PORT" once it accepts connections.
 #include "support/FakeController.h"
@@ -15,6 +18,7 @@
 
 #include <signal.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,29 +28,30 @@ namespace {
 int Usage(const char* program) {
     std::fprintf(stderr,
                  "usage: %s [--family N] [--model CODE] [--version V] [--firmware F] "
-                 "[--register ADDRESS=VALUE]...\n",
+                 "[--line-port P] [--register ADDRESS=VALUE]...\n",
                  program);
     return 2;
 }
 
-// A whole decimal number within [0, most].
-bool ParseNumber(const char* text, long most, long& value) {
+// A whole number within [least, most], decimal or 0x hexadecimal (a
+// leading 0 is no octal: 010 is ten).
+bool ParseNumber(const std::string& text, long least, long most, long& value) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* digits = text.c_str() + (hex ? 2 : 0);
+    if (*digits == '\0' || !std::isxdigit(static_cast<unsigned char>(*digits))) return false;
     char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && value >= 0 && value <= most;
+    value = std::strtol(digits, &end, hex ? 16 : 10);
+    return *end == '\0' && value >= least && value <= most;
 }
 
-// "ADDRESS=VALUE", each a 16-bit number in decimal or 0x hexadecimal.
+// "ADDRESS=VALUE", each a 16-bit number.
 bool ParseRegister(const std::string& text, uint16_t& address, uint16_t& value) {
     const size_t equals = text.find('=');
     if (equals == std::string::npos) return false;
-    const std::string parts[] = {text.substr(0, equals), text.substr(equals + 1)};
     long numbers[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        char* end = nullptr;
-        numbers[i] = std::strtol(parts[i].c_str(), &end, 0);
-        if (parts[i].empty() || *end != '\0' || numbers[i] < 0 || numbers[i] > 0xFFFF) return false;
-    }
+    if (!ParseNumber(text.substr(0, equals), 0, 0xFFFF, numbers[0]) ||
+        !ParseNumber(text.substr(equals + 1), 0, 0xFFFF, numbers[1]))
+        return false;
     address = uint16_t(numbers[0]);
     value = uint16_t(numbers[1]);
     return true;
@@ -74,14 +79,16 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         long value = 0;
         if (i + 1 == argc) return Usage(argv[0]);
-        if (option == "--family" && ParseNumber(argv[++i], 5, value))
+        if (option == "--family" && ParseNumber(argv[++i], 0, 5, value))
             fake.SetFamily(int32_t(value));
-        else if (option == "--model" && ParseNumber(argv[++i], 0xFFFF, value))
+        else if (option == "--model" && ParseNumber(argv[++i], 0, 0xFFFF, value))
             fake.SetModelCode(uint16_t(value));
-        else if (option == "--version" && ParseNumber(argv[++i], 0xFFFF, value))
+        else if (option == "--version" && ParseNumber(argv[++i], 0, 0xFFFF, value))
             fake.SetVersion(uint16_t(value));
-        else if (option == "--firmware" && ParseNumber(argv[++i], 0xFFFF, value))
+        else if (option == "--firmware" && ParseNumber(argv[++i], 0, 0xFFFF, value))
             fake.SetFirmware(uint16_t(value));
+        else if (option == "--line-port" && ParseNumber(argv[++i], 1, 4, value))
+            fake.SetLinePort(int(value) - 1);
         else if (uint16_t address = 0, word = 0;
                  option == "--register" && ParseRegister(argv[++i], address, word))
             fake.SetWord(FakeController::Area::Register, address, word);

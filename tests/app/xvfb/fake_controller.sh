@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The fake controller as a program: it prints the address it listens on,
 # answers a client's frames there, answers the next client after the first
-# hangs up with the memory the first one wrote, and ends at SIGTERM with exit
-# status 0.
+# hangs up with the memory the first one wrote, sits with the line on the
+# port it is told, and ends at SIGTERM with exit status 0.
 #   fake_controller.sh <bin folder>
 set -euo pipefail
 bin=$1
@@ -55,7 +55,7 @@ expect() {
 }
 
 mkfifo "$work/out"
-"$bin/qorven_fake_controller" --model 4353 --family 4 --register 0x628C=3 >"$work/out" 2>"$work/stderr" &
+"$bin/qorven_fake_controller" --model 0x1101 --family 4 --line-port 2 --register 0x628C=3 >"$work/out" 2>"$work/stderr" &
 pid=$!
 exec 4<"$work/out"
 read -r -t 300 line <&4 || fail "no address printed: $(cat "$work/stderr")"
@@ -77,10 +77,28 @@ answer=$(exchange 8 01 06 11 2c ff fb)
 answer=$(exchange 7 01 03 11 2c 00 01)
 [ "$answer" = "$(expect 01 03 02 ff fb)" ] || fail "the next client read \"$answer\""
 
+# Every port answers as 1; the line is on port 2, so a new ID for port 1
+# leaves the station as it is and one for port 2 moves it.
+answer=$(exchange 10 01 12)
+[ "$answer" = "$(expect 01 12 05 01 01 01 01 00)" ] || fail "port query answered \"$answer\""
+answer=$(exchange 8 01 6c ff 01 00 05)
+[ "$answer" = "$(expect 01 6c ff 01 00 05)" ] || fail "port 1's ID answered \"$answer\""
+answer=$(exchange 8 01 6c ff 05 00 07)
+[ "$answer" = "$(expect 01 6c ff 05 00 07)" ] || fail "port 2's ID answered \"$answer\""
+answer=$(exchange 10 07 12)
+[ "$answer" = "$(expect 07 12 05 05 07 01 01 00)" ] || fail "port query at 7 answered \"$answer\""
+
 kill -s TERM "$pid"
 status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status at SIGTERM: $(cat "$work/stderr")"
 [ ! -s "$work/stderr" ] || fail "stderr: $(cat "$work/stderr")"
+# Options out of range or no numbers are refused with the usage.
+for option in "--line-port 5" "--model 0x" "--model 12ab" "--family -1"; do
+    status=0
+    # shellcheck disable=SC2086
+    timeout 60 "$bin/qorven_fake_controller" $option >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "$option: exit status $status"
+done
 echo "the fake controller answered two clients in turn and ended at SIGTERM"

@@ -533,7 +533,8 @@ TEST_F(ConnectDlgTest, AnotherPortEndsTheModuleSearch) {
 }
 
 // Disconnect runs the opening set-up again: the module-address button,
-// locked while connected, is back, whichever way the connection went.
+// locked while connected, is back, whichever way the connection went. The
+// module address given before is kept, so Connect connects again.
 TEST_F(ConnectDlgTest, DisconnectGivesTheModuleAddressButtonBack) {
     enum class Way { Serial, Tcp };
     for (const Way way : {Way::Serial, Way::Tcp}) {
@@ -551,6 +552,7 @@ TEST_F(ConnectDlgTest, DisconnectGivesTheModuleAddressButtonBack) {
             dialog->OnPortSelChange();
         } else {
             fake = std::make_unique<FakeController>(server);
+            server.AcceptInTurn();
             saved.comPort = -1;
             dialog->show();
             ASSERT_TRUE(WaitFor([&] { return !dialog->WorkerRunning(); })); // the search: none
@@ -577,6 +579,16 @@ TEST_F(ConnectDlgTest, DisconnectGivesTheModuleAddressButtonBack) {
         ASSERT_TRUE(WaitFor([&] { return !again->WorkerRunning() && !online.connected.load(); }));
         EXPECT_TRUE(Enabled(*again, Dlg::kIdModuleAddress));
         EXPECT_TRUE(Enabled(*again, kIdOk));
+        if (way == Way::Tcp) {
+            EXPECT_EQ(again->ManualAddress(), server.AddressText());
+            QTest::mouseClick(Control<QPushButton>(*again, kIdOk), Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return !again->isVisible(); }));
+            EXPECT_TRUE(online.IsConnected()) << (Shown().empty() ? "" : Shown().back());
+            auto last = Make();
+            last->show();
+            QTest::mouseClick(Control<QPushButton>(*last, Dlg::kIdDisconnect), Qt::LeftButton);
+            ASSERT_TRUE(WaitFor([&] { return !last->WorkerRunning() && !online.connected.load(); }));
+        }
         again.reset();
         dialog.reset();
         fake->Stop();

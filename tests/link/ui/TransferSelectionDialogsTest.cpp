@@ -3,6 +3,7 @@
 // OK leaves in the selection, and the refusals that keep the dialog open.
 #include "controls/TreeHitTest.h"
 #include "controls/ui/CCJTreeCtrl.h"
+#include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "link/ui/CReadSelectDlg.h"
 #include "link/ui/CWriteProgramDlg.h"
@@ -181,14 +182,20 @@ TEST_F(TransferSelectionDialogsTest, WriteSelectionBranchesSpreadAndOkCopiesTheT
     EXPECT_EQ(selection.monitorAfterWrite, 1);
 }
 
+// A model that always writes its program is named in the refusal.
 TEST_F(TransferSelectionDialogsTest, WriteSelectionRefusalsKeepTheDialogOpen) {
     struct Case {
         int32_t family;
+        int32_t model;
         const char* message;
     };
-    for (const Case& c : {Case{ModelMode::QH, "QH机型必须写程序!\r\n请选择程序!"},
-                          Case{ModelMode::Base, "必须至少选择一项!"}}) {
+    const int32_t kept = CurrentModel().ModelCode();
+    for (const Case& c : {Case{ModelMode::QH, 1, "KVX03-14MR-E机型必须写程序!\r\n请选择程序!"},
+                          Case{ModelMode::QH, -1, "QH机型必须写程序!\r\n请选择程序!"},
+                          Case{ModelMode::VB8, 4099, "VA100-30MR机型必须写程序!\r\n请选择程序!"},
+                          Case{ModelMode::Base, 0, "必须至少选择一项!"}}) {
         ui.shown.clear();
+        CurrentModel().SetModelCode(c.model);
         WriteSelection selection;
         CWriteProgramDlg dialog(c.family, {"MAIN"}, {}, selection);
         ASSERT_TRUE(ShowActive(dialog));
@@ -200,6 +207,7 @@ TEST_F(TransferSelectionDialogsTest, WriteSelectionRefusalsKeepTheDialogOpen) {
         // The user's ticks stay as they were.
         EXPECT_FALSE(dialog.Tree()->GetCheck(dialog.Item(2))) << c.family;
     }
+    CurrentModel().SetModelCode(kept);
 }
 
 } // namespace

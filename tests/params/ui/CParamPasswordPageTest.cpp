@@ -61,6 +61,26 @@ TEST_F(ParamPasswordPage, ShowsFourValuesAfterFirmware1500OnFamily3) {
     }
 }
 
+// The VA100 and MV200 have three ports: their fourth value is greyed, as
+// in the four-value ID dialog, so the page never keeps a value the write
+// does not send.
+TEST_F(ParamPasswordPage, TheFourthValueIsEditableOnlyWithAFourthPort) {
+    const struct {
+        int32_t model, hardware, firmware;
+        bool fourth;
+    } cases[] = {{4099, 25, 1501, false}, {0x1101, 25, 1401, false}, {0x1201, 12, 1302, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        UseModel(c.model);
+        context.hardwareVersion = c.hardware;
+        context.firmwareVersion = c.firmware;
+        CParamPasswordPage page(context);
+        ASSERT_TRUE(page.FourValues());
+        EXPECT_TRUE(Edit(page, 2)->isEnabled());
+        EXPECT_EQ(Edit(page, 3)->isEnabled(), c.fourth);
+    }
+}
+
 TEST_F(ParamPasswordPage, TheFirstValueIsTakenAtOnceWithin0To255) {
     CParamPasswordPage page(context);
     ASSERT_TRUE(ShowActive(page));
@@ -104,8 +124,8 @@ TEST_F(ParamPasswordPage, OkRefusesAValueOutside0To255) {
         std::string message;
     } cases[] = {
         {CParamPasswordPage::kIdValues[2], "256", IntegerRangeMessage(0, 255)},
-        {CParamPasswordPage::kIdValues[3], "-1", IntegerRangeMessage(0, 255)},
-        {CParamPasswordPage::kIdValues[1], "x", IntegerMessage()},
+        {CParamPasswordPage::kIdValues[1], "-1", IntegerRangeMessage(0, 255)},
+        {CParamPasswordPage::kIdValues[2], "x", IntegerMessage()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
