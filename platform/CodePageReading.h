@@ -14,11 +14,13 @@
 
 namespace qv {
 
-// The text's weight in the code page: each character read as a common
-// Chinese character (GB2312's first level or Big5's frequent ones, in either
-// script) or a sign counts one, a rare Chinese character nothing, and a
-// user-defined character, a control character or bytes that are no
-// character of the code page minus one. ASCII counts nothing.
+// The text's weight in the code page: each character read as a Chinese
+// character common in both scripts (GB2312's first level or Big5's frequent
+// characters, whose form in the other script is one of them too) or as a
+// sign counts two, a Chinese character common in one script only one, a
+// rare one nothing, and a user-defined character, a control character or
+// bytes that are no character of the code page minus two. ASCII counts
+// nothing.
 int64_t CodePageReadingWeight(std::string_view text, CodePage cp);
 int64_t CodePageReadingWeight(const std::vector<std::string>& texts, CodePage cp);
 

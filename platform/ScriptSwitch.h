@@ -9,6 +9,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qv {
 
@@ -25,11 +26,14 @@ struct TextForm {
 // every text it gave, the text it came from. A text typed since the switch
 // before it, which this switch's conversion kept as it is, is not among
 // them: it reads in form 'to' already, and the next switch converts it like
-// any other text.
+// any other text. The texts it left as they were are among them, given
+// back as themselves, and named in 'left' too: the next switch leaves them
+// again and says so.
 struct ScriptSwitchMemory {
     TextForm from;
     TextForm to;
     std::unordered_map<std::string, std::string> back;
+    std::unordered_set<std::string> left;
 };
 
 } // namespace qv

@@ -9,12 +9,11 @@
 namespace qv {
 namespace {
 
-// How many more of the texts must read better in the other code page than
-// in the system one (CodePageReading.h) for the texts to be taken as the
-// other code page's: more than one, so that one text never takes a project
-// into the other code page, and a text of the other code page among a
-// project's own (a header this interface wrote) never takes it there either.
-constexpr int64_t kOtherCodePageTexts = 2;
+// How much more the texts must weigh in one code page than in the other
+// (CodePageReading.h) for the project to be taken as that code page's:
+// about three characters that read well in one and make no sense in the
+// other, so that a text or two of a few characters never decides alone.
+constexpr int64_t kDecidingWeight = 6;
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -137,22 +136,65 @@ private:
     std::unordered_map<std::string, std::optional<std::string>> m_done[16];
 };
 
-// The script of the texts of code page cp: the one whose characters the
-// texts use more, counting only texts that a switch into the other script
-// changes and gives back (in 950 most characters have no form of the other
-// script, and a switch leaves the texts that hold them).
-ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, FormConversions& conversions) {
-    size_t written[2] = {0, 0}; // by ChineseScript
+// The distinct texts that hold more than ASCII, in the order they come.
+std::vector<const std::string*> DistinctNonAscii(const std::vector<std::string>& texts) {
     std::vector<const std::string*> distinct;
     std::unordered_set<std::string_view> seen;
     for (const std::string& text : texts)
         if (!IsAscii(text) && seen.insert(text).second) distinct.push_back(&text);
+    return distinct;
+}
+
+// How much better the text reads in code page 'than' than in 'cp' (below
+// zero when it reads better in 'cp').
+int64_t ReadsBetterIn(const std::string& text, CodePage cp, CodePage than) {
+    return CodePageReadingWeight(text, cp) - CodePageReadingWeight(text, than);
+}
+
+// True when the text, held in code page cp, reads better in the other one.
+bool ReadsBetterInTheOther(const std::string& text, CodePage cp) {
+    return !IsAscii(text) && ReadsBetterIn(text, OtherCodePage(cp), cp) > 0;
+}
+
+// The code page the texts are in, when their weight decides it.
+std::optional<CodePage> DetectCodePage(const std::vector<std::string>& texts, CodePage system) {
+    const CodePage other = OtherCodePage(system);
+    const std::vector<const std::string*> distinct = DistinctNonAscii(texts);
+    // Texts of ASCII alone read alike in both.
+    if (distinct.empty()) return system;
+    int64_t margin = 0;
+    for (const std::string* text : distinct)
+        margin += ReadsBetterIn(*text, other, system);
+    if (margin >= kDecidingWeight) return other;
+    if (margin <= -kDecidingWeight) return system;
+    return std::nullopt;
+}
+
+// The text to show the user in both readings when the weight does not
+// decide: the longest, which tells most.
+std::string TextToAskAbout(const std::vector<std::string>& texts) {
+    const std::string* longest = nullptr;
+    for (const std::string* text : DistinctNonAscii(texts))
+        if (!longest || text->size() > longest->size()) longest = text;
+    return longest ? *longest : std::string();
+}
+
+// The script of the texts of code page cp: the one whose characters the
+// texts use more, counting only texts of the code page that a switch into the other script
+// changes and gives back (in 950 most characters have no form of the other
+// script, and a switch leaves the texts that hold them).
+ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, FormConversions& conversions) {
+    size_t written[2] = {0, 0}; // by ChineseScript
+    // A text that reads better in the other code page is no text of this
+    // one's and says nothing of its script.
+    std::vector<const std::string*> distinct = DistinctNonAscii(texts);
+    std::erase_if(distinct, [cp](const std::string* text) { return ReadsBetterInTheOther(*text, cp); });
     for (const ChineseScript script : {ChineseScript::Simplified, ChineseScript::Traditional}) {
         const TextForm form{cp, script}, other{cp, OtherScript(script)};
         conversions.PrepareReturning(distinct, form, other);
         for (const std::string* text : distinct) {
             const std::optional<std::string> converted = conversions.Returning(*text, form, other);
-            if (converted && *converted != *text)
+            if (converted && *converted != *text && !ReadsBetterInTheOther(*converted, cp))
                 written[int(script)] += CountChangedCharacters(ToUtf8(*text, cp), ToUtf8(*converted, cp));
         }
     }
@@ -161,20 +203,6 @@ ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, F
     if (simplified != traditional)
         return simplified > traditional ? ChineseScript::Simplified : ChineseScript::Traditional;
     return cp == CodePage::Big5_950 ? ChineseScript::Traditional : ChineseScript::Simplified;
-}
-
-TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system,
-                        FormConversions& conversions) {
-    const CodePage other = OtherCodePage(system);
-    TextForm form;
-    int64_t betterInOther = 0;
-    for (const std::string& text : texts) {
-        const int64_t difference = CodePageReadingWeight(text, other) - CodePageReadingWeight(text, system);
-        betterInOther += difference > 0 ? 1 : difference < 0 ? -1 : 0;
-    }
-    form.codePage = betterInOther >= kOtherCodePageTexts ? other : system;
-    form.script = DetectScript(texts, form.codePage, conversions);
-    return form;
 }
 
 } // namespace
@@ -190,9 +218,11 @@ std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from,
     return WriteTextOf(*utf8, to.codePage, text.size());
 }
 
-TextForm DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
+std::optional<TextForm> DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
+    const std::optional<CodePage> cp = DetectCodePage(texts, system);
+    if (!cp) return std::nullopt;
     FormConversions conversions;
-    return DetectTextForm(texts, system, conversions);
+    return TextForm{*cp, DetectScript(texts, *cp, conversions)};
 }
 
 TextForm SwitchTarget(TextForm from, CodePage system) {
@@ -205,14 +235,19 @@ TextForm SwitchTarget(TextForm from, CodePage system) {
 }
 
 ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePage system,
-                                  const ScriptSwitchMemory* previous) {
+                                  const ScriptSwitchMemory* previous, std::optional<CodePage> codePage) {
     ScriptSwitchPlan plan;
     FormConversions conversions;
     if (previous) {
         plan.from = previous->to;
         plan.to = previous->from;
     } else {
-        plan.from = DetectTextForm(texts, system, conversions);
+        if (!codePage) codePage = DetectCodePage(texts, system);
+        if (!codePage) {
+            plan.undecided = TextToAskAbout(texts);
+            return plan;
+        }
+        plan.from = {*codePage, DetectScript(texts, *codePage, conversions)};
         plan.to = SwitchTarget(plan.from, system);
     }
     std::vector<const std::string*> fresh;
@@ -222,44 +257,74 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
     // Each distinct text's new form; a text left as it is gives itself.
     std::unordered_map<std::string, std::string> result;
     std::unordered_set<std::string> left;
+    // Of those, the texts that could not be converted and back (or could
+    // not take a new form of their own): they block a switch into the other
+    // code page.
+    std::unordered_set<std::string> notReturning;
     // Texts the last switch did not give, already in the form this one
     // gives: the next switch converts them.
     std::unordered_set<std::string> typedSince;
+    const bool crossing = plan.from.codePage != plan.to.codePage;
     for (const std::string& text : texts) {
         if (result.contains(text)) continue;
         if (previous) {
             if (auto known = previous->back.find(text); known != previous->back.end()) {
                 result.emplace(text, known->second);
+                if (previous->left.contains(text)) left.insert(text);
                 continue;
             }
+        } else if (ReadsBetterInTheOther(text, plan.from.codePage)) {
+            // A text of the other code page among the project's: no text of
+            // the project's code page, it is never read as one.
+            result.emplace(text, text);
+            left.insert(text);
+            continue;
         }
-        if (const std::optional<std::string> converted = conversions.Returning(text, plan.from, plan.to)) {
+        std::optional<std::string> converted = conversions.Returning(text, plan.from, plan.to);
+        // Within a code page, a new form that reads better in the other one
+        // would be left by a switch that no longer knows where it came from
+        // (after the project was saved and read again): the text stays.
+        if (converted && *converted != text && !crossing &&
+            ReadsBetterInTheOther(*converted, plan.to.codePage))
+            converted.reset();
+        if (converted) {
             result.emplace(text, *converted);
             if (previous && *converted == text) typedSince.insert(text);
         } else {
             result.emplace(text, text);
             left.insert(text);
+            notReturning.insert(text);
         }
     }
     // Two texts with one new form could not both be given back: those that
-    // would change stay as they are, until no new form is shared.
+    // would change stay as they are, until no new form is shared. A text
+    // typed since the last switch in the form this one gives shares it with
+    // the text it reads like: they are the same words.
     for (bool shared = true; shared;) {
         shared = false;
         std::unordered_map<std::string, std::vector<const std::string*>> byResult;
         for (const auto& [text, converted] : result)
-            byResult[converted].push_back(&text);
+            if (!typedSince.contains(text)) byResult[converted].push_back(&text);
         for (const auto& [converted, sources] : byResult) {
             if (sources.size() < 2) continue;
             for (const std::string* text : sources) {
                 if (*text == converted) continue;
                 result[*text] = *text;
                 left.insert(*text);
+                notReturning.insert(*text);
                 shared = true;
             }
         }
     }
+    if (crossing && !notReturning.empty()) {
+        std::unordered_set<std::string_view> named;
+        for (const std::string& text : texts)
+            if (notReturning.contains(text) && named.insert(text).second) plan.unwritable.push_back(text);
+        return plan;
+    }
     plan.memory.from = plan.from;
     plan.memory.to = plan.to;
+    plan.memory.left = left;
     for (const auto& [text, converted] : result) {
         if (converted != text) plan.replacements.emplace(text, converted);
         if (!typedSince.contains(text)) plan.memory.back.emplace(converted, text);

@@ -9,8 +9,12 @@
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitchPlan.h"
+#include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 #include "print/HeaderFooterText.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace qv {
 
@@ -36,16 +40,70 @@ void PassProjectTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
         table.name = ConvertDisplayText(table.name);
 }
 
-// Converts the project's texts as one plan; the number of texts left as
-// they were.
-size_t SwitchProjectTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
+// How many characters of a text the switch's messages show, and how many
+// texts they name.
+constexpr size_t kShownCharacters = 40;
+constexpr size_t kNamedTexts = 10;
+
+// The text, held in code page cp, as the messages show it: its first
+// characters, read in that code page whichever code page the interface
+// shows.
+std::string ShownText(std::string_view text, CodePage cp) {
+    const std::string utf8 = ToUtf8(text, cp);
+    std::string_view rest = utf8;
+    for (size_t n = 0; n < kShownCharacters && !rest.empty(); ++n) {
+        const Utf8Sequence sequence = ReadUtf8Sequence(rest);
+        rest.remove_prefix(std::max<size_t>({sequence.length, sequence.skipped, 1}));
+    }
+    return ShownPath(std::string_view(utf8).substr(0, utf8.size() - rest.size()));
+}
+
+// The code page the user reads the project's texts in, asked with the text
+// the plan names in the reading of each; nothing when the user cancels.
+std::optional<CodePage> AskCodePage(const std::string& text) {
+    const CodePage system = SystemCodePage();
+    const CodePage other = system == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
+    const int answer =
+        Ui().MessageBox(Format(ResourceString(DisplaySwitchText::WhichCodePage).c_str(), CodePageName(system),
+                               ShownText(text, system).c_str(), CodePageName(other),
+                               ShownText(text, other).c_str(), CodePageName(system), CodePageName(other)),
+                        {}, MsgBox::YesNoCancel | MsgBox::IconQuestion);
+    if (answer == MsgBox::IdYes) return system;
+    if (answer == MsgBox::IdNo) return other;
+    return std::nullopt;
+}
+
+// The message that names the texts a switch into the other code page could
+// not take there: how many places hold them, and the first of them.
+std::string UnwritableMessage(const ScriptSwitchPlan& plan, const std::vector<std::string>& texts) {
+    size_t places = 0;
+    for (const std::string& text : texts)
+        places += std::find(plan.unwritable.begin(), plan.unwritable.end(), text) != plan.unwritable.end();
+    std::string named;
+    for (size_t i = 0; i < plan.unwritable.size() && i < kNamedTexts; ++i)
+        named += (i ? "\n" : "") + ShownText(plan.unwritable[i], plan.from.codePage);
+    return Format(ResourceString(DisplaySwitchText::TextsUnwritable).c_str(), int(places),
+                  CodePageName(plan.to.codePage), named.c_str());
+}
+
+// Converts the project's texts as one plan, after asking the user which
+// code page they are in when the texts do not tell. What the switch has to
+// say afterwards: how many texts it left, or which texts kept it from
+// converting any; nothing when the user cancelled.
+std::optional<std::string> SwitchProjectTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
     std::vector<std::string> texts;
     {
         const DisplayTextConversionScope collecting(texts);
         PassProjectTexts(host, doc);
     }
-    ScriptSwitchPlan plan =
-        PlanScriptSwitch(texts, SystemCodePage(), doc.lastDisplaySwitch ? &*doc.lastDisplaySwitch : nullptr);
+    const ScriptSwitchMemory* previous = doc.lastDisplaySwitch ? &*doc.lastDisplaySwitch : nullptr;
+    ScriptSwitchPlan plan = PlanScriptSwitch(texts, SystemCodePage(), previous);
+    if (plan.undecided) {
+        const std::optional<CodePage> chosen = AskCodePage(*plan.undecided);
+        if (!chosen) return std::nullopt;
+        plan = PlanScriptSwitch(texts, SystemCodePage(), nullptr, chosen);
+    }
+    if (!plan.unwritable.empty()) return UnwritableMessage(plan, texts);
     bool changed = false;
     {
         const DisplayTextConversionScope replacing(plan.replacements);
@@ -59,7 +117,8 @@ size_t SwitchProjectTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
         host.ForgetEditHistories();
         host.MarkProjectModified();
     }
-    return plan.leftTexts;
+    if (plan.leftTexts == 0) return std::string();
+    return Format(ResourceString(DisplaySwitchText::TextsLeft).c_str(), int(plan.leftTexts));
 }
 
 } // namespace
@@ -76,9 +135,11 @@ bool OnDisplaySwitch(DisplaySwitchHost& host) {
     // No goes on without saving: the project keeps its unsaved changes and
     // still counts as modified.
 
-    size_t left = 0;
+    std::string said;
     if (ProjectDocument* doc = host.GetProjectDoc()) {
-        left = SwitchProjectTexts(host, *doc);
+        const std::optional<std::string> outcome = SwitchProjectTexts(host, *doc);
+        if (!outcome) return false;
+        said = *outcome;
     } else {
         // Without a project the print slots (those the next project
         // replaces) pass through the conversion with none in force.
@@ -93,9 +154,7 @@ bool OnDisplaySwitch(DisplaySwitchHost& host) {
         host.RebuildActiveViewList();
     }
     host.RebuildProjectTree();
-    if (left > 0)
-        Ui().MessageBox(Format(ResourceString(DisplaySwitchText::TextsLeft).c_str(), int(left)), {},
-                        MsgBox::Ok | MsgBox::IconInformation);
+    if (!said.empty()) Ui().MessageBox(said, {}, MsgBox::Ok | MsgBox::IconInformation);
     return true;
 }
 

@@ -11,9 +11,12 @@
 // characters, one saved under the other Chinese interface reads in this
 // one, and the next switch gives every text back byte for byte, also after
 // the project was saved and read again. The code page and script of the
-// project's texts are decided once for all of them. A text that could not
-// be converted and back exactly is left as it is, and the switch says how
-// many it left.
+// project's texts are decided once for all of them; where the texts do not
+// tell their code page, the user is shown one of them in the reading of
+// each and picks, or cancels the switch. A text that could not be converted
+// and back exactly, or reads better in the other code page, is left as it
+// is, and each switch says how many it left. A switch into the other code
+// page that could not take every text there converts none and names them.
 #include "app/display/DisplaySwitchHost.h"
 
 #include <cstdint>
@@ -21,7 +24,13 @@
 namespace qv {
 
 namespace DisplaySwitchText {
-enum : int32_t { SaveQuestion = 62884, SaveCaption = 61480, TextsLeft = 64470 };
+enum : int32_t {
+    SaveQuestion = 62884,
+    SaveCaption = 61480,
+    TextsLeft = 64470,
+    WhichCodePage = 64477,
+    TextsUnwritable = 64478
+};
 }
 // Runs the switch. Yes saves first and stops when the save does not
 // succeed; No goes on without saving, the project still counting as

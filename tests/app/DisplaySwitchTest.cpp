@@ -11,12 +11,15 @@
 #include "document/ProjectRecords.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/ShownPath.h"
 #include "support/SampleProjectTexts.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -175,7 +178,8 @@ TEST_F(DisplaySwitchTest, TwoSwitchesGiveBackEveryTextOfTheProject) {
         SetSystemCodePage(c.system);
         ProjectDocument doc;
         RecordingFrame f;
-        f.print.Reset();
+        // The project's texts alone, none of the interface's default slots.
+        f.print.szHeader = f.print.szFooter = {"", "", ""};
         PutTexts(doc, f.print, f.tables, c.written);
         f.doc = &doc;
 
@@ -211,10 +215,71 @@ TEST_F(DisplaySwitchTest, TextsThatCouldNotComeBackAreLeftAndCounted) {
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), 8));
 
-    ui.answers = {MsgBox::IdNo};
+    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), written);
+    ASSERT_EQ(ui.shown.size(), 4u) << "each switch says what it left";
+    EXPECT_EQ(ui.shown[3], ui.shown[1]);
     SetSystemCodePage(CodePage::Gbk936);
+}
+
+// A project of one device comment.
+class OneCommentProject : public DisplaySwitchTest {
+protected:
+    void Open(CodePage system, const std::string& comment) {
+        SetSystemCodePage(system);
+        ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
+        doc.GetDeviceComments().SetComment("X000", comment);
+        frame.print.szHeader = frame.print.szFooter = {"", "", ""};
+        frame.doc = &doc;
+    }
+    ~OneCommentProject() override { SetSystemCodePage(CodePage::Gbk936); }
+    std::string Comment() { return doc.GetDeviceComments().GetComment("X000"); }
+
+    ProjectDocument doc;
+};
+
+// Four characters do not tell a Big5 comment from a GBK one: the switch
+// shows the comment in both readings, and the user's answer says which to
+// take; Cancel changes nothing.
+TEST_F(OneCommentProject, TextsThatDoNotTellTheirCodePageAreAskedAbout) {
+    const std::string big5 = test::sample::kMotorSpeed.Traditional(CodePage::Big5_950);
+    Open(CodePage::Gbk936, big5);
+    ui.answers = {MsgBox::IdNo, MsgBox::IdCancel};
+    EXPECT_FALSE(OnDisplaySwitch(frame));
+    EXPECT_EQ(Comment(), big5);
+    EXPECT_FALSE(doc.lastDisplaySwitch);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1], Format(ResourceString(64477).c_str(), "GBK",
+                                  ShownPath(ToUtf8(big5, CodePage::Gbk936)).c_str(), "Big5",
+                                  ShownPath(test::sample::kMotorSpeed.traditional).c_str(), "GBK", "Big5"));
+
+    ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(Comment(), test::sample::kMotorSpeed.Simplified(CodePage::Gbk936));
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(Comment(), big5);
+}
+
+// In the traditional interface a project of the simplified one whose texts
+// Big5 cannot hold keeps every text: the switch names them, and converts
+// none, so that the file is never saved with texts of two code pages.
+TEST_F(OneCommentProject, ASwitchIntoTheOtherCodePageThatCannotTakeEveryTextConvertsNone) {
+    constexpr CodePage kGbk = CodePage::Gbk936;
+    const std::string kana = FromUtf8("基本ポンプ", kGbk);
+    Open(CodePage::Big5_950, kana);
+    doc.GetDeviceComments().SetComment("X001", test::sample::kConveyorStart.Simplified(kGbk));
+    doc.GetDeviceComments().SetComment("X002", test::sample::kThermalRelay.Simplified(kGbk));
+    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+    EXPECT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(Comment(), kana);
+    EXPECT_EQ(doc.GetDeviceComments().GetComment("X001"), test::sample::kConveyorStart.Simplified(kGbk));
+    EXPECT_FALSE(doc.lastDisplaySwitch);
+    EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "modified"), 0);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1],
+              Format(ResourceString(64478).c_str(), 1, "Big5", ShownPath(ToUtf8(kana, kGbk)).c_str()));
 }
 
 // The device-comment rows of an IL program are made anew from the converted

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -27,12 +29,20 @@ std::vector<std::string> Applied(const ScriptSwitchPlan& plan, std::vector<std::
     return texts;
 }
 
+// The plan over the texts where the user, asked when the texts do not tell
+// their code page, reads them in code page cp.
+ScriptSwitchPlan PlanReadingIn(const std::vector<std::string>& texts, CodePage cp) {
+    ScriptSwitchPlan plan = PlanScriptSwitch(texts, cp, nullptr);
+    return plan.undecided ? PlanScriptSwitch(texts, cp, nullptr, cp) : plan;
+}
+
 TEST(ScriptSwitchPlan, TheFormOfAProjectAndWhereASwitchTakesIt) {
     struct Case {
         const char* what;
         CodePage system;
         std::vector<std::string> texts;
-        TextForm detected, target;
+        std::optional<TextForm> detected;
+        TextForm target;
     };
     const Case cases[] = {
         {"a simplified project in the simplified interface", kGbk,
@@ -51,24 +61,134 @@ TEST(ScriptSwitchPlan, TheFormOfAProjectAndWhereASwitchTakesIt) {
          {"LD X0", "START"},
          kBig5Traditional,
          TextForm{kBig5, ChineseScript::Simplified}},
-        // 936's rows of signs and kana are Big5's common characters.
-        {"signs and kana in the simplified interface", kGbk,
-         In(kGbk, {"ΔT", "μs", "Ω", "100Ω", "R=10kΩ", "10μs", "φ50孔", "モータ", "Жук", "ā"}), kGbkSimplified,
-         kGbkTraditional},
+        // 936's rows of signs and kana are Big5's common characters: the
+        // texts read as well in both code pages.
+        {"signs and kana in the simplified interface",
+         kGbk,
+         In(kGbk, {"ΔT", "μs", "Ω", "100Ω", "R=10kΩ", "10μs", "φ50孔", "モータ", "Жук", "ā"}),
+         std::nullopt,
+         {}},
         {"traditional characters in 936 beside simplified ones", kGbk,
          In(kGbk, {"網路設定", "舊資料", "與", "干部", "面"}), kGbkTraditional, kGbkSimplified},
-        {"one character that reads better in Big5",
-         kGbk,
-         {std::string("\xB6\x7D", 2)},
-         kGbkSimplified,
-         kGbkTraditional},
+        {"one character that reads better in Big5", kGbk, {std::string("\xB6\x7D", 2)}, std::nullopt, {}},
         {"the traditional interface's project after one switch", kBig5,
          In(kBig5, {"后面", "台北", "干燥机", "輸送線"}), TextForm{kBig5, ChineseScript::Simplified},
          kBig5Traditional},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DetectTextForm(c.texts, c.system), c.detected) << c.what;
-        EXPECT_EQ(SwitchTarget(c.detected, c.system), c.target) << c.what;
+        if (c.detected) {
+            EXPECT_EQ(SwitchTarget(*c.detected, c.system), c.target) << c.what;
+        }
+    }
+}
+
+// Projects of one, two and a few texts of either code page, alone, beside
+// ASCII texts or of signs only, in both interfaces: the texts decide their
+// code page only by a clear weight, never the wrong one; where they do not,
+// the plan converts nothing and names the longest text to ask about. Read
+// in the right code page (the user's answer) each text takes the form it
+// should, and a switch back gives it back.
+TEST(ScriptSwitchPlan, TheCodePageIsDecidedByTheTextsOrAsked) {
+    struct Case {
+        const char* what;
+        CodePage system, written;
+        std::initializer_list<const char*> texts, switched;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"one traditional text", kGbk, kBig5, {"馬達轉速"}, {"马达转速"}, true},
+        {"one traditional text beside ASCII",
+         kGbk,
+         kBig5,
+         {"LD X0", "馬達轉速", "START"},
+         {"LD X0", "马达转速", "START"},
+         true},
+        {"two characters and ASCII", kGbk, kBig5, {"電機", "LD X0"}, {"电机", "LD X0"}, true},
+        {"a few traditional texts",
+         kGbk,
+         kBig5,
+         {"主控程序", "開始按鈕", "溫度設定上限報警輸出"},
+         {"主控程序", "开始按钮", "温度设定上限报警输出"},
+         false},
+        {"one short text of its own", kGbk, kGbk, {"基本设定"}, {"基本設定"}, true},
+        {"one longer text of its own", kGbk, kGbk, {"输送线启动"}, {"輸送線啟動"}, false},
+        {"two short texts of its own", kGbk, kGbk, {"温度", "急停"}, {"溫度", "急停"}, true},
+        {"signs of its own", kGbk, kGbk, {"Ω", "μs", "Φ", "γ"}, {"Ω", "μs", "Φ", "γ"}, true},
+        {"one simplified text", kBig5, kGbk, {"基本设定"}, {"基本設定"}, true},
+        {"one simplified text beside ASCII",
+         kBig5,
+         kGbk,
+         {"输送线启动", "LD X0"},
+         {"輸送線啟動", "LD X0"},
+         false},
+        {"two short simplified texts", kBig5, kGbk, {"温度", "准备"}, {"溫度", "準備"}, true},
+        {"signs of the simplified interface",
+         kBig5,
+         kGbk,
+         {"Ω", "μs", "Φ", "γ"},
+         {"Ω", "μs", "Φ", "γ"},
+         true},
+        {"one character of its own", kBig5, kBig5, {"後"}, {"后"}, true},
+        {"one text of its own", kBig5, kBig5, {"臺北"}, {"台北"}, false},
+        {"one longer text of its own", kBig5, kBig5, {"主控程序", "X0"}, {"主控程序", "X0"}, false},
+        {"two texts of its own", kBig5, kBig5, {"臺北", "後面"}, {"台北", "后面"}, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> texts = In(c.written, c.texts);
+        const std::optional<TextForm> detected = DetectTextForm(texts, c.system);
+        EXPECT_EQ(!detected, c.asks) << c.what;
+        if (detected) {
+            EXPECT_EQ(detected->codePage, c.written) << c.what;
+        }
+        const ScriptSwitchPlan plan = PlanScriptSwitch(texts, c.system, nullptr);
+        EXPECT_EQ(plan.undecided.has_value(), c.asks) << c.what;
+        if (plan.undecided) {
+            EXPECT_TRUE(plan.replacements.empty()) << c.what;
+            std::string longest;
+            for (const std::string& text : texts)
+                if (static_cast<unsigned char>(text[0]) >= 0x80 && text.size() > longest.size())
+                    longest = text;
+            EXPECT_EQ(*plan.undecided, longest) << c.what;
+        }
+        const ScriptSwitchPlan answered = PlanScriptSwitch(texts, c.system, nullptr, c.written);
+        ASSERT_TRUE(answered.Planned()) << c.what;
+        const std::vector<std::string> switched = Applied(answered, texts);
+        EXPECT_EQ(switched, In(answered.to.codePage, c.switched)) << c.what;
+        EXPECT_EQ(answered.leftTexts, 0u) << c.what;
+        EXPECT_EQ(Applied(PlanScriptSwitch(switched, c.system, &answered.memory), switched), texts) << c.what;
+    }
+}
+
+// Texts typed into a project of the other interface before any switch are
+// in this interface's code page: they read better there and are left, and
+// counted, never read as texts of the project's code page.
+TEST(ScriptSwitchPlan, TextsOfTheOtherCodePageAmongAProjectsAreLeftAndCounted) {
+    struct Case {
+        const char* what;
+        CodePage system;
+        std::vector<std::string> texts, switched;
+        size_t left;
+    };
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> typedGbk = In(kGbk, {"准备", "电脑", "显示"});
+    const std::vector<std::string> typedBig5 = In(kBig5, {"發"});
+    const Case cases[] = {
+        {"simplified texts among traditional ones", kGbk,
+         join(In(kBig5, {"主控程序", "開始按鈕", "溫度設定", "熱繼電器"}), typedGbk),
+         join(In(kGbk, {"主控程序", "开始按钮", "温度设定", "热继电器"}), typedGbk), 3},
+        {"a traditional text among simplified ones", kBig5,
+         join(In(kGbk, {"输送线启动", "热继电器"}), typedBig5),
+         join(In(kBig5, {"輸送線啟動", "熱繼電器"}), typedBig5), 1},
+    };
+    for (const Case& c : cases) {
+        const ScriptSwitchPlan plan = PlanScriptSwitch(c.texts, c.system, nullptr);
+        ASSERT_TRUE(plan.Planned()) << c.what;
+        EXPECT_EQ(Applied(plan, c.texts), c.switched) << c.what;
+        EXPECT_EQ(plan.leftTexts, c.left) << c.what;
     }
 }
 
@@ -96,10 +216,11 @@ TEST(ScriptSwitchPlan, TwoSwitchesGiveBackEveryText) {
         const std::vector<std::string> switched = Applied(first, c.texts);
         const ScriptSwitchPlan second = PlanScriptSwitch(switched, c.system, &first.memory);
         EXPECT_EQ(Applied(second, switched), c.texts) << c.what;
-        EXPECT_EQ(second.leftTexts, 0u) << c.what;
-        // A third switch does what the first did.
+        // A third switch does what the first did, and each says what it left.
         const ScriptSwitchPlan third = PlanScriptSwitch(c.texts, c.system, &second.memory);
         EXPECT_EQ(Applied(third, c.texts), switched) << c.what;
+        EXPECT_EQ(second.leftTexts, first.leftTexts) << c.what;
+        EXPECT_EQ(third.leftTexts, first.leftTexts) << c.what;
     }
 }
 
@@ -128,22 +249,62 @@ TEST(ScriptSwitchPlan, ATextOfTheOtherCodePageIsLeftAndCounted) {
     EXPECT_EQ(plan.leftTexts, 1u);
 }
 
-// A text that could not come back exactly stays as it is, in every place it
-// stands, and is counted.
+// Within its code page, a text that could not come back exactly stays as it
+// is, in every place it stands, and is counted.
 TEST(ScriptSwitchPlan, ATextThatWouldNotComeBackIsLeftAndCounted) {
-    // 936's one-byte euro sign takes two bytes in 950; 后後 comes back as 后后.
-    const std::string euro = "\x80" + FromUtf8("温度", kGbk);
+    // 后後 comes back as 后后.
     const std::string mixed = FromUtf8("后退後", kGbk);
-    const std::string plain = FromUtf8("温度", kGbk);
-    const std::vector<std::string> texts = {euro, plain, euro, mixed};
-    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kBig5, nullptr);
-    EXPECT_EQ(plan.from, kGbkSimplified);
-    EXPECT_EQ(Applied(plan, texts), (std::vector<std::string>{euro, FromUtf8("溫度", kBig5), euro, mixed}));
-    EXPECT_EQ(plan.leftTexts, 3u);
+    const std::vector<std::string> texts = {mixed, FromUtf8("温度", kGbk), mixed,
+                                            FromUtf8("输送线启动", kGbk)};
+    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kGbk, nullptr);
+    EXPECT_EQ(Applied(plan, texts),
+              (std::vector<std::string>{mixed, FromUtf8("溫度", kGbk), mixed, FromUtf8("輸送線啟動", kGbk)}));
+    EXPECT_EQ(plan.leftTexts, 2u);
+}
 
-    const ScriptSwitchPlan inOwnScript = PlanScriptSwitch({mixed, plain}, kGbk, nullptr);
-    EXPECT_FALSE(inOwnScript.replacements.contains(mixed));
-    EXPECT_EQ(inOwnScript.leftTexts, 1u);
+// A switch into the other code page takes every text there or none: a text
+// it could not take there and back (kana and Cyrillic, which Big5 lacks;
+// 936's one-byte euro sign; 乾 and 錶, whose simplified forms are 干 and 表)
+// keeps every text as it was, and the plan names it once, so that the user
+// can change it first. No file is left with texts of two code pages.
+TEST(ScriptSwitchPlan, ASwitchIntoTheOtherCodePageTakesEveryTextOrNone) {
+    struct Case {
+        const char* what;
+        CodePage system;
+        std::vector<std::string> texts, unwritable;
+    };
+    const std::vector<std::string> kanaAndCyrillic = In(kGbk, {"基本ポンプ", "黑色モータ", "共用Насос"});
+    std::vector<std::string> simplified =
+        In(kGbk, {"输送线启动", "热继电器", "马达转速", "温度设定", "上限报警输出", "急停按钮"});
+    simplified.insert(simplified.begin() + 2, kanaAndCyrillic.begin(), kanaAndCyrillic.end());
+    simplified.push_back(kanaAndCyrillic[1]);
+    const std::string euro = "\x80" + FromUtf8("温度", kGbk);
+    const std::vector<std::string> traditional =
+        In(kBig5, {"主控程序", "乾", "開始按鈕", "錶", "溫度設定上限報警輸出"});
+    const Case cases[] = {
+        {"kana and Cyrillic into Big5", kBig5, simplified, kanaAndCyrillic},
+        {"the euro sign into Big5", kBig5, {FromUtf8("热继电器输送线", kGbk), euro, euro}, {euro}},
+        {"characters without a simplified form of their own into 936", kGbk, traditional,
+         In(kBig5, {"乾", "錶"})},
+    };
+    for (const Case& c : cases) {
+        const ScriptSwitchPlan plan = PlanScriptSwitch(c.texts, c.system, nullptr);
+        ASSERT_FALSE(plan.undecided) << c.what;
+        EXPECT_NE(plan.from.codePage, plan.to.codePage) << c.what;
+        EXPECT_EQ(plan.unwritable, c.unwritable) << c.what;
+        EXPECT_FALSE(plan.Planned()) << c.what;
+        EXPECT_TRUE(plan.replacements.empty()) << c.what;
+        // Without them the rest goes over, and comes back.
+        std::vector<std::string> rest;
+        for (const std::string& text : c.texts)
+            if (std::find(c.unwritable.begin(), c.unwritable.end(), text) == c.unwritable.end())
+                rest.push_back(text);
+        const ScriptSwitchPlan over = PlanScriptSwitch(rest, c.system, nullptr);
+        ASSERT_TRUE(over.Planned()) << c.what;
+        EXPECT_EQ(over.leftTexts, 0u) << c.what;
+        const std::vector<std::string> switched = Applied(over, rest);
+        EXPECT_EQ(Applied(PlanScriptSwitch(switched, c.system, &over.memory), switched), rest) << c.what;
+    }
 }
 
 // 后退 would become 後退, which the project already holds: neither could be
@@ -166,8 +327,9 @@ TEST(ScriptSwitchPlan, AConvertedTextKeepsItsByteLength) {
 
 // Engineering comments write Greek letters, and 936 keeps them (with kana,
 // Cyrillic and pinyin) in rows whose bytes are Big5's common characters:
-// they are read as 936 and stay, and the texts around them come back after
-// the project was saved and read again (a switch without the memory).
+// read as 936 (by the user, where signs alone do not tell) they stay, and
+// the texts around them come back after the project was saved and read
+// again (a switch without the memory).
 TEST(ScriptSwitchPlan, GreekLettersAndKanaStayAndComeBackAfterAReopen) {
     struct Case {
         const char* what;
@@ -187,11 +349,11 @@ TEST(ScriptSwitchPlan, GreekLettersAndKanaStayAndComeBackAfterAReopen) {
          In(kGbk, {"網路設定", "舊資料", "與", "幹部", "面"})},
     };
     for (const Case& c : cases) {
-        const ScriptSwitchPlan first = PlanScriptSwitch(c.texts, kGbk, nullptr);
+        const ScriptSwitchPlan first = PlanReadingIn(c.texts, kGbk);
         EXPECT_EQ(first.from.codePage, kGbk) << c.what;
         EXPECT_EQ(Applied(first, c.texts), c.switched) << c.what;
         EXPECT_EQ(first.leftTexts, 0u) << c.what;
-        const ScriptSwitchPlan back = PlanScriptSwitch(c.switched, kGbk, nullptr);
+        const ScriptSwitchPlan back = PlanReadingIn(c.switched, kGbk);
         EXPECT_EQ(Applied(back, c.switched), c.back) << c.what;
         EXPECT_EQ(back.leftTexts, 0u) << c.what;
     }
@@ -229,20 +391,33 @@ TEST(ScriptSwitchPlan, ATextTypedAfterASwitchIsConvertedByTheNext) {
     EXPECT_EQ(Applied(third, shown), In(kGbk, {"熱繼電器", "輸送線", "熱繼電器2號後"}));
 }
 
+// Y003 typed as Y000's text was before the switch, while the project showed
+// traditional characters: the switch back gives both the same words, and
+// the next switch shows both in traditional characters again.
+TEST(ScriptSwitchPlan, ATextTypedAsAnotherWasBeforeTheSwitchTakesItsForm) {
+    const std::vector<std::string> texts = In(kGbk, {"热继电器2号后", "输送线启动"});
+    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kGbk, nullptr);
+    std::vector<std::string> shown = Applied(first, texts);
+    shown.push_back(texts[0]);
+    const ScriptSwitchPlan second = PlanScriptSwitch(shown, kGbk, &first.memory);
+    shown = Applied(second, shown);
+    EXPECT_EQ(shown, In(kGbk, {"热继电器2号后", "输送线启动", "热继电器2号后"}));
+    EXPECT_EQ(second.leftTexts, 0u);
+    const ScriptSwitchPlan third = PlanScriptSwitch(shown, kGbk, &second.memory);
+    EXPECT_EQ(Applied(third, shown), In(kGbk, {"熱繼電器2號後", "輸送線啟動", "熱繼電器2號後"}));
+    EXPECT_EQ(third.leftTexts, 0u);
+}
+
 // A project of the simplified interface in the traditional one: a text
-// typed after the switch is in 950 and goes back into 936 with the others;
-// a text the switch left (936's euro sign has no place in 950) is still in
-// 936 and stays, never read as a text of 950.
-TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageEachTextGoesBackFromItsOwn) {
-    const std::string euro = "\x80" + FromUtf8("温度", kGbk);
-    const std::vector<std::string> texts = {FromUtf8("热继电器", kGbk), euro};
+// typed after the switch is in 950 and goes back into 936 with the others.
+TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageATypedTextGoesBackWithTheOthers) {
+    const std::vector<std::string> texts = In(kGbk, {"热继电器", "输送线启动"});
     const ScriptSwitchPlan first = PlanScriptSwitch(texts, kBig5, nullptr);
     std::vector<std::string> shown = Applied(first, texts);
-    EXPECT_EQ(shown, (std::vector<std::string>{FromUtf8("熱繼電器", kBig5), euro}));
+    EXPECT_EQ(shown, In(kBig5, {"熱繼電器", "輸送線啟動"}));
     shown.push_back(FromUtf8("熱繼電器2號後", kBig5));
     const ScriptSwitchPlan back = PlanScriptSwitch(shown, kBig5, &first.memory);
-    EXPECT_EQ(Applied(back, shown),
-              (std::vector<std::string>{texts[0], euro, FromUtf8("热继电器2号后", kGbk)}));
+    EXPECT_EQ(Applied(back, shown), In(kGbk, {"热继电器", "输送线启动", "热继电器2号后"}));
     EXPECT_EQ(back.leftTexts, 0u);
 }
 
@@ -252,7 +427,8 @@ TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageEachTextGoesBackFromItsOw
 // read again), give back every byte of a text the first switch changed,
 // and a text it did not change it left (and counted, when it could not
 // convert it). The texts are read in the interface's code page, whichever
-// character they hold.
+// character they hold: by the evidence of the texts, or by the user where
+// the evidence does not decide.
 TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
     for (const CodePage cp : {kGbk, kBig5}) {
         // The single byte 0x80 (the euro sign in 936) and every double-byte
@@ -266,12 +442,12 @@ TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
         size_t converted = 0;
         for (const std::string& character : characters) {
             const std::vector<std::string> texts = {character, before + character + after};
-            const ScriptSwitchPlan first = PlanScriptSwitch(texts, cp, nullptr);
+            const ScriptSwitchPlan first = PlanReadingIn(texts, cp);
             ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
             const std::vector<std::string> switched = Applied(first, texts);
             if (switched == texts) continue; // the next switch plans the same
             const ScriptSwitchPlan remembered = PlanScriptSwitch(switched, cp, &first.memory);
-            const ScriptSwitchPlan reopened = PlanScriptSwitch(switched, cp, nullptr);
+            const ScriptSwitchPlan reopened = PlanReadingIn(switched, cp);
             const std::vector<std::string> back = Applied(remembered, switched);
             const std::vector<std::string> backAfterReopen = Applied(reopened, switched);
             for (size_t i = 0; i < texts.size(); ++i) {
