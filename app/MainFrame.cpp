@@ -251,12 +251,12 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(InsertProgram, [this](CommandUi& ui) { ui.Enable(m_doc != nullptr); });
     map.OnCommand(DeleteProgram, [this] { OnDeleteProgram(); });
     map.OnUpdate(DeleteProgram, [this](CommandUi& ui) {
-        const int32_t data = m_window.TreeCaretData();
+        const int32_t data = TreeCommandItem();
         ui.Enable(m_doc && data >= TreeData::FirstProgram + 1 && data <= TreeData::LastProgram);
     });
     map.OnCommand(RenameProgram, [this] { OnRenameProgram(); });
     map.OnUpdate(RenameProgram,
-                 [this](CommandUi& ui) { ui.Enable(m_doc && IsProgramItem(m_window.TreeCaretData())); });
+                 [this](CommandUi& ui) { ui.Enable(m_doc && IsProgramItem(TreeCommandItem())); });
     map.OnCommand(LadderToIL, [this] { OnLadderToIL(); });
     map.OnUpdate(LadderToIL, [this](CommandUi& ui) { ui.Enable(m_viewKind == ViewKind::Ladder); });
     map.OnCommand(ILToLadder, [this] { OnILToLadder(); });

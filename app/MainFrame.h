@@ -219,7 +219,12 @@ public:
     void BuildProjectTree();
     void SelectActiveProgramItem();
     void OnTreeSelect();
+    // A right click (or the menu key) on the caret item: a program is shown,
+    // then the item's menu opens for it.
     void OnTreeContextMenu();
+    // The item the tree's commands act on: while a context menu is open the
+    // item it was opened on, else the caret item.
+    int32_t TreeCommandItem() const;
     // A click or right click on an FBD palette entry while the FBD editor is
     // shown: the entry's tool goes to the view (not while simulating). False
     // when the caret item is no palette entry.
@@ -471,6 +476,8 @@ private:
     int32_t m_printRunViewKind = ViewKind::None;
     int32_t m_shownProgramType = -1;
     int32_t m_lastTreeItem = 2;
+    // The item whose context menu is open; TreeData::None without one.
+    int32_t m_treeMenuItem = TreeData::None;
     bool m_treeClickArmed = false;
     std::string m_projectPath;
     uint32_t m_recordsSerial = 0;

@@ -56,7 +56,8 @@ const DocumentCommand* MainFrame::DocumentCommandOf(int32_t id) {
 }
 
 int32_t MainFrame::CompileAllPrograms() {
-    return m_doc ? m_doc->CompileAll(*m_documentHost) : 0;
+    // Simulate may be the first to need the host, before any document command.
+    return m_doc ? m_doc->CompileAll(DocumentCommandHost()) : 0;
 }
 
 void MainFrame::RegisterDocumentCommands(CommandMap& map) {
@@ -112,7 +113,7 @@ void MainFrame::ShowChangedDeviceComments() {
 }
 
 int32_t MainFrame::SelectedValueTable() const {
-    const int32_t data = m_window.TreeCaretData();
+    const int32_t data = TreeCommandItem();
     if (!IsElementTableItem(data)) return -1;
     return data - TreeData::FirstElementTable;
 }

@@ -123,7 +123,7 @@ void MainFrame::RefreshActiveEditor() {
 
 void MainFrame::OnInsertProgram() {
     if (!m_doc || ProjectHeld()) return;
-    const int32_t data = m_window.TreeCaretData();
+    const int32_t data = TreeCommandItem();
     if (data == TreeData::None || data > TreeData::LastProgram - 1) return;
     std::string name;
     int32_t language = 1;
@@ -146,7 +146,7 @@ void MainFrame::OnInsertProgram() {
 
 void MainFrame::OnDeleteProgram() {
     if (!m_doc || ProjectHeld()) return;
-    const int32_t data = m_window.TreeCaretData();
+    const int32_t data = TreeCommandItem();
     if (data < TreeData::FirstProgram + 1 || data > TreeData::LastProgram) return;
     const int32_t index = data - TreeData::FirstProgram;
     if (!m_doc->IsValidProgramIndex(index)) return;

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 
 #include "app/ErrorTextFile.h"
+#include "compile/CheckErrorTexts.h"
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
@@ -51,6 +52,10 @@ void MainFrame::OnSimulate() {
         m_errorList = errors;
         if (check == ProgramCheckResult::Errors) {
             Ui().MessageBox(ResourceString(kSimLogicErrorsText));
+            // The errors are listed, as by the project's error check, so
+            // that the user can go to each.
+            m_window.RunErrorListDialog(CheckErrorTexts(m_errorList),
+                                        [this](int32_t position) { GotoErrorPosition(position); });
             return;
         }
         const CControllerModel& model = CurrentModel();

@@ -73,10 +73,26 @@ void MainFrame::OnTreeContextMenu() {
     if (m_viewKind == ViewKind::Network || !m_doc || ChoosePaletteTool()) return;
     const int32_t data = m_window.TreeCaretData();
     if (data == TreeData::None || data == TreeData::Root) return;
-    if (IsProgramItem(data)) ActivateProgram(data - TreeData::FirstProgram);
+    if (IsProgramItem(data)) {
+        ActivateProgram(data - TreeData::FirstProgram);
+        // The program shown is the one clicked: the tree comes back to it
+        // when the editor shown takes the focus.
+        m_lastTreeItem = data;
+    }
     const int32_t menu = TreeContextMenuFor(data);
     // While simulating the menus are not shown.
-    if (menu != 0 && !IsSimulating()) m_window.ShowTreeMenu(menu);
+    if (menu == 0 || IsSimulating()) return;
+    // Showing the program may have moved the tree under the pointer (a tool
+    // bar row comes or goes) and taken its focus: the highlight, the menu and
+    // its commands still belong to the item clicked.
+    m_window.SetTreeCaretData(data);
+    m_treeMenuItem = data;
+    m_window.ShowTreeMenu(menu);
+    m_treeMenuItem = TreeData::None;
+}
+
+int32_t MainFrame::TreeCommandItem() const {
+    return m_treeMenuItem != TreeData::None ? m_treeMenuItem : m_window.TreeCaretData();
 }
 
 void MainFrame::OnTreeDoubleClick(int32_t data) {
@@ -153,7 +169,7 @@ void MainFrame::OnTreeDrop(int32_t targetData) {
 }
 
 void MainFrame::OnRenameProgram() {
-    const int32_t data = m_window.TreeCaretData();
+    const int32_t data = TreeCommandItem();
     if (!m_doc || !IsProgramItem(data) || ProjectHeld()) return;
     const size_t index = size_t(data - TreeData::FirstProgram);
     if (index >= m_doc->programs.size()) return;

@@ -1,12 +1,12 @@
 // Compile all and the error check of the whole project.
 #include "compile/CBooleanChecker.h"
 #include "compile/CBooleanToLadder.h"
+#include "compile/CheckErrorTexts.h"
 #include "compile/CompileCommand.h"
 #include "compile/SFCProgramCompile.h"
 #include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
-#include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/ProjectCommandHost.h"
@@ -170,11 +170,7 @@ void ProjectDocument::ErrorCheck(ProjectCommandHost& host) {
         Ui().MessageBox(ResourceString(kNoErrorsText));
         return;
     }
-    std::vector<std::string> texts;
-    CResTextService* service = CResTextService::Instance();
-    for (const CheckError& error : checker.errors)
-        texts.push_back(service ? service->FindBooleanErrStr(error.code) : std::to_string(error.code));
-    host.ShowErrorList(texts);
+    host.ShowErrorList(CheckErrorTexts(checker.errors));
 }
 
 } // namespace qv

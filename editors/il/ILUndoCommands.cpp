@@ -9,17 +9,15 @@ namespace qv {
 ILUndoCommands::ILUndoCommands(ILEditor& editor) : m_editor(editor) {}
 
 void ILUndoCommands::OnUndo() {
-    if (!m_editor.Program()) return;
+    if (!m_editor.Program() || !IsUndoEnabled()) return;
     ILUndo undo = m_editor.UndoOfProgram();
-    if (!undo.CanUndo()) return;
     undo.Undo();
     m_editor.Host().MarkProjectModified();
 }
 
 void ILUndoCommands::OnRedo() {
-    if (!m_editor.Program()) return;
+    if (!m_editor.Program() || !IsRedoEnabled()) return;
     ILUndo undo = m_editor.UndoOfProgram();
-    if (!undo.CanRedo()) return;
     undo.Redo();
     m_editor.Host().MarkProjectModified();
 }

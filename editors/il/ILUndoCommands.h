@@ -9,7 +9,9 @@ class ILUndoCommands {
 public:
     explicit ILUndoCommands(ILEditor& editor);
 
-    // Take back the last action, or apply it again; nothing when there is none.
+    // Take back the last action, or apply it again; nothing when there is
+    // none or the command is disabled (a locked program, monitoring or
+    // simulating), whichever route it came by (Ctrl+Z has no update).
     void OnUndo();
     void OnRedo();
     bool IsUndoEnabled() const;

@@ -7,9 +7,9 @@ bool IsILCommandEnabled(int32_t command, const ILViewState& state) {
     const bool offline = !state.monitoring && !state.simulating;
     switch (command) {
     case IlCmdUndo:
-        return state.undoAvailable;
+        return offline && state.undoAvailable;
     case IlCmdRedo:
-        return state.redoAvailable;
+        return offline && state.redoAvailable;
     case IlCmdPaste:
         return offline && state.clipboardHasText;
     case IlCmdInsertRow:

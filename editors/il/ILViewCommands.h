@@ -51,7 +51,9 @@ struct ILViewState {
 };
 
 // Whether a command of the view's menus is enabled; commands without a rule
-// of their own follow the program-editable flag.
+// of their own follow the program-editable flag. Undo and redo, like every
+// edit, wait while monitoring or simulating: the running program must stay
+// the one shown.
 bool IsILCommandEnabled(int32_t command, const ILViewState& state);
 // Whether an entry of the view's context menu is enabled (the menu shows
 // only while the program is editable).

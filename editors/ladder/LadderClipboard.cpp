@@ -80,6 +80,14 @@ std::vector<std::vector<const ClipRecord*>> SourceRows(const ClipRecordList& rec
     return groups;
 }
 
+// No element, link or comment among the records: pasting them would only
+// empty the cells they land on.
+bool HoldsNothing(const ClipRecordList& records) {
+    return std::all_of(records.begin(), records.end(), [](const ClipRecord& r) {
+        return r.kind == ClipItemKind::Cell && (!r.cell || r.cell->kind == CellEmpty) && r.link == 0;
+    });
+}
+
 bool HoldsCells(const std::vector<const ClipRecord*>& group) {
     return std::any_of(group.begin(), group.end(),
                        [](const ClipRecord* r) { return r->kind == ClipItemKind::Cell && r->cell; });
@@ -196,9 +204,20 @@ bool LadderClipboard::ValidateSelection(CLadderProgram& program, const LadderSel
     return true;
 }
 
-bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copied) {
+bool LadderClipboard::HasItemAtCursor(const CLadderProgram& program) {
     const CLadderRow* row = program.GetRow(program.cursorRow);
     if (!row) return false;
+    if (row->IsComment()) return true;
+    if (row->cells.empty() || !row->GetCellAt(program.cursorColumn)) return false;
+    const CLadderCell* head = row->GetCellAt(program.ElementHeadColumn(*row, program.cursorColumn));
+    return head && head->kind != CellEmpty;
+}
+
+bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copied) {
+    // An empty cell (the step-number cell of a row without a label, say) is
+    // nothing to copy: its paste would only blank the cell it lands on.
+    if (!HasItemAtCursor(program)) return false;
+    const CLadderRow* row = program.GetRow(program.cursorRow);
     if (row->IsComment()) {
         // The whole comment is copied whatever its length.
         ClipRecord record;
@@ -209,7 +228,6 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
         copied.push_back(std::move(record));
         return true;
     }
-    if (row->cells.empty() || !row->GetCellAt(program.cursorColumn)) return false;
     // A comparison contact or box is copied whole from its head, wherever
     // in it the cursor stands, so that a paste never makes a broken element.
     const int32_t head = program.ElementHeadColumn(*row, program.cursorColumn);
@@ -436,7 +454,7 @@ bool LadderClipboard::CheckPasteFits(CLadderProgram& program, bool insertMode, i
 
 bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
     std::string error;
-    if (!ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error) || clipboardRows.empty())
+    if (!ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error) || HoldsNothing(clipboardRows))
         return false;
     int32_t pasteColumn = program.cursorColumn;
     // On the step-number column, where Home puts the cursor, a block must

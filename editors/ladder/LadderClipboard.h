@@ -41,10 +41,14 @@ public:
     // Deletes the selected block (and comment rows above a block that starts
     // in the label column). True when the program changed.
     bool DeleteSelection(CLadderProgram& program, const LadderSelectionItems& selection);
+    // Whether a copy without a selection has something to take: a comment
+    // row, or an element at the cursor (an empty cell is nothing).
+    static bool HasItemAtCursor(const CLadderProgram& program);
     // Reads the file and pastes it at the program's cursor (on the
     // step-number column, as from column 0 unless the cells were copied from
     // that column); in insert mode the pasted rows push the following ones
-    // down. True when pasted.
+    // down. A file that holds only empty cells without links pastes nothing
+    // and changes nothing. True when pasted.
     bool PasteClipboard(CLadderProgram& program, bool insertMode);
     // The checks of a paste at pasteColumn against the buffer, before
     // anything changes; may move pasteColumn right so that an output element

@@ -199,6 +199,17 @@ void RegisterClipboardCommands(CommandMap& map, LadderEditParts& parts) {
         map.OnCommand(id, [&parts] { OnPaste(parts); });
     map.OnCommand(SelectAll, [&parts] { OnSelectAll(parts); });
 
+    // Copy and cut need something to take: a selection, or an element or
+    // comment row at the cursor (not the empty cell of a row's step number).
+    const auto copyState = [&parts](CommandUi& ui) {
+        LadderEditorHost& h = parts.host;
+        const CLadderProgram* program = h.Program();
+        ui.Enable(CanCopyOrCut(h.EditingAllowed(), h.IsSimulating()) && program &&
+                  (!parts.selection.Empty() || LadderClipboard::HasItemAtCursor(*program)));
+    };
+    map.OnUpdate(Copy, copyState);
+    map.OnUpdate(Cut, copyState);
+
     LadderEditorHost& host = parts.host;
     LadderClipboard& clipboard = parts.clipboard;
     map.OnUpdate(Paste, [&host, &clipboard](CommandUi& ui) {

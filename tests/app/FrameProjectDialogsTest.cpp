@@ -134,6 +134,25 @@ TEST_F(FrameProjectDialogs, ErrorListLinesJumpToTheRowsOfTheirRecords) {
     EXPECT_EQ(std::count(view->calls.begin(), view->calls.end(), "goto 3"), 1);
 }
 
+// Simulate refuses a program with logic errors and lists them, as the
+// error check does, with the same jumps.
+TEST_F(FrameProjectDialogs, SimulateRefusingAProgramShowsItsErrorList) {
+    NewProject();
+    Doc().programs[0].program->m_steps = {
+        {1, 1, "LD X000", 0}, {1, 1, "MC N0 M0", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "END", 0}};
+    window.errorClicks = {0};
+    frame.OnSimulate();
+    EXPECT_FALSE(frame.IsSimulating());
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), Gbk("程序中存在逻辑错误!"));
+    ASSERT_EQ(frame.ErrorList().size(), 1u);
+    ASSERT_EQ(window.errorTexts.size(), 1u);
+    EXPECT_FALSE(window.errorTexts[0].empty());
+    RecordingView* view = window.View(ViewKind::IL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->calls.back(), "goto " + std::to_string(frame.ErrorList()[0].row));
+}
+
 TEST_F(FrameProjectDialogs, ErrorCheckWithoutErrorsSaysSo) {
     NewProject();
     Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "END", 0}};

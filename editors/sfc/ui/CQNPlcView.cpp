@@ -280,12 +280,14 @@ bool CQNPlcView::focusNextPrevChild(bool) {
 
 // ---- Commands ---------------------------------------------------------------------------
 
+// Neither takes the chart away from what the simulator runs or the
+// controller is monitored with.
 bool CQNPlcView::CanUndo() const {
-    return !IsMonitoring() && m_history.CanUndo();
+    return !IsMonitoring() && !IsSimulating() && m_history.CanUndo();
 }
 
 bool CQNPlcView::CanRedo() const {
-    return !IsMonitoring() && m_history.CanRedo();
+    return !IsMonitoring() && !IsSimulating() && m_history.CanRedo();
 }
 
 void CQNPlcView::OnUndo() {

@@ -10,10 +10,13 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/ui/Screenshot.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,27 @@
 #include <utility>
 
 namespace qv::test {
+
+// Runs 'open' and closes every modal dialog it shows, recording their
+// titles in order; with a screenshot prefix a screenshot of each is kept
+// (prefix_1, prefix_2, ...).
+inline QStringList DialogsShownBy(const std::function<void()>& open, const QString& screenshotPrefix = {}) {
+    QStringList titles;
+    QTimer watcher;
+    watcher.setInterval(20);
+    QObject::connect(&watcher, &QTimer::timeout, [&titles, &screenshotPrefix] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        titles << dialog->windowTitle();
+        if (!screenshotPrefix.isEmpty())
+            SaveScreenshot(*dialog, QStringLiteral("%1_%2").arg(screenshotPrefix).arg(titles.size()));
+        dialog->reject();
+    });
+    watcher.start();
+    open();
+    watcher.stop();
+    return titles;
+}
 
 // The new-project dialog answered with the model KVX03-20MR and language
 // (0 IL, 1 ladder; a test may change it before the next new project).

@@ -20,6 +20,8 @@
 namespace qv::test {
 namespace {
 
+const QString kDialogShots = QStringLiteral("frame_dialog");
+
 // An IL program keeps the statements the test gives it.
 class ProjectDialogsWindow : public MainWindowTest<NewProjectFrame<0>> {
 protected:
@@ -29,25 +31,6 @@ protected:
         ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
         window.Frame().GetProjectDoc()->programs[0].program->m_steps = {{1, 1, "LD X000", 0},
                                                                         {1, 1, "OUT Y000", 0}};
-    }
-
-    // Runs 'open' and closes every modal dialog it shows, recording their
-    // titles in order (a screenshot of each is kept).
-    QStringList DialogsShownBy(const std::function<void()>& open) {
-        QStringList titles;
-        QTimer watcher;
-        watcher.setInterval(20);
-        QObject::connect(&watcher, &QTimer::timeout, [&titles] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            titles << dialog->windowTitle();
-            SaveScreenshot(*dialog, QStringLiteral("frame_dialog_%1").arg(titles.size()));
-            dialog->reject();
-        });
-        watcher.start();
-        open();
-        watcher.stop();
-        return titles;
     }
 };
 
@@ -61,7 +44,7 @@ TEST_F(ProjectDialogsWindow, CommandsOpenTheirDialogs) {
     };
     for (const Case& c : cases) {
         const QStringList titles =
-            DialogsShownBy([&] { EXPECT_TRUE(window.RunCommand(c.command)) << c.command; });
+            DialogsShownBy([&] { EXPECT_TRUE(window.RunCommand(c.command)) << c.command; }, kDialogShots);
         EXPECT_EQ(titles, QStringList{QString::fromUtf8(c.title)}) << c.command;
     }
 }
@@ -69,20 +52,24 @@ TEST_F(ProjectDialogsWindow, CommandsOpenTheirDialogs) {
 TEST_F(ProjectDialogsWindow, TreeItemsOpenTheCommentsAndTheValueTables) {
     window.Frame().Records().valueTables.push_back(DeviceValueTable{"Main", 0, 0, 9});
     window.Frame().BuildProjectTree();
-    EXPECT_EQ(DialogsShownBy([&] { window.Frame().OnTreeDoubleClick(TreeData::FirstElementTable); }),
-              QStringList{QStringLiteral("元件表")});
+    EXPECT_EQ(
+        DialogsShownBy([&] { window.Frame().OnTreeDoubleClick(TreeData::FirstElementTable); }, kDialogShots),
+        QStringList{QStringLiteral("元件表")});
     // The comments item posts the used-devices command.
-    EXPECT_EQ(DialogsShownBy([&] {
-                  window.Frame().OnTreeDoubleClick(TreeData::Comments);
-                  QApplication::processEvents();
-              }),
+    EXPECT_EQ(DialogsShownBy(
+                  [&] {
+                      window.Frame().OnTreeDoubleClick(TreeData::Comments);
+                      QApplication::processEvents();
+                  },
+                  kDialogShots),
               QStringList{QStringLiteral("元件注释")});
 }
 
 TEST_F(ProjectDialogsWindow, ErrorCheckShowsTheErrorList) {
     window.Frame().GetProjectDoc()->programs[0].program->m_steps = {
         {1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "OUT Y000", 0}};
-    EXPECT_EQ(DialogsShownBy([&] { window.RunCommand(32903); }), QStringList{QStringLiteral("错误列表")});
+    EXPECT_EQ(DialogsShownBy([&] { window.RunCommand(32903); }, kDialogShots),
+              QStringList{QStringLiteral("错误列表")});
 }
 
 } // namespace

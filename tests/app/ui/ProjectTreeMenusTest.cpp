@@ -47,7 +47,18 @@ public:
         name = nextName;
         return true;
     }
+    bool RunProgramNameDialog(std::string& name) override {
+        name = nextName;
+        return true;
+    }
+    bool RunInsertProgramDialog(std::string& name, int32_t& kind) override {
+        name = insertName;
+        kind = insertKind;
+        return true;
+    }
     std::string nextName = "renamed";
+    std::string insertName;
+    int32_t insertKind = 1; // 0 SFC, 1 ladder, 2 IL
 };
 
 // What a menu showed: each command with its enable state, and the tree's
@@ -129,6 +140,18 @@ protected:
         DeliverPostedEvents();
         return shown;
     }
+    std::vector<std::string> ProgramNames() {
+        std::vector<std::string> names;
+        for (const ProgramEntry& entry : window.Frame().GetProjectDoc()->programs)
+            names.push_back(entry.name);
+        return names;
+    }
+    // A left click on the program's item, which shows the program.
+    void ShowProgram(int32_t index) {
+        QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, LabelPoint(TreeData::FirstProgram + index));
+        DeliverPostedEvents();
+        ASSERT_EQ(window.Frame().CurrentProgram(), index);
+    }
     std::vector<std::string> TableNames() {
         std::vector<std::string> names;
         for (const DeviceValueTable& table : window.Frame().Records().valueTables)
@@ -195,6 +218,62 @@ TEST_F(ProjectTreeMenus, TheCommentsMenuActsOnTheProjectsComments) {
     ui.openFiles.push_back(path);
     ASSERT_TRUE(OpenMenu(TreeData::Comments, false, CommentFileCommandId::ImportComments));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("D100"), "level");
+}
+
+// A right click on a program of another kind shows it, which shows or
+// hides the SFC tool bar and moves the tree under the pointer: the menu,
+// the highlight and the command chosen still belong to the item clicked.
+TEST_F(ProjectTreeMenus, AProgramsMenuActsOnTheProgramClickedWhateverTheLayoutDoes) {
+    window.language = 1;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    const std::string main = ProgramNames().at(0);
+    // main (ladder), chart (SFC), lad (ladder), list (IL).
+    const std::pair<const char*, int32_t> added[] = {{"chart", 0}, {"lad", 1}, {"list", 2}};
+    for (size_t i = 0; i < std::size(added); ++i) {
+        window.insertName = added[i].first;
+        window.insertKind = added[i].second;
+        window.SetTreeCaretData(TreeData::FirstProgram + int32_t(i));
+        ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    }
+    ASSERT_EQ(ProgramNames(), (std::vector<std::string>{main, "chart", "lad", "list"}));
+
+    const struct {
+        const char* what;
+        int32_t shown;
+        int32_t clicked;
+        uint32_t command;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"rename the chart from the ladder",
+         0,
+         1,
+         FrameCommand::RenameProgram,
+         {main, "renamed", "lad", "list"}},
+        {"rename a ladder from the chart",
+         1,
+         2,
+         FrameCommand::RenameProgram,
+         {main, "renamed", "renamed", "list"}},
+        {"delete a ladder from the chart", 1, 2, FrameCommand::DeleteProgram, {main, "renamed", "list"}},
+        {"insert after the chart from the list",
+         2,
+         1,
+         FrameCommand::InsertProgram,
+         {main, "renamed", "new", "list"}},
+        {"delete the list from the chart", 1, 3, FrameCommand::DeleteProgram, {main, "renamed", "new"}},
+    };
+    window.insertName = "new";
+    window.insertKind = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowProgram(c.shown);
+        const int32_t data = TreeData::FirstProgram + c.clicked;
+        MenuSeen seen;
+        ASSERT_TRUE(OpenMenu(data, false, c.command, &seen));
+        EXPECT_EQ(seen.selection, data);
+        EXPECT_TRUE(seen.commands[c.command]);
+        EXPECT_EQ(ProgramNames(), c.after);
+    }
 }
 
 // Every item of a new project, right clicked: the menus together offer

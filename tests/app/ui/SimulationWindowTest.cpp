@@ -665,9 +665,11 @@ TEST_F(SimulationWindow, SimulationSettingsCommandEditsTheProjectsRulesAndTheFil
 }
 
 // Programs the check finds logic errors in are not simulated: message 62801.
+// The errors that keep the simulation off are listed in the Error List.
 TEST_F(SimulationWindow, LogicErrorsKeepTheSimulationOff) {
     LadderOf({"LD X000", "MC N0 M0", "OUT Y000", "END"});
-    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    const QStringList dialogs = DialogsShownBy([&] { ASSERT_TRUE(window.RunCommand(kSimulateOnOff)); });
+    EXPECT_EQ(dialogs, QStringList{DialogText(151, 0)}) << "the Error List";
     EXPECT_FALSE(window.Frame().IsSimulating());
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.back(), ResourceString(62801));

@@ -196,6 +196,33 @@ TEST(ILRowCommands, DeletingAStatementTakesItsCommentRowsAndUndoRestoresThem) {
     EXPECT_EQ(f.host.modified, 2) << "a redo changes the project";
 }
 
+// Undo and redo reached by any route (Ctrl+Z has no update) leave the
+// program alone while it is simulated or monitored.
+TEST(ILRowCommands, UndoAndRedoWaitWhileSimulatingOrMonitoring) {
+    for (const bool simulating : {true, false}) {
+        SCOPED_TRACE(simulating ? "simulating" : "monitoring");
+        RowsFixture f;
+        f.Load(Sample());
+        f.Select({2});
+        f.rows.OnInsertRow();
+        const ILRowCommandsTexts inserted = f.Rows();
+        f.host.simulating = simulating;
+        f.host.monitoring = !simulating;
+        EXPECT_FALSE(f.undo.IsUndoEnabled());
+        f.undo.OnUndo();
+        EXPECT_EQ(f.Rows(), inserted);
+        f.host.simulating = f.host.monitoring = false;
+        f.undo.OnUndo();
+        const ILRowCommandsTexts undone = f.Rows();
+        ASSERT_NE(undone, inserted);
+        f.host.simulating = simulating;
+        f.host.monitoring = !simulating;
+        EXPECT_FALSE(f.undo.IsRedoEnabled());
+        f.undo.OnRedo();
+        EXPECT_EQ(f.Rows(), undone);
+    }
+}
+
 TEST(ILRowCommands, DeletingFromALineCommentsSecondLineDeletesTheWholeComment) {
     RowsFixture f;
     f.Load(Sample());

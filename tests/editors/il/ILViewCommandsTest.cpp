@@ -27,14 +27,24 @@ TEST(ILViewCommands, EditingCommandsNeedAnEditableProgramOffline) {
     EXPECT_TRUE(IsILCommandEnabled(IlCmdCopy, offline));
 }
 
-TEST(ILViewCommands, UndoAndRedoFollowTheirStacks) {
-    ILViewState state{.editable = true, .monitoring = true, .undoAvailable = true};
+TEST(ILViewCommands, UndoAndRedoFollowTheirStacksOffline) {
+    ILViewState state{.editable = true, .undoAvailable = true};
     EXPECT_TRUE(IsILCommandEnabled(IlCmdUndo, state));
     EXPECT_FALSE(IsILCommandEnabled(IlCmdRedo, state));
-    EXPECT_FALSE(IsILMenuEntryEnabled(IlMenuUndo, state)) << "the menu greys it online";
-    state.monitoring = false;
     EXPECT_TRUE(IsILMenuEntryEnabled(IlMenuUndo, state));
     EXPECT_FALSE(IsILMenuEntryEnabled(IlMenuRedo, state));
+    // While the program runs in the simulator or is monitored, neither the
+    // menu nor the context menu takes an edit back.
+    state.redoAvailable = true;
+    for (const bool simulating : {false, true}) {
+        ILViewState online = state;
+        online.simulating = simulating;
+        online.monitoring = !simulating;
+        for (const int32_t command : {IlCmdUndo, IlCmdRedo})
+            EXPECT_FALSE(IsILCommandEnabled(command, online)) << command << " simulating " << simulating;
+        for (const int32_t entry : {IlMenuUndo, IlMenuRedo})
+            EXPECT_FALSE(IsILMenuEntryEnabled(entry, online)) << entry << " simulating " << simulating;
+    }
     state.editable = false;
     EXPECT_FALSE(IsILCommandEnabled(IlCmdUndo, state));
 }

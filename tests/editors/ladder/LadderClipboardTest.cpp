@@ -88,6 +88,60 @@ TEST_F(LadderClipboardTest, NothingToCopyLeavesNoFile) {
     EXPECT_FALSE(clipboard.PasteClipboard(program, false));
 }
 
+// An empty cell at the cursor, such as a row's step number without a label,
+// copies nothing: the clipboard keeps what it held. A label there is copied.
+TEST_F(LadderClipboardTest, AnEmptyCellAtTheCursorCopiesNothing) {
+    test::BuildEditableProgram(program,
+                               {". X:X0 - . - (:Y0", "L:P0 X:T0 - - - (:Y1", kLadderClipboardTrailing});
+    const struct {
+        const char* what;
+        int32_t row, column;
+        bool copied;
+    } cases[] = {
+        {"the step number of a row without a label", 0, -1, false},
+        {"an empty cell among the rung's", 0, 2, false},
+        {"the step number of a row with a label", 1, -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cursor(program, 1, 0); // the contact T0 is on the clipboard
+        ASSERT_TRUE(clipboard.CopySelection(program, {}));
+        Cursor(program, c.row, c.column);
+        EXPECT_EQ(LadderClipboard::HasItemAtCursor(program), c.copied);
+        EXPECT_EQ(clipboard.CopySelection(program, {}), c.copied);
+        ClipRecordList read;
+        ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, read));
+        ASSERT_EQ(read.size(), 1u);
+        ASSERT_TRUE(read[0].cell);
+        EXPECT_EQ(read[0].cell->text, c.copied ? "P0" : "T0");
+    }
+}
+
+// A clipboard of empty cells alone (as an earlier copy of a bare step number
+// left it) pastes nothing: the element it would land on stays.
+TEST_F(LadderClipboardTest, APasteOfNothingChangesNothing) {
+    test::BuildEditableProgram(program, {". X:X0 - - - (:Y0", kLadderClipboardTrailing});
+    const CLadderCell empty(nullptr);
+    for (const int32_t cells : {1, 3}) {
+        ClipRecordList nothing;
+        for (int32_t i = 0; i < cells; ++i) {
+            ClipRecord record;
+            record.row = 0;
+            record.column = i - 1;
+            record.cell = MakeClipCell(empty);
+            nothing.push_back(std::move(record));
+        }
+        ASSERT_TRUE(WriteLadderClipboardFile(clipboard.clipboardFilePath, nothing));
+        for (const int32_t column : {-1, 0, 1}) {
+            SCOPED_TRACE(testing::Message() << cells << " empty cells at column " << column);
+            Cursor(program, 0, column);
+            const std::string before = test::ProgramState(program);
+            EXPECT_FALSE(clipboard.PasteClipboard(program, false));
+            EXPECT_EQ(test::ProgramState(program), before);
+        }
+    }
+}
+
 TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
     const std::string longBlock(1200, 'b');
     const std::string longOutput(150, 'o');

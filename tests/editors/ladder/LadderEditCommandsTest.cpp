@@ -237,6 +237,33 @@ TEST_F(LadderEditCommandsTest, CopyAndPasteGoThroughTheClipboardFile) {
     EXPECT_TRUE(listener.refusals.empty());
 }
 
+// One click on a row's step number leaves nothing to copy or cut there; a
+// drag down the step-number column selects the rows, which copy.
+TEST_F(LadderEditCommandsTest, CopyAndCutNeedSomethingToTake) {
+    Open(kTwoRungs, 0, 1);
+    ASSERT_TRUE(Run(Copy)); // the line at column 1
+    Cursor(1, -1);
+    EXPECT_FALSE(Enabled(Copy));
+    EXPECT_FALSE(Enabled(Cut));
+    EXPECT_FALSE(Run(Copy));
+    Cursor(0, 0);
+    EXPECT_TRUE(Enabled(Copy));
+    EXPECT_TRUE(Enabled(Cut));
+
+    // The rows a drag down the step-number column marks.
+    Cursor(1, -1);
+    for (int32_t r = 0; r <= 1; ++r)
+        for (const auto& cell : view.program.GetRow(r)->cells)
+            cell->selected = 1;
+    view.selection.Build(view.program, 0, -1, 1);
+    EXPECT_TRUE(Enabled(Copy));
+    ASSERT_TRUE(Run(Copy));
+    view.ClearSelection();
+    Cursor(1, -1);
+    ASSERT_TRUE(Run(Paste));
+    EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[0], kTwoRungs[0], kTwoRungs[1], kLadderEditCommandsTrailing}));
+}
+
 TEST_F(LadderEditCommandsTest, PasteInInsertModePushesTheRowsDown) {
     Open(kTwoRungs, 0, 0);
     Select(0, 0, 0, 4);
@@ -274,7 +301,7 @@ TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
          2,
          {". X:X0 . . - (:Y0", kLadderEditCommandsTrailing},
          0},
-        {"no cell at the cursor copies and cuts nothing",
+        {"no cell at the cursor: nothing to cut",
          {". X:X0 - - - (:Y0", kLadderEditCommandsTrailing},
          0,
          7,
@@ -299,7 +326,14 @@ TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
             Select(0, 0, c.selectFrom, c.selectTo);
             if (c.refusal) Select(1, 1, c.selectFrom, c.selectTo);
         }
-        ASSERT_TRUE(Run(Cut));
+        // Without a selection or an element at the cursor, Cut is not offered.
+        const bool offered = c.selectFrom != -9 || !c.expected.empty();
+        ASSERT_EQ(Run(Cut), offered);
+        if (!offered) {
+            EXPECT_EQ(RowsNow(), c.rows);
+            EXPECT_TRUE(view.calls.empty());
+            continue;
+        }
         if (c.expected.empty()) {
             EXPECT_EQ(RowsNow(), c.rows);
             EXPECT_FALSE(view.Called("snapshot")) << "nothing changed, nothing to undo";

@@ -662,6 +662,19 @@ TEST(LadderMouseDrag, TheAnchorOfAWholeRowDragMovesUpToTheBlockComment) {
     }
 }
 
+// A press on a step number that stays in its row, on the step number or
+// over the row's cells, selects nothing and shows no selection.
+TEST(LadderMouseDrag, ADragWithinTheRowOfItsStepNumberSelectsNothing) {
+    Mouse m({". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderMouseEditingTrailing});
+    m.Press(1, -1);
+    for (const int32_t column : {-1, 2, -1}) {
+        m.Drag(1, column);
+        EXPECT_EQ(m.Marks(1), "") << column;
+    }
+    EXPECT_TRUE(m.selection.Empty());
+    EXPECT_FALSE(m.host.selection);
+}
+
 TEST(LadderMouseDrag, WholeRowsStopAtARowWithoutCells) {
     Mouse m({". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", "", ". X:X2 - - - (:Y2", kLadderMouseEditingTrailing});
     m.Press(0, -1);

@@ -794,12 +794,12 @@ TEST_F(ILViewWindowTest, UndoAndRedoRunThroughTheCommandsAndCtrlZ) {
     // The depth is one action: a second Ctrl+Z does nothing.
     QTest::keyClick(&List(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RowTexts(), before);
-    // While monitoring the command is off.
+    // While monitoring the editing commands are off, undo among them.
     window.RunCommand(IlCmdRedo);
     window.Frame().Online().monitoring = true;
     EXPECT_FALSE(window.Router().Query(IlCmdPaste).enabled);
     EXPECT_FALSE(window.Router().Query(IlCmdCopy).enabled);
-    EXPECT_TRUE(window.Router().Query(IlCmdUndo).enabled);
+    EXPECT_FALSE(window.Router().Query(IlCmdUndo).enabled);
     window.Frame().Online().monitoring = false;
 }
 

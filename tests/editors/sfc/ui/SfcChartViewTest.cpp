@@ -197,6 +197,39 @@ TEST_F(SfcChartViewTest, F5OnAnEmptyChartPlacesInitialStepZeroAndMovesDown) {
     EXPECT_NE(Chart().GetElement(1, 1), nullptr);
 }
 
+// While the chart runs in the simulator or is monitored, undo and redo are
+// disabled and change nothing by any route.
+TEST_F(SfcChartViewTest, UndoAndRedoWaitWhileSimulatingOrMonitoring) {
+    constexpr uint32_t kUndo = 57643, kRedo = 32796;
+    const auto enabled = [this](uint32_t id) {
+        const CommandMap::Update* update = view->Commands().FindUpdate(id);
+        CommandUi ui(id);
+        if (update) (*update)(ui);
+        return ui.Enabled();
+    };
+    Show();
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_F5);
+    ASSERT_NE(Chart().GetElement(1, 1), nullptr);
+    const auto placed = [this] { return Chart().GetElement(1, 1) != nullptr; };
+    for (const bool simulating : {true, false}) {
+        for (const bool redo : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (simulating ? "simulating, " : "monitoring, ") << (redo ? "redo" : "undo"));
+            const auto act = [&] { redo ? view->OnRedo() : view->OnUndo(); };
+            const bool before = placed();
+            host.online.simulating = simulating;
+            host.online.monitoring = !simulating;
+            EXPECT_FALSE(enabled(redo ? kRedo : kUndo));
+            act();
+            EXPECT_EQ(placed(), before);
+            host.online.simulating = host.online.monitoring = false;
+            act();
+            ASSERT_NE(placed(), before);
+        }
+    }
+}
+
 TEST_F(SfcChartViewTest, DragFromFourTwoToTwoOneSelectsSixCells) {
     ASSERT_TRUE(ChartFromText(Chart(), "1: I0\n2: T0\n3: |\n4: S10\n"));
     view->OnInitialUpdate();
