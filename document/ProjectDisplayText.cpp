@@ -1,4 +1,5 @@
 // The display switch's pass over the project's texts.
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCProgram.h"
@@ -20,6 +21,9 @@ void ProjectDocument::ConvertTextScript() {
             break;
         case ProgramKind::SFC:
             static_cast<CSFCProgram&>(*entry.program).ConvertBlockTexts();
+            break;
+        case ProgramKind::FBD:
+            static_cast<CFBDProgram&>(*entry.program).ConvertNetworkTexts();
             break;
         default:
             break;

@@ -1,6 +1,8 @@
 #include "core/fbd/CFBDNetwork.h"
 
+#include "core/catalogue/InstrQueries.h"
 #include "core/element/CElement.h"
+#include "core/statement/DisplayTextConversion.h"
 
 #include <algorithm>
 
@@ -179,6 +181,39 @@ bool CFBDNetwork::FindGatePartner(CElement* e, CElement*& partner) {
         }
     }
     return false;
+}
+
+std::string ConvertRepeatedText(const std::string& text,
+                                const std::unordered_map<std::string, std::string>& converted) {
+    const auto found = converted.find(text);
+    return found != converted.end() ? found->second : ConvertDisplayText(text);
+}
+
+void CFBDNetwork::ConvertDisplayTexts(std::unordered_map<std::string, std::string>& converted) {
+    bool changed = false;
+    const auto convert = [&](const std::string& text) {
+        std::string result = ConvertDisplayText(text);
+        changed = changed || result != text;
+        converted.emplace(text, result);
+        return result;
+    };
+    // SetText so that the band's height follows the new text's wrapped lines.
+    for (CLineComment& comment : m_lineComments)
+        comment.SetText(convert(comment.GetText()));
+    for (const auto& e : m_elements)
+        if (!e->GetComment().empty()) e->SetComment(convert(e->GetComment()));
+    // The compiled list repeats each comment behind its marker ("*" or "<").
+    for (TextEntry& step : m_statements) {
+        const int32_t kind = GetStatementKind(step.text);
+        if (kind != LineKind::Remark && kind != LineKind::ElementComment && kind != LineKind::LineComment)
+            continue;
+        std::string text = step.text.substr(0, 1) + ConvertRepeatedText(step.text.substr(1), converted);
+        changed = changed || text != step.text;
+        step.text = std::move(text);
+    }
+    // The undo history's record of the network holds the old texts; the
+    // network stays compiled, since its statements were converted with it.
+    if (changed) m_savedRecord.reset();
 }
 
 void CFBDNetwork::FoldElements() {

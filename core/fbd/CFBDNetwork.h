@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -23,6 +24,11 @@ class ElementRecordWriter;
 
 // Line-comment texts are stored through a 1,000-byte buffer.
 inline constexpr int32_t kMaxLineCommentLength = 999;
+
+// The new form of a text that repeats a comment converted by the display
+// switch's pass (a key of 'converted'), or else the text's own conversion.
+std::string ConvertRepeatedText(const std::string& text,
+                                const std::unordered_map<std::string, std::string>& converted);
 
 class CFBDNetwork {
 public:
@@ -57,6 +63,13 @@ public:
         m_compiled = 0;
         m_savedRecord.reset();
     }
+    // Passes the texts the network stores (line comments, block comments
+    // and the comment statements of its compiled list) through the display
+    // switch's conversion. Each comment's text and new form are added to
+    // 'converted'; a compiled comment statement that repeats a comment found
+    // there takes its new form, so that each comment is planned and counted
+    // once, and any other passes through the conversion itself.
+    void ConvertDisplayTexts(std::unordered_map<std::string, std::string>& converted);
     void RegisterDevices(std::vector<MonitorDeviceEntry>& list);
     void CollectDevices(std::vector<std::string>& first, std::vector<std::string>& second);
 

@@ -74,6 +74,17 @@ void CFBDProgram::ClearNetworks() {
     m_networks.clear();
 }
 
+void CFBDProgram::ConvertNetworkTexts() {
+    std::unordered_map<std::string, std::string> converted;
+    for (CFBDNetwork& network : m_networks)
+        network.ConvertDisplayTexts(converted);
+    // Copied line comments are pasted later: they take the new form of the
+    // comment they were copied from.
+    for (CFBDClipNetwork& clip : m_clipNetworks)
+        for (CLineComment& comment : clip.m_lineComments)
+            comment.SetText(ConvertRepeatedText(comment.GetText(), converted));
+}
+
 void CFBDProgram::ResetDeviceUsage() {
     m_xUsage.fill(0);
     m_yUsage.fill(0);

@@ -45,6 +45,9 @@ public:
     // Deletes the elements and line comments of every network and the networks.
     void ClearNetworks();
 
+    // The display switch's pass over the texts of every network.
+    void ConvertNetworkTexts();
+
     void ResetDeviceUsage();
     void RecountDeviceUsage();
 

@@ -1,5 +1,8 @@
 #include "app/display/DisplaySwitch.h"
 
+#include "compile/InstallCompileHooks.h"
+#include "core/element/ElementTypeFactory.h"
+#include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
@@ -117,25 +120,45 @@ TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
 // comment row, a device comment, a P-label alias, the title, a document
 // text, a print header and a device value table's name.
 struct ProjectTexts {
-    std::string name, row, comment, alias, title, documentText, header, table;
+    std::string name, row, comment, alias, title, documentText, header, table, lineComment, blockComment;
 
     // The sample texts in one script, held in code page cp.
     static ProjectTexts In(std::string (test::SampleText::*script)(CodePage) const, CodePage cp) {
         using namespace test::sample;
-        return {(kConveyor.*script)(cp),   (kInputStartRow.*script)(cp),      (kThermalRelay.*script)(cp),
-                (kMotorSpeed.*script)(cp), (kTemperatureSetting.*script)(cp), (kHighAlarmOutput.*script)(cp),
-                (kPageHeader.*script)(cp), (kTemperatureTable.*script)(cp)};
+        return {(kConveyor.*script)(cp),           (kInputStartRow.*script)(cp),
+                (kThermalRelay.*script)(cp),       (kMotorSpeed.*script)(cp),
+                (kTemperatureSetting.*script)(cp), (kHighAlarmOutput.*script)(cp),
+                (kPageHeader.*script)(cp),         (kTemperatureTable.*script)(cp),
+                (kConveyorStart.*script)(cp),      (kEmergencyStopButton.*script)(cp)};
     }
     static ProjectTexts Simplified(CodePage cp) { return In(&test::SampleText::Simplified, cp); }
     static ProjectTexts Traditional(CodePage cp) { return In(&test::SampleText::Traditional, cp); }
     bool operator==(const ProjectTexts&) const = default;
 };
 
+// The FBD program beside the IL one: one compiled network whose band holds
+// the line comment and whose output block has the block comment, both
+// repeated by its statement list.
+CFBDNetwork& FbdNetworkOf(ProjectDocument& doc) {
+    return static_cast<CFBDProgram&>(*doc.programs[1].program).m_networks.at(0);
+}
+
 void PutTexts(ProjectDocument& doc, PrintSettings& print, std::vector<DeviceValueTable>& tables,
               const ProjectTexts& t) {
     ASSERT_TRUE(doc.AddProgram(0, t.name, ProgramKind::IL));
     auto& il = static_cast<CBooleanProgram&>(*doc.programs[0].program);
     il.m_steps = {{1, 1, "LD X000", 0}, {-1, BoolRowBlockComment, t.row, 0}};
+    ASSERT_TRUE(doc.AddProgram(1, "blocks", ProgramKind::FBD));
+    auto& fbd = static_cast<CFBDProgram&>(*doc.programs[1].program);
+    fbd.m_networks.clear();
+    CFBDNetwork& network = fbd.m_networks.emplace_back();
+    network.m_lineComments.emplace_back().SetText(t.lineComment);
+    InstallCompileHooks();
+    network.m_elements.push_back(CreateInstalledElementOfType(ElementType::Y));
+    ASSERT_TRUE(network.m_elements[0]);
+    network.m_elements[0]->SetComment(t.blockComment);
+    network.m_statements = {{-1, TextEntryKind::LineComment, "*" + t.lineComment, 0},
+                            {-1, TextEntryKind::ElementComment, "<" + t.blockComment, 0}};
     doc.GetDeviceComments().SetComment("X000", t.comment);
     doc.aliases = {{12, t.alias}};
     doc.title = t.title;
@@ -150,9 +173,21 @@ ProjectTexts TextsOf(ProjectDocument& doc, const PrintSettings& print,
     std::string row;
     for (const TextEntry& entry : il.m_steps)
         if (entry.kind == BoolRowBlockComment) row = entry.text;
-    return {doc.programs[0].name, row,           doc.GetDeviceComments().GetComment("X000"),
-            doc.aliases[0].alias, doc.title,     doc.documentTexts[3],
-            print.szHeader[0],    tables[0].name};
+    const CFBDNetwork& network = FbdNetworkOf(doc);
+    const std::string lineComment = network.m_lineComments.at(0).GetText();
+    const std::string blockComment = network.m_elements.at(0)->GetComment();
+    EXPECT_EQ(network.m_statements.at(0).text, "*" + lineComment) << "the compiled list follows the band";
+    EXPECT_EQ(network.m_statements.at(1).text, "<" + blockComment) << "and the block";
+    return {doc.programs[0].name,
+            row,
+            doc.GetDeviceComments().GetComment("X000"),
+            doc.aliases[0].alias,
+            doc.title,
+            doc.documentTexts[3],
+            print.szHeader[0],
+            tables[0].name,
+            lineComment,
+            blockComment};
 }
 
 // Each interface with a project of its own and one of the other Chinese
@@ -213,7 +248,8 @@ TEST_F(DisplaySwitchTest, TextsThatCouldNotComeBackAreLeftAndCounted) {
     EXPECT_TRUE(OnDisplaySwitch(frame));
     EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), written);
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), 8));
+    EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), 10))
+        << "each FBD comment is counted once, not again for its compiled statement";
 
     ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
     EXPECT_TRUE(OnDisplaySwitch(frame));
@@ -250,9 +286,9 @@ TEST_F(OneCommentProject, TextsThatDoNotTellTheirCodePageAreAskedAbout) {
     EXPECT_EQ(Comment(), big5);
     EXPECT_FALSE(doc.lastDisplaySwitch);
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1], Format(ResourceString(64477).c_str(), "GBK",
-                                  ShownPath(ToUtf8(big5, CodePage::Gbk936)).c_str(), "Big5",
-                                  ShownPath(test::sample::kMotorSpeed.traditional).c_str(), "GBK", "Big5"));
+    EXPECT_EQ(ui.shown[1],
+              Format(ResourceString(64477).c_str(), "GBK", ShownPath(ToUtf8(big5, CodePage::Gbk936)).c_str(),
+                     "Big5", ShownPath(test::sample::kMotorSpeed.traditional).c_str(), "GBK", "Big5"));
 
     ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
@@ -339,7 +375,9 @@ ProjectTexts EngineeringTexts(CodePage cp) {
                 FromUtf8("R=10kΩ 10μs", cp),
                 FromUtf8("θ角度φ50孔", cp),
                 FilledText("热继电器后面", cp, kPrintSlotBytes - 1),
-                FromUtf8("温度表发干", cp)};
+                FromUtf8("温度表发干", cp),
+                FromUtf8("里面台发干后α 输送线", cp),
+                FromUtf8("急停按钮后面", cp)};
     return {FromUtf8("後面", cp),
             FromUtf8("*臺北 ΔT μs Ω", cp),
             FilledText("乾燥機麵包機後面α", cp, kMaxCommentBytes),
@@ -347,7 +385,9 @@ ProjectTexts EngineeringTexts(CodePage cp) {
             FromUtf8("R=10kΩ 10μs", cp),
             FromUtf8("θ角度φ50孔", cp),
             FilledText("臺北後面", cp, kPrintSlotBytes - 1),
-            FromUtf8("麵包機後面", cp)};
+            FromUtf8("麵包機後面", cp),
+            FromUtf8("乾燥機後面α 輸送線", cp),
+            FromUtf8("急停按鈕後面", cp)};
 }
 
 // In each Chinese interface its own project is switched once, twice and a

@@ -1,3 +1,4 @@
+#include "core/statement/DisplayTextConversion.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrX.h"
 #include "platform/CodePage.h"
@@ -78,6 +79,51 @@ TEST(LineComment, Wrapping) {
     EXPECT_TRUE(comment.OverlapsYRange(0, 118, 0, 200));
     EXPECT_TRUE(comment.OverlapsYRange(0, 0, 0, 99));
     EXPECT_FALSE(comment.OverlapsYRange(0, 0, 0, 98));
+}
+
+// The display switch's pass collects every comment an FBD program stores
+// once and puts each new form in: the band, the block, the compiled list
+// that repeats them (not collected again) and a copied line comment.
+TEST(LineComment, TheDisplaySwitchPassTakesEveryStoredCommentOnce) {
+    CFBDProgram program;
+    CFBDNetwork& network = test::AddNetwork(program);
+    network.m_lineComments.emplace_back().SetText("band");
+    test::AddElement<CInstrX>(network, "X000")->SetComment("block");
+    network.m_statements = {{-1, TextEntryKind::LineComment, "*band", 0},
+                            {-1, TextEntryKind::ElementComment, "<block", 0},
+                            {1, TextEntryKind::Statement, "LD X000", 0}};
+    network.m_compiled = 1;
+    network.m_savedRecord = std::make_shared<const std::string>("record");
+    // One copy of the band, one copied before the band was edited.
+    program.m_clipNetworks.emplace_back().m_lineComments.resize(2);
+    program.m_clipNetworks[0].m_lineComments[0].SetText("band");
+    program.m_clipNetworks[0].m_lineComments[1].SetText("old band");
+
+    std::vector<std::string> collected;
+    {
+        const DisplayTextConversionScope collecting(collected);
+        program.ConvertNetworkTexts();
+    }
+    EXPECT_EQ(collected, (std::vector<std::string>{"band", "block", "old band"}));
+    EXPECT_TRUE(network.m_savedRecord) << "nothing changed";
+
+    const std::string longBand(120, 'b');
+    const std::unordered_map<std::string, std::string> replacements = {
+        {"band", longBand}, {"block", "BLOCK"}, {"old band", "OLD BAND"}};
+    {
+        const DisplayTextConversionScope replacing(replacements);
+        program.ConvertNetworkTexts();
+    }
+    EXPECT_EQ(network.m_lineComments[0].GetText(), longBand);
+    EXPECT_EQ(network.m_lineComments[0].GetHeight(), 36) << "the band's height follows its new text";
+    EXPECT_EQ(network.m_elements[0]->GetComment(), "BLOCK");
+    EXPECT_EQ(network.m_statements[0].text, "*" + longBand);
+    EXPECT_EQ(network.m_statements[1].text, "<BLOCK");
+    EXPECT_EQ(network.m_statements[2].text, "LD X000");
+    EXPECT_EQ(network.m_compiled, 1) << "the statements were converted with the comments";
+    EXPECT_FALSE(network.m_savedRecord) << "the undo record holds the old texts";
+    EXPECT_EQ(program.m_clipNetworks[0].m_lineComments[0].GetText(), longBand);
+    EXPECT_EQ(program.m_clipNetworks[0].m_lineComments[1].GetText(), "OLD BAND");
 }
 
 } // namespace
