@@ -2,7 +2,7 @@
 // save, save as, close, the model command and the import of a program.
 #include "app/MainFrame.h"
 #include "app/display/DisplaySwitch.h"
-#include "canopen/PdoPlacement.h"
+#include "canopen/PlacementSettling.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelFamilies.h"
@@ -225,11 +225,7 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     SetModelMode(CurrentModel().ModelMode());
     // The W notes of the network's placement are made again, and nodes
     // stored on each other's bytes are placed anew: the project changed.
-    if (const std::string moved = SettleOpenedPlacement(m_records.canNodes, *m_doc->specialNotes);
-        !moved.empty()) {
-        m_modified = true;
-        Ui().MessageBox(moved, {}, MsgBox::Ok | MsgBox::IconWarning);
-    }
+    if (SettleNetworkPlacement(m_records.canNodes, *m_doc->specialNotes)) m_modified = true;
     return true;
 }
 

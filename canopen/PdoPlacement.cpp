@@ -14,11 +14,12 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kMovedText = 69471;     // a node placed anew
-constexpr int32_t kTakenOutText = 69472;  // a node taken out
-constexpr int32_t kMovesMessage = 69473;  // the lines of both
-constexpr int32_t kBothBytesNote = 69476; // a word's two labels
-constexpr int32_t kHighByteNote = 69477;  // a label on the high byte only
+constexpr int32_t kMovedText = 69471;      // a node placed anew
+constexpr int32_t kTakenOutText = 69472;   // a node taken out
+constexpr int32_t kMovesMessage = 69473;   // the lines of both
+constexpr int32_t kMovedTwiceText = 69479; // a node placed anew in both areas
+constexpr int32_t kBothBytesNote = 69476;  // a word's two labels
+constexpr int32_t kHighByteNote = 69477;   // a label on the high byte only
 
 // The rows of one PDO, a label for each byte of its data: the first named
 // entry whose bits lie in that byte, else (a dummy entry, an object without
@@ -65,12 +66,19 @@ std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal) {
 std::string PdoPlacementMovesText(const std::vector<PdoPlacementMove>& moves) {
     std::string lines;
     for (const PdoPlacementMove& move : moves) {
+        if (move.areas.empty()) continue;
         if (!lines.empty()) lines += '\n';
-        lines += move.newRow.empty()
-                     ? FormatMessageArgs(kTakenOutText,
-                                         {move.nodeId, move.otherNodeId, move.sharedRow, move.nodeId})
-                     : FormatMessageArgs(kMovedText, {move.nodeId, move.otherNodeId, move.sharedRow,
-                                                      move.nodeId, move.newRow});
+        const PdoPlacementMove::Area& first = move.areas.front();
+        if (move.TakenOut())
+            lines += FormatMessageArgs(kTakenOutText,
+                                       {move.nodeId, first.otherNodeId, first.sharedRow, move.nodeId});
+        else if (move.areas.size() == 1)
+            lines += FormatMessageArgs(
+                kMovedText, {move.nodeId, first.otherNodeId, first.sharedRow, move.nodeId, first.newRow});
+        else
+            lines += FormatMessageArgs(kMovedTwiceText, {move.nodeId, first.otherNodeId, first.sharedRow,
+                                                         move.areas[1].otherNodeId, move.areas[1].sharedRow,
+                                                         move.nodeId, first.newRow, move.areas[1].newRow});
     }
     return FormatMessageArgs(kMovesMessage, {lines});
 }
@@ -160,22 +168,31 @@ void PdoPlacement::SettleStoredNodes() {
         }
     }
     // Each is placed anew by first fit once every other stored node holds
-    // its rows; with no room, the node leaves the placement whole.
+    // its rows, a node at a time (its clashes lie side by side); a node
+    // that finds no room in one area leaves the placement whole, and its
+    // move names that area alone.
     std::vector<size_t> takenOut;
-    for (const Clash& clash : clashes) {
-        CNetworkNode& node = m_mapped[clash.node];
-        int32_t& start = clash.input ? node.txDataStart : node.rxDataStart;
-        start = -1;
-        if (std::find(takenOut.begin(), takenOut.end(), clash.node) != takenOut.end()) continue;
-        const std::vector<std::string> labels = clash.input ? BuildTxLabels(node) : BuildRxLabels(node);
-        std::vector<std::string>& rows = clash.input ? m_input : m_output;
-        PdoPlacementMove move{node.nodeId, clash.otherNodeId, RowName(clash.row, clash.input), {}};
-        start = FirstFit(rows, labels.size());
-        if (start >= 0) {
-            WriteLabels(rows, start, labels);
-            move.newRow = RowName(start, clash.input);
-        } else {
-            takenOut.push_back(clash.node);
+    for (size_t c = 0; c < clashes.size();) {
+        const size_t index = clashes[c].node;
+        CNetworkNode& node = m_mapped[index];
+        PdoPlacementMove move{node.nodeId, {}};
+        for (; c < clashes.size() && clashes[c].node == index; ++c) {
+            const Clash& clash = clashes[c];
+            int32_t& start = clash.input ? node.txDataStart : node.rxDataStart;
+            start = -1;
+            if (move.TakenOut()) continue;
+            const std::vector<std::string> labels = clash.input ? BuildTxLabels(node) : BuildRxLabels(node);
+            std::vector<std::string>& rows = clash.input ? m_input : m_output;
+            PdoPlacementMove::Area area{clash.otherNodeId, RowName(clash.row, clash.input), {}};
+            start = FirstFit(rows, labels.size());
+            if (start >= 0) {
+                WriteLabels(rows, start, labels);
+                area.newRow = RowName(start, clash.input);
+                move.areas.push_back(std::move(area));
+            } else {
+                move.areas = {std::move(area)};
+                takenOut.push_back(index);
+            }
         }
         m_moves.push_back(std::move(move));
     }
@@ -318,7 +335,7 @@ void PdoPlacement::WriteNotes(CDeviceCommentStore& notes) const {
     }
 }
 
-std::string SettleOpenedPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
+std::string SettleStoredPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
     const PdoPlacement placement(nodes);
     if (placement.Mapped().empty()) return {};
     placement.WriteNotes(notes);

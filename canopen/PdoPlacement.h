@@ -51,19 +51,27 @@ struct PdoPlacementRefusal {
 // The message box text of a refusal.
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal);
 
-// A node stored on a byte that a node before it in the network holds: its
-// data of that area placed anew from newRow by first fit, or, with no room
-// left (newRow empty), the node taken out of the placement.
+// A node stored on bytes that a node before it in the network holds: in
+// each area where it was, the other node, the first byte both held and
+// where its data of that area now start (first fit); or, when one of its
+// areas found no room, that area alone with newRow empty: the node was
+// taken out of the placement.
 struct PdoPlacementMove {
-    int32_t nodeId = 0;
-    int32_t otherNodeId = 0;
-    std::string sharedRow; // the first byte both held, "W1001_H"
-    std::string newRow;
+    struct Area {
+        int32_t otherNodeId = 0;
+        std::string sharedRow; // the first byte both held, "W1001_H"
+        std::string newRow;
 
+        bool operator==(const Area&) const = default;
+    };
+    int32_t nodeId = 0;
+    std::vector<Area> areas; // output before input
+
+    bool TakenOut() const { return areas.size() == 1 && areas[0].newRow.empty(); }
     bool operator==(const PdoPlacementMove&) const = default;
 };
 
-// The message that tells the user of the moves, a line each.
+// The message that tells the user of the moves, a line for each node.
 std::string PdoPlacementMovesText(const std::vector<PdoPlacementMove>& moves);
 
 // Two placed nodes whose data share a byte, as the download would send
@@ -141,10 +149,11 @@ private:
     std::vector<PdoPlacementMove> m_moves;
 };
 
-// What a project brings when it is opened: its nodes stored on another's
-// bytes placed anew or taken out (nodes rewritten), and the W notes of the
-// placement, which live only while the project is open, made again. The
-// message of the moves; "" when none moved.
-std::string SettleOpenedPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes);
+// A network taken as it was stored (a project opened, a network uploaded or
+// scanned): its nodes stored on another's bytes placed anew or taken out
+// (nodes rewritten), and the W notes of the placement, which live only
+// while the project is open, made again. The message of the moves; "" when
+// none moved.
+std::string SettleStoredPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes);
 
 } // namespace qv

@@ -16,9 +16,11 @@
 #include "canopen/CanNetworkScan.h"
 #include "canopen/CanTransferHost.h"
 #include "canopen/CanUpload.h"
+#include "canopen/PlacementSettling.h"
 #include "core/program/ViewKind.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "document/ProjectDocument.h"
 #include "editors/EditorView.h"
 #include "link/StatusPaneTexts.h"
 #include "platform/CommandRouter.h"
@@ -115,11 +117,16 @@ void RefreshNetworkView(OnlineCommands& commands) {
 }
 
 // Takes a network back from the worker when the project is still the one
-// the command copied it from.
+// the command copied it from; its placement is settled as an opened
+// project's is: the W notes made again, nodes on each other's bytes moved.
 void TakeNetwork(OnlineCommands& commands, uint32_t serial, std::vector<CNetworkNode> nodes) {
     MainFrame& frame = commands.Frame();
-    if (frame.GetProjectDoc() == nullptr || frame.RecordsSerial() != serial) return;
+    ProjectDocument* document = frame.GetProjectDoc();
+    if (document == nullptr || frame.RecordsSerial() != serial) return;
     frame.Records().canNodes = std::move(nodes);
+    document->EnsureCommentStores();
+    if (SettleNetworkPlacement(frame.Records().canNodes, *document->specialNotes))
+        frame.MarkProjectModified();
     RefreshNetworkView(commands);
 }
 

@@ -2,6 +2,7 @@
 
 #include "canopen/NetworkClipboardFile.h"
 #include "canopen/NetworkNodeList.h"
+#include "canopen/PlacementSettling.h"
 #include "canopen/ui/NetworkDialogs.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectDocument.h"
@@ -328,6 +329,13 @@ void CNetworkView::MapPdos() {
     ProjectDocument* document = m_host.GetProjectDoc();
     if (!dialogs || !document) return;
     document->EnsureCommentStores();
+    // The dialog starts from the network's placement, settled and said as
+    // when the project is opened: an uploaded or older network may hold
+    // nodes on each other's bytes.
+    if (SettleNetworkPlacement(Nodes(), *document->specialNotes)) {
+        m_host.MarkProjectModified();
+        Refresh();
+    }
     if (dialogs->MapPdos(this, Nodes(), *document->specialNotes)) m_host.MarkProjectModified();
 }
 

@@ -239,7 +239,7 @@ TEST(CanDownloadRefusal, ANetworkOfTheEarlierVersionGoesOnceOpened) {
         Gbk("节点1与节点2的PDO数据同在W1001_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。"));
 
     CDeviceCommentStore notes;
-    EXPECT_FALSE(SettleOpenedPlacement(nodes, notes).empty());
+    EXPECT_FALSE(SettleStoredPlacement(nodes, notes).empty());
     const CanDownloadPlan plan = PlanCanDownload(1, nodes);
     ASSERT_EQ(plan.refusal, 0);
     // Master, node 1 and its PDO, node 2 and its two PDOs, end.

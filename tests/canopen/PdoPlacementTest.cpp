@@ -252,7 +252,7 @@ TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
 TEST(PdoPlacementOfStoredNodes, ANodeOnAnotherNodesByteIsPlacedAnew) {
     std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
     const PdoPlacement placement(nodes);
-    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{2, 1, "W1001_H", "W1002_L"}}));
+    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{2, {{1, "W1001_H", "W1002_L"}}}}));
     const std::vector<std::string>& rows = placement.InputRows();
     EXPECT_EQ((std::vector<std::string>(rows.begin(), rows.begin() + 7)),
               (std::vector<std::string>{"[001] TxPDO-Statusword", "[001] TxPDO-Statusword", "[001] TxPDO 1",
@@ -270,18 +270,22 @@ TEST(PdoPlacementOfStoredNodes, ANodeOnAnotherNodesByteIsPlacedAnew) {
                   "请检查程序中使用的W寄存器，并保存工程。"));
 }
 
-// With no run of free rows long enough, the node leaves the placement whole:
-// its other area's rows are freed, node 1's stay, and it is said.
-TEST(PdoPlacementOfStoredNodes, ANodeWithoutRoomIsTakenOut) {
-    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
-    // Node 3 holds every input row from W1002_H on.
+// Node 3 holding every input row from W1002_H on.
+CNetworkNode InputsFromW1002H() {
     CNetworkNode full = PlacedSlave(3, 3, 0, 1);
     full.eds.nodePdos[0].mappedLength = kPdoAreaRows - 5;
     full.mapped = 1;
     full.txDataStart = 5;
-    nodes.push_back(full);
+    return full;
+}
+
+// With no run of free rows long enough, the node leaves the placement whole:
+// its other area's rows are freed, node 1's stay, and it is said.
+TEST(PdoPlacementOfStoredNodes, ANodeWithoutRoomIsTakenOut) {
+    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
+    nodes.push_back(InputsFromW1002H());
     const PdoPlacement placement(nodes);
-    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{2, 1, "W1001_H", ""}}));
+    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{2, {{1, "W1001_H", ""}}}}));
     ASSERT_EQ(placement.Available().size(), 1u);
     EXPECT_EQ(placement.Available()[0].nodeId, 2);
     EXPECT_EQ(placement.Available()[0].txDataStart, -1);
@@ -298,13 +302,52 @@ TEST(PdoPlacementOfStoredNodes, ANodeWithoutRoomIsTakenOut) {
     EXPECT_EQ(nodes[1].txDataStart, 0);
 }
 
+// Node 2 lies on node 1's bytes in both areas: node 1 gets an output byte
+// at W0_L, where node 2's output data start too.
+std::vector<CNetworkNode> ClashInBothAreas() {
+    std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
+    NodePdo output = ConfiguredPdo(0x1400, 0x201);
+    output.mapping = {{0x6200, 1, "Out", 0, 1}};
+    output.mappedLength = 1;
+    nodes[1].eds.nodePdos.push_back(output);
+    nodes[1].rxDataStart = 0;
+    return nodes;
+}
+
+// A node that lay on other bytes in both areas gets one line naming both,
+// and one that was moved in one area but found no room in the other one
+// line saying it was taken out, with none of its moved rows left behind.
+TEST(PdoPlacementOfStoredNodes, EachNodeGetsOneLine) {
+    const PdoPlacement moved(ClashInBothAreas());
+    EXPECT_EQ(moved.Moves(),
+              (std::vector<PdoPlacementMove>{{2, {{1, "W0_L", "W0_H"}, {1, "W1001_H", "W1002_L"}}}}));
+    EXPECT_EQ(PdoPlacementMovesText(moved.Moves()),
+              Gbk("以下节点的PDO数据曾位于其他节点的字节上：\n"
+                  "节点2的数据与节点1的数据同在W0_L，与节点1的数据同在W1001_H："
+                  "节点2的这两部分数据已分别移至W0_H起和W1002_L起。\n"
+                  "请检查程序中使用的W寄存器，并保存工程。"));
+
+    std::vector<CNetworkNode> nodes = ClashInBothAreas();
+    nodes.push_back(InputsFromW1002H());
+    const PdoPlacement takenOut(nodes);
+    EXPECT_EQ(takenOut.Moves(), (std::vector<PdoPlacementMove>{{2, {{1, "W1001_H", ""}}}}));
+    EXPECT_EQ(PdoPlacementMovesText(takenOut.Moves()),
+              Gbk("以下节点的PDO数据曾位于其他节点的字节上：\n"
+                  "节点2的数据与节点1的数据同在W1001_H，且已没有足够的连续W字：节点2已从节点列表中取出。\n"
+                  "请检查程序中使用的W寄存器，并保存工程。"));
+    EXPECT_EQ(takenOut.OutputRows()[0], "[001] RxPDO-Out");
+    EXPECT_EQ(takenOut.OutputRows()[1], "");
+    ASSERT_EQ(takenOut.Available().size(), 1u);
+    EXPECT_EQ(takenOut.Available()[0].rxDataStart, -1);
+}
+
 // Opening the project does the same to the nodes and gives the W notes
 // back, which live only while the project is open; a network without moves
 // is left as stored and says nothing.
 TEST(PdoPlacementOfStoredNodes, AnOpenedProjectIsSettledAndItsNotesMadeAgain) {
     std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
     CDeviceCommentStore notes;
-    EXPECT_NE(SettleOpenedPlacement(nodes, notes).find(Gbk("节点2的数据与节点1的数据同在W1001_H")),
+    EXPECT_NE(SettleStoredPlacement(nodes, notes).find(Gbk("节点2的数据与节点1的数据同在W1001_H")),
               std::string::npos);
     EXPECT_EQ(nodes[2].txDataStart, 4);
     EXPECT_EQ(WNote(notes, 1001), Gbk("L：[001] TxPDO 1；H：[001] TxPDO-Byte"));
@@ -312,7 +355,7 @@ TEST(PdoPlacementOfStoredNodes, AnOpenedProjectIsSettledAndItsNotesMadeAgain) {
 
     const std::vector<CNetworkNode> settled = nodes;
     CDeviceCommentStore again;
-    EXPECT_EQ(SettleOpenedPlacement(nodes, again), "");
+    EXPECT_EQ(SettleStoredPlacement(nodes, again), "");
     EXPECT_EQ(nodes, settled);
     EXPECT_EQ(WNote(again, 0), "[002] RxPDO-Data");
     EXPECT_EQ(WNote(again, 1002), "[002] TxPDO-Data");

@@ -9,8 +9,12 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineTransferState.h"
+#include "canopen/CanDownload.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CCoolTabCtrl.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
+#include "document/ProjectDocument.h"
 #include "platform/UiThreadCall.h"
 #include "support/FakeController.h"
 #include "support/FrameGate.h"
@@ -194,6 +198,76 @@ TEST_F(OnlineCanCommands, CancelStopsTheScanAtTheNextNodeIdAndKeepsTheNetwork) {
     ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
     DeliverPostedEvents();
     EXPECT_EQ(window.Frame().Records().canNodes.size(), 3u);
+}
+
+// A placed slave with one PDO of the direction: its bytes from start.
+CNetworkNode PlacedSlave(int32_t id, int32_t position, bool input, int32_t bytes, int32_t start) {
+    CNetworkNode node(1, {}, {});
+    node.SetKind(1);
+    node.SetPosition(position);
+    node.nodeId = id;
+    NodePdo pdo;
+    pdo.index = input ? 0x1800 : 0x1400;
+    pdo.cobId = (input ? 0x180 : 0x200) + id;
+    pdo.direction = input ? "Tx" : "Rx";
+    pdo.name = input ? "TxPDO 1" : "RxPDO 1";
+    pdo.mapping = {{0x6041, 0, "Statusword", 0, 2}, {0x2000, 1, "Byte", 0, 1}};
+    pdo.mappedLength = bytes;
+    node.eds.nodePdos = {pdo};
+    node.mapped = 1;
+    (input ? node.txDataStart : node.rxDataStart) = start;
+    return node;
+}
+
+// The network an upload brings back replaces the project's with its
+// placement: the W notes, which an opened project gets, are made for it.
+TEST_F(OnlineCanCommands, AnUploadedNetworkGetsItsWNotes) {
+    ShowNetworkView();
+    KeepFirmware(1701);
+    std::vector<CNetworkNode> stored{window.Frame().Records().canNodes[0], PlacedSlave(3, 1, false, 3, 4)};
+    std::vector<FakeCanGateway::Bytes> frames;
+    const CanDownloadPlan plan = PlanCanDownload(1, stored);
+    ASSERT_EQ(plan.refusalText, "");
+    for (const CanDownloadFrame& frame : plan.frames)
+        frames.emplace_back(frame.bytes.begin(), frame.bytes.end() - 2);
+    fake->CanGateway().SetConfiguration(frames);
+
+    ASSERT_TRUE(window.RunCommand(FrameCommand::CanUpload));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    DeliverPostedEvents();
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front();
+    ASSERT_EQ(window.Frame().Records().canNodes.size(), 2u);
+    const CDeviceCommentStore& notes = *window.Frame().GetProjectDoc()->specialNotes;
+    EXPECT_NE(notes.GetComment("W2").find("[003]"), std::string::npos) << notes.GetComment("W2");
+    EXPECT_NE(notes.GetComment("W3").find("[003]"), std::string::npos) << notes.GetComment("W3");
+    EXPECT_EQ(notes.GetComment("W4"), "");
+}
+
+// A scan hands the network back with the devices it found: nodes left on
+// each other's bytes are placed anew and said as when the project is
+// opened, and the W notes are made.
+TEST_F(OnlineCanCommands, AScannedNetworkIsSettledAsAnOpenedOneIs) {
+    ShowNetworkView();
+    std::vector<CNetworkNode>& nodes = window.Frame().Records().canNodes;
+    nodes.push_back(PlacedSlave(1, 1, true, 4, 0));
+    nodes.push_back(PlacedSlave(2, 2, true, 3, 3));
+    window.Frame().SetModified(false);
+    fake->CanGateway().SetDevice(3, FakeCanGateway::Device{0x191, 0x99, 0x7, 0x1});
+
+    ASSERT_TRUE(window.RunCommand(FrameCommand::CanScan));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    DeliverPostedEvents();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(
+        ui.shown[0].find(FormatMessageArgs(69471, {2, 1, std::string("W1001_H"), 2, std::string("W1002_L")})),
+        std::string::npos)
+        << ui.shown[0];
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[2].txDataStart, 4);
+    EXPECT_TRUE(window.Frame().IsModified());
+    const CDeviceCommentStore& notes = *window.Frame().GetProjectDoc()->specialNotes;
+    EXPECT_EQ(notes.GetComment("W1000"), "[001] TxPDO-Statusword");
+    EXPECT_EQ(notes.GetComment("W1002"), "[002] TxPDO-Statusword");
 }
 
 class CanTransferHold : public OnlineCanCommands, public ::testing::WithParamInterface<uint32_t> {};

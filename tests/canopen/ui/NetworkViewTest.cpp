@@ -4,8 +4,12 @@
 #include "../EdsTestFiles.h"
 #include "NetworkViewFixture.h"
 #include "canopen/NetworkClipboardFile.h"
+#include "canopen/PdoPlacement.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
+#include "document/ProjectDocument.h"
 #include "platform/File.h"
+#include "support/GbkText.h"
 #include "support/ui/Screenshot.h"
 
 #include <fstream>
@@ -143,6 +147,31 @@ TEST_F(NetworkViewWindow, DoubleClicksOpenTheNodeDialogOrTheMapping) {
     DoubleClick(Middle(0));
     EXPECT_EQ(dialogs.mappingCalls, 1);
     EXPECT_EQ(dialogs.nodeCalls.size(), 1u);
+}
+
+// Node List Configuration opened on a network whose nodes lie on each
+// other's bytes (as an upload may bring back) settles it first, as opening
+// the project does: the message names both nodes, the later node is placed
+// anew, the W notes are made and the project counts as changed.
+TEST_F(NetworkViewWindow, TheMappingSettlesNodesOnEachOthersBytesFirst) {
+    Nodes() = EarlierVersionNetwork();
+    view->Refresh();
+    window.Frame().SetModified(false);
+    DoubleClick(Middle(0));
+    EXPECT_EQ(dialogs.mappingCalls, 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].find(Gbk("节点2的数据与节点1的数据同在W1001_H")), std::string::npos) << ui.shown[0];
+    EXPECT_EQ(Nodes()[2].txDataStart, 4);
+    EXPECT_TRUE(window.Frame().IsModified());
+    const CDeviceCommentTable* notes =
+        window.Frame().GetProjectDoc()->specialNotes->FindTable(kWNotesClassKey);
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->GetText(1002), "[002] TxPDO-Data");
+
+    // Settled once, the next opening says nothing.
+    DoubleClick(Middle(0));
+    EXPECT_EQ(dialogs.mappingCalls, 2);
+    EXPECT_EQ(ui.shown.size(), 1u);
 }
 
 TEST_F(NetworkViewWindow, PropertiesOfTheMasterWriteBackOnlyOnOk) {
