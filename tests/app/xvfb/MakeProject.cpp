@@ -32,6 +32,8 @@ namespace {
 
 // The resource text that names a new project's main program.
 constexpr int32_t kMainProgramName = 62701;
+// The text of a new project's first header slot and second footer slot.
+constexpr int32_t kPageNumberSlot = 61682;
 
 int Usage(const char* program) {
     std::fprintf(stderr,
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     document.mainProgramKind = qv::ProgramKind::Ladder;
     if (!document.OnNewDocument() || document.InsertNewProgram(0, "Pump", 2) < 0) return 1;
 
+    qv::ProjectRecords records;
     qv::CodePage cp = qv::CodePage::Gbk936;
     for (int i = 2; i < argc; ++i) {
         const std::string_view option = argv[i];
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
             cp = language == GlossiaTraditionalChinese ? qv::CodePage::Big5_950 : qv::CodePage::Gbk936;
             // The resource texts come in the code page of their language.
             document.programs[0].name = qv::LoadStringIn(language, kMainProgramName);
+            records.printSettings.szHeader[0] = records.printSettings.szFooter[1] =
+                qv::LoadStringIn(language, kPageNumberSlot);
         } else if (option == "--comment" && i + 2 < argc) {
             const char* device = argv[++i];
             const std::optional<std::string> text = Encoded(argv[++i], cp);
@@ -99,6 +104,5 @@ int main(int argc, char** argv) {
             return Usage(argv[0]);
         }
     }
-    qv::ProjectRecords records;
     return document.WriteProjectFile(argv[1], records) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // Prints every text of a project file that the display switch passes
-// through its conversion, one a line: its bytes in hex, then its reading in
+// through its conversion (the print slots and the value tables' names
+// last), one a line: its bytes in hex, then its reading in
 // code page 936 and in code page 950. For comparing byte for byte what a
 // trial of the switch in the real program left in the file.
 //
@@ -31,6 +32,13 @@ int main(int argc, char** argv) {
         const qv::DisplayTextConversionScope collecting(texts);
         document.ConvertTextScript();
     }
+    // The records the switch converts beside the document's texts.
+    for (size_t k = 0; k < records.printSettings.szHeader.size(); ++k) {
+        texts.push_back(records.printSettings.szHeader[k]);
+        texts.push_back(records.printSettings.szFooter[k]);
+    }
+    for (const qv::DeviceValueTable& table : records.valueTables)
+        texts.push_back(table.name);
     for (const std::string& text : texts) {
         if (text.empty()) continue;
         std::string hex;
