@@ -26,8 +26,9 @@ struct TextForm {
 // every text it gave, the text it came from. A text typed since the switch
 // before it, which this switch's conversion kept as it is, is not among
 // them: it reads in form 'to' already, and the next switch converts it like
-// any other text. The texts it left as they were are among them, given
-// back as themselves, and named in 'left' too: the next switch leaves them
+// any other text. The texts it left in their script are among them (given
+// back as themselves, or as the other code page's bytes they came from),
+// and named in 'left' in the form it gave them: the next switch leaves them
 // again and says so.
 struct ScriptSwitchMemory {
     TextForm from;

@@ -126,6 +126,15 @@ public:
         return converted;
     }
 
+    // The text of form 'from' in the code page of 'to' in its own script,
+    // when it goes there and back exactly; nothing else.
+    std::optional<std::string> InCodePageOf(const std::string& text, TextForm from, TextForm to) {
+        const TextForm kept{to.codePage, from.script};
+        const std::optional<std::string> moved = Convert(text, from, kept);
+        if (!moved || Convert(*moved, kept, from) != text) return std::nullopt;
+        return moved;
+    }
+
 private:
     static int Key(TextForm from, TextForm to) {
         const auto code = [](TextForm f) {
@@ -290,6 +299,13 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
         if (converted) {
             result.emplace(text, *converted);
             if (previous && *converted == text) typedSince.insert(text);
+        } else if (crossing && (converted = conversions.InCodePageOf(text, plan.from, plan.to))) {
+            // Its script could not come back (頭髮 would return as 頭發),
+            // but its characters can go into the other code page as they
+            // are: it goes there in its own script, so that the project stays
+            // in one code page, and counts as left.
+            result.emplace(text, *converted);
+            left.insert(text);
         } else {
             result.emplace(text, text);
             left.insert(text);
@@ -324,7 +340,9 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePag
     }
     plan.memory.from = plan.from;
     plan.memory.to = plan.to;
-    plan.memory.left = left;
+    // The next switch meets the texts left in the form this one gives them.
+    for (const std::string& text : left)
+        plan.memory.left.insert(result.at(text));
     for (const auto& [text, converted] : result) {
         if (converted != text) plan.replacements.emplace(text, converted);
         if (!typedSince.contains(text)) plan.memory.back.emplace(converted, text);

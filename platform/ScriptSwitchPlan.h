@@ -15,8 +15,10 @@
 // every text back byte for byte: from the plan's memory while the project
 // stays open, and, within one code page, by the conversion itself after
 // the project was saved and read again. A switch that takes the texts into
-// the other code page takes all of them or none: when some text could not
-// go there and back, nothing is planned and the plan names those texts, so
+// the other code page takes all of them or none: a text whose script could
+// not come back goes there in its own script (and is counted as left), and
+// when some text could not go there and back at all (characters the other
+// code page lacks), nothing is planned and the plan names those texts, so
 // that no project holds texts of two code pages.
 #include "platform/ScriptSwitch.h"
 
@@ -35,8 +37,9 @@ struct ScriptSwitchPlan {
     // The texts that change, each with its new form.
     std::unordered_map<std::string, std::string> replacements;
     // How many of the texts planned over (each place counted) are left as
-    // they are: they could not be converted and back exactly, read better in
-    // the other code page, or the switch before this one left them.
+    // they are: they could not be converted and back exactly (or went into
+    // the other code page in their own script), read better in the other
+    // code page, or the switch before this one left them.
     size_t leftTexts = 0;
     // For the switch after this one.
     ScriptSwitchMemory memory;

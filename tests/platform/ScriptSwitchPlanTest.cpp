@@ -264,9 +264,9 @@ TEST(ScriptSwitchPlan, ATextThatWouldNotComeBackIsLeftAndCounted) {
 
 // A switch into the other code page takes every text there or none: a text
 // it could not take there and back (kana and Cyrillic, which Big5 lacks;
-// 936's one-byte euro sign; 乾 and 錶, whose simplified forms are 干 and 表)
-// keeps every text as it was, and the plan names it once, so that the user
-// can change it first. No file is left with texts of two code pages.
+// 936's one-byte euro sign) keeps every text as it was, and the plan names
+// it once, so that the user can change it first. No file is left with texts
+// of two code pages.
 TEST(ScriptSwitchPlan, ASwitchIntoTheOtherCodePageTakesEveryTextOrNone) {
     struct Case {
         const char* what;
@@ -279,13 +279,9 @@ TEST(ScriptSwitchPlan, ASwitchIntoTheOtherCodePageTakesEveryTextOrNone) {
     simplified.insert(simplified.begin() + 2, kanaAndCyrillic.begin(), kanaAndCyrillic.end());
     simplified.push_back(kanaAndCyrillic[1]);
     const std::string euro = "\x80" + FromUtf8("温度", kGbk);
-    const std::vector<std::string> traditional =
-        In(kBig5, {"主控程序", "乾", "開始按鈕", "錶", "溫度設定上限報警輸出"});
     const Case cases[] = {
         {"kana and Cyrillic into Big5", kBig5, simplified, kanaAndCyrillic},
         {"the euro sign into Big5", kBig5, {FromUtf8("热继电器输送线", kGbk), euro, euro}, {euro}},
-        {"characters without a simplified form of their own into 936", kGbk, traditional,
-         In(kBig5, {"乾", "錶"})},
     };
     for (const Case& c : cases) {
         const ScriptSwitchPlan plan = PlanScriptSwitch(c.texts, c.system, nullptr);
@@ -305,6 +301,35 @@ TEST(ScriptSwitchPlan, ASwitchIntoTheOtherCodePageTakesEveryTextOrNone) {
         const std::vector<std::string> switched = Applied(over, rest);
         EXPECT_EQ(Applied(PlanScriptSwitch(switched, c.system, &over.memory), switched), rest) << c.what;
     }
+}
+
+// A text whose simplified form would not come back (乾 and 錶 become 干 and
+// 表, 頭髮 comes back as 頭發) still goes into the other code page, in its
+// own script, and is counted as left: the switch takes the project there
+// whole, and every text comes back, from the switch's memory and after the
+// project was saved and read again.
+TEST(ScriptSwitchPlan, ATextWhoseScriptWouldNotComeBackGoesIntoTheOtherCodePageAsItIs) {
+    const std::vector<std::string> texts =
+        In(kBig5, {"主控程序", "乾", "開始按鈕", "錶", "溫度設定上限報警輸出", "台北頭髮", "乾"});
+    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kGbk, nullptr);
+    ASSERT_TRUE(plan.Planned());
+    EXPECT_EQ(plan.from, kBig5Traditional);
+    EXPECT_EQ(plan.to, kGbkSimplified);
+    const std::vector<std::string> switched = Applied(plan, texts);
+    EXPECT_EQ(switched,
+              In(kGbk, {"主控程序", "乾", "开始按钮", "錶", "温度设定上限报警输出", "台北頭髮", "乾"}));
+    EXPECT_EQ(plan.leftTexts, 4u);
+    const ScriptSwitchPlan back = PlanScriptSwitch(switched, kGbk, &plan.memory);
+    EXPECT_EQ(Applied(back, switched), texts);
+    EXPECT_EQ(back.leftTexts, 4u);
+    // Saved and read again: a project of 936 whose switches keep those texts.
+    const ScriptSwitchPlan reopened = PlanScriptSwitch(switched, kGbk, nullptr);
+    ASSERT_TRUE(reopened.Planned());
+    EXPECT_EQ(reopened.from, kGbkSimplified);
+    const std::vector<std::string> again = Applied(reopened, switched);
+    for (size_t i : {1u, 3u, 5u, 6u})
+        EXPECT_EQ(again[i], switched[i]) << i;
+    EXPECT_EQ(Applied(PlanScriptSwitch(again, kGbk, &reopened.memory), again), switched);
 }
 
 // 后退 would become 後退, which the project already holds: neither could be
