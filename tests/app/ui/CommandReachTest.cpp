@@ -11,6 +11,7 @@
 #include "canopen/ui/CEdsWizardDlg.h"
 #include "canopen/ui/CSendSdoDlg.h"
 #include "controls/ui/CCoolTabCtrl.h"
+#include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
@@ -84,6 +85,9 @@ struct ViewPlaces {
     std::vector<uint32_t> keys;
     std::vector<std::pair<uint32_t, uint32_t>> secondIds; // {second, first}
 };
+
+// Simulate ▸ Simulate.
+constexpr uint32_t kSimulateOnOff = 32977;
 
 // The view commands that a frame command runs on the active view: File >
 // Print runs the print of each ticked program (without its question),
@@ -517,6 +521,37 @@ TEST_F(ViewCommandReach, SfcToolButtonsShowTheirNamesAndPlaceTheirElements) {
     const CSFCElement* placed = chart.GetChart()->GetElement(1, 1);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->GetType(), SfcKind::InitialStep);
+}
+
+// Simulate compiles every program first; a chart that does not compile is
+// shown with its cursor on the error cell and the reason, as its own compile
+// shows them, and the simulation stays off.
+TEST_F(ViewCommandReach, SimulateShowsWhyAChartDoesNotCompile) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    window.insertLanguage = 0;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    auto* frame = window.findChild<CSFCFrame*>();
+    ASSERT_NE(frame, nullptr);
+    CQNPlcView& chart = frame->ChartView();
+    // A lone initial step: the chart has no transition out of it.
+    chart.onOpenElementDialog = [&chart](int32_t tool) { chart.Editor().ApplyElementDialog(tool, "0", ""); };
+    chart.setFocus();
+    chart.MakeCommandTarget();
+    ASSERT_TRUE(window.RunCommand(32831));
+    ASSERT_NE(chart.GetChart()->GetElement(1, 1), nullptr);
+    chart.Editor().SetCursorCell(5, 3);
+    ui.shown.clear();
+    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    QApplication::processEvents();
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    const CSFCChart* shown = chart.GetChart();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(ui.shown.size(), 1u) << "the chart's compile error, said once";
+    // SFC error 2: a structure error.
+    EXPECT_EQ(ui.shown.back(), CResTextService::Instance()->FindSFCErrStr(2));
+    EXPECT_EQ(chart.Editor().cursorRow, shown->errorSlot.row);
+    EXPECT_EQ(chart.Editor().cursorColumn, shown->errorSlot.column);
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
