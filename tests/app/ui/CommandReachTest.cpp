@@ -548,13 +548,12 @@ TEST_F(ViewCommandReach, SimulateShowsWhyAChartDoesNotCompile) {
     ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
     QApplication::processEvents();
     EXPECT_FALSE(window.Frame().IsSimulating());
-    const CSFCChart* shown = chart.GetChart();
-    ASSERT_NE(shown, nullptr);
     ASSERT_EQ(ui.shown.size(), 1u) << "the chart's compile error, said once";
     // SFC error 2: a structure error.
     EXPECT_EQ(ui.shown.back(), CResTextService::Instance()->FindSFCErrStr(2));
-    EXPECT_EQ(chart.Editor().cursorRow, shown->errorSlot.row);
-    EXPECT_EQ(chart.Editor().cursorColumn, shown->errorSlot.column);
+    // The cell under the step, where its transition belongs.
+    EXPECT_EQ(chart.Editor().cursorRow, 2);
+    EXPECT_EQ(chart.Editor().cursorColumn, 1);
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
