@@ -87,7 +87,7 @@ struct ViewPlaces {
 };
 
 // Simulate ▸ Simulate.
-constexpr uint32_t kSimulateOnOff = 32977;
+constexpr uint32_t kSimulateToggle = 32977;
 
 // The view commands that a frame command runs on the active view: File >
 // Print runs the print of each ticked program (without its question),
@@ -545,7 +545,7 @@ TEST_F(ViewCommandReach, SimulateShowsWhyAChartDoesNotCompile) {
     ASSERT_NE(chart.GetChart()->GetElement(1, 1), nullptr);
     chart.Editor().SetCursorCell(5, 3);
     ui.shown.clear();
-    ASSERT_TRUE(window.RunCommand(kSimulateOnOff));
+    ASSERT_TRUE(window.RunCommand(kSimulateToggle));
     QApplication::processEvents();
     EXPECT_FALSE(window.Frame().IsSimulating());
     ASSERT_EQ(ui.shown.size(), 1u) << "the chart's compile error, said once";
