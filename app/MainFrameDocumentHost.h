@@ -33,6 +33,10 @@ public:
         } else if (kind == ProgramKind::Ladder || kind == ProgramKind::FBD) {
             // The compile command of the program's editor shows where it fails.
             m_frame.OnCompile();
+        } else if (kind == ProgramKind::SFC) {
+            // Compile-all kept the chart's compile silent; the chart's own
+            // compile command puts its cursor on the error cell and says why.
+            m_frame.m_window.PostCommand(FrameCommand::Compile);
         }
     }
     void RepaintAfterCompileAll(int32_t viewKind) override {

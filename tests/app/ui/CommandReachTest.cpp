@@ -11,6 +11,7 @@
 #include "canopen/ui/CEdsWizardDlg.h"
 #include "canopen/ui/CSendSdoDlg.h"
 #include "controls/ui/CCoolTabCtrl.h"
+#include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
@@ -84,6 +85,9 @@ struct ViewPlaces {
     std::vector<uint32_t> keys;
     std::vector<std::pair<uint32_t, uint32_t>> secondIds; // {second, first}
 };
+
+// Simulate ▸ Simulate.
+constexpr uint32_t kSimulateToggle = 32977;
 
 // The view commands that a frame command runs on the active view: File >
 // Print runs the print of each ticked program (without its question),
@@ -223,6 +227,23 @@ protected:
             RegisterEditorView(kind, {});
     }
     const CommandMap* ViewCommands() { return window.Router().Target(CommandLevel::View); }
+    // A new project with an SFC program inserted and shown; its chart view
+    // takes the commands, and its element dialog answers number 0.
+    CQNPlcView* NewChart() {
+        if (!window.RunCommand(FrameCommand::FileNew)) return nullptr;
+        window.insertLanguage = 0;
+        if (!window.RunCommand(FrameCommand::InsertProgram)) return nullptr;
+        QApplication::processEvents();
+        auto* frame = window.findChild<CSFCFrame*>();
+        if (!frame) return nullptr;
+        CQNPlcView& chart = frame->ChartView();
+        chart.onOpenElementDialog = [&chart](int32_t tool) {
+            chart.Editor().ApplyElementDialog(tool, "0", "");
+        };
+        chart.setFocus();
+        chart.MakeCommandTarget();
+        return &chart;
+    }
 };
 
 // The places of each view. The keys are those of the views' key handlers
@@ -491,16 +512,9 @@ TEST_F(ViewCommandReach, EveryCommandIdHasOneMeaning) {
 // The SFC tools are buttons of the SFC toolbar: each tips its name and key,
 // and the first one places the initial step of an empty chart.
 TEST_F(ViewCommandReach, SfcToolButtonsShowTheirNamesAndPlaceTheirElements) {
-    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
-    window.insertLanguage = 0;
-    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
-    QApplication::processEvents();
-    auto* frame = window.findChild<CSFCFrame*>();
-    ASSERT_NE(frame, nullptr);
-    CQNPlcView& chart = frame->ChartView();
-    chart.onOpenElementDialog = [&chart](int32_t tool) { chart.Editor().ApplyElementDialog(tool, "0", ""); };
-    chart.setFocus();
-    chart.MakeCommandTarget();
+    CQNPlcView* shownChart = NewChart();
+    ASSERT_NE(shownChart, nullptr);
+    CQNPlcView& chart = *shownChart;
     for (uint32_t id : {32831u, 32832u, 32833u, 32834u, 32835u, 32836u, 32837u, 32838u, 32839u, 32840u}) {
         SCOPED_TRACE(id);
         EXPECT_NE(window.SfcToolBar()->widgetForAction(window.Actions().Action(id)), nullptr);
@@ -517,6 +531,29 @@ TEST_F(ViewCommandReach, SfcToolButtonsShowTheirNamesAndPlaceTheirElements) {
     const CSFCElement* placed = chart.GetChart()->GetElement(1, 1);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->GetType(), SfcKind::InitialStep);
+}
+
+// Simulate compiles every program first; a chart that does not compile is
+// shown with its cursor on the error cell and the reason, as its own compile
+// shows them, and the simulation stays off.
+TEST_F(ViewCommandReach, SimulateShowsWhyAChartDoesNotCompile) {
+    CQNPlcView* shownChart = NewChart();
+    ASSERT_NE(shownChart, nullptr);
+    CQNPlcView& chart = *shownChart;
+    // A lone initial step: the chart has no transition out of it.
+    ASSERT_TRUE(window.RunCommand(32831));
+    ASSERT_NE(chart.GetChart()->GetElement(1, 1), nullptr);
+    chart.Editor().SetCursorCell(5, 3);
+    ui.shown.clear();
+    ASSERT_TRUE(window.RunCommand(kSimulateToggle));
+    QApplication::processEvents();
+    EXPECT_FALSE(window.Frame().IsSimulating());
+    ASSERT_EQ(ui.shown.size(), 1u) << "the chart's compile error, said once";
+    // SFC error 2: a structure error.
+    EXPECT_EQ(ui.shown.back(), CResTextService::Instance()->FindSFCErrStr(2));
+    // The cell under the step, where its transition belongs.
+    EXPECT_EQ(chart.Editor().cursorRow, 2);
+    EXPECT_EQ(chart.Editor().cursorColumn, 1);
 }
 
 TEST_F(CommandReach, ProjectCommandsAreInTheMenusWithTheirShortNames) {
