@@ -74,10 +74,9 @@ bool IsCommon950(unsigned char lead, unsigned char trail) {
     return lead == 0xF9 && trail <= 0xD5;
 }
 
-} // namespace
-
-Utf8Tally TallyUtf8(std::string_view bytes) {
-    Utf8Tally tally;
+// Calls visit(at, sequence) for each byte sequence of 'bytes' that is not
+// ASCII, at its offset, until visit returns false; false when it stopped.
+template <typename Visit> bool EachNonAsciiSequence(std::string_view bytes, Visit visit) {
     size_t at = 0;
     while (at < bytes.size()) {
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
@@ -85,6 +84,17 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
             continue;
         }
         const Utf8Sequence sequence = ReadUtf8Sequence(bytes.substr(at));
+        if (!visit(at, sequence)) return false;
+        at += sequence.skipped;
+    }
+    return true;
+}
+
+} // namespace
+
+Utf8Tally TallyUtf8(std::string_view bytes) {
+    Utf8Tally tally;
+    EachNonAsciiSequence(bytes, [&](size_t at, const Utf8Sequence& sequence) {
         if (sequence.length == 0) {
             ++tally.malformed;
         } else if (sequence.length == 2 && IsUnitSign(sequence.codePoint)) {
@@ -105,8 +115,8 @@ Utf8Tally TallyUtf8(std::string_view bytes) {
         } else if (sequence.length == 3 && IsChineseTextCharacter(sequence.codePoint)) {
             ++tally.chinese;
         }
-        at += sequence.skipped;
-    }
+        return true;
+    });
     return tally;
 }
 
@@ -216,17 +226,10 @@ LineEvidence WeighLines(std::string_view bytes, CodePage codePage) {
 } // namespace
 
 bool HoldsUtf8Text(std::string_view bytes) {
-    size_t at = 0;
-    while (at < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const Utf8Sequence sequence = ReadUtf8Sequence(bytes.substr(at));
-        if (sequence.length > 0 && sequence.codePoint != kByteOrderMark) return true;
-        at += sequence.skipped;
-    }
-    return false;
+    // Stops at the first well-formed character other than a byte-order mark.
+    return !EachNonAsciiSequence(bytes, [](size_t, const Utf8Sequence& sequence) {
+        return sequence.length == 0 || sequence.codePoint == kByteOrderMark;
+    });
 }
 
 bool HasCommentExportForm(std::string_view bytes) {
