@@ -337,7 +337,9 @@ void PdoPlacement::WriteNotes(CDeviceCommentStore& notes) const {
 
 std::string SettleStoredPlacement(std::vector<CNetworkNode>& nodes, CDeviceCommentStore& notes) {
     const PdoPlacement placement(nodes);
-    if (placement.Mapped().empty()) return {};
+    // A network with no placed node writes no notes table into a project
+    // that has none, but empties one left by nodes since deleted or edited.
+    if (placement.Mapped().empty() && notes.FindTable(kWNotesClassKey) == nullptr) return {};
     placement.WriteNotes(notes);
     if (placement.Moves().empty()) return {};
     placement.Apply(nodes);

@@ -263,7 +263,7 @@ void CNetworkView::ShowPopupMenu(const NetworkMenuStates& states) {
 
 void CNetworkView::OnDelete() {
     m_controller.OnDelete();
-    m_host.MarkProjectModified();
+    SlavesChanged();
     Refresh();
 }
 
@@ -273,14 +273,14 @@ void CNetworkView::OnCopy() {
 }
 
 void CNetworkView::OnCut() {
-    if (m_controller.Cut(NetworkClipboardPath(), GetNetworkRecycler())) m_host.MarkProjectModified();
+    if (m_controller.Cut(NetworkClipboardPath(), GetNetworkRecycler())) SlavesChanged();
     Refresh();
 }
 
 void CNetworkView::OnPaste() {
     const ProjectRecords& records = m_host.Records();
     if (m_controller.Paste(NetworkClipboardPath(), records.edsCatalogue, m_host.ProgramDir()))
-        m_host.MarkProjectModified();
+        SlavesChanged();
     Refresh();
 }
 
@@ -313,15 +313,25 @@ void CNetworkView::EditNode(size_t index) {
     NodeConfiguration configuration = NodeConfigurationOf(Nodes(), index);
     if (!dialogs->EditNode(this, Nodes(), index, configuration)) return;
     ApplyNodeConfiguration(Nodes()[index], configuration);
-    m_host.MarkProjectModified();
+    SlavesChanged();
 }
 
 void CNetworkView::OnParameterEdit() {
     NetworkDialogs* dialogs = GetNetworkDialogs();
     if (!dialogs) return;
     for (size_t i = 1; i < Nodes().size(); ++i)
-        if (Nodes()[i].selected && dialogs->EditParameters(this, Nodes(), i)) m_host.MarkProjectModified();
+        if (Nodes()[i].selected && dialogs->EditParameters(this, Nodes(), i)) SlavesChanged();
     Refresh();
+}
+
+void CNetworkView::SlavesChanged() {
+    m_host.MarkProjectModified();
+    // A node deleted or edited has left the placement: the W notes follow
+    // at once, not at the next Node List Configuration.
+    if (ProjectDocument* document = m_host.GetProjectDoc()) {
+        document->EnsureCommentStores();
+        SettleNetworkPlacement(Nodes(), *document->specialNotes);
+    }
 }
 
 void CNetworkView::MapPdos() {
@@ -345,7 +355,7 @@ void CNetworkView::OnModifyDevice() {
     const std::vector<EdsCatalogueEntry>& catalogue = m_host.Records().edsCatalogue;
     for (size_t i = 1; i < Nodes().size(); ++i)
         if (Nodes()[i].selected && dialogs->ModifyDevice(this, Nodes(), i, catalogue))
-            m_host.MarkProjectModified();
+            SlavesChanged();
     Refresh();
 }
 

@@ -93,6 +93,9 @@ private:
     void EditMaster();
     // The placement of the slaves' PDO data (a double click on the master).
     void MapPdos();
+    // After a slave was added, deleted or edited: the project is modified
+    // and the W notes are made from the placement as it now is.
+    void SlavesChanged();
 
     EditorHost& m_host;
     // Stands in for the records when the host lends none.

@@ -174,6 +174,36 @@ TEST_F(NetworkViewWindow, TheMappingSettlesNodesOnEachOthersBytesFirst) {
     EXPECT_EQ(ui.shown.size(), 1u);
 }
 
+// A slave deleted or edited leaves the placement, and its W notes go with
+// it at once; the other slave's stay. With no slave placed, none is left.
+TEST_F(NetworkViewWindow, DeletingOrEditingASlaveTakesItsNotes) {
+    Nodes() = EarlierVersionNetwork();
+    Nodes()[2].txDataStart = 4;
+    view->Refresh();
+    DoubleClick(Middle(0));
+    const auto note = [this](int32_t word) {
+        const CDeviceCommentTable* table =
+            window.Frame().GetProjectDoc()->specialNotes->FindTable(kWNotesClassKey);
+        return table ? table->GetText(word) : std::string("(no table)");
+    };
+    ASSERT_EQ(note(1002), "[002] TxPDO-Data");
+
+    window.Frame().SetModified(false);
+    Click(Middle(2));
+    QTest::keyClick(view, Qt::Key_Delete);
+    EXPECT_TRUE(window.Frame().IsModified());
+    EXPECT_EQ(note(0), "");
+    EXPECT_EQ(note(1002), "");
+    EXPECT_EQ(note(1000), "[001] TxPDO-Statusword");
+
+    dialogs.nodeAnswer = [](NodeConfiguration&) {};
+    DoubleClick(Middle(1));
+    ASSERT_EQ(dialogs.nodeCalls.size(), 1u);
+    EXPECT_EQ(note(1000), "");
+    EXPECT_EQ(note(1001), "");
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0];
+}
+
 TEST_F(NetworkViewWindow, PropertiesOfTheMasterWriteBackOnlyOnOk) {
     SetNetwork({2});
     RightClick(Middle(0), CNetworkView::kProperties);
