@@ -354,8 +354,7 @@ void CNetworkView::OnModifyDevice() {
     if (!dialogs) return;
     const std::vector<EdsCatalogueEntry>& catalogue = m_host.Records().edsCatalogue;
     for (size_t i = 1; i < Nodes().size(); ++i)
-        if (Nodes()[i].selected && dialogs->ModifyDevice(this, Nodes(), i, catalogue))
-            SlavesChanged();
+        if (Nodes()[i].selected && dialogs->ModifyDevice(this, Nodes(), i, catalogue)) SlavesChanged();
     Refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
 
 namespace qv {
@@ -213,10 +214,36 @@ int32_t CCJTreeCtrl::DataAt(QPoint point) const {
     return item ? GetItemData(item) : -1;
 }
 
+QPoint CCJTreeCtrl::PressPoint(const QMouseEvent& event) const {
+    const QPoint at = event.position().toPoint();
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const bool sameClick =
+        m_lastPressIndex.isValid() &&
+        event.timestamp() - m_lastPressTime <= quint64(hints->mouseDoubleClickInterval()) &&
+        (event.globalPosition().toPoint() - m_dragStart).manhattanLength() <=
+            hints->mouseDoubleClickDistance();
+    if (!sameClick || indexAt(at) == m_lastPressIndex) return at;
+    const QRect row = visualRect(m_lastPressIndex);
+    return row.isValid() ? QPoint(at.x(), row.center().y()) : at;
+}
+
+std::unique_ptr<QMouseEvent> CCJTreeCtrl::MovedTo(const QMouseEvent& event, QPoint at) {
+    const QPointF shift = QPointF(at) - event.position();
+    auto moved = std::make_unique<QMouseEvent>(event.type(), QPointF(at), event.scenePosition() + shift,
+                                               event.globalPosition(), event.button(), event.buttons(),
+                                               event.modifiers(), event.pointingDevice());
+    moved->setTimestamp(event.timestamp());
+    return moved;
+}
+
 void CCJTreeCtrl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        LeftPress(event);
-    else if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = PressPoint(*event);
+        m_pressOffset = at - event->position().toPoint();
+        LeftPress(MovedTo(*event, at).get());
+        m_lastPressIndex = indexAt(at);
+        m_lastPressTime = event->timestamp();
+    } else if (event->button() == Qt::RightButton)
         RightPress(event);
     else
         QTreeWidget::mousePressEvent(event);
@@ -274,14 +301,17 @@ void CCJTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
             m_target->OnTreeDrop(at.x(), at.y());
     }
     // A press the tree did not see must not end in a click of its own.
-    if (m_pressPassedOn) QTreeWidget::mouseReleaseEvent(event);
+    if (m_pressPassedOn) {
+        QTreeWidget::mouseReleaseEvent(MovedTo(*event, at + m_pressOffset).get());
+    }
     m_pressPassedOn = false;
+    m_pressOffset = {};
 }
 
 void CCJTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeWidget::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton && m_target)
-        m_target->OnTreeDoubleClick(DataAt(event->position().toPoint()));
+    const QPoint at = event->button() == Qt::LeftButton ? PressPoint(*event) : event->position().toPoint();
+    QTreeWidget::mouseDoubleClickEvent(MovedTo(*event, at).get());
+    if (event->button() == Qt::LeftButton && m_target) m_target->OnTreeDoubleClick(DataAt(at));
 }
 
 void CCJTreeCtrl::mouseMoveEvent(QMouseEvent* event) {

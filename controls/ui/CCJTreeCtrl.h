@@ -7,7 +7,9 @@
 // the check box also flips it before anyone is told of the press. A release
 // is a drop only after a drag: a press on an item and a move of the pointer
 // beyond the platform's drag distance on the screen, so that a tree moved
-// under a still pointer (a toolbar row appearing) drops nothing. Item data
+// under a still pointer (a toolbar row appearing) drops nothing; for the
+// same reason the second press of a double click, at the screen point of
+// the first, belongs to the item the first pressed. Item data
 // is an opaque 32-bit value; texts are code page.
 #include "controls/TreeFind.h"
 #include "controls/ui/CJTreeListener.h"
@@ -15,6 +17,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace qv {
@@ -70,6 +73,13 @@ private:
     class Structure;
     class Delegate;
 
+    // The viewport point a left press or double click acts on: the pointer's,
+    // or, when it follows the last left press within the double-click time
+    // at the same screen point but the tree has moved under the pointer, the
+    // point of the item that press was on.
+    QPoint PressPoint(const QMouseEvent& event) const;
+    // The event moved to a viewport point, the screen point kept.
+    static std::unique_ptr<QMouseEvent> MovedTo(const QMouseEvent& event, QPoint at);
     void LeftPress(QMouseEvent* event);
     void RightPress(QMouseEvent* event);
     int32_t DataAt(QPoint point) const;
@@ -83,6 +93,11 @@ private:
     QPoint m_dragStart;
     bool m_dragArmed = false;
     bool m_dragging = false;
+    // The item, time and offset of the last left press: the offset moves the
+    // release of a press that PressPoint moved onto its item.
+    QPersistentModelIndex m_lastPressIndex;
+    quint64 m_lastPressTime = 0;
+    QPoint m_pressOffset;
 };
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleHints>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -278,6 +279,62 @@ TEST_F(TreeCtrl, ATreeMovedUnderAStillPointerDropsNothing) {
     for (const std::string& entry : m_log)
         EXPECT_NE(entry.rfind("target drop", 0), 0u) << entry;
     EXPECT_EQ(m_tree->GetSelectedItem(), m_programs);
+}
+
+// A toolbar row appearing after the first click of a double click (an SFC
+// program shown) moves the tree under the still pointer: the second press
+// and the double click belong to the item the first press was on. A press
+// after the double-click time acts on the item now under the pointer.
+TEST_F(TreeCtrl, ADoubleClickBelongsToTheItemItsFirstPressWasOn) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    struct Case {
+        const char* name;
+        int secondPressAfter;
+        bool onTheFirstItem; // else on the item now under the pointer
+    } cases[] = {
+        {"the second press of a double click", interval / 2, true},
+        {"a press after the double-click time", interval + 1, false},
+    };
+    const QPoint first = PointOn(m_programs, TreeHit::OnItemLabel);
+    const QPoint pointer = Viewport()->mapToGlobal(first);
+    quint64 time = 1000000;
+    const auto send = [&](QEvent::Type type, quint64 at) {
+        QMouseEvent event(type, Viewport()->mapFromGlobal(pointer), pointer, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        event.setTimestamp(at);
+        QApplication::sendEvent(Viewport(), &event);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        send(QEvent::MouseButtonPress, time);
+        send(QEvent::MouseButtonRelease, time + 1);
+        QWidget row;
+        row.setFixedHeight(m_tree->visualItemRect(m_programs).height());
+        static_cast<QVBoxLayout*>(m_window.layout())->insertWidget(0, &row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Viewport()->mapToGlobal(first) != pointer; }, 10000));
+        ASSERT_EQ(m_tree->itemAt(Viewport()->mapFromGlobal(pointer)), m_project);
+        m_log.clear();
+        time += quint64(c.secondPressAfter);
+        send(QEvent::MouseButtonPress, time);
+        if (c.secondPressAfter <= interval) send(QEvent::MouseButtonDblClick, time);
+        send(QEvent::MouseButtonRelease, time + 1);
+        const QPoint under = Viewport()->mapFromGlobal(pointer);
+        unsigned flags = 0;
+        m_tree->HitTest(c.onTheFirstItem ? first : under, &flags);
+        char hex[16];
+        std::snprintf(hex, sizeof hex, " %#x", flags);
+        const std::string item = c.onTheFirstItem ? "Programs" : "Project";
+        std::vector<std::string> log{"target select [" + item + "]",
+                                     "owner press " + item + hex + " [" + item + "]",
+                                     "owner click " + item + hex + " [" + item + "]"};
+        if (c.onTheFirstItem) log.push_back("target double 2 [Programs]");
+        EXPECT_EQ(m_log, log);
+
+        m_window.layout()->removeWidget(&row);
+        row.setParent(nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Viewport()->mapToGlobal(first) == pointer; }, 10000));
+        time += quint64(10 * interval);
+    }
 }
 
 TEST_F(TreeCtrl, MouseMovesReportTheKeysAndTheItemData) {
