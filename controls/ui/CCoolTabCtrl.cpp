@@ -78,6 +78,9 @@ void CCoolTabCtrl::SetActivePage(int index) {
     } else if (page) {
         page->show();
     }
+    // The tabs show which page is active: a page changed from code (the
+    // frame going back to its first page) repaints them as a click does.
+    update();
 }
 
 void CCoolTabCtrl::Refresh() {

@@ -96,6 +96,28 @@ TEST_F(CoolTabs, ClickingATabShowsItsPage) {
     EXPECT_EQ(m_tabs->ActivePage(), 0);
 }
 
+// A page activated from code (the frame's return to its first page when a
+// project closes) repaints the tab strip, not only the page area.
+TEST_F(CoolTabs, APageActivatedFromCodeRepaintsTheTabs) {
+    Make(CoolTabStyle::Top, {"A", "B"});
+    m_tabs->Refresh();
+    ClickTab(1);
+    QRegion painted;
+    struct PaintWatch : QObject {
+        explicit PaintWatch(QRegion& region) : region(region) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+        QRegion& region;
+    } watch(painted);
+    QApplication::processEvents();
+    m_tabs->installEventFilter(&watch);
+    m_tabs->SetActivePage(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.contains(ToQRect(m_tabs->TabRect(1))); }, 10000));
+    m_tabs->removeEventFilter(&watch);
+}
+
 class FakeFrame : public MainFrameTabs, public CoolTabOwner {
 public:
     bool HasProject() const override { return project; }
