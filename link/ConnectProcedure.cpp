@@ -360,6 +360,12 @@ ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, Connec
         outcome.facts.versionWord = reply[3] * 256 + reply[4];
         m_host.SetStatusPane(7, PlcVersionText(outcome.facts.versionWord));
         m_online.connected = true;
+        // The connection pane follows the connected flag: "Connected!" below
+        // waits for the user, and under it the pane names the connection, as
+        // the model and version panes show the controller, never the
+        // "Disconnected" of an earlier disconnect. A refused identification
+        // below ends disconnected and says so there.
+        m_host.SetStatusPane(2, ConnectionStateText(PortEntryName(request.entry), outcome.indexes));
         outcome.facts.plcVersion = ReadPlcVersion(m_online);
         outcome.facts.firmwareVersion = ReadPlcFirmwareVersion(m_online);
         outcome.facts.tcpIpConnected = request.tcpIpMode;
@@ -403,7 +409,6 @@ ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, Connec
 
     // 16. Connected.
     m_link->SetPortName(PortEntryName(request.entry));
-    m_host.SetStatusPane(2, ConnectionStateText(PortEntryName(request.entry), outcome.indexes));
     outcome.end = ConnectOutcome::End::Connected;
     return outcome;
 }

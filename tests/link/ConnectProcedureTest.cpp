@@ -49,7 +49,10 @@ public:
 
 class ScriptedConnectHost : public ConnectHost {
 public:
-    void ShowText(const std::string& text) override { texts.push_back(text); }
+    void ShowText(const std::string& text) override {
+        texts.push_back(text);
+        panesAtTexts.push_back(panes);
+    }
     bool SearchFormat(CommFormatSearch& search) override {
         ++searches;
         if (duringSearch) duringSearch();
@@ -68,6 +71,8 @@ public:
 
     std::vector<std::string> texts;
     std::map<int32_t, std::string> panes;
+    // The status panes as each text was shown (what the user saw under it).
+    std::vector<std::map<int32_t, std::string>> panesAtTexts;
     std::vector<int32_t> modelModes;
     std::vector<uint32_t> pauses;
     int searches = 0;
@@ -334,6 +339,8 @@ TEST(ConnectProcedure, SpecifiedFormatIsWrittenIntoTheController) {
 }
 
 // Each step's refusal: its message, the link dropped, the disconnected state.
+// The port identification comes after "Connected!" (a controller new enough
+// to be asked): its refusal takes the connection pane back to disconnected.
 TEST(ConnectProcedure, RefusedStepsEndDisconnected) {
     struct Case {
         const char* name;
@@ -341,6 +348,7 @@ TEST(ConnectProcedure, RefusedStepsEndDisconnected) {
         size_t occurrence;
         Fault fault;
         std::vector<int32_t> texts;
+        bool asksPortIds = false;
     };
     const Case cases[] = {
         {"second station query, wrong reply", 0x11, 1, Fault::WrongFunction, {kMsgReadIdFailed}},
@@ -351,11 +359,23 @@ TEST(ConnectProcedure, RefusedStepsEndDisconnected) {
         {"model word, exception", 0x03, 0, Fault::Exception, {kMsgTransferComm}},
         {"version word, wrong reply", 0x03, 1, Fault::WrongFunction, {kMsgLoopTestFailed}},
         {"version word, bad CRC", 0x03, 1, Fault::BadCrc, {kMsgReadCrc}},
+        {"port identification, wrong reply",
+         0x12,
+         0,
+         Fault::WrongFunction,
+         {kMsgConnected, kMsgLoopTestFailed},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConnectRig rig;
         ASSERT_TRUE(rig.pty.Ok());
+        if (c.asksPortIds) {
+            rig.fake.SetModelCode(0x1000); // VB8
+            rig.fake.SetFirmware(1501);
+            rig.online.SetModelFamily(3);
+            rig.host.projectOpen = true;
+        }
         rig.fake.FailFunction(c.function, c.occurrence, c.fault);
         rig.fake.Start();
         ConnectRequest request = rig.Request();
@@ -490,12 +510,18 @@ TEST(ConnectProcedure, ConnectionStrings) {
     EXPECT_EQ(ConnectProcedure::ConnectionString(request, {"COM3"}), "COM3");
 }
 
+// A module by its address over loopback TCP, then Disconnect and Connect
+// again: while "Connected!" waits for the user, the connection pane already
+// names the connection, as the model and version panes show the controller,
+// and never the "Disconnected" of the disconnect before it.
 TEST(ConnectProcedure, TcpIpByAddressOverLoopback) {
     LinkMessages messages;
     LoopbackTcpServer server;
     ASSERT_TRUE(server.Ok());
+    server.AcceptInTurn();
     FakeController fake{server};
     fake.SetModelCode(0x41);
+    fake.SetVersion(23);
     fake.Start();
     OnlineState online;
     ScriptedConnectHost host;
@@ -504,14 +530,25 @@ TEST(ConnectProcedure, TcpIpByAddressOverLoopback) {
     request.tcpIpMode = true;
     request.manualAddress = server.AddressText();
     request.saved.comPort = 3;
-    const ConnectOutcome outcome = ConnectProcedure(online, host).Run(request);
-    EXPECT_EQ(outcome.end, End::Connected);
-    EXPECT_EQ(outcome.connection, "TCPIP" + server.AddressText());
-    EXPECT_TRUE(outcome.facts.tcpIpConnected);
-    EXPECT_EQ(outcome.saved.comPort, -1);
-    EXPECT_EQ(host.panes[2], "61499TCPIP,19200,8,N,2");
+    const std::string connection = "61499TCPIP,19200,8,N,2";
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        host.texts.clear();
+        host.panesAtTexts.clear();
+        const ConnectOutcome outcome = ConnectProcedure(online, host).Run(request);
+        EXPECT_EQ(outcome.end, End::Connected);
+        EXPECT_EQ(outcome.connection, "TCPIP" + server.AddressText());
+        EXPECT_TRUE(outcome.facts.tcpIpConnected);
+        EXPECT_EQ(outcome.saved.comPort, -1);
+        ASSERT_EQ(host.texts, (std::vector<std::string>{std::to_string(kMsgConnected)}));
+        EXPECT_EQ(host.panesAtTexts[0][2], connection);
+        EXPECT_EQ(host.panesAtTexts[0][7], "627702.3");
+        EXPECT_EQ(host.panes[2], connection);
+        ConnectionFacts facts;
+        Disconnect(online, host, facts, {});
+        EXPECT_EQ(host.panes[2], "61681");
+    }
     fake.Stop();
-    if (online.Link()) online.Link()->Close();
 }
 
 } // namespace

@@ -534,7 +534,9 @@ TEST_F(ConnectDlgTest, AnotherPortEndsTheModuleSearch) {
 
 // Disconnect runs the opening set-up again: the module-address button,
 // locked while connected, is back, whichever way the connection went. The
-// module address given before is kept, so Connect connects again.
+// module address given before is kept, so Connect connects again; while its
+// "Connected!" is shown the connection pane names the connection, not the
+// "Disconnected" that the disconnect wrote.
 TEST_F(ConnectDlgTest, DisconnectGivesTheModuleAddressButtonBack) {
     enum class Way { Serial, Tcp };
     for (const Way way : {Way::Serial, Way::Tcp}) {
@@ -581,9 +583,15 @@ TEST_F(ConnectDlgTest, DisconnectGivesTheModuleAddressButtonBack) {
         EXPECT_TRUE(Enabled(*again, kIdOk));
         if (way == Way::Tcp) {
             EXPECT_EQ(again->ManualAddress(), server.AddressText());
+            EXPECT_EQ(ToQString(panes[2]), QStringLiteral("断开"));
+            std::string paneWhileShown;
+            ui.whileShown = [&] { paneWhileShown = panes[2]; };
             QTest::mouseClick(Control<QPushButton>(*again, kIdOk), Qt::LeftButton);
             ASSERT_TRUE(WaitFor([&] { return !again->isVisible(); }));
             EXPECT_TRUE(online.IsConnected()) << (Shown().empty() ? "" : Shown().back());
+            EXPECT_EQ(ToQString(Shown().back()), QStringLiteral("连接成功!"));
+            EXPECT_EQ(ToQString(paneWhileShown), QStringLiteral("连接状态:TCPIP,19200,8,N,2"));
+            EXPECT_EQ(ToQString(panes[2]), QStringLiteral("连接状态:TCPIP,19200,8,N,2"));
             auto last = Make();
             last->show();
             QTest::mouseClick(Control<QPushButton>(*last, Dlg::kIdDisconnect), Qt::LeftButton);
