@@ -66,7 +66,8 @@ bool AddSfcChart(qv::ProjectDocument& document, const std::string& stepRow, cons
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage(argv[0]);
+    // An option where the path belongs (--help among them) is no file name.
+    if (argc < 2 || argv[1][0] == '-') return Usage(argv[0]);
     if (!qv::test::StartProjectTool()) return 1;
     qv::ProjectDocument document;
     document.mainProgramKind = qv::ProgramKind::Ladder;
