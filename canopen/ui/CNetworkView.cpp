@@ -324,25 +324,28 @@ void CNetworkView::OnParameterEdit() {
     Refresh();
 }
 
+bool CNetworkView::SettlePlacement() {
+    ProjectDocument* document = m_host.GetProjectDoc();
+    if (!document) return false;
+    document->EnsureCommentStores();
+    return SettleNetworkPlacement(Nodes(), *document->specialNotes);
+}
+
 void CNetworkView::SlavesChanged() {
     m_host.MarkProjectModified();
     // A node deleted or edited has left the placement: the W notes follow
     // at once, not at the next Node List Configuration.
-    if (ProjectDocument* document = m_host.GetProjectDoc()) {
-        document->EnsureCommentStores();
-        SettleNetworkPlacement(Nodes(), *document->specialNotes);
-    }
+    SettlePlacement();
 }
 
 void CNetworkView::MapPdos() {
     NetworkDialogs* dialogs = GetNetworkDialogs();
     ProjectDocument* document = m_host.GetProjectDoc();
     if (!dialogs || !document) return;
-    document->EnsureCommentStores();
     // The dialog starts from the network's placement, settled and said as
     // when the project is opened: an uploaded or older network may hold
     // nodes on each other's bytes.
-    if (SettleNetworkPlacement(Nodes(), *document->specialNotes)) {
+    if (SettlePlacement()) {
         m_host.MarkProjectModified();
         Refresh();
     }

@@ -93,6 +93,9 @@ private:
     void EditMaster();
     // The placement of the slaves' PDO data (a double click on the master).
     void MapPdos();
+    // The network's stored placement settled (PlacementSettling.h) and its
+    // W notes made; true when nodes were moved and the user told.
+    bool SettlePlacement();
     // After a slave was added, deleted or edited: the project is modified
     // and the W notes are made from the placement as it now is.
     void SlavesChanged();
