@@ -159,6 +159,7 @@ void LadderMouseEditing::OnLButtonDown(const LadderPointerPlace& place) {
         return;
     }
     CLadderProgram& p = *program;
+    if (place.belowRows && PressBelowRows(p)) return;
     const LadderHit& hit = place.hit;
     if (hit.row != p.cursorRow || hit.column != p.cursorColumn) {
         if (!place.onCell) {
@@ -183,6 +184,27 @@ void LadderMouseEditing::OnLButtonDown(const LadderPointerPlace& place) {
     }
     if (row->IsNormal() && !RunTool(p, *row, tool, hit)) return;
     m_host.Redraw(true);
+}
+
+bool LadderMouseEditing::PressBelowRows(CLadderProgram& p) {
+    // The empty area under the program stands for its end, as the last
+    // row's step number does: a paste there adds rows after the last
+    // network instead of writing over the rows below a cursor left
+    // elsewhere. No tool acts there.
+    const int32_t last = p.rowCount - 1;
+    const CLadderRow* row = p.GetRow(last);
+    if (!row) return false;
+    const int32_t column = row->IsComment() ? kHitCommentRow : kHitLabelColumn;
+    p.cursorRow = last;
+    p.cursorColumn = column;
+    p.cursorRowKind = row->kind;
+    m_host.Redraw(true);
+    m_host.FollowCursor(last, column);
+    if (m_host.CurrentTool() == kToolSelect) {
+        m_anchorRow = m_dragRow = m_pressRow = last;
+        m_anchorColumn = m_dragColumn = m_pressColumn = column;
+    }
+    return true;
 }
 
 bool LadderMouseEditing::RunTool(CLadderProgram& p, CLadderRow& row, int32_t tool, const LadderHit& hit) {

@@ -20,11 +20,13 @@ class LadderEditorHost;
 struct InputOpening;
 class LadderSelection;
 
-// The place under the pointer: the hit test and whether it lies on a used
-// cell (LadderViewGeometry::IsPointOnCell).
+// The place under the pointer: the hit test, whether it lies on a used
+// cell (LadderViewGeometry::IsPointOnCell) and whether it lies below the
+// program's last row (LadderViewGeometry::IsPointBelowRows).
 struct LadderPointerPlace {
     LadderHit hit;
     bool onCell = false;
+    bool belowRows = false;
 };
 
 // The element tools: tool number of a tool command, -1 for any other
@@ -41,6 +43,9 @@ public:
     void ToggleTool(int32_t tool);
     void OnSelectTool();
 
+    // A press below the program's last row puts the cursor on the last
+    // row's step number, where a paste adds rows at the end, and does no
+    // more; any other press off the cells leaves the cursor where it was.
     void OnLButtonDown(const LadderPointerPlace& place);
     void OnLButtonDblClk(const LadderPointerPlace& place);
     // Opens the popup menu through the host when the place allows it.
@@ -54,6 +59,9 @@ public:
     int32_t ToolCursor() const;
 
 private:
+    // A press below the last row: the cursor goes to the last row's step
+    // number. False when the program has no rows.
+    bool PressBelowRows(CLadderProgram& program);
     // A press on a normal row: the current tool acts at the program
     // cursor. False when the press ends without a redraw.
     bool RunTool(CLadderProgram& program, CLadderRow& row, int32_t tool, const LadderHit& hit);

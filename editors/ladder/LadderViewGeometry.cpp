@@ -171,6 +171,10 @@ int32_t LadderViewGeometry::IsPointOnCell(CLadderProgram& program, Point p) cons
     return p.x <= int32_t((widestColumn + 2.3) * cellWidth) ? 1 : 0;
 }
 
+bool LadderViewGeometry::IsPointBelowRows(const CLadderProgram& program, Point p) const {
+    return !program.rows.empty() && p.y > GetRowsBottom(program);
+}
+
 LadderScrollSizes LadderViewGeometry::UpdateScrollSizes(CLadderProgram& program, Size client) {
     return UpdateScrollSizes(program, client, program.GetMaxUsedColumns());
 }

@@ -58,6 +58,9 @@ public:
     // 1 when the point lies on a cell of its row's group (or on a comment row
     // within the group's width), else 0.
     int32_t IsPointOnCell(CLadderProgram& program, Point p) const;
+    // Whether the point lies below the last row (in the empty area under
+    // the program).
+    bool IsPointBelowRows(const CLadderProgram& program, Point p) const;
 
     // The scroll sizes for a client area; also raises the program's column
     // counts to the widest used column + 1. Stores the total in documentSize.

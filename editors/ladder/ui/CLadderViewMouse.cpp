@@ -26,6 +26,7 @@ LadderPointerPlace CLadderView::PlaceAt(QPoint viewportPoint) {
                         viewportPoint.y() + verticalScrollBar()->value()};
     place.hit = geometry.CellFromPoint(*program, logical);
     place.onCell = geometry.IsPointOnCell(*program, logical) != 0;
+    place.belowRows = geometry.IsPointBelowRows(*program, logical);
     return place;
 }
 

@@ -5,6 +5,9 @@
 
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/InstructionInput.h"
+#include "editors/ladder/LadderClipboard.h"
+#include "editors/ladder/LadderClipboardFile.h"
+#include "editors/ladder/LadderClipboardSelection.h"
 #include "editors/ladder/LadderDragMarking.h"
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderSelection.h"
@@ -12,6 +15,7 @@
 #include "support/GbkText.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"
+#include "support/TempDir.h"
 
 #include "RecordingEditorHost.h"
 
@@ -91,6 +95,12 @@ struct Mouse {
         LadderPointerPlace place;
         place.hit.row = -1;
         place.hit.column = kHitOutsideRows;
+        return place;
+    }
+    // The empty area under the program's last row.
+    static LadderPointerPlace BelowRows() {
+        LadderPointerPlace place = OffCells();
+        place.belowRows = true;
         return place;
     }
     // A press with a tool, the calls of the setup forgotten.
@@ -215,6 +225,49 @@ TEST(LadderMousePress, APressOffTheCellsStillRedrawsAClearedSelectionAway) {
     EXPECT_FALSE(m.host.selection);
     EXPECT_EQ(m.Marks(0), "");
     EXPECT_EQ(m.host.Calls(), "redraw");
+}
+
+// Under the program the cursor goes to the last row's step number,
+// whatever the tool, and no tool acts there.
+TEST(LadderMousePress, BelowTheProgramTheCursorGoesToTheLastRowsStepNumber) {
+    for (const int32_t tool : {0, 1, 9, 12, 13}) {
+        SCOPED_TRACE(tool);
+        Mouse m({". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", kLadderMouseEditingTrailing});
+        m.Press(0, -1);
+        m.Drag(1, 0);
+        ASSERT_TRUE(m.host.selection);
+        const std::vector<std::string> before = m.Rows();
+        m.host.tool = tool;
+        m.host.calls.clear();
+        m.mouse.OnLButtonDown(Mouse::BelowRows());
+        EXPECT_FALSE(m.host.selection);
+        EXPECT_EQ(m.Marks(1), "");
+        EXPECT_EQ(m.host.program.cursorRow, 2);
+        EXPECT_EQ(m.host.program.cursorColumn, -1);
+        EXPECT_EQ(m.host.Calls(), "redraw, scroll to 2 -1");
+        EXPECT_TRUE(m.host.requests.empty());
+        EXPECT_EQ(m.Rows(), before);
+    }
+}
+
+// Rows copied down the step-number column and pasted after a click under
+// the program are added after the last network; none is written over.
+TEST(LadderMousePress, RowsPastedAfterAClickBelowTheProgramAreAddedAtTheEnd) {
+    for (const int32_t insertMode : {0, 1}) {
+        SCOPED_TRACE(insertMode);
+        Mouse m({". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2", kLadderMouseEditingTrailing});
+        test::TempDir dir;
+        LadderClipboard clipboard(dir.File(kLadderClipboardFileName));
+        m.Press(0, -1);
+        m.Drag(1, 0);
+        ASSERT_TRUE(clipboard.CopySelection(m.host.program, ClipboardItemsOf(m.selection.Records())));
+        m.mouse.OnLButtonDown(Mouse::BelowRows());
+        m.mouse.OnLButtonUp();
+        ASSERT_TRUE(clipboard.PasteClipboard(m.host.program, insertMode != 0));
+        EXPECT_EQ(m.Rows(), (std::vector<std::string>{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1",
+                                                      ". X:X2 - - - (:Y2", ". X:X0 - - - (:Y0",
+                                                      ". X:X1 - - - (:Y1", kLadderMouseEditingTrailing}));
+    }
 }
 
 TEST(LadderMousePress, EveryPressShowsTheInsertOrOverwriteMode) {

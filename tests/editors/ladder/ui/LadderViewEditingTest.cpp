@@ -210,17 +210,45 @@ TEST_F(LadderViewEditing, InsertSwitchesTheModeTextOfTheStatusPane) {
     EXPECT_EQ(window.StatusPaneText(5), overwrite);
 }
 
-TEST_F(LadderViewEditing, AClickMovesTheCursorAndAPressOffTheCellsDoesNot) {
+TEST_F(LadderViewEditing, AClickMovesTheCursorAPressBesideTheCellsDoesNotAndOneBelowGoesToTheLastRow) {
     CLadderProgram& program = Fill(kTwoRungs);
     program.cursorRow = 0;
     program.cursorColumn = -1;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(1, 0));
     EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorColumn, 0);
-    // Far below the last row: no used cell there.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, view->viewport()->height() - 5));
+    // Right of the widest row's output column: no used cell there.
+    const QPoint output = CellPoint(0, program.GetRowCellCount(0) - 2);
+    const QPoint beside(output.x() + 2 * view->Painter().Geometry().cellWidth, output.y());
+    ASSERT_LT(beside.x(), view->viewport()->width());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, beside);
     EXPECT_EQ(program.cursorRow, 1);
     EXPECT_EQ(program.cursorColumn, 0);
+    // Far below the last row: the cursor goes to its step number.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, view->viewport()->height() - 5));
+    EXPECT_EQ(program.cursorRow, program.rowCount - 1);
+    EXPECT_EQ(program.cursorColumn, -1);
+}
+
+// Networks copied down the step-number column and pasted after a click in
+// the empty area under the program are added after the last one; none is
+// written over (the cursor stood on the last row dragged over).
+TEST_F(LadderViewEditing, NetworksPastedAfterAClickBelowTheProgramAreAddedAtTheEnd) {
+    CLadderProgram& program = Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+    const std::vector<std::string> before = DescribeRows(program);
+    ASSERT_EQ(before.size(), 4u);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(0, -1));
+    QTest::mouseMove(view->viewport(), CellPoint(1, -1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(1, -1));
+    ASSERT_FALSE(view->Selection().Empty());
+    Key(Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(20, view->viewport()->height() - 5));
+    EXPECT_TRUE(view->Selection().Empty());
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(DescribeRows(program),
+              (std::vector<std::string>{before[0], before[1], before[2], before[0], before[1], before[3]}));
+    view->viewport()->repaint();
+    SaveScreenshot(window, QStringLiteral("ladder_view_rows_pasted_at_the_end"));
 }
 
 TEST_F(LadderViewEditing, ADragSelectsTheCellsItCrossesAndTheyPaintSelected) {
