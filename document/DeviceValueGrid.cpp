@@ -13,19 +13,17 @@ bool IsBitKind(int32_t kind) {
     return kind == ValueTableKind::M || kind == ValueTableKind::S;
 }
 
-// The width a kind is shown in: the 32-bit counters always 32-bit, the bit
-// devices none, every other kind 16-bit unless 32-bit is asked for.
-int32_t WidthOfKind(int32_t kind, int32_t width) {
-    if (kind == ValueTableKind::C32) return ValueWidth::Bits32;
-    if (IsBitKind(kind)) return ValueWidth::None;
-    return width == ValueWidth::Bits32 ? ValueWidth::Bits32 : ValueWidth::Bits16;
-}
-
 uint32_t JoinWords(uint32_t low, uint32_t high) {
     return (low & 0xFFFFu) | (high << 16);
 }
 
 } // namespace
+
+int32_t WidthOfKind(int32_t kind, int32_t width) {
+    if (kind == ValueTableKind::C32) return ValueWidth::Bits32;
+    if (IsBitKind(kind)) return ValueWidth::None;
+    return width == ValueWidth::Bits32 ? ValueWidth::Bits32 : ValueWidth::Bits16;
+}
 
 DeviceValueGrid::DeviceValueGrid(const DeviceValueTable& table)
     : m_name(table.name), m_kind(table.kind), m_first(table.firstDevice), m_last(table.lastDevice) {

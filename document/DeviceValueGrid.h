@@ -28,6 +28,11 @@ namespace qv {
 // table) shows this many rows.
 inline constexpr int64_t kMaxValueTableDevices = 65536;
 
+// The width a kind is shown in (ValueWidth): the 32-bit counters always
+// 32-bit, the bit devices none, every other kind 16-bit unless 32-bit is
+// asked for.
+int32_t WidthOfKind(int32_t kind, int32_t width);
+
 class DeviceValueGrid {
 public:
     // Shows a table. The kind fixes the width where it has one (C 32-bit

@@ -1,6 +1,7 @@
 #include "monitor/ElementTableFile.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "document/DeviceValueGrid.h"
 #include "document/DeviceValueTexts.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
@@ -69,11 +70,14 @@ bool IsImportWord(std::string_view text, uint32_t value) {
     return !t.empty() && t[0] == '-' && int32_t(value) < 0 && int32_t(value) >= -0x8000;
 }
 
-// A value as the file holds it: "%u", but in a decimal table a word as the
-// table shows it, signed ("-5" for 65531), which the import takes back as
-// the same word.
+// A value as the file holds it: "%u", but in a decimal table of 16-bit
+// words a word as the table shows it, signed ("-5" for 65531), which the
+// import takes back as the same word. A 32-bit table shows each pair of
+// words as one value, so a signed half would be a number the table never
+// shows: its words are written unsigned, as other programs read them.
 std::string ExportValueText(const DeviceValueTable& table, int32_t value) {
-    if (table.format == ValueFormat::Decimal && value >= 0 && uint32_t(value) <= kImportWordMax)
+    if (table.format == ValueFormat::Decimal && WidthOfKind(table.kind, table.width) == ValueWidth::Bits16 &&
+        value >= 0 && uint32_t(value) <= kImportWordMax)
         return WordValueText(uint32_t(value), ValueFormat::Decimal);
     return Format("%u", uint32_t(value));
 }

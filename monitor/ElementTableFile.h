@@ -20,8 +20,8 @@ inline constexpr size_t kImportedTableNameBytes = 10;
 inline constexpr size_t kTableNameFieldBytes = 99;
 
 // The file's bytes: the header, then "D100\t1" ..., each line ended by
-// CR LF, values "%u"; a decimal table's words signed as the table shows
-// them ("-5").
+// CR LF, values "%u"; the words of a decimal 16-bit table signed as the
+// table shows them ("-5"), those of a 32-bit table unsigned.
 std::string ElementTableExportText(const DeviceValueTable& table);
 
 // The lines of a file: cut at every LF, a CR before it dropped; no length

@@ -28,10 +28,14 @@ TEST(ElementTableFile, ExportWritesTheHeaderAndOneLinePerDevice) {
         {{"T2", ValueTableKind::W, 7, 8, 1, 0, {-1, 0}}, "HEX\t32\r\nW7\t4294967295\r\nW8\t0\r\n"},
         {{"T3", ValueTableKind::C32, 200, 200, 0, 2, {5}}, "FLOAT\t16\r\nC200\t5\r\n"},
         {{"T4", ValueTableKind::M, 0, 0, -1, 9, {1}}, "\t\r\nM0\t1\r\n"},
-        // A decimal table's words as the table shows them, signed.
+        // A decimal 16-bit table's words as the table shows them, signed.
         {{"T5", ValueTableKind::D, 300, 303, 0, 1, {65531, 65535, 32768, 32767}},
          "DEC\t16\r\nD300\t-5\r\nD301\t-1\r\nD302\t-32768\r\nD303\t32767\r\n"},
-        {{"T6", ValueTableKind::W, 0, 1, 1, 1, {65531, 65535}}, "DEC\t32\r\nW0\t-5\r\nW1\t-1\r\n"},
+        // A 32-bit table shows no word alone: its words are written unsigned,
+        // the 32-bit counters' values whole.
+        {{"T6", ValueTableKind::W, 0, 1, 1, 1, {65531, 65535}}, "DEC\t32\r\nW0\t65531\r\nW1\t65535\r\n"},
+        {{"T7", ValueTableKind::C32, 200, 201, 0, 1, {40000, -100000}},
+         "DEC\t16\r\nC200\t40000\r\nC201\t4294867296\r\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ElementTableExportText(c.table), c.bytes) << c.table.name;
@@ -53,7 +57,7 @@ TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
         {"d32 three", ValueTableKind::D, 200, 202, 1, 0, {1234, 0, 7}},
         {"w32 one", ValueTableKind::W, 9, 9, 1, 2, {16256}},
         {"m32 one", ValueTableKind::M, 3, 3, 1, 0, {1}},
-        // Negative words of decimal tables, written signed.
+        // Negative words of decimal tables, 16-bit ones written signed.
         {"d16 negative", ValueTableKind::D, 300, 303, 0, 1, {65531, 65535, 32768, 32767}},
         {"d32 negative", ValueTableKind::D, 300, 303, 1, 1, {65531, 65535, 0, 32768}},
         {"d32 one negative", ValueTableKind::D, 300, 300, 1, 1, {65531}},
@@ -108,6 +112,28 @@ TEST(ElementTableFile, WhatTheTableEditorTakesTheFileGivesBack) {
         import.table.name = edited.name;
         EXPECT_EQ(import.table, edited);
     }
+}
+
+// A 32-bit decimal table shows each pair of words as one value. The file
+// holds the pair's words as other programs read them, unsigned, and gives
+// the values shown back.
+TEST(ElementTableFile, A32BitDecimalTableWritesItsWordsUnsignedAndReadsBackItsValues) {
+    DeviceValueGrid grid({"t", ValueTableKind::D, 300, 304, 1, 1, {0, 0, 0, 0, 0}});
+    ASSERT_TRUE(grid.CommitValue(0, "40000"));
+    ASSERT_TRUE(grid.CommitValue(1, "-100000"));
+    ASSERT_TRUE(grid.CommitValue(2, "-5"));
+    const DeviceValueTable table = grid.Values();
+    EXPECT_EQ(ElementTableExportText(table),
+              "DEC\t32\r\nD300\t40000\r\nD301\t0\r\nD302\t31072\r\nD303\t65534\r\nD304\t65531\r\n");
+    ElementTableImport import = Import(ElementTableExportText(table));
+    EXPECT_EQ(import.errorLine, 0);
+    import.table.name = table.name;
+    EXPECT_EQ(import.table, table);
+    const DeviceValueGrid back(import.table);
+    ASSERT_EQ(back.RowCount(), 3u);
+    EXPECT_EQ(back.RowText(0), "40000");
+    EXPECT_EQ(back.RowText(1), "-100000");
+    EXPECT_EQ(back.RowText(2), "-5");
 }
 
 TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
