@@ -25,6 +25,8 @@ constexpr int32_t kTableNameTakenText = 62811;
 // "文件第%d行的数据有错!..." with the file's own line number, saying that the
 // lines from there on were not imported.
 constexpr int32_t kTableFileLineErrorText = 66530;
+// "文件中没有数值!..." for an empty file or one of a header alone.
+constexpr int32_t kTableFileHoldsNoValuesText = 66531;
 
 // The chooser of the table files: text files, a name typed without an
 // extension getting ".txt".
@@ -170,7 +172,16 @@ void MainFrame::OnImportValueTable() {
         return;
     }
     const std::vector<std::string> lines = ElementTableLines(content);
-    const ElementTableShape shape = ReadElementTableShape(lines);
+    ElementTableImport import =
+        ParseElementTableData(lines, ReadElementTableShape(lines), MonitorModelOf(CurrentModel()));
+    // A file that gives no table asks for no name: it says why.
+    if (!import.hasTable) {
+        if (import.errorFileLine > 0)
+            ShowNumberMessage(kTableFileLineErrorText, import.errorFileLine);
+        else
+            ShowMessage(kTableFileHoldsNoValuesText);
+        return;
+    }
     auto names = [this] {
         std::vector<std::string> taken;
         for (const DeviceValueTable& table : m_records.valueTables)
@@ -185,14 +196,11 @@ void MainFrame::OnImportValueTable() {
         if (!m_window.RunTableNameDialog(taken, typed)) return;
         name = CutTableName(typed, kImportedTableNameBytes);
     }
-    ElementTableImport import = ParseElementTableData(lines, shape, MonitorModelOf(CurrentModel()));
     // The lines before a bad one make a table of their own.
-    if (import.hasTable) {
-        import.table.name = name;
-        m_records.valueTables.push_back(std::move(import.table));
-        BuildProjectTree();
-        MarkProjectModified();
-    }
+    import.table.name = name;
+    m_records.valueTables.push_back(std::move(import.table));
+    BuildProjectTree();
+    MarkProjectModified();
     if (import.errorFileLine > 0) ShowNumberMessage(kTableFileLineErrorText, import.errorFileLine);
 }
 

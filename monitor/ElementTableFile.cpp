@@ -220,9 +220,10 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
         ++lineNumber;
         const size_t separator = ImportSeparator(line);
         if (separator == std::string::npos || Trim(line).empty()) {
-            // Blank lines end the data; any other line left unread is
-            // refused, so that nothing after it is lost without a word.
-            if (table.values.empty() || !OnlyBlankLinesFrom(lines, i)) refuse(i);
+            // Blank lines end the data (a file of blank lines holds none);
+            // any other line left unread is refused, so that nothing after
+            // it is lost without a word.
+            if (!OnlyBlankLinesFrom(lines, i)) refuse(i);
             break;
         }
         const std::string device = ImportPart(line, 0, separator);

@@ -56,7 +56,9 @@ struct ElementTableImport {
     bool hasTable = false;
     DeviceValueTable table;
     // The data line (counted from 1, without the header) that was refused;
-    // 0 when the data ended cleanly. Nothing from it on was read.
+    // 0 when the data ended cleanly. Nothing from it on was read. Neither a
+    // table nor a refused line: the file holds no values (it is empty, or
+    // a header and blank lines).
     int32_t errorLine = 0;
     // The same line counted in the file, from 1 with the header.
     int32_t errorFileLine = 0;

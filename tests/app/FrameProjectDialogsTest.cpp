@@ -345,6 +345,35 @@ TEST_F(FrameProjectDialogs, AnImportKeepsTheLinesBeforeABadOne) {
     }
 }
 
+// A file without a data line adds no table and says so, without asking
+// first for a name in place of a taken one.
+TEST_F(FrameProjectDialogs, AnImportOfAFileWithoutValuesSaysSo) {
+    NewProject();
+    frame.Records().valueTables.push_back(DeviceValueTable{"empty"});
+    frame.BuildProjectTree();
+    const struct {
+        const char* name;
+        const char* content;
+    } cases[] = {{"empty", ""}, {"header", "DEC\t16\r\n"}, {"blank", "HEX\t32\r\n\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Path() + "/" + c.name + ".txt";
+        {
+            std::ofstream file(path, std::ios::binary);
+            file << c.content;
+        }
+        frame.SetModified(false);
+        ui.shown.clear();
+        window.shownTableNames.clear();
+        ui.openFiles = {path};
+        Run(frameMap, 32986);
+        EXPECT_EQ(frame.Records().valueTables.size(), 1u);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("文件中没有数值!\r\n没有导入任何表。")});
+        EXPECT_TRUE(window.shownTableNames.empty());
+        EXPECT_FALSE(frame.IsModified());
+    }
+}
+
 TEST_F(FrameProjectDialogs, ARenameKeepsWhatTheProjectFileHoldsInWholeCharacters) {
     NewProject();
     frame.Records().valueTables.push_back(DeviceValueTable{"T1"});

@@ -204,7 +204,12 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
         {"empty line between data", "D0\t1\r\n\r\nD1\t2\r\n", kBase, {1}, 0, ValueTableKind::D, 2},
         {"text after the data", "DEC\t16\r\nD0\t1\r\nend\r\n", kBase, {1}, 0, ValueTableKind::D, 2},
         {"blank lines at the end", "D0\t1\r\n \r\n\t\r\n\r\n", kBase, {1}, 0, ValueTableKind::D, 0},
+        // No data line: the file holds no values, and no line is bad.
         {"header only", "HEX\t16\r\n", kBase, {}, 0, 0, 0},
+        {"empty file", "", kBase, {}, 0, 0, 0},
+        {"header and blank lines", "DEC\t32\r\n\r\n \t\r\n", kBase, {}, 0, 0, 0},
+        {"blank lines only", "\r\n\r\n", kBase, {}, 0, 0, 0},
+        {"blank line before data", "DEC\t16\r\n\r\nD0\t1\r\n", kBase, {}, 0, 0, 1},
         {"long line", longLine, kBase, {5}, 0, ValueTableKind::D, 0},
         {"value that reads DEC", "D0\t0XDEC\r\n", kBase, {0xDEC}, 0, ValueTableKind::D, 0},
         {"timer", "T0\t1\r\n", kBase, {}, 0, 0, 1},
