@@ -13,6 +13,7 @@
 #include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderUndoHistory.h"
 #include "editors/ladder/LadderViewCommandStates.h"
+#include "editors/ladder/LadderViewGeometry.h"
 #include "editors/ladder/MaxColumnsSetting.h"
 #include "editors/ladder/RowColumnCommands.h"
 
@@ -72,6 +73,15 @@ void OnPaste(LadderEditParts& parts) {
     LadderEditorHost& host = parts.host;
     CLadderProgram* program = host.Program();
     if (!program || !MayEdit(host)) return;
+    // Over rows selected whole the paste starts at the top one's step
+    // number, so that it lands on the selected rows: a drag leaves the
+    // cursor on the row where it ended, the last one when it went down,
+    // and a paste there would write over the network below.
+    if (const int32_t top = parts.selection.FirstWholeRow(*program); top >= 0) {
+        program->cursorRow = top;
+        program->cursorColumn = kHitLabelColumn;
+        program->cursorRowKind = RowNormal;
+    }
     const bool pasted = parts.clipboard.PasteClipboard(*program, parts.keys.InsertMode() != 0);
     host.ClearSelection();
     if (!pasted) {

@@ -4,6 +4,7 @@
 #include "core/statement/StatementText.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 #include <unordered_set>
 
@@ -62,6 +63,22 @@ void LadderSelection::Build(CLadderProgram& program, int32_t anchorRow, int32_t 
             }
         }
     }
+}
+
+int32_t LadderSelection::FirstWholeRow(const CLadderProgram& program) const {
+    std::map<int32_t, size_t> listed; // cells listed per normal row
+    for (const SelectionRecord& record : records) {
+        if (record.kind != RowNormal) continue;
+        // A list left behind by an edit names cells that moved or went.
+        const CLadderRow* row = program.GetRow(record.row);
+        if (!row || !record.cell || row->GetCellAt(record.column) != record.cell) return -1;
+        ++listed[record.row];
+    }
+    for (const auto& [r, count] : listed) {
+        const CLadderRow* row = program.GetRow(r);
+        if (!row || !row->IsNormal() || count != row->cells.size()) return -1;
+    }
+    return listed.empty() ? -1 : listed.begin()->first;
 }
 
 void LadderSelection::Clear(CLadderProgram& program) {

@@ -21,6 +21,11 @@ public:
     // Clears the selected mark of every listed item and empties the list.
     void Clear(CLadderProgram& program);
 
+    // The first normal row of a selection of whole rows (every cell of each
+    // normal row listed is selected, as a drag down the step-number column
+    // or Select All leaves it); -1 for a selection of cells or none.
+    int32_t FirstWholeRow(const CLadderProgram& program) const;
+
     const std::vector<SelectionRecord>& Records() const { return records; }
     bool Empty() const { return records.empty(); }
     // For callers that list an item themselves (a copy at the cursor).

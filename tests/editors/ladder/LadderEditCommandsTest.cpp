@@ -275,6 +275,65 @@ TEST_F(LadderEditCommandsTest, PasteInInsertModePushesTheRowsDown) {
     EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[0], kTwoRungs[0], kTwoRungs[1], kLadderEditCommandsTrailing}));
 }
 
+// While rows are selected whole a paste starts at the step number of the top
+// one, so that it lands on the selected rows and never on the network below
+// the cursor that a downward drag leaves on its last row.
+TEST_F(LadderEditCommandsTest, APasteOverRowsSelectedWholeStartsAtTheTopOne) {
+    const Rows rows{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2",
+                    kLadderEditCommandsTrailing};
+    const struct {
+        const char* name;
+        int32_t copyFrom, copyTo; // columns copied of rows 0-1
+        int32_t first, last;      // rows selected whole for the paste
+        int32_t cursorRow;        // where the drag ended
+        bool insertMode;
+        Rows expected;
+    } cases[] = {
+        {"rows over themselves, dragged down", -1, 4, 0, 1, 1, false, rows},
+        {"rows over themselves, dragged up", -1, 4, 0, 1, 0, false, rows},
+        {"rows over the rows below, dragged down",
+         -1,
+         4,
+         1,
+         2,
+         2,
+         false,
+         {rows[0], rows[0], rows[1], rows[3]}},
+        {"rows over the rows below, dragged up", -1, 4, 1, 2, 1, false, {rows[0], rows[0], rows[1], rows[3]}},
+        {"inserted above the rows selected",
+         -1,
+         4,
+         1,
+         2,
+         2,
+         true,
+         {rows[0], rows[0], rows[1], rows[1], rows[2], rows[3]}},
+        {"contacts into the rows selected",
+         0,
+         0,
+         1,
+         2,
+         2,
+         false,
+         {rows[0], ". X:X0 - - - (:Y1", ". X:X1 - - - (:Y2", rows[3]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(rows);
+        if ((keys.InsertMode() != 0) != c.insertMode) keys.ToggleInsertMode();
+        Select(0, 1, c.copyFrom, c.copyTo);
+        ASSERT_TRUE(Run(Copy));
+        view.ClearSelection();
+        Select(c.first, c.last, -1, 4);
+        Cursor(c.cursorRow, -1);
+        ASSERT_TRUE(Run(Paste));
+        EXPECT_EQ(RowsNow(), c.expected);
+        EXPECT_TRUE(listener.refusals.empty());
+        EXPECT_TRUE(view.selection.Empty());
+        EXPECT_LADDER_CONSISTENT(view.program);
+    }
+}
+
 // A cut deletes exactly what it copied, and nothing when it copied nothing.
 TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
     const struct {

@@ -251,6 +251,46 @@ TEST_F(LadderViewEditing, NetworksPastedAfterAClickBelowTheProgramAreAddedAtTheE
     SaveScreenshot(window, QStringLiteral("ladder_view_rows_pasted_at_the_end"));
 }
 
+// Networks pasted over networks selected down the step-number column replace
+// the selected ones, whichever way the drag went; the cursor, left on the
+// row where the drag ended, does not move the paste onto the network below.
+TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
+    const struct {
+        const char* name;
+        int32_t dragFrom, dragTo; // the rows selected for the paste
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {"the copied rows at once, down", 0, 1, {0, 1, 2, 3}},
+        {"the copied rows at once, up", 1, 0, {0, 1, 2, 3}},
+        {"the rows below, down", 1, 2, {0, 0, 1, 3}},
+        {"the rows below, up", 2, 1, {0, 0, 1, 3}},
+    };
+    auto drag = [this](int32_t from, int32_t to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(from, -1));
+        QTest::mouseMove(view->viewport(), CellPoint(to, -1));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(to, -1));
+        ASSERT_FALSE(view->Selection().Empty());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLadderProgram& program = Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+        const std::vector<std::string> before = DescribeRows(program);
+        ASSERT_EQ(before.size(), 4u);
+        drag(0, 1);
+        Key(Qt::Key_C, Qt::ControlModifier);
+        if (c.dragFrom != 0 || c.dragTo != 1) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+            drag(c.dragFrom, c.dragTo);
+        }
+        Key(Qt::Key_V, Qt::ControlModifier);
+        std::vector<std::string> expected;
+        for (const int32_t row : c.expected)
+            expected.push_back(before[size_t(row)]);
+        EXPECT_EQ(DescribeRows(program), expected);
+        EXPECT_TRUE(view->Selection().Empty());
+    }
+}
+
 TEST_F(LadderViewEditing, ADragSelectsTheCellsItCrossesAndTheyPaintSelected) {
     CLadderProgram& program = Fill(kTwoRungs);
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
