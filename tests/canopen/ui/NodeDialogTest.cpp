@@ -587,7 +587,12 @@ TEST(NodePdoDialog, ANodeWithoutItsDeviceDescriptionKeepsWhatTheControllerGaveIt
     CNodePdoDlg dialog(nodes, 1);
     OpenNodeDialog(dialog, nodes);
     ClickRow(ListOf(dialog, CNodePdoDlg::kPdoListId), 0);
-    WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) { ClickOk(*editor); });
+    WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) {
+        ClickOk(*editor);
+        // A refused OK leaves the editor open: close it, so the test goes on.
+        EXPECT_FALSE(editor->isVisible());
+        if (editor->isVisible()) editor->reject();
+    });
     ClickButton(dialog, CNodePdoDlg::kMappingId);
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
