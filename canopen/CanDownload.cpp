@@ -2,6 +2,7 @@
 
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/CobIdClashes.h"
+#include "canopen/EdsDeviceLookups.h"
 #include "canopen/PdoMapLengths.h"
 #include "canopen/PdoPlacement.h"
 #include "canopen/PdoRules.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr uint32_t kCanAckBytes = 5;
 constexpr uint8_t kCanDownloadGroup = '0';
-constexpr int32_t kCanDigitLimit = 16; // a direction's bytes travel as one hexadecimal digit
 constexpr int32_t kCanLargestWord = 0xFFFF;
 
 CanMasterSettings CanMasterOf(const CNetworkNode& master) {
@@ -45,9 +45,24 @@ CanNodeSettings CanNodeOf(const CNetworkNode& node) {
     settings.furtherTime = uint16_t(node.consumerTime);
     settings.setting = uint8_t(node.monitoredNodeId);
     // The frame counts the EDS file's receive and transmit PDO objects by
-    // their direction flag.
+    // their direction flag. A node without its file (uploaded from a device
+    // the library lacks) has at least the PDOs up to the highest number it
+    // holds in each direction.
     for (const EdsPdoObject& offered : node.eds.pdoObjects)
         settings.objectLeadingValues.push_back(offered.direction);
+    if (!HasDeviceDescription(node.eds)) {
+        int32_t rxCount = 0;
+        int32_t txCount = 0;
+        for (const NodePdo& pdo : node.eds.nodePdos) {
+            if (pdo.direction != kRxDirection && pdo.direction != kTxDirection) continue;
+            const int32_t first = pdo.direction == kTxDirection ? kFirstTxPdoIndex : kFirstRxPdoIndex;
+            if (pdo.index < first || pdo.index >= first + kPdoSlotsPerDirection) continue;
+            int32_t& count = pdo.direction == kTxDirection ? txCount : rxCount;
+            count = std::max(count, pdo.index - first + 1);
+        }
+        settings.objectLeadingValues.insert(settings.objectLeadingValues.end(), size_t(rxCount), 1);
+        settings.objectLeadingValues.insert(settings.objectLeadingValues.end(), size_t(txCount), 0);
+    }
     for (const NodePdo& pdo : node.eds.nodePdos)
         settings.pdos.push_back({pdo.direction == kTxDirection, pdo.mappedLength});
     // A direction without data bytes lies on no W word: its start stays 0.
@@ -93,7 +108,7 @@ int32_t CanNodeRefusal(const CNetworkNode& node) {
         // no place on the W words.
         if (pdo.mappedLength > 0) (transmit ? hasTx : hasRx) = true;
     }
-    if (rxBytes >= kCanDigitLimit || txBytes >= kCanDigitLimit) return kMsgCanTooManyBytes;
+    if (rxBytes > kMaxNodeDirectionBytes || txBytes > kMaxNodeDirectionBytes) return kMsgCanTooManyBytes;
     // The start words say where the node's data lie on W words; -1 means
     // they were never placed, which matters only for a direction with data.
     if ((hasRx && node.rxDataStart < 0) || (hasTx && node.txDataStart < 0)) return kMsgCanNodeNotPlaced;
@@ -172,6 +187,9 @@ CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>
                           FormatMessageArgs(kMsgCanPdoTooLong,
                                             {node.nodeId, ShownPdoName(*pdo),
                                              int32_t(std::min<int64_t>(CarriedPdoBytes(*pdo), INT32_MAX))}));
+        // The gateway would write the data past the end of their area.
+        if (const PdoPlacementFault fault = PastEndFault(node); refusal == 0 && fault.message != 0)
+            return refuse(fault.message, node.nodeId, fault.text);
         if (refusal == 0 && !PlanCanSlave(station, node, plan.frames)) refusal = kMsgCanNodeInvalid;
         if (refusal != 0) return refuseNode(refusal, node.nodeId);
     }
@@ -180,6 +198,11 @@ CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>
         return refuse(
             kMsgCanDataOverlap, overlap.secondNodeId,
             FormatMessageArgs(kMsgCanDataOverlap, {overlap.firstNodeId, overlap.secondNodeId, overlap.row}));
+    // The node frame's starts and the PDO frames' addresses must name the
+    // same bytes.
+    for (size_t i = 1; i < nodes.size(); ++i)
+        if (const PdoPlacementFault fault = AddressFault(nodes[i]); fault.message != 0)
+            return refuse(fault.message, nodes[i].nodeId, fault.text);
     plan.frames.push_back({CanDownloadFrame::Kind::End, BuildCanDownloadEndFrame(station)});
     return plan;
 }

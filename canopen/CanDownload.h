@@ -10,10 +10,11 @@
 // the gateway cannot take (a PDO of more than 8 mapped objects, 16 or more
 // mapped bytes in one direction, more than 20 automatic SDOs or one of more
 // than 8 data bytes, a PDO of more than 8 bytes, PDOs not yet placed on W
-// words, a text that is no number) is refused by name, and nothing reaches
-// the controller. So are two nodes whose data share a byte of the W words,
-// and a network in which two PDOs share a COB-ID: the message names the
-// nodes and PDOs of each such COB-ID.
+// words, data running past the end of their area of W words or PDO
+// addresses that are not where the node's starts put them, a text that is
+// no number) is refused by name, and nothing reaches the controller. So are two nodes whose data share a byte
+// of the W words, and a network in which two PDOs share a COB-ID: the message names the nodes and PDOs of
+// each such COB-ID.
 //
 // Runs on the online worker; the frames go under LinkMutex(), so the monitor
 // never comes between them. The node list is a copy and is never changed.

@@ -20,6 +20,11 @@ std::string FindMappableObject(const EdsDevice& device, int32_t index, int32_t s
     return {};
 }
 
+bool HasDeviceDescription(const EdsDevice& device) {
+    return !device.edsLines.empty() || !device.pdoObjects.empty() || !device.mappableObjects.empty() ||
+           !device.objects.empty() || !device.edsObjects.empty();
+}
+
 namespace {
 
 // The object a section line names: "[iiii]" (sub-index -1: the object

@@ -16,6 +16,13 @@ namespace qv {
 // The position lists of the replace checks hold at most this many entries.
 inline constexpr size_t kMaxListedPdos = 100;
 
+// Whether anything of the device's EDS file is known: its lines, the PDOs
+// it offers, its mappable objects or its object list. A node uploaded or
+// scanned from a device whose file the library lacks knows its identity
+// alone; its PDOs are as the controller gave them, and no rule of a file
+// it does not have can judge their mapping.
+bool HasDeviceDescription(const EdsDevice& device);
+
 // The parameter name of the first mappable object with that index and
 // sub-index, its byte size stored into size; "" with size untouched when
 // there is none.

@@ -67,15 +67,17 @@ int32_t CompactMappingSlot(std::string_view section) {
     return MappingSlot(std::string(section.substr(0, 5)) + "SUB0]");
 }
 
-// The COB-ID of a PDO from the values its section gives. A value
-// configured in the section stands over the default, except a plain number
-// configured where the default is given relative to the node id: that
-// names the COB-ID of the one node the file was configured for, flag bits
-// included, so every node takes the default's COB-ID of its own node id.
+// The COB-ID of a PDO from the values its section gives. Every node made
+// from the file adds its own node id to the COB-ID read here, whether the
+// default is written relative to $NODEID or as a plain base (0x200). A
+// value configured in the section stands over the default when it is
+// written relative to the node id too; a plain number configured beside a
+// default names the COB-ID of the one node the file was configured for,
+// flag bits included, so every node takes the default's COB-ID of its own
+// node id instead.
 std::optional<int32_t> PdoCobId(const std::optional<std::string>& defaultValue,
                                 const std::optional<std::string>& configured) {
-    if (configured && !(defaultValue && EdsNodeRelative(*defaultValue) && !EdsNodeRelative(*configured)))
-        return EdsCobId(*configured);
+    if (configured && (!defaultValue || EdsNodeRelative(*configured))) return EdsCobId(*configured);
     if (defaultValue) return EdsCobId(*defaultValue);
     return std::nullopt;
 }

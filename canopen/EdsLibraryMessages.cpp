@@ -1,5 +1,6 @@
 #include "canopen/EdsLibraryMessages.h"
 
+#include "canopen/DeviceUsers.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
@@ -34,8 +35,16 @@ enum : int32_t {
     UnreadableLibraryLine = 68757,
     NoIdentityReason = 68758,
     BadIdentityReason = 68759,
+    ExportWithoutFile = 68764,
+    UninstallQuestion = 68765,
+    UninstallLine = 68766,
+    UninstallLineUsed = 68767,
+    UninstallUsersKeep = 68768,
 };
 }
+
+// The separator of the node ids in a line of the uninstall question.
+constexpr int32_t kIdSeparatorText = 69466;
 
 int32_t FailureTextOf(EdsLibraryFailure::Kind kind) {
     using Kind = EdsLibraryFailure::Kind;
@@ -122,6 +131,32 @@ std::string EdsExportFailureMessage(const std::string& source, const std::string
     const bool read = result.failure == EdsExportResult::Failure::ReadSource;
     return Format(ResourceString(read ? FailureText::ExportRead : FailureText::ExportWrite).c_str(),
                   QuotedPath(read ? source : target).c_str(), result.reason.c_str());
+}
+
+std::string EdsExportWithoutFileMessage(int32_t nodeId, const std::string& nodeName) {
+    return FormatMessageArgs(FailureText::ExportWithoutFile, {nodeId, nodeName});
+}
+
+std::string EdsUninstallQuestion(const std::vector<EdsCatalogueEntry>& devices,
+                                 const std::vector<CNetworkNode>& nodes) {
+    std::string lines;
+    bool used = false;
+    for (const EdsCatalogueEntry& device : devices) {
+        if (!lines.empty()) lines += '\n';
+        const std::vector<int32_t> users = NodesUsingDevice(nodes, device);
+        const std::string file = PathFileName(device.edsPath);
+        if (users.empty()) {
+            lines += FormatMessageArgs(FailureText::UninstallLine, {device.productName, file});
+            continue;
+        }
+        used = true;
+        std::string ids;
+        for (int32_t id : users)
+            ids += (ids.empty() ? std::string() : ResourceString(kIdSeparatorText)) + std::to_string(id);
+        lines += FormatMessageArgs(FailureText::UninstallLineUsed, {device.productName, file, ids});
+    }
+    if (used) lines += '\n' + ResourceString(FailureText::UninstallUsersKeep);
+    return FormatMessageArgs(FailureText::UninstallQuestion, {lines});
 }
 
 } // namespace qv

@@ -5,6 +5,9 @@
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsFileExport.h"
 #include "canopen/EdsInstaller.h"
+#include "document/CNetworkNode.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -35,5 +38,14 @@ std::string EdsUnreadableLibraryMessage(const std::vector<UnreadableLibraryDevic
 // file or the target, whichever failed, and why.
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,
                                     const EdsExportResult& result);
+// The message for an EDS export of a node that has no EDS file of the
+// library (its device uninstalled, or never installed): the node's id and
+// name.
+std::string EdsExportWithoutFileMessage(int32_t nodeId, const std::string& nodeName);
+// The question put before devices leave the library: a line each, the
+// device's product name and EDS file, and the ids of the network's nodes
+// that use it; when any does, that they keep their configuration.
+std::string EdsUninstallQuestion(const std::vector<EdsCatalogueEntry>& devices,
+                                 const std::vector<CNetworkNode>& nodes);
 
 } // namespace qv

@@ -47,7 +47,7 @@ struct EdsWizardInputs {
     int32_t sourceKind = EdsSourceKind::OneFile;
     bool sourceChosen = false;           // the source page names a file or folder
     bool defaultPictureReadable = false; // eds/bmp/UnknownDevice.bmp can be read
-    bool deviceChosen = false;           // the uninstall page has a device selected
+    bool deviceChosen = false;           // the uninstall page has a device ticked
 };
 
 class EdsWizardFlow {

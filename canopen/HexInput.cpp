@@ -36,7 +36,7 @@ uint32_t LeadingHexValue(const std::string& text) {
 
 std::optional<int32_t> CobIdFromText(const std::string& text) {
     const uint32_t value = LeadingHexValue(text);
-    if (value > uint32_t(kMaxCobId)) return std::nullopt;
+    if (!IsValidCobId(value)) return std::nullopt;
     return int32_t(value);
 }
 

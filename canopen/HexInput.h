@@ -20,8 +20,9 @@ std::optional<std::string> FilterHexInput(const std::string& text, size_t maxLen
 // stops at the first other character; none gives 0).
 uint32_t LeadingHexValue(const std::string& text);
 
-// A COB-ID text as the PDO properties give it back: its leading hexadecimal
-// digits, accepted only up to 7FF, the largest COB-ID of the bus.
+// A COB-ID text as the PDO properties and the master's SYNC give it back:
+// its leading hexadecimal digits, accepted only from 1 to 7FE
+// (IsValidCobId).
 std::optional<int32_t> CobIdFromText(const std::string& text);
 
 } // namespace qv

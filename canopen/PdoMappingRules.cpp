@@ -25,14 +25,26 @@ std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappabl
 
 // The mapped length grows or shrinks by the bytes the change of entries
 // fills or frees: entries of single bits share their bytes.
-bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object) {
+namespace {
+
+PdoMapEntry MapEntryOfObject(const EdsMappableObject& object) {
+    return {object.index, object.subIndex, object.parameterName, int32_t(MappedBits(object)), object.size};
+}
+
+} // namespace
+
+int64_t MappedLengthWith(const std::vector<PdoMapEntry>& entries, int32_t mappedLength,
+                         const EdsMappableObject& object) {
     std::vector<PdoMapEntry> added = entries;
-    added.push_back(
-        {object.index, object.subIndex, object.parameterName, int32_t(MappedBits(object)), object.size});
-    const int64_t length = int64_t(mappedLength) + MappedBytes(added) - MappedBytes(entries);
+    added.push_back(MapEntryOfObject(object));
+    return int64_t(mappedLength) + MappedBytes(added) - MappedBytes(entries);
+}
+
+bool AddMapEntry(std::vector<PdoMapEntry>& entries, int32_t& mappedLength, const EdsMappableObject& object) {
+    const int64_t length = MappedLengthWith(entries, mappedLength, object);
     if (length > kMaxPdoBytes) return false;
     mappedLength = int32_t(length);
-    entries = std::move(added);
+    entries.push_back(MapEntryOfObject(object));
     return true;
 }
 

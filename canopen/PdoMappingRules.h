@@ -16,6 +16,11 @@ namespace qv {
 std::vector<EdsMappableObject> MappableForDirection(const std::vector<EdsMappableObject>& mappable,
                                                     const std::string& direction);
 
+// The PDO's mapped length once the object is appended: the bytes its
+// entries fill then, counted as AddMapEntry counts them.
+int64_t MappedLengthWith(const std::vector<PdoMapEntry>& entries, int32_t mappedLength,
+                         const EdsMappableObject& object);
+
 // Appends the object as a new entry of the bits it is mapped with (a
 // BOOLEAN one bit, as its EDS file says) and adds the bytes it fills to the
 // mapped length; false, with nothing changed, when the PDO would then carry

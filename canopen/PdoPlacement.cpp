@@ -14,12 +14,17 @@ namespace qv {
 
 namespace {
 
-constexpr int32_t kMovedText = 69471;      // a node placed anew
-constexpr int32_t kTakenOutText = 69472;   // a node taken out
-constexpr int32_t kMovesMessage = 69473;   // the lines of both
-constexpr int32_t kMovedTwiceText = 69479; // a node placed anew in both areas
-constexpr int32_t kBothBytesNote = 69476;  // a word's two labels
-constexpr int32_t kHighByteNote = 69477;   // a label on the high byte only
+constexpr int32_t kMovedText = 69471;           // a node placed anew
+constexpr int32_t kTakenOutText = 69472;        // a node taken out
+constexpr int32_t kMovesMessage = 69473;        // the lines of both
+constexpr int32_t kMovedTwiceText = 69479;      // a node placed anew in both areas
+constexpr int32_t kBothBytesNote = 69476;       // a word's two labels
+constexpr int32_t kHighByteNote = 69477;        // a label on the high byte only
+constexpr int32_t kLowByteNote = 69493;         // a label on the low byte only
+constexpr int32_t kPastEndMovedText = 69498;    // data past the area's end placed anew
+constexpr int32_t kPastEndTakenOutText = 69499; // data past the area's end taken out
+constexpr int32_t kReaddressedText = 69488;     // addresses made to follow the starts
+constexpr int32_t kStoredPlacesMessage = 69489; // the lines, when any is not an overlap
 
 // The rows of one PDO, a label for each byte of its data: the first named
 // entry whose bits lie in that byte, else (a dummy entry, an object without
@@ -49,38 +54,152 @@ std::vector<std::string> PdoLabels(const CNetworkNode& node, const char* directi
     return labels;
 }
 
+// The bytes of the node's data of one direction on the W words.
+int64_t DirectionBytes(const CNetworkNode& node, bool input) {
+    int64_t bytes = 0;
+    for (const NodePdo& pdo : node.eds.nodePdos)
+        if (pdo.direction == (input ? "Tx" : "Rx")) bytes += PlacedPdoBytes(pdo);
+    return bytes;
+}
+
+// Whether data of that many bytes from the start (a row, -1 for none) run
+// past the end of their area.
+bool RunsPastEnd(int32_t start, int64_t bytes) {
+    return start >= 0 && bytes > 0 && int64_t(start) + bytes > kPdoAreaRows;
+}
+
+// The byte a PLC address names: "W5_H", "W1000_L"; outside both areas its
+// number, "1234h".
+std::string AddressRowName(int32_t address) {
+    const int64_t byte = int64_t(address) - kPdoAddressBase;
+    for (const bool input : {false, true}) {
+        const int64_t row = byte - (input ? kPdoInputByteBase : kPdoOutputByteBase);
+        if (row >= 0 && row < kPdoAreaRows) return PdoPlacement::RowName(int32_t(row), input);
+    }
+    return Format("%Xh", unsigned(address));
+}
+
+// The first PDO with data in a placed direction whose PLC address is not the
+// one its node's start gives it, and that address; none when all are.
+const NodePdo* MisaddressedPdo(const CNetworkNode& node, int32_t& expected) {
+    const std::vector<int32_t> addresses = PdoDataAddresses(node);
+    for (size_t k = 0; k < node.eds.nodePdos.size(); ++k) {
+        const NodePdo& pdo = node.eds.nodePdos[k];
+        const bool placed = (pdo.direction == "Rx" && node.rxDataStart >= 0) ||
+                            (pdo.direction == "Tx" && node.txDataStart >= 0);
+        if (!placed || PlacedPdoBytes(pdo) == 0 || pdo.dataAddress == addresses[k]) continue;
+        expected = addresses[k];
+        return &pdo;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int32_t PlacedPdoBytes(const NodePdo& pdo) {
     return std::clamp(pdo.mappedLength, 0, kPdoAreaRows);
 }
 
+std::vector<int32_t> PdoDataAddresses(const CNetworkNode& node) {
+    std::vector<int32_t> addresses;
+    // Wide sums: the starts and lengths come from the project file as
+    // stored.
+    int64_t outputOffset = 0, inputOffset = 0;
+    for (const NodePdo& pdo : node.eds.nodePdos) {
+        const bool input = pdo.direction == "Tx";
+        if (!input && pdo.direction != "Rx") {
+            addresses.push_back(pdo.dataAddress);
+            continue;
+        }
+        const int32_t start = input ? node.txDataStart : node.rxDataStart;
+        int64_t& offset = input ? inputOffset : outputOffset;
+        // A direction without placed data, and a PDO without data, have no
+        // bytes to point at.
+        addresses.push_back(start < 0 || PlacedPdoBytes(pdo) == 0
+                                ? 0
+                                : int32_t(int64_t(kPdoAddressBase) +
+                                          (input ? kPdoInputByteBase : kPdoOutputByteBase) + start + offset));
+        offset += PlacedPdoBytes(pdo);
+    }
+    return addresses;
+}
+
+PdoPlacementFault PastEndFault(const CNetworkNode& node) {
+    for (const bool input : {false, true}) {
+        const int32_t start = input ? node.txDataStart : node.rxDataStart;
+        const int64_t bytes = DirectionBytes(node, input);
+        if (RunsPastEnd(start, bytes))
+            return {kMsgCanDataPastEnd,
+                    FormatMessageArgs(kMsgCanDataPastEnd, {node.nodeId, input ? "Tx" : "Rx", int32_t(bytes),
+                                                           PdoPlacement::RowName(start, input),
+                                                           PdoPlacement::RowName(kPdoAreaRows - 1, input)})};
+    }
+    return {};
+}
+
+PdoPlacementFault AddressFault(const CNetworkNode& node) {
+    int32_t expected = 0;
+    if (const NodePdo* pdo = MisaddressedPdo(node, expected))
+        return {kMsgCanAddressAstray,
+                FormatMessageArgs(kMsgCanAddressAstray,
+                                  {node.nodeId, ShownPdoName(*pdo), AddressRowName(pdo->dataAddress),
+                                   AddressRowName(expected)})};
+    return {};
+}
+
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal) {
     if (refusal.message == kMsgPlaceBlockUsed)
         return Format(ResourceString(kMsgPlaceBlockUsed).c_str(), refusal.firstWord, refusal.lastWord);
-    if (refusal.message == kMsgPlacePdoTooLong)
-        return FormatMessageArgs(kMsgPlacePdoTooLong, {refusal.nodeId, refusal.pdoName, refusal.bytes});
+    if (refusal.message == kMsgPlacePdoTooLong || refusal.message == kMsgPlaceDirectionTooLong)
+        return FormatMessageArgs(refusal.message, {refusal.nodeId, refusal.pdoName, refusal.bytes});
     return ResourceString(refusal.message);
 }
 
+namespace {
+
+// The line of one area of a node's move, a line of its own: data that ran
+// past the end of their area, or lay on another node's.
+std::string MovedAreaLine(int32_t nodeId, const PdoPlacementMove::Area& area) {
+    if (area.pastEnd) {
+        if (area.newRow.empty())
+            return FormatMessageArgs(kPastEndTakenOutText, {nodeId, area.sharedRow, nodeId});
+        return FormatMessageArgs(kPastEndMovedText, {nodeId, area.sharedRow, nodeId, area.newRow});
+    }
+    if (area.newRow.empty())
+        return FormatMessageArgs(kTakenOutText, {nodeId, area.otherNodeId, area.sharedRow, nodeId});
+    return FormatMessageArgs(kMovedText, {nodeId, area.otherNodeId, area.sharedRow, nodeId, area.newRow});
+}
+
+} // namespace
+
 std::string PdoPlacementMovesText(const std::vector<PdoPlacementMove>& moves) {
     std::string lines;
-    for (const PdoPlacementMove& move : moves) {
-        if (move.areas.empty()) continue;
+    bool overlapsOnly = true;
+    const auto addLine = [&lines](const std::string& line) {
         if (!lines.empty()) lines += '\n';
+        lines += line;
+    };
+    for (const PdoPlacementMove& move : moves) {
+        if (move.readdressed) {
+            overlapsOnly = false;
+            addLine(FormatMessageArgs(kReaddressedText, {move.nodeId}));
+            continue;
+        }
+        if (move.areas.empty()) continue;
+        const bool pastEnd = std::any_of(move.areas.begin(), move.areas.end(),
+                                         [](const PdoPlacementMove::Area& area) { return area.pastEnd; });
+        overlapsOnly = overlapsOnly && !pastEnd;
         const PdoPlacementMove::Area& first = move.areas.front();
-        if (move.TakenOut())
-            lines += FormatMessageArgs(kTakenOutText,
-                                       {move.nodeId, first.otherNodeId, first.sharedRow, move.nodeId});
-        else if (move.areas.size() == 1)
-            lines += FormatMessageArgs(
-                kMovedText, {move.nodeId, first.otherNodeId, first.sharedRow, move.nodeId, first.newRow});
-        else
-            lines += FormatMessageArgs(kMovedTwiceText, {move.nodeId, first.otherNodeId, first.sharedRow,
-                                                         move.areas[1].otherNodeId, move.areas[1].sharedRow,
-                                                         move.nodeId, first.newRow, move.areas[1].newRow});
+        if (pastEnd || move.areas.size() == 1) {
+            for (const PdoPlacementMove::Area& area : move.areas)
+                addLine(MovedAreaLine(move.nodeId, area));
+        } else {
+            addLine(FormatMessageArgs(kMovedTwiceText, {move.nodeId, first.otherNodeId, first.sharedRow,
+                                                        move.areas[1].otherNodeId, move.areas[1].sharedRow,
+                                                        move.nodeId, first.newRow, move.areas[1].newRow}));
+        }
     }
-    return FormatMessageArgs(kMovesMessage, {lines});
+    return FormatMessageArgs(overlapsOnly ? kMovesMessage : kStoredPlacesMessage, {lines});
 }
 
 PdoDataOverlap FindPdoDataOverlap(const std::vector<CNetworkNode>& nodes) {
@@ -96,9 +215,7 @@ PdoDataOverlap FindPdoDataOverlap(const std::vector<CNetworkNode>& nodes) {
         for (size_t i = 1; i < nodes.size(); ++i) {
             const CNetworkNode& node = nodes[i];
             const int32_t start = input ? node.txDataStart : node.rxDataStart;
-            int64_t bytes = 0;
-            for (const NodePdo& pdo : node.eds.nodePdos)
-                if (pdo.direction == (input ? "Tx" : "Rx")) bytes += PlacedPdoBytes(pdo);
+            const int64_t bytes = DirectionBytes(node, input);
             if (start < 0 || bytes == 0) continue;
             for (const Span& before : spans) {
                 const int64_t shared = std::max<int64_t>(before.from, start);
@@ -136,12 +253,14 @@ PdoPlacement::PdoPlacement(const std::vector<CNetworkNode>& nodes)
 void PdoPlacement::SettleStoredNodes() {
     // Stored starts are written back as they are, but never past the area
     // nor over a label already placed: a node whose rows meet an earlier
-    // node's is noted with the first row they share and that node.
+    // node's is noted with the first row they share and that node, one
+    // whose rows run past the area with the area's last row.
     struct Clash {
         size_t node;
         bool input;
         int32_t otherNodeId;
         int32_t row;
+        bool pastEnd = false;
     };
     std::vector<Clash> clashes;
     std::vector<int32_t> owners[2] = {std::vector<int32_t>(size_t(kPdoAreaRows)),
@@ -152,7 +271,11 @@ void PdoPlacement::SettleStoredNodes() {
             const int32_t start = input ? node.txDataStart : node.rxDataStart;
             const std::vector<std::string> labels = input ? BuildTxLabels(node) : BuildRxLabels(node);
             std::vector<std::string>& rows = input ? m_input : m_output;
-            if (start < 0 || start >= kPdoAreaRows || labels.empty()) continue;
+            if (start < 0 || labels.empty()) continue;
+            if (RunsPastEnd(start, int64_t(labels.size()))) {
+                clashes.push_back({i, input, 0, kPdoAreaRows - 1, true});
+                continue;
+            }
             const size_t end = std::min(rows.size(), size_t(start) + labels.size());
             const auto taken = std::find_if(rows.begin() + start, rows.begin() + std::ptrdiff_t(end),
                                             [](const std::string& row) { return !row.empty(); });
@@ -183,7 +306,8 @@ void PdoPlacement::SettleStoredNodes() {
             if (move.TakenOut()) continue;
             const std::vector<std::string> labels = clash.input ? BuildTxLabels(node) : BuildRxLabels(node);
             std::vector<std::string>& rows = clash.input ? m_input : m_output;
-            PdoPlacementMove::Area area{clash.otherNodeId, RowName(clash.row, clash.input), {}};
+            PdoPlacementMove::Area area{
+                clash.otherNodeId, RowName(clash.row, clash.input), {}, clash.pastEnd};
             start = FirstFit(rows, labels.size());
             if (start >= 0) {
                 WriteLabels(rows, start, labels);
@@ -199,6 +323,16 @@ void PdoPlacement::SettleStoredNodes() {
     std::sort(takenOut.begin(), takenOut.end(), std::greater<>());
     for (size_t i : takenOut)
         TakeBack(i);
+    // A node left where it was stored whose PDOs' PLC addresses point
+    // elsewhere: its addresses are made to follow its starts, as the W
+    // notes do.
+    for (const CNetworkNode& node : m_mapped) {
+        int32_t expected = 0;
+        const bool moved = std::any_of(m_moves.begin(), m_moves.end(), [&node](const PdoPlacementMove& move) {
+            return move.nodeId == node.nodeId;
+        });
+        if (!moved && MisaddressedPdo(node, expected)) m_moves.push_back({node.nodeId, {}, true});
+    }
 }
 
 std::string PdoPlacement::RowName(int32_t row, bool input) {
@@ -246,6 +380,14 @@ PdoPlacementRefusal PdoPlacement::Place(size_t i, bool blocksByNodeId) {
                 ShownPdoName(*pdo),
                 int32_t(std::min<int64_t>(CarriedPdoBytes(*pdo), INT32_MAX))};
     const auto rx = BuildRxLabels(node), tx = BuildTxLabels(node);
+    // The gateway takes a node's bytes of each direction as one hexadecimal
+    // digit: the download would refuse more.
+    const auto tooLong = [&node, &rx, &tx]() -> PdoPlacementRefusal {
+        for (const auto& [labels, direction] : {std::pair{&rx, "Rx"}, std::pair{&tx, "Tx"}})
+            if (labels->size() > size_t(kMaxNodeDirectionBytes))
+                return {kMsgPlaceDirectionTooLong, 0, 0, node.nodeId, direction, int32_t(labels->size())};
+        return {};
+    };
     int32_t rxStart = -1, txStart = -1;
     if (blocksByNodeId) {
         // A node's data must stay inside its own block of 60 rows.
@@ -256,8 +398,10 @@ PdoPlacementRefusal PdoPlacement::Place(size_t i, bool blocksByNodeId) {
         if (!RowsFree(m_output, block, kPdoBlockRows)) return {kMsgPlaceBlockUsed, firstWord, lastWord};
         if (!RowsFree(m_input, block, kPdoBlockRows))
             return {kMsgPlaceBlockUsed, 1000 + firstWord, 1000 + lastWord};
+        if (const PdoPlacementRefusal refusal = tooLong(); refusal.message != 0) return refusal;
         rxStart = txStart = block;
     } else {
+        if (const PdoPlacementRefusal refusal = tooLong(); refusal.message != 0) return refusal;
         if (!rx.empty() && (rxStart = FirstFit(m_output, rx.size())) < 0) return {kMsgPlaceNoRoom};
         if (!tx.empty() && (txStart = FirstFit(m_input, tx.size())) < 0) return {kMsgPlaceNoRoom};
     }
@@ -293,26 +437,9 @@ void PdoPlacement::Apply(std::vector<CNetworkNode>& nodes) const {
             node.mapped = 1;
             node.rxDataStart = copy.rxDataStart;
             node.txDataStart = copy.txDataStart;
-            // Wide sums: the starts and lengths come from the project file
-            // as stored.
-            int64_t outputOffset = 0, inputOffset = 0;
-            for (NodePdo& pdo : node.eds.nodePdos) {
-                // A direction without placed data, and a PDO without data,
-                // have no bytes to point at.
-                if (pdo.direction == "Rx") {
-                    pdo.dataAddress = node.rxDataStart < 0 || PlacedPdoBytes(pdo) == 0
-                                          ? 0
-                                          : int32_t(int64_t(kPdoAddressBase) + kPdoOutputByteBase +
-                                                    node.rxDataStart + outputOffset);
-                    outputOffset += PlacedPdoBytes(pdo);
-                } else if (pdo.direction == "Tx") {
-                    pdo.dataAddress = node.txDataStart < 0 || PlacedPdoBytes(pdo) == 0
-                                          ? 0
-                                          : int32_t(int64_t(kPdoAddressBase) + kPdoInputByteBase +
-                                                    node.txDataStart + inputOffset);
-                    inputOffset += PlacedPdoBytes(pdo);
-                }
-            }
+            const std::vector<int32_t> addresses = PdoDataAddresses(node);
+            for (size_t k = 0; k < addresses.size(); ++k)
+                node.eds.nodePdos[k].dataAddress = addresses[k];
         }
         for (const CNetworkNode& copy : m_available)
             if (copy.nodeId == node.nodeId)
@@ -325,8 +452,9 @@ void PdoPlacement::WriteNotes(CDeviceCommentStore& notes) const {
     CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
     if (table == nullptr) table = notes.AddTable(kWNotesClassKey);
     const auto note = [](const std::string& low, const std::string& high) {
-        if (high.empty() || high == low) return low;
+        if (high == low) return low;
         if (low.empty()) return FormatMessageArgs(kHighByteNote, {high});
+        if (high.empty()) return FormatMessageArgs(kLowByteNote, {low});
         return FormatMessageArgs(kBothBytesNote, {low, high});
     };
     for (int32_t n = 0; n < kPdoAreaRows / 2; ++n) {

@@ -12,7 +12,10 @@
 // network, WriteNotes the labels into the W notes. Nothing is ever written
 // over another node's label: a node that finds no room is refused, and a
 // node stored on another's bytes (a project saved when the placement
-// counted fewer bytes for a PDO) is placed anew or taken out, and said so.
+// counted fewer bytes for a PDO) or running past the end of its area (a
+// file edited or damaged) is placed anew or taken out, and said so. The
+// starts are where a node's data lie: PDO addresses stored otherwise are
+// made to follow them, and said so.
 #include "document/CNetworkNode.h"
 
 #include <cstdint>
@@ -36,9 +39,18 @@ inline constexpr int32_t kMsgPlaceNoRoom = 69451;
 inline constexpr int32_t kMsgPlaceBlockTooLong = 69452;
 // A PDO of more than 8 bytes: the node, the PDO and its bytes.
 inline constexpr int32_t kMsgPlacePdoTooLong = 69470;
+// More than 15 bytes in one direction: the node, the direction, its bytes.
+inline constexpr int32_t kMsgPlaceDirectionTooLong = 69494;
+// The download's refusals of a node whose data run past their area (the
+// node, the direction, its bytes, the start and the area's last byte) and
+// of a PDO whose PLC address is not where its node's start puts it (the
+// node, the PDO, the byte its address names and the byte of the start).
+inline constexpr int32_t kMsgCanDataPastEnd = 69496;
+inline constexpr int32_t kMsgCanAddressAstray = 69497;
 
 // A refusal: the message and, for 63046, the first and last W number; for
-// a PDO too long, the node, the PDO and its bytes.
+// a PDO too long, the node, the PDO and its bytes; for a direction too
+// long, the node, the direction ("Rx", "Tx") and its bytes.
 struct PdoPlacementRefusal {
     int32_t message = 0;
     int32_t firstWord = 0;
@@ -51,21 +63,26 @@ struct PdoPlacementRefusal {
 // The message box text of a refusal.
 std::string PdoPlacementRefusalText(const PdoPlacementRefusal& refusal);
 
-// A node stored on bytes that a node before it in the network holds: in
-// each area where it was, the other node, the first byte both held and
-// where its data of that area now start (first fit); or, when one of its
-// areas found no room, that area alone with newRow empty: the node was
-// taken out of the placement.
+// A node stored on bytes that a node before it in the network holds, or
+// whose data ran past the end of their area (W999, W1999): in each area
+// where it was, the other node and the first byte both held (or, past the
+// end, the area's last byte) and where its data of that area now start
+// (first fit); or, when one of its areas found no room, that area alone with
+// newRow empty: the node was taken out of the placement. A node whose
+// places were sound but whose PDOs' PLC addresses did not follow them has
+// no areas and is readdressed: its addresses now follow its starts.
 struct PdoPlacementMove {
     struct Area {
         int32_t otherNodeId = 0;
-        std::string sharedRow; // the first byte both held, "W1001_H"
+        std::string sharedRow; // the first byte both held, "W1001_H"; past the end: "W999_H"
         std::string newRow;
+        bool pastEnd = false; // the data ran past the end of the area
 
         bool operator==(const Area&) const = default;
     };
     int32_t nodeId = 0;
     std::vector<Area> areas; // output before input
+    bool readdressed = false;
 
     bool TakenOut() const { return areas.size() == 1 && areas[0].newRow.empty(); }
     bool operator==(const PdoPlacementMove&) const = default;
@@ -88,6 +105,30 @@ PdoDataOverlap FindPdoDataOverlap(const std::vector<CNetworkNode>& nodes);
 // the device sends or receives (dummy entries and entries of single bits
 // included); a stored length outside the area counts as 0 or the area.
 int32_t PlacedPdoBytes(const NodePdo& pdo);
+
+// The PLC address of each of the node's PDOs, in list order, with the
+// node's data from its Rx and Tx starts: an "Rx" PDO's first byte in the
+// output area, a "Tx" PDO's in the input area, each direction's PDOs one
+// after the other; 0 for a PDO without data or of a direction not placed;
+// a PDO of another direction keeps its own.
+std::vector<int32_t> PdoDataAddresses(const CNetworkNode& node);
+
+// The download's refusals of a node stored with its data in the wrong
+// place (a file edited or damaged): the message and its text naming the
+// node; message 0 when the places are sound. PastEndFault: the node's data
+// of a direction run past the end of their area (W999, W1999).
+// AddressFault: a PDO with data has a PLC address other than where its
+// node's start puts it.
+struct PdoPlacementFault {
+    int32_t message = 0;
+    std::string text;
+};
+PdoPlacementFault PastEndFault(const CNetworkNode& node);
+PdoPlacementFault AddressFault(const CNetworkNode& node);
+
+// A node carries at most this many bytes in one direction: the gateway
+// takes a node's bytes of each direction as one hexadecimal digit.
+inline constexpr int32_t kMaxNodeDirectionBytes = 15;
 
 // The labels of a node's output ("Rx") and input ("Tx") data bytes, in the
 // order of its PDOs: one per byte of each PDO, labelled with the first named
@@ -117,7 +158,8 @@ public:
     // Takes mapped node i back into the available nodes.
     void TakeBack(size_t i);
 
-    // The stored nodes that lay on another's bytes, in network order.
+    // The stored nodes that lay on another's bytes or ran past their area,
+    // in network order, then those readdressed.
     const std::vector<PdoPlacementMove>& Moves() const { return m_moves; }
 
     // The placement into the network: every node unmapped first, then the
@@ -131,7 +173,9 @@ public:
 
 private:
     // Writes the labels of the stored nodes at their starts; those stored
-    // on bytes an earlier node holds are placed anew after the others.
+    // on bytes an earlier node holds, or running past their area, are
+    // placed anew after the others; the PDO addresses of the rest are
+    // checked against their starts.
     void SettleStoredNodes();
     // Empties the rows from start that hold the labels, no other.
     static void ClearLabels(std::vector<std::string>& rows, int32_t start,

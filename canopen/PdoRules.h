@@ -15,9 +15,19 @@ namespace qv {
 inline constexpr int32_t kFirstRxPdoIndex = 0x1400;
 inline constexpr int32_t kFirstTxPdoIndex = 0x1800;
 inline constexpr int32_t kPdoMappingOffset = 0x200;
+// A node has at most 8 receive and 8 transmit PDOs.
+inline constexpr int32_t kPdoSlotsPerDirection = 8;
 // The largest COB-ID and node id of the bus.
 inline constexpr int32_t kMaxCobId = 0x7FF;
 inline constexpr int32_t kMaxNodeId = 127;
+// The COB-IDs a user may give a PDO or the SYNC object: 0 names no
+// identifier (and is NMT's), and 7FF is none either, as the COB-ID of an
+// offered PDO says.
+inline constexpr int32_t kFirstValidCobId = 1;
+inline constexpr int32_t kLastValidCobId = 0x7FE;
+inline constexpr bool IsValidCobId(int64_t cobId) {
+    return cobId >= kFirstValidCobId && cobId <= kLastValidCobId;
+}
 // A PDO carries at most 8 bytes.
 inline constexpr int32_t kMaxPdoBytes = 8;
 
@@ -62,6 +72,7 @@ int32_t InsertPdoInOrder(std::vector<NodePdo>& pdos, NodePdo pdo);
 
 // The list positions of the configured PDOs whose object index no offered
 // PDO has (at most 100 are noted).
-std::vector<int32_t> FindUnofferedPdos(const std::vector<NodePdo>& pdos, const std::vector<EdsPdoObject>& offered);
+std::vector<int32_t> FindUnofferedPdos(const std::vector<NodePdo>& pdos,
+                                       const std::vector<EdsPdoObject>& offered);
 
 } // namespace qv

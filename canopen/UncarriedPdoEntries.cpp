@@ -80,6 +80,7 @@ std::string UncarriedEntriesMessage(int32_t nodeId, const std::string& deviceNam
 }
 
 std::string LeaveOutUncarriedEntries(CNetworkNode& node) {
+    if (!HasDeviceDescription(node.eds)) return {};
     const std::vector<UncarriedEntry> leftOut =
         LeaveOutUncarriedEntries(node.eds.nodePdos, node.eds.mappableObjects, node.eds.edsLines);
     return UncarriedEntriesMessage(node.nodeId, node.eds.productName, leftOut);
@@ -88,6 +89,7 @@ std::string LeaveOutUncarriedEntries(CNetworkNode& node) {
 std::string UncarriedEntriesRefusal(const std::vector<CNetworkNode>& nodes) {
     // Index 0 is the master, whose list holds no PDOs of a device.
     for (size_t i = 1; i < nodes.size(); ++i) {
+        if (!HasDeviceDescription(nodes[i].eds)) continue;
         std::vector<NodePdo> pdos = nodes[i].eds.nodePdos;
         const std::vector<UncarriedEntry> found =
             LeaveOutUncarriedEntries(pdos, nodes[i].eds.mappableObjects, nodes[i].eds.edsLines);

@@ -44,12 +44,14 @@ std::vector<UncarriedEntry> LeaveOutUncarriedEntries(std::vector<NodePdo>& pdos,
 std::string UncarriedEntriesMessage(int32_t nodeId, const std::string& deviceName,
                                     const std::vector<UncarriedEntry>& leftOut);
 
-// Both for a node's configured PDOs against its own description.
+// Both for a node's configured PDOs against its own description; a node
+// without one (HasDeviceDescription) keeps its mapping whole.
 std::string LeaveOutUncarriedEntries(CNetworkNode& node);
 
 // A network stored before the rule held may still carry such entries: the
 // download refuses it with this message, naming the first node that maps
-// them and each entry; empty when no node does.
+// them and each entry; empty when no node does. A node without a device
+// description is not judged: its mapping is the controller's own.
 std::string UncarriedEntriesRefusal(const std::vector<CNetworkNode>& nodes);
 
 } // namespace qv

@@ -38,7 +38,8 @@ void MainFrameDeviceLibrary::FillEdsTree() {
 void MainFrameDeviceLibrary::OnEdsWizard() {
     // The folder chooser starts beside the program.
     CEdsWizardDlg wizard(
-        m_library, [this] { FillEdsTree(); }, TrashFolder(), ExecutableDir(), &m_window);
+        m_library, m_window.Frame().Records().canNodes, [this] { FillEdsTree(); }, TrashFolder(),
+        ExecutableDir(), &m_window);
     wizard.exec();
 }
 

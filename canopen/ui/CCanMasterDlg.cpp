@@ -1,8 +1,11 @@
 #include "canopen/ui/CCanMasterDlg.h"
 
+#include "canopen/HexInput.h"
 #include "canopen/NetworkNodeList.h"
+#include "canopen/NodeSettings.h"
 #include "canopen/PdoRules.h"
 #include "canopen/ui/FieldRefusal.h"
+#include "canopen/ui/HexEditValidator.h"
 #include "canopen/ui/NodeDialogTexts.h"
 #include "controls/ui/CodePageLimitValidator.h"
 #include "platform/qt/QtControls.h"
@@ -67,6 +70,8 @@ CCanMasterDlg::CCanMasterDlg(const std::vector<CNetworkNode>& nodes, QWidget* pa
     syncGrid->addWidget(MakeControl<QLabel>(sync, kSyncCobIdLabel), 0, 0);
     auto* syncCobId = MakeControl<QLineEdit>(sync, kSyncCobIdId);
     syncCobId->setFixedWidth(90);
+    // Hexadecimal, as every other COB-ID of the network's dialogs.
+    FilterHexWhileTyping(syncCobId, kSyncCobIdDigits);
     syncGrid->addWidget(syncCobId, 0, 1);
     syncGrid->addWidget(MakeControl<QLabel>(sync, kSyncPeriodLabel), 1, 0);
     auto* period = MakeControl<QLineEdit>(sync, kSyncPeriodId);
@@ -95,13 +100,14 @@ CCanMasterDlg::CCanMasterDlg(const std::vector<CNetworkNode>& nodes, QWidget* pa
 void CCanMasterDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kNodeIdId, settings.nodeId);
     dx.MinMax(kNodeIdId, settings.nodeId, 1, kMaxNodeId);
-    dx.Text(kSyncCobIdId, settings.syncCobId);
+    dx.Text(kSyncCobIdId, m_syncCobIdText);
     dx.Text(kNameId, settings.name);
     dx.Text(kHeartbeatId, settings.heartbeatTime);
     dx.Text(kSyncPeriodId, settings.syncPeriod);
 }
 
 void CCanMasterDlg::OnInitDialog() {
+    m_syncCobIdText = HexText(settings.syncCobId);
     QtDialog::OnInitDialog();
     for (int32_t i = 0; i < kBaudRates; ++i)
         m_baud->addItem(ResourceText(kFirstBaudText + i));
@@ -111,6 +117,12 @@ void CCanMasterDlg::OnInitDialog() {
 void CCanMasterDlg::OnOK() {
     settings.baudIndex = m_baud->currentIndex();
     if (!UpdateData(true)) return;
+    const std::optional<int32_t> syncCobId = CobIdFromText(m_syncCobIdText);
+    if (!syncCobId) {
+        RefuseField(*this, kSyncCobIdId, kCobIdRangeMessage);
+        return;
+    }
+    settings.syncCobId = *syncCobId;
     // Only the slaves count: the master's own id is its to keep.
     if (NodeIdUsedByOther(m_nodes, 0, settings.nodeId)) {
         RefuseField(*this, kNodeIdId, kIdUsedMessage);

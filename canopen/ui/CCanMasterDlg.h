@@ -1,12 +1,14 @@
 #pragma once
 // The controller's own settings as bus master: node id, name, baud rate,
-// SYNC object and heartbeat. Works on a copy; the id must be free among the
-// slaves.
+// SYNC object (its COB-ID in hexadecimal) and heartbeat. Works on a copy;
+// the id must be free among the slaves.
 #include "canopen/NodeSettings.h"
 #include "document/CNetworkNode.h"
 #include "platform/qt/QtDialog.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -25,6 +27,9 @@ public:
         kBaudComboId = 1281
     };
     static constexpr int32_t kIdUsedMessage = 62986;
+    // The SYNC COB-ID is hexadecimal, from 1 to 7FE.
+    static constexpr int32_t kCobIdRangeMessage = 69009;
+    static constexpr size_t kSyncCobIdDigits = 3;
     // The name holds at most 90 bytes of the system code page.
     static constexpr int kMaxNameBytes = 90;
 
@@ -42,6 +47,7 @@ protected:
 private:
     const std::vector<CNetworkNode>& m_nodes;
     QComboBox* m_baud = nullptr;
+    std::string m_syncCobIdText;
 };
 
 } // namespace qv

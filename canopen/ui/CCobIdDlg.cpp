@@ -1,5 +1,6 @@
 #include "canopen/ui/CCobIdDlg.h"
 
+#include "canopen/CanGatewaySteps.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/NodeSettings.h"
 #include "canopen/PdoRules.h"
@@ -56,7 +57,8 @@ CCobIdDlg::CCobIdDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeIndex, 
 void CCobIdDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(kSelectAllId, selectAll);
     dx.Text(kNodeIdId, nodeId);
-    dx.MinMax(kNodeIdId, nodeId, 1, kMaxNodeId);
+    // The gateway serves node ids 1 to 32: the download takes no other.
+    dx.MinMax(kNodeIdId, nodeId, 1, kCanLastGatewayNode);
 }
 
 void CCobIdDlg::OnInitDialog() {
@@ -93,7 +95,7 @@ void CCobIdDlg::OnApply() {
     for (size_t i = 0; i < pdos.size(); ++i) {
         const bool ticked = m_list->RowChecked(int(i));
         const int64_t cobId = ticked ? PredefinedCobId(pdos[i].index, id, pdos[i].cobId) : pdos[i].cobId;
-        if (ticked && (cobId < 0 || cobId > kMaxCobId)) {
+        if (ticked && !IsValidCobId(cobId)) {
             RefuseField(*this, kNodeIdId, kCobIdTooLargeMessage);
             return;
         }

@@ -11,6 +11,7 @@
 #include "platform/qt/QtText.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -43,11 +44,11 @@ CEdsUninstallPage::CEdsUninstallPage(std::string programDir, QWidget* parent)
     layout->addLayout(deviceRow);
 
     auto* list = new CKeyListCtrl(this);
+    m_list = list;
     SetControlId(list, kIdList);
     list->Content().fullRowSelect = true;
     list->Content().singleSelection = true;
-    // The ticks are the user's notes only: the device to remove is the
-    // combo box's.
+    // A tick in the "Uninstall" list marks a device to uninstall.
     list->Content().checkBoxes = true;
     list->setShowGrid(true);
     list->setMinimumSize(kListWidth, 160);
@@ -66,23 +67,49 @@ CEdsUninstallPage::CEdsUninstallPage(std::string programDir, QWidget* parent)
     pathRow->addWidget(browse);
     layout->addLayout(pathRow);
     ApplyDialogTexts(this, kIdd);
+    connect(combo, &QComboBox::currentIndexChanged, this, [this](int index) { OnChooseDevice(index); });
+    // A tick clicked on its box changes the list's cell 0.
+    connect(list->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (m_ticksChanged) m_ticksChanged();
+    });
 }
 
 void CEdsUninstallPage::Fill(const std::vector<EdsCatalogueEntry>& devices) {
     auto* combo = FindControl<QComboBox>(*this, kIdDevice);
     auto* list = FindControl<CKeyListCtrl>(*this, kIdList);
-    combo->clear();
-    list->Content().DeleteAllItems();
-    for (const EdsCatalogueEntry& entry : devices) {
-        combo->addItem(ToQString(entry.productName));
-        const int32_t row = list->InsertItem(list->Content().ItemCount(), entry.vendorName);
-        list->SetItemText(row, 1, entry.productName);
+    {
+        // The rows come before the combo box's choice ticks one.
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        list->Content().DeleteAllItems();
+        for (const EdsCatalogueEntry& entry : devices) {
+            combo->addItem(ToQString(entry.productName));
+            const int32_t row = list->InsertItem(list->Content().ItemCount(), entry.vendorName);
+            list->SetItemText(row, 1, entry.productName);
+        }
+        combo->setCurrentIndex(-1);
     }
+    m_chosen = -1;
     combo->setCurrentIndex(devices.empty() ? -1 : 0);
+    if (m_ticksChanged) m_ticksChanged();
 }
 
 int32_t CEdsUninstallPage::SelectedIndex() const {
     return FindControl<QComboBox>(*this, kIdDevice)->currentIndex();
+}
+
+std::vector<int32_t> CEdsUninstallPage::TickedIndexes() const {
+    std::vector<int32_t> ticked;
+    for (int32_t row = 0; row < m_list->Content().ItemCount(); ++row)
+        if (m_list->Content().GetCheck(row)) ticked.push_back(row);
+    return ticked;
+}
+
+void CEdsUninstallPage::OnChooseDevice(int index) {
+    if (m_chosen >= 0) m_list->Content().SetCheck(m_chosen, false);
+    m_chosen = index;
+    if (index >= 0) m_list->Content().SetCheck(index, true);
+    if (m_ticksChanged) m_ticksChanged();
 }
 
 void CEdsUninstallPage::OnBrowse() {

@@ -21,9 +21,10 @@
 
 namespace qv {
 
-CEdsWizardDlg::CEdsWizardDlg(EdsLibrary& library, std::function<void()> fillEdsTree, std::string trashFolder,
+CEdsWizardDlg::CEdsWizardDlg(EdsLibrary& library, const std::vector<CNetworkNode>& nodes,
+                             std::function<void()> fillEdsTree, std::string trashFolder,
                              std::string browseStart, QWidget* parent)
-    : QtDialog(parent), m_library(library), m_fillEdsTree(std::move(fillEdsTree)),
+    : QtDialog(parent), m_library(library), m_nodes(nodes), m_fillEdsTree(std::move(fillEdsTree)),
       m_trashFolder(std::move(trashFolder)) {
     SetControlId(this, kIdd);
     auto* layout = new QVBoxLayout(this);
@@ -66,6 +67,10 @@ CEdsWizardDlg::CEdsWizardDlg(EdsLibrary& library, std::function<void()> fillEdsT
         if (m_flow.View().page == EdsWizardPage::Source) m_next->setEnabled(chosen);
     });
     m_icon->SetChoiceListener([this] { m_finish->setEnabled(true); });
+    m_uninstall->SetTicksListener([this] {
+        if (m_flow.View().page == EdsWizardPage::Uninstall)
+            m_finish->setEnabled(!m_uninstall->TickedIndexes().empty());
+    });
     ApplyDialogTexts(this, kIdd);
 }
 
@@ -90,7 +95,7 @@ EdsWizardInputs CEdsWizardDlg::Inputs() const {
     in.sourceKind = m_source->SourceKind();
     in.sourceChosen = !m_source->Path().empty();
     in.defaultPictureReadable = IsReadableFile(DefaultDevicePicture(m_library.ProgramDir()));
-    in.deviceChosen = m_uninstall->SelectedIndex() >= 0;
+    in.deviceChosen = !m_uninstall->TickedIndexes().empty();
     return in;
 }
 
@@ -138,6 +143,25 @@ void CEdsWizardDlg::OnBack() {
     Show(m_flow.Back(Inputs()));
 }
 
+void CEdsWizardDlg::UninstallTicked() {
+    // The devices the library could not read are listed too, so that the
+    // user can remove what its refresh names.
+    const std::vector<EdsCatalogueEntry> listed = m_library.RemovableDevices();
+    std::vector<EdsCatalogueEntry> devices;
+    for (int32_t index : m_uninstall->TickedIndexes())
+        if (size_t(index) < listed.size()) devices.push_back(listed[size_t(index)]);
+    if (devices.empty()) return;
+    if (Ui().MessageBox(EdsUninstallQuestion(devices, m_nodes), ToCodePage(DialogText(kIdd, 0)),
+                        MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes)
+        return;
+    std::vector<EdsLibraryFailure> failures;
+    for (const EdsCatalogueEntry& device : devices) {
+        const EdsLibraryReport report = UninstallEdsEntry(m_library.ProgramDir(), device, m_trashFolder);
+        failures.insert(failures.end(), report.failures.begin(), report.failures.end());
+    }
+    if (Conclude(failures)) EndDialog(Accepted);
+}
+
 bool CEdsWizardDlg::Conclude(const std::vector<EdsLibraryFailure>& failures) {
     if (!failures.empty())
         Ui().MessageBox(EdsFailuresMessage(failures), ToCodePage(DialogText(kIdd, 0)), MsgBox::IconWarning);
@@ -145,21 +169,14 @@ bool CEdsWizardDlg::Conclude(const std::vector<EdsLibraryFailure>& failures) {
     m_uninstall->Fill(m_library.RemovableDevices());
     m_operation->EnableUninstall(!m_library.RemovableDevices().empty());
     if (m_flow.View().page == EdsWizardPage::Uninstall)
-        m_finish->setEnabled(m_uninstall->SelectedIndex() >= 0);
+        m_finish->setEnabled(!m_uninstall->TickedIndexes().empty());
     return failures.empty();
 }
 
 void CEdsWizardDlg::OnOK() {
     if (m_flow.Step() == 0 || !m_finish->isVisible() || !m_finish->isEnabled()) return;
     if (m_flow.Mode() == EdsWizardMode::Uninstall) {
-        // The devices the library could not read are listed too, so that
-        // the user can remove what its refresh names.
-        const int32_t index = m_uninstall->SelectedIndex();
-        const std::vector<EdsCatalogueEntry> devices = m_library.RemovableDevices();
-        if (index < 0 || size_t(index) >= devices.size()) return;
-        const EdsLibraryReport report =
-            UninstallEdsEntry(m_library.ProgramDir(), devices[size_t(index)], m_trashFolder);
-        if (Conclude(report.failures)) EndDialog(Accepted);
+        UninstallTicked();
         return;
     }
     std::vector<EdsInstallSource> sources = m_sources;

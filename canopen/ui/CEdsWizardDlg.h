@@ -6,9 +6,11 @@
 // device of its identity, reports every failure, has the main frame rebuild
 // its library and tree, and closes when a device was installed or removed or
 // nothing failed (else stays open on the page, showing the library as it
-// now is).
+// now is). Uninstalling removes the devices ticked on its page, after a
+// question naming them and the network's nodes that use them.
 #include "canopen/EdsInstaller.h"
 #include "canopen/EdsWizardFlow.h"
+#include "document/CNetworkNode.h"
 #include "platform/qt/QtDialog.h"
 
 #include <functional>
@@ -32,11 +34,14 @@ public:
     static constexpr int kIdBack = 1208;
     static constexpr int kIdNext = 1209;
 
-    // library: the main frame's device library; fillEdsTree rebuilds it and
-    // the frame's tree after a change; trashFolder receives uninstalled EDS
-    // files; browseStart is where the folder chooser starts.
-    CEdsWizardDlg(EdsLibrary& library, std::function<void()> fillEdsTree, std::string trashFolder,
-                  std::string browseStart, QWidget* parent = nullptr);
+    // library: the main frame's device library; nodes: the project's
+    // network (not owned), whose nodes the uninstall question names;
+    // fillEdsTree rebuilds the library and the frame's tree after a change;
+    // trashFolder receives uninstalled EDS files; browseStart is where the
+    // folder chooser starts.
+    CEdsWizardDlg(EdsLibrary& library, const std::vector<CNetworkNode>& nodes,
+                  std::function<void()> fillEdsTree, std::string trashFolder, std::string browseStart,
+                  QWidget* parent = nullptr);
 
     void OnNext();
     void OnBack();
@@ -59,7 +64,12 @@ private:
     // nothing failed.
     bool Conclude(const std::vector<EdsLibraryFailure>& failures);
 
+    // Uninstalls the ticked devices once the user, told which devices go
+    // and which nodes use them, agrees.
+    void UninstallTicked();
+
     EdsLibrary& m_library;
+    const std::vector<CNetworkNode>& m_nodes;
     std::function<void()> m_fillEdsTree;
     std::string m_trashFolder;
     EdsWizardFlow m_flow;

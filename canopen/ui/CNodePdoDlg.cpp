@@ -1,6 +1,8 @@
 #include "canopen/ui/CNodePdoDlg.h"
 
+#include "canopen/CanGatewaySteps.h"
 #include "canopen/CobIdClashes.h"
+#include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsFileExport.h"
 #include "canopen/EdsLibraryMessages.h"
 #include "canopen/HexInput.h"
@@ -160,7 +162,8 @@ CNodePdoDlg::CNodePdoDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeInd
 void CNodePdoDlg::DoDataExchange(DataExchange& dx) {
     NodeConfiguration& c = configuration;
     dx.Text(kNodeIdId, c.nodeId);
-    dx.MinMax(kNodeIdId, c.nodeId, 1, kMaxNodeId);
+    // The gateway serves node ids 1 to 32: the download takes no other.
+    dx.MinMax(kNodeIdId, c.nodeId, 1, kCanLastGatewayNode);
     dx.Text(kNameId, c.name);
     dx.Text(kDeviceTypeId, c.deviceType);
     dx.Text(kProductCodeId, c.productCode);
@@ -250,6 +253,7 @@ void CNodePdoDlg::OnEditMapping() {
         Ui().MessageBox(mappable.unreadableWarning, {}, MsgBox::IconWarning);
     CPdoMapEditDlg editor(mappable.objects, pdo.direction, this);
     editor.unknownBitsRefusal = mappable.unknownBitsRefusal;
+    editor.entriesUnjudged = !HasDeviceDescription(m_node.eds);
     editor.indexText = HexText(pdo.index + kPdoMappingOffset) + "h";
     editor.name = pdo.name;
     editor.entries = pdo.mapping;
@@ -309,6 +313,13 @@ void CNodePdoDlg::OnChangeCobIds() {
 }
 
 void CNodePdoDlg::OnExportEds() {
+    // A node whose device the library no longer holds (or never held) has
+    // no EDS file to copy: say so of the node before a target is asked for.
+    if (m_node.edsPath.empty()) {
+        Ui().MessageBox(EdsExportWithoutFileMessage(configuration.nodeId, configuration.name), {},
+                        MsgBox::IconWarning);
+        return;
+    }
     FileDialogRequest request;
     request.filter = FormatMessageText(kExportFilterFormat, kEdsPattern);
     request.defaultExtension = kEdsPattern;
@@ -321,7 +332,12 @@ void CNodePdoDlg::OnExportEds() {
 
 void CNodePdoDlg::OnOK() {
     if (!UpdateData(true)) return;
-    const std::vector<int32_t> unoffered = FindUnofferedPdos(configuration.pdos, m_node.eds.pdoObjects);
+    // A node without its device's description (uploaded from a device the
+    // library lacks) keeps the PDOs and mapping the controller gave it:
+    // nothing here tells what its device offers or can carry.
+    const bool described = HasDeviceDescription(m_node.eds);
+    const std::vector<int32_t> unoffered =
+        described ? FindUnofferedPdos(configuration.pdos, m_node.eds.pdoObjects) : std::vector<int32_t>();
     if (!unoffered.empty()) {
         m_pdos->SelectOnly(unoffered.front());
         Ui().MessageBox(ResourceString(kUnofferedPdoMessage));
@@ -335,7 +351,9 @@ void CNodePdoDlg::OnOK() {
     // A node stored before the rule held may map objects its PDOs cannot
     // carry: OK takes them out and says which.
     if (const std::vector<UncarriedEntry> leftOut =
-            LeaveOutUncarriedEntries(configuration.pdos, m_node.eds.mappableObjects, m_node.eds.edsLines);
+            described ? LeaveOutUncarriedEntries(configuration.pdos, m_node.eds.mappableObjects,
+                                                 m_node.eds.edsLines)
+                      : std::vector<UncarriedEntry>();
         !leftOut.empty()) {
         for (size_t i = 0; i < configuration.pdos.size(); ++i)
             m_pdos->SetRowTexts(int(i), PdoRowTexts(configuration.pdos[i]));

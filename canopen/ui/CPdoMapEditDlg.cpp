@@ -6,6 +6,7 @@
 #include "canopen/ui/NodeDialogList.h"
 #include "canopen/ui/NodeDialogTexts.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -17,6 +18,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace qv {
 
@@ -124,8 +128,12 @@ void CPdoMapEditDlg::OnAddEntry() {
                                                    : unknownBitsRefusal);
         return;
     }
-    if (!AddMapEntry(entries, mappedLength, m_mappable[size_t(row)])) {
-        Ui().MessageBox(ResourceString(kTooLongMessage));
+    const EdsMappableObject& object = m_mappable[size_t(row)];
+    const int64_t length = MappedLengthWith(entries, mappedLength, object);
+    if (!AddMapEntry(entries, mappedLength, object)) {
+        // The limit, and what the object would make of it.
+        Ui().MessageBox(FormatMessageArgs(kTooLongMessage,
+                                          {mappedLength, int32_t(std::min<int64_t>(length, INT32_MAX))}));
         return;
     }
     m_entries->InsertRow(-1, EntryRowTexts(entries.back()));
@@ -143,7 +151,8 @@ void CPdoMapEditDlg::OnDeleteEntry() {
 }
 
 void CPdoMapEditDlg::OnOK() {
-    const std::vector<int32_t> unmatched = FindUnmatchedEntries(entries, m_mappable);
+    const std::vector<int32_t> unmatched =
+        entriesUnjudged ? std::vector<int32_t>() : FindUnmatchedEntries(entries, m_mappable);
     if (!unmatched.empty()) {
         m_entries->SelectOnly(unmatched.front());
         Ui().MessageBox(ResourceString(kUnmatchedMessage));

@@ -26,7 +26,8 @@ public:
         kAddId = 1199,
         kDeleteId = 1200
     };
-    static constexpr int32_t kTooLongMessage = 62987;
+    // The 8 bytes of a PDO: the bytes mapped and those the object would make.
+    static constexpr int32_t kTooLongMessage = 69440;
     static constexpr int32_t kNoFixedLengthMessage = 69492;
     static constexpr int32_t kUnmatchedMessage = 63044;
 
@@ -43,6 +44,10 @@ public:
     // When set, the refusal for an object of no known length: its bits are
     // unknown because the node's EDS file cannot be read.
     std::string unknownBitsRefusal;
+    // Set for a node without its device's description (uploaded from a
+    // device the library lacks): nothing tells which objects it maps, so
+    // OK takes its entries as they are.
+    bool entriesUnjudged = false;
 
 protected:
     void DoDataExchange(DataExchange& dx) override;

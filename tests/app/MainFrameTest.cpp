@@ -4,6 +4,7 @@
 // simulation settings.
 #include "app/MainFrame.h"
 #include "FakeFrameWindow.h"
+#include "canopen/PdoPlacement.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/controller/ControllerModel.h"
 #include "core/il/CBooleanProgram.h"
@@ -14,6 +15,7 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/ShownPath.h"
+#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -268,6 +270,7 @@ TEST_F(MainFrameTest, OpeningAProjectGivesTheWNotesBackAndPlacesOverlappingNodes
         node.eds.nodePdos = {pdo};
         node.mapped = 1;
         node.txDataStart = start;
+        node.eds.nodePdos[0].dataAddress = PdoDataAddresses(node)[0];
         return node;
     };
     frame.Records().canNodes.push_back(slave(1, 1, 4, 0));
@@ -291,7 +294,7 @@ TEST_F(MainFrameTest, OpeningAProjectGivesTheWNotesBackAndPlacesOverlappingNodes
     ASSERT_TRUE(frame.OpenProject(path));
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_FALSE(frame.IsModified());
-    EXPECT_EQ(Doc().specialNotes->GetComment("W1003"), "[002] TxPDO-Byte");
+    EXPECT_EQ(Doc().specialNotes->GetComment("W1003"), Gbk("L：[002] TxPDO-Byte"));
 }
 
 // The file is read first: one that does not open leaves the open project

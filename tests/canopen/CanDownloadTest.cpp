@@ -45,6 +45,7 @@ std::vector<CNetworkNode> PlacedNetwork() {
     slave.mapped = 1;
     slave.rxDataStart = 10;
     slave.txDataStart = 0;
+    AddressFromStarts(slave);
     return nodes;
 }
 
@@ -186,8 +187,9 @@ TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
 }
 
 // A PDO of more than 8 bytes (three UNSIGNED32 objects of a default
-// mapping) and two nodes with data on one byte are refused, naming them;
-// nothing is sent.
+// mapping), two nodes with data on one byte, data past the end of their
+// area and a PDO addressed elsewhere than its node's start are refused,
+// naming them; nothing is sent.
 TEST(CanDownloadRefusal, AnOverlongPdoAndNodesOnOneByteAreNamed) {
     struct Case {
         const char* what;
@@ -210,6 +212,22 @@ TEST(CanDownloadRefusal, AnOverlongPdoAndNodesOnOneByteAreNamed) {
         {"node 7's inputs on node 5's last byte", [](std::vector<CNetworkNode>& n) { n[2].txDataStart = 3; },
          kMsgCanDataOverlap,
          "节点5与节点7的PDO数据同在W1001_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。"},
+        // A file edited or damaged: the node frame and the PDO frames would
+        // name other bytes, or bytes past the area.
+        {"node 7's outputs past W999",
+         [](std::vector<CNetworkNode>& n) {
+             n[2].rxDataStart = 1996;
+             AddressFromStarts(n[2]);
+         },
+         kMsgCanDataPastEnd,
+         "节点7的Rx数据共5字节，从W998_L起超出了W999_H，未下载任何数据！请在节点列表配置中重新放置该节点。"},
+        {"node 7's TxPDO 1 addressed elsewhere than its start",
+         [](std::vector<CNetworkNode>& n) {
+             n[2].eds.nodePdos[0].dataAddress = kPdoAddressBase + kPdoInputByteBase + 8;
+         },
+         kMsgCanAddressAstray,
+         "节点7的TxPDO 1的数据地址指向W1004_L，而该节点的起始位置指向W1002_L，未下载任何数据！"
+         "请在节点列表配置中重新放置该节点。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,6 +238,7 @@ TEST(CanDownloadRefusal, AnOverlongPdoAndNodesOnOneByteAreNamed) {
         RenumberCobIds(nodes[2].eds.nodePdos, 7);
         nodes[2].rxDataStart = 16;
         nodes[2].txDataStart = 4;
+        AddressFromStarts(nodes[2]);
         ASSERT_EQ(PlanCanDownload(1, nodes).refusal, 0);
         c.spoil(nodes);
         ExpectNodeSevenRefused(nodes, c.message, Gbk(c.text));

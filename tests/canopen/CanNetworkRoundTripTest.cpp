@@ -10,6 +10,7 @@
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsNode.h"
 #include "canopen/NetworkViewController.h"
+#include "canopen/PdoPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,10 @@ protected:
             node.mapped = 1;
             node.rxDataStart = word;
             node.txDataStart = word;
-            for (NodePdo& pdo : node.eds.nodePdos)
-                pdo.dataAddress = 0x10057B0 + word++;
+            word += int32_t(node.eds.nodePdos.size());
+            const std::vector<int32_t> addresses = PdoDataAddresses(node);
+            for (size_t k = 0; k < addresses.size(); ++k)
+                node.eds.nodePdos[k].dataAddress = addresses[k];
             node.heartbeatTime = 100 * int32_t(i);
             node.monitoredNodeId = int32_t(i) - 1;
         }
@@ -100,6 +103,34 @@ TEST_P(CanNetworkRoundTrip, DownloadUploadAndScan) {
     EXPECT_EQ(nodes[4].eds.vendorId, "00000055");
     EXPECT_TRUE(nodes[4].picturePath.empty());
     EXPECT_FALSE(scan.progressVisible);
+}
+
+// A project whose library lacks the devices (a new project on another
+// computer) takes the network up from the controller: its nodes know their
+// identity and what the controller holds, nothing of their EDS files. The
+// same network goes down again, frame for frame.
+TEST_P(CanNetworkRoundTrip, ANetworkUploadedIntoAnEmptyLibraryGoesBackAsItCame) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig, GetParam(), true));
+    const std::vector<CNetworkNode> network = ConfiguredNetwork();
+    RecordingCanHost download;
+    ASSERT_TRUE(DownloadCanNetwork(rig.state, download, network));
+    const std::vector<Bytes> stored = rig.Fake().CanGateway().Configuration();
+
+    RecordingCanHost upload;
+    const auto uploaded = UploadCanNetwork(rig.state, upload, {}, Outside("elsewhere"));
+    ASSERT_TRUE(uploaded.has_value());
+    ASSERT_EQ(uploaded->size(), network.size());
+    for (size_t i = 1; i < uploaded->size(); ++i) {
+        EXPECT_TRUE((*uploaded)[i].eds.mappableObjects.empty());
+        EXPECT_EQ((*uploaded)[i].eds.nodePdos.size(), network[i].eds.nodePdos.size());
+    }
+
+    RecordingCanHost again;
+    EXPECT_TRUE(DownloadCanNetwork(rig.state, again, *uploaded));
+    EXPECT_TRUE(again.texts.empty()) << again.texts.front();
+    EXPECT_EQ(again.messages, (std::vector<int32_t>{kMsgCanWritten}));
+    EXPECT_EQ(rig.Fake().CanGateway().Configuration(), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(PtyAndTcp, CanNetworkRoundTrip, ::testing::Values(Transport::Pty, Transport::Tcp));

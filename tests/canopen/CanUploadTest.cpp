@@ -25,12 +25,12 @@ std::vector<CNetworkNode> StoredNetwork() {
     NodePdo tx2 = ConfiguredPdo(0x1801, 0x283);
     tx2.mapping = {{0x6000, 1, "", 16, 2}, {0x6000, 2, "", 1, 0}, {0x6000, 3, "", 8, 1}};
     tx2.mappedLength = 4;
-    tx2.dataAddress = 0x10057BA;
     slave.eds.nodePdos = {rx1, rx3, tx2};
     slave.autoSdos = std::vector<AutoSdoEntry>(7, AutoSdoEntry{"1017", "00", 2, "1234"});
     slave.mapped = 1;
     slave.rxDataStart = 4;
     slave.txDataStart = 6;
+    AddressFromStarts(slave);
     return nodes;
 }
 

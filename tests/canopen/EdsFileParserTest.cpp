@@ -292,26 +292,29 @@ TEST_F(EdsFileParserTest, AConfiguredValueStandsOverTheDefault) {
 
 // A drive's file saved after configuring it as node 0x20: every PDO's
 // COB-ID is configured as that node's plain number (RxPDO 2-4 disabled
-// there) beside a default relative to $NODEID; the mapping of RxPDO 1 is
-// configured too.
-std::string ConfiguredAsNode0x20Eds() {
+// there) beside a default, relative to $NODEID or a plain base; the mapping
+// of RxPDO 1 is configured too.
+std::string ConfiguredAsNode0x20Eds(bool plainDefaults) {
+    const auto cob = [plainDefaults](const char* base, const char* relative) {
+        return std::string("DefaultValue=") + (plainDefaults ? base : relative);
+    };
     return EdsText({"[DeviceInfo]",
                     "ProductName=Drive 20",
                     "[1400]",
                     "[1400sub1]",
-                    "DefaultValue=$NODEID+0x200",
+                    cob("0x200", "$NODEID+0x200").c_str(),
                     "ParameterValue=0x220",
                     "[1401]",
                     "[1401sub1]",
                     "ParameterValue=0x80000320",
-                    "DefaultValue=$NODEID+0x300",
+                    cob("0x300", "$NODEID+0x300").c_str(),
                     "[1402]",
                     "[1402sub1]",
-                    "DefaultValue=$NODEID+0x400",
+                    cob("0x400", "$NODEID+0x400").c_str(),
                     "ParameterValue=0x80000420",
                     "[1403]",
                     "[1403sub1]",
-                    "DefaultValue=0x500+$NodeId",
+                    cob("1280", "0x500+$NodeId").c_str(),
                     "ParameterValue=0x80000520",
                     "[1600sub0]",
                     "DefaultValue=1",
@@ -322,11 +325,11 @@ std::string ConfiguredAsNode0x20Eds() {
                     "ParameterValue=0x60600008",
                     "[1800]",
                     "[1800sub1]",
-                    "DefaultValue=$NODEID+0x40000180",
+                    cob("0x40000180", "$NODEID+0x40000180").c_str(),
                     "ParameterValue=0x400001A0",
                     "[1801]",
                     "[1801sub1]",
-                    "DefaultValue=$NODEID+0xC0000280",
+                    cob("0xC0000280", "$NODEID+0xC0000280").c_str(),
                     "ParameterValue=0x400002A0",
                     "[6040]",
                     "ParameterName=Controlword",
@@ -337,35 +340,42 @@ std::string ConfiguredAsNode0x20Eds() {
 
 // A COB-ID configured for one node belongs to that node: a node of any
 // other id (or of that id) gets the COB-IDs the defaults give its own id,
-// with the defaults' flags, while the configured mapping stands.
+// with the defaults' flags, while the configured mapping stands; a default
+// written as a plain base is a base all the same.
 TEST_F(EdsFileParserTest, ACobIdConfiguredForOneNodeGivesEachNodeItsOwn) {
-    const EdsDevice d = Read(ConfiguredAsNode0x20Eds());
-    ASSERT_EQ(d.pdoObjects.size(), 6u);
-    EXPECT_EQ(d.pdoObjects[0].mapping,
-              (std::vector<PdoMapEntry>{{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "", 8, 0}}));
-    // TxPDO 2 is disabled by its default, whatever the configured node had.
-    EXPECT_EQ(uint32_t(d.pdoObjects[5].cobId), 0xC0000280u);
-    for (const int32_t nodeId : {1, 3, 0x20, 0x21, 0x7F}) {
-        SCOPED_TRACE(nodeId);
-        const std::vector<NodePdo> pdos = PdosOfNewNode(d.pdoObjects, nodeId);
-        std::vector<std::pair<int32_t, int32_t>> cobIds;
-        for (const NodePdo& pdo : pdos)
-            cobIds.emplace_back(pdo.index, pdo.cobId);
-        EXPECT_EQ(cobIds, (std::vector<std::pair<int32_t, int32_t>>{{0x1400, 0x200 + nodeId},
-                                                                    {0x1401, 0x300 + nodeId},
-                                                                    {0x1402, 0x400 + nodeId},
-                                                                    {0x1403, 0x500 + nodeId},
-                                                                    {0x1800, 0x180 + nodeId}}));
+    for (const bool plainDefaults : {false, true}) {
+        SCOPED_TRACE(plainDefaults ? "plain defaults" : "defaults relative to $NODEID");
+        const EdsDevice d = Read(ConfiguredAsNode0x20Eds(plainDefaults));
+        ASSERT_EQ(d.pdoObjects.size(), 6u);
+        EXPECT_EQ(d.pdoObjects[0].mapping,
+                  (std::vector<PdoMapEntry>{{0x6040, 0, "Controlword", 16, 2}, {0x6060, 0, "", 8, 0}}));
+        // TxPDO 2 is disabled by its default, whatever the configured node had.
+        EXPECT_EQ(uint32_t(d.pdoObjects[5].cobId), 0xC0000280u);
+        for (const int32_t nodeId : {1, 3, 7, 0x20, 0x21, 0x7F}) {
+            SCOPED_TRACE(nodeId);
+            const std::vector<NodePdo> pdos = PdosOfNewNode(d.pdoObjects, nodeId);
+            std::vector<std::pair<int32_t, int32_t>> cobIds;
+            for (const NodePdo& pdo : pdos)
+                cobIds.emplace_back(pdo.index, pdo.cobId);
+            EXPECT_EQ(cobIds, (std::vector<std::pair<int32_t, int32_t>>{{0x1400, 0x200 + nodeId},
+                                                                        {0x1401, 0x300 + nodeId},
+                                                                        {0x1402, 0x400 + nodeId},
+                                                                        {0x1403, 0x500 + nodeId},
+                                                                        {0x1800, 0x180 + nodeId}}));
+        }
     }
 
-    // A value configured relative to $NODEID, or beside a plain default, or
-    // without a default, stands; so does a default alone.
+    // A value configured relative to $NODEID, or without a default, stands;
+    // so does a default alone; a plain number beside a plain default is one
+    // node's and gives way to the default.
     const struct {
         std::vector<const char*> values;
         uint32_t cobId;
     } cases[] = {
         {{"ParameterValue=$NODEID+0x80000210", "DefaultValue=$NODEID+0x200"}, 0x80000210u},
-        {{"DefaultValue=0x200", "ParameterValue=0x220"}, 0x220u},
+        {{"DefaultValue=0x200", "ParameterValue=$NODEID+0x210"}, 0x210u},
+        {{"DefaultValue=0x200", "ParameterValue=0x220"}, 0x200u},
+        {{"ParameterValue=0x80000320", "DefaultValue=768"}, 0x300u},
         {{"ParameterValue=0x220"}, 0x220u},
         {{"DefaultValue=$NODEID+0x80000200"}, 0x80000200u},
     };

@@ -1,6 +1,7 @@
 #pragma once
 // Small networks for the CANopen network tests: a master and slaves with
 // the ids, PDOs and identities a test needs, made without EDS files.
+#include "canopen/PdoPlacement.h"
 #include "canopen/PdoRules.h"
 #include "document/CNetworkNode.h"
 
@@ -42,6 +43,14 @@ inline CNetworkNode TestSlave(int32_t nodeId, int32_t position, const std::strin
     return node;
 }
 
+// Gives each PDO of a placed node the PLC address its node's starts give
+// it, as the placement stores them.
+inline void AddressFromStarts(CNetworkNode& node) {
+    const std::vector<int32_t> addresses = PdoDataAddresses(node);
+    for (size_t k = 0; k < addresses.size(); ++k)
+        node.eds.nodePdos[k].dataAddress = addresses[k];
+}
+
 // The master with the id, then a slave per id at positions 1, 2, ...
 inline std::vector<CNetworkNode> TestNetwork(int32_t masterId, std::initializer_list<int32_t> slaveIds) {
     std::vector<CNetworkNode> nodes{MakeMasterNode()};
@@ -75,6 +84,8 @@ inline std::vector<CNetworkNode> EarlierVersionNetwork() {
     nodes[2].mapped = 1;
     nodes[2].rxDataStart = 0;
     nodes[2].txDataStart = 3;
+    AddressFromStarts(nodes[1]);
+    AddressFromStarts(nodes[2]);
     return nodes;
 }
 

@@ -43,7 +43,8 @@ TEST_P(SdoEntries, AreCheckedInOrderAndStoredReversed) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SdoEntries,
     ::testing::Values(SdoCase{"6060", "00", 3, "1 2B 3", SdoEntryFault::None, "032B01"},
-                      SdoCase{"6060", "00", 8, "  1A   2B ", SdoEntryFault::None, "2B1A"}, // fewer bytes than the length
+                      SdoCase{"6060", "00", 8, "  1A   2B ", SdoEntryFault::None,
+                              "2B1A"}, // fewer bytes than the length
                       SdoCase{"6060", "00", 1, "1A 2B", SdoEntryFault::BadData, "unchanged"},
                       SdoCase{"6060", "00", 4, "1A2B", SdoEntryFault::BadData, "unchanged"},
                       SdoCase{"", "", 1, "", SdoEntryFault::EmptyIndex, "unchanged"},
@@ -67,18 +68,23 @@ TEST(HexInput, EditsKeepUpperCaseHexadecimalWithinTheirLength) {
     EXPECT_EQ(FilterHexInput("", 2, false), "");
 }
 
-TEST(HexInput, ACobIdTextIsReadUpTo7FF) {
-    EXPECT_EQ(CobIdFromText("7FF"), 0x7FF);
+// 0 names no identifier and 7FF none either: a COB-ID is taken from 1 to
+// 7FE.
+TEST(HexInput, ACobIdTextIsReadFrom1To7FE) {
+    EXPECT_EQ(CobIdFromText("7FE"), 0x7FE);
+    EXPECT_EQ(CobIdFromText("1"), 0x1);
     EXPECT_EQ(CobIdFromText("185"), 0x185);
     EXPECT_EQ(CobIdFromText("1aZ9"), 0x1A);
-    EXPECT_EQ(CobIdFromText(""), 0);
+    EXPECT_EQ(CobIdFromText("7FF"), std::nullopt);
+    EXPECT_EQ(CobIdFromText(""), std::nullopt);
+    EXPECT_EQ(CobIdFromText("0"), std::nullopt);
     EXPECT_EQ(CobIdFromText("800"), std::nullopt);
     EXPECT_EQ(CobIdFromText("FFFFFFFFFFFF"), std::nullopt);
 }
 
 TEST(TransmissionTypes, EntriesSkipTheReservedTypes) {
-    const std::pair<int32_t, int32_t> typeToEntry[] = {{0, 0}, {1, 1}, {240, 240}, {254, 241}, {255, 242},
-                                                       {245, 232}, {241, 228}};
+    const std::pair<int32_t, int32_t> typeToEntry[] = {{0, 0},     {1, 1},     {240, 240}, {254, 241},
+                                                       {255, 242}, {245, 232}, {241, 228}};
     for (const auto& [type, entry] : typeToEntry)
         EXPECT_EQ(TransmissionTypeEntry(type), entry) << type;
     EXPECT_EQ(TransmissionTypeOfEntry(232), 232);
@@ -140,10 +146,12 @@ TEST(PdoMappingRules, DeletingSubtractsTheEntrysOwnLength) {
 }
 
 TEST(PdoMappingRules, AnEntryWithoutItsMappableObjectBlocksUntilDeleted) {
-    const std::vector<EdsMappableObject> mappable{Mappable(0x6000, 1, 1, "Inputs"), Mappable(0x6200, 1, 1, "Outputs")};
+    const std::vector<EdsMappableObject> mappable{Mappable(0x6000, 1, 1, "Inputs"),
+                                                  Mappable(0x6200, 1, 1, "Outputs")};
     // From the EDS's default mapping: an object the EDS does not mark
     // mappable comes with an empty name and length 0.
-    std::vector<PdoMapEntry> entries{{0x6000, 1, "Inputs", 0, 1}, {0x2000, 0, "", 0, 0}, {0x6200, 1, "outputs", 0, 1}};
+    std::vector<PdoMapEntry> entries{
+        {0x6000, 1, "Inputs", 0, 1}, {0x2000, 0, "", 0, 0}, {0x6200, 1, "outputs", 0, 1}};
     int32_t length = 3; // as the EDS reader summed the bit lengths
     EXPECT_EQ(FindUnmatchedEntries(entries, mappable), (std::vector<int32_t>{1, 2}));
     DeleteMapEntry(entries, length, 1);

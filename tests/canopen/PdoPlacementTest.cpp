@@ -35,6 +35,17 @@ CNetworkNode PlacedSlave(int32_t nodeId, int32_t position, int32_t rx, int32_t t
     return node;
 }
 
+// The slave as a project stored it, placed with its data from start (in
+// both areas) and its PDOs' addresses following it.
+CNetworkNode StoredSlave(int32_t nodeId, int32_t position, int32_t rx, int32_t tx, int32_t start) {
+    CNetworkNode node = PlacedSlave(nodeId, position, rx, tx);
+    node.mapped = 1;
+    node.rxDataStart = rx > 0 ? start : -1;
+    node.txDataStart = tx > 0 ? start : -1;
+    AddressFromStarts(node);
+    return node;
+}
+
 int32_t RunStart(const std::vector<std::string>& rows, const std::string& label) {
     for (size_t r = 0; r < rows.size(); ++r)
         if (rows[r] == label) return int32_t(r);
@@ -154,11 +165,12 @@ TEST(PdoPlacement, BlocksByNodeIdAndTheirRefusals) {
     placement.TakeBack(MappedIndex(placement, 4));
     ASSERT_EQ(placement.Place(AvailableIndex(placement, 4), true).message, 0);
 
+    // Node 8, stored with 121 output bytes from W0_L (more than a node
+    // may be placed with), reaches into node 3's block.
     std::vector<CNetworkNode> reach = TestNetwork(1, {});
-    reach.push_back(PlacedSlave(8, 1, 121, 0));
+    reach.push_back(StoredSlave(8, 1, 121, 0, 0));
     reach.push_back(PlacedSlave(3, 2, 1, 1));
     PdoPlacement third(reach);
-    ASSERT_EQ(third.Place(AvailableIndex(third, 8), false).message, 0);
     const PdoPlacementRefusal refusal = third.Place(AvailableIndex(third, 3), true);
     EXPECT_EQ(refusal.message, kMsgPlaceBlockUsed);
     EXPECT_EQ(refusal.firstWord, 60);
@@ -167,10 +179,9 @@ TEST(PdoPlacement, BlocksByNodeIdAndTheirRefusals) {
 
     // The input block is checked as well, with the input words.
     std::vector<CNetworkNode> inputs = TestNetwork(1, {});
-    inputs.push_back(PlacedSlave(8, 1, 0, 61));
+    inputs.push_back(StoredSlave(8, 1, 0, 61, 0));
     inputs.push_back(PlacedSlave(2, 2, 1, 1));
     PdoPlacement fourth(inputs);
-    ASSERT_EQ(fourth.Place(AvailableIndex(fourth, 8), false).message, 0);
     const PdoPlacementRefusal input = fourth.Place(AvailableIndex(fourth, 2), true);
     EXPECT_EQ(input.message, kMsgPlaceBlockUsed);
     EXPECT_EQ(input.firstWord, 1030);
@@ -180,11 +191,11 @@ TEST(PdoPlacement, BlocksByNodeIdAndTheirRefusals) {
 TEST(PdoPlacement, FirstFitWithoutRoomIsRefusedAndWritesNothing) {
     std::vector<CNetworkNode> nodes = TestNetwork(1, {});
     for (int32_t id = 1; id <= 8; ++id)
-        nodes.push_back(PlacedSlave(id, id, 250, 0)); // 8 x 250 rows fill the output area
+        nodes.push_back(StoredSlave(id, id, 250, 0, 250 * (id - 1))); // 8 x 250 rows fill the output area
     nodes.push_back(PlacedSlave(9, 9, 1, 1));
     PdoPlacement placement(nodes);
-    for (int32_t id = 1; id <= 8; ++id)
-        ASSERT_EQ(placement.Place(AvailableIndex(placement, id), false).message, 0) << id;
+    ASSERT_EQ(placement.Mapped().size(), 8u);
+    ASSERT_TRUE(placement.Moves().empty());
     const auto before = placement.OutputRows();
     EXPECT_EQ(placement.Place(AvailableIndex(placement, 9), false).message, kMsgPlaceNoRoom);
     EXPECT_EQ(placement.OutputRows(), before);
@@ -204,12 +215,18 @@ TEST(PdoPlacement, StoredStartsAndLengthsFarOutOfRange) {
     node.rxDataStart = INT32_MAX - 1;
     nodes.push_back(node);
 
+    // Its data run past W999 and no run of rows is long enough: it is
+    // taken out, and said so.
     const PdoPlacement placement(nodes);
     for (const std::string& row : placement.OutputRows())
         EXPECT_TRUE(row.empty());
+    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{6, {{0, "W999_H", "", true}}}}));
+    EXPECT_NE(PdoPlacementMovesText(placement.Moves())
+                  .find(Gbk("节点6的数据超出了W999_H，且已没有足够的连续W字：节点6已从节点列表中取出。")),
+              std::string::npos);
     placement.Apply(nodes);
-    EXPECT_EQ(nodes[1].mapped, 1);
-    EXPECT_EQ(nodes[1].rxDataStart, INT32_MAX - 1);
+    EXPECT_EQ(nodes[1].mapped, 0);
+    EXPECT_EQ(nodes[1].rxDataStart, -1);
 }
 
 TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
@@ -241,9 +258,9 @@ TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
     placement.WriteNotes(notes);
     const CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");    // row 10, the low byte of W5
-    EXPECT_EQ(table->GetText(1000), "[006] TxPDO-Data"); // input row 0
-    EXPECT_EQ(table->GetText(3), "");                    // a free row removes the note
+    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");            // row 10, the low byte of W5
+    EXPECT_EQ(table->GetText(1000), Gbk("L：[006] TxPDO-Data")); // input row 0 alone
+    EXPECT_EQ(table->GetText(3), "");                            // a free row removes the note
     EXPECT_EQ(table->GetText(0), "");
 }
 
@@ -276,6 +293,7 @@ CNetworkNode InputsFromW1002H() {
     full.eds.nodePdos[0].mappedLength = kPdoAreaRows - 5;
     full.mapped = 1;
     full.txDataStart = 5;
+    AddressFromStarts(full);
     return full;
 }
 
@@ -311,6 +329,7 @@ std::vector<CNetworkNode> ClashInBothAreas() {
     output.mappedLength = 1;
     nodes[1].eds.nodePdos.push_back(output);
     nodes[1].rxDataStart = 0;
+    AddressFromStarts(nodes[1]);
     return nodes;
 }
 
@@ -341,6 +360,91 @@ TEST(PdoPlacementOfStoredNodes, EachNodeGetsOneLine) {
     EXPECT_EQ(takenOut.Available()[0].rxDataStart, -1);
 }
 
+// A file edited or damaged: node 6's 4 output bytes stored from W999_L,
+// node 7's input byte far beyond W1999, node 8's PDO addresses elsewhere
+// than its start. Opened, 6 and 7 are placed anew where there is room and
+// 8's addresses follow its start, each said; the download would have
+// refused each of them.
+TEST(PdoPlacementOfStoredNodes, DataPastTheirAreaOrAddressedElsewhereAreSettled) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    CNetworkNode six = PlacedSlave(6, 1, 4, 0);
+    six.mapped = 1;
+    six.rxDataStart = 1998;
+    AddressFromStarts(six);
+    CNetworkNode seven = PlacedSlave(7, 2, 0, 1);
+    seven.mapped = 1;
+    seven.txDataStart = 2500;
+    AddressFromStarts(seven);
+    CNetworkNode eight = PlacedSlave(8, 3, 2, 0);
+    eight.mapped = 1;
+    eight.rxDataStart = 2;
+    eight.eds.nodePdos[0].index = 0x1400;
+    eight.eds.nodePdos[0].name = PdoName(0x1400);
+    eight.eds.nodePdos[0].dataAddress = kPdoAddressBase + kPdoOutputByteBase + 40;
+    nodes = {nodes[0], six, seven, eight};
+
+    const std::vector<std::pair<int32_t, std::string>> refusals = {
+        {kMsgCanDataPastEnd,
+         "节点6的Rx数据共4字节，从W999_L起超出了W999_H，未下载任何数据！请在节点列表配置中重新放置该节点。"},
+        {kMsgCanDataPastEnd, "节点7的Tx数据共1字节，从W2250_L起超出了W1999_"
+                             "H，未下载任何数据！请在节点列表配置中重新放置该节点。"},
+        {kMsgCanAddressAstray, "节点8的RxPDO "
+                               "1的数据地址指向W20_L，而该节点的起始位置指向W1_"
+                               "L，未下载任何数据！请在节点列表配置中重新放置该节点。"},
+    };
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        const PdoPlacementFault fault = i < 3 ? PastEndFault(nodes[i]) : AddressFault(nodes[i]);
+        EXPECT_EQ(fault.message, refusals[i - 1].first);
+        EXPECT_EQ(fault.text, Gbk(refusals[i - 1].second.c_str()));
+    }
+
+    const PdoPlacement placement(nodes);
+    EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{6, {{0, "W999_H", "W2_L", true}}},
+                                                                {7, {{0, "W1999_H", "W1000_L", true}}},
+                                                                {8, {}, true}}));
+    EXPECT_EQ(RunStart(placement.OutputRows(), "[006] RxPDO-Data"), 4);
+    EXPECT_EQ(placement.OutputRows().back(), "");
+
+    CDeviceCommentStore notes;
+    EXPECT_EQ(SettleStoredPlacement(nodes, notes),
+              Gbk("以下节点存储的PDO数据位置有误，已作更正：\n"
+                  "节点6的数据超出了W999_H：节点6的这部分数据已移至W2_L起。\n"
+                  "节点7的数据超出了W1999_H：节点7的这部分数据已移至W1000_L起。\n"
+                  "节点8的PDO数据地址与其数据的起始位置不符：现已按起始位置重新给出。\n"
+                  "请检查程序中使用的W寄存器，并保存工程。"));
+    EXPECT_EQ(nodes[1].rxDataStart, 4);
+    EXPECT_EQ(nodes[2].txDataStart, 0);
+    EXPECT_EQ(nodes[3].rxDataStart, 2);
+    EXPECT_EQ(nodes[3].eds.nodePdos[0].dataAddress, kPdoAddressBase + kPdoOutputByteBase + 2);
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        EXPECT_EQ(PastEndFault(nodes[i]).message, 0);
+        EXPECT_EQ(AddressFault(nodes[i]).message, 0);
+    }
+    // Settled, the network says nothing more when opened again.
+    CDeviceCommentStore again;
+    EXPECT_EQ(SettleStoredPlacement(nodes, again), "");
+}
+
+// A node of more than 15 bytes in one direction is not placed: the
+// gateway takes a node's bytes of a direction as one hexadecimal digit.
+TEST(PdoPlacement, ANodeOfMoreThanFifteenBytesADirectionIsRefused) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    nodes.push_back(PlacedSlave(4, 1, 0, 22));
+    nodes.push_back(PlacedSlave(5, 2, 15, 15));
+    PdoPlacement placement(nodes);
+    for (const bool blocks : {false, true}) {
+        const PdoPlacementRefusal refusal = placement.Place(AvailableIndex(placement, 4), blocks);
+        EXPECT_EQ(refusal.message, kMsgPlaceDirectionTooLong);
+        EXPECT_EQ(PdoPlacementRefusalText(refusal),
+                  Gbk("节点4的Tx数据共22字节，控制器每个节点每个方向最多15字节，不能放置该节点！"
+                      "请在节点配置中减少其映射。"));
+    }
+    EXPECT_TRUE(placement.InputRows()[0].empty());
+    EXPECT_EQ(placement.Place(AvailableIndex(placement, 5), false).message, 0);
+    ASSERT_EQ(placement.Mapped().size(), 1u);
+    EXPECT_EQ(placement.Mapped()[0].nodeId, 5);
+}
+
 // Opening the project does the same to the nodes and gives the W notes
 // back, which live only while the project is open; a network without moves
 // is left as stored and says nothing.
@@ -357,7 +461,7 @@ TEST(PdoPlacementOfStoredNodes, AnOpenedProjectIsSettledAndItsNotesMadeAgain) {
     CDeviceCommentStore again;
     EXPECT_EQ(SettleStoredPlacement(nodes, again), "");
     EXPECT_EQ(nodes, settled);
-    EXPECT_EQ(WNote(again, 0), "[002] RxPDO-Data");
+    EXPECT_EQ(WNote(again, 0), Gbk("L：[002] RxPDO-Data"));
     EXPECT_EQ(WNote(again, 1002), "[002] TxPDO-Data");
 }
 
@@ -383,7 +487,8 @@ TEST(PdoPlacement, APdoOfMoreThanEightBytesIsRefused) {
     EXPECT_TRUE(placement.InputRows()[0].empty());
 }
 
-// A word's note names what lies on both its bytes; a PDO without data
+// A word's note names what lies on each of its bytes, the low byte alone
+// with its "L：" as the high byte alone has its "H："; a PDO without data
 // points at no byte (not at the next node's first).
 TEST(PdoPlacement, NotesNameBothBytesAndAnEmptyPdoPointsNowhere) {
     std::vector<CNetworkNode> nodes = TestNetwork(1, {});
@@ -405,7 +510,7 @@ TEST(PdoPlacement, NotesNameBothBytesAndAnEmptyPdoPointsNowhere) {
     CDeviceCommentStore notes;
     placement.WriteNotes(notes);
     EXPECT_EQ(WNote(notes, 0), Gbk("L：[006] RxPDO-A；H：[007] RxPDO-B"));
-    EXPECT_EQ(WNote(notes, 1), "[007] RxPDO-B");
+    EXPECT_EQ(WNote(notes, 1), Gbk("L：[007] RxPDO-B"));
     EXPECT_EQ(WNote(notes, 1000), Gbk("H：[009] TxPDO-Data"));
 
     placement.Apply(nodes);

@@ -10,6 +10,7 @@
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineTransferState.h"
 #include "canopen/CanDownload.h"
+#include "canopen/PdoPlacement.h"
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CCoolTabCtrl.h"
 #include "document/CDeviceCommentStore.h"
@@ -216,6 +217,7 @@ CNetworkNode PlacedSlave(int32_t id, int32_t position, bool input, int32_t bytes
     node.eds.nodePdos = {pdo};
     node.mapped = 1;
     (input ? node.txDataStart : node.rxDataStart) = start;
+    node.eds.nodePdos[0].dataAddress = PdoDataAddresses(node)[0];
     return node;
 }
 

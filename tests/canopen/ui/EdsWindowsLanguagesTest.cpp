@@ -60,6 +60,7 @@ protected:
 
     test::ScriptedUiServices ui;
     EdsLibrary library;
+    const std::vector<CNetworkNode> nodes{MakeMasterNode()};
 };
 
 TEST_F(EdsWindowsLanguagesTest, WizardPages) {
@@ -68,7 +69,7 @@ TEST_F(EdsWindowsLanguagesTest, WizardPages) {
         InterfaceLanguageScope scope(language.language);
         ui.openFiles = {Outside("in.eds")};
         ui.folders = {Outside("src")};
-        CEdsWizardDlg wizard(library, {}, Outside("Trash"), Outside("start"));
+        CEdsWizardDlg wizard(library, nodes, {}, Outside("Trash"), Outside("start"));
         ASSERT_TRUE(ShowActive(wizard));
         Look(wizard, "dialog_30740_285_operation", language.name);
 

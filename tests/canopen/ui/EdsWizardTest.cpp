@@ -62,7 +62,7 @@ protected:
 
     std::unique_ptr<CEdsWizardDlg> Open() {
         auto wizard = std::make_unique<CEdsWizardDlg>(
-            library, [this] { ++refills, library.FillEdsTree(); }, Outside("Trash"), Outside("start"));
+            library, nodes, [this] { ++refills, library.FillEdsTree(); }, Outside("Trash"), Outside("start"));
         EXPECT_TRUE(ShowActive(*wizard));
         return wizard;
     }
@@ -88,6 +88,8 @@ protected:
 
     test::ScriptedUiServices ui;
     EdsLibrary library;
+    // The project's network, which the uninstall question names.
+    std::vector<CNetworkNode> nodes{MakeMasterNode()};
     int refills = 0;
 };
 
@@ -302,9 +304,8 @@ TEST_F(EdsWizardTest, AFolderAsksBeforeAFileReplacesADeviceAndClosesWhenDone) {
     const std::string b = QuotedPath(Outside("src/b_family.eds"));
     ASSERT_EQ(ui.shown.size(), 3u);
     EXPECT_EQ(ui.shown[0], FormatMessageArgs(68752, {a, "Drive 860 B", "Drive 860"}));
-    EXPECT_EQ(ui.shown[1],
-              FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B", QuotedPath("b_family.eds"),
-                                        QuotedPath("a_drive.eds")}));
+    EXPECT_EQ(ui.shown[1], FormatMessageArgs(68753, {b, "Drive Family", a, "Drive 860 B",
+                                                     QuotedPath("b_family.eds"), QuotedPath("a_drive.eds")}));
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconQuestion));
     EXPECT_EQ(ui.shown[2],
               EdsFailureMessage({EdsLibraryFailure::Kind::NoIdentity, Outside("src/d_notes.eds"), {}}));
@@ -347,7 +348,11 @@ TEST_F(EdsWizardTest, FailuresAreReportedAndTheWizardStaysOpen) {
     EXPECT_FALSE(fs::exists(Eds(kSmallName)));
 }
 
-TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
+// A ticked row is a device to uninstall: the device chosen in the combo
+// box is ticked, and its tick moves with the choice; any row ticks on its
+// box. Finish names the ticked devices and the network's nodes that use
+// them, and uninstalls them only on the user's word.
+TEST_F(EdsWizardTest, UninstallsTheTickedDevicesAfterAsking) {
     AddDevice("a.eds", "A", "a.bmp");
     // This device's EDS file names no product: it has no tree item, but it
     // is still catalogue entry 1.
@@ -357,6 +362,12 @@ TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
                    "c.eds-*-c.bmp-**-Vendor C-***-Product C\r\n");
     library.FillEdsTree();
     ASSERT_EQ(library.ProductNames().size(), 2u);
+    // Nodes 2 and 5 of the network use device C.
+    for (const int32_t id : {2, 5}) {
+        CNetworkNode node(1, Eds("c.eds"), Bmp("c.bmp"));
+        node.nodeId = id;
+        nodes.push_back(node);
+    }
     ui.openFiles = {Eds("a.eds")};
     auto wizard = Open();
     EXPECT_TRUE(FindControl<QRadioButton>(*wizard->OperationPage(), 1044)->isEnabled());
@@ -368,34 +379,64 @@ TEST_F(EdsWizardTest, UninstallsTheChosenCatalogueEntry) {
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(1), QStringLiteral("Product B"));
     EXPECT_EQ(combo->currentIndex(), 0);
-    // The list's rows tick only on their boxes; the ticks choose nothing.
     auto* list = FindControl<CKeyListCtrl>(*wizard->UninstallPage(), CEdsUninstallPage::kIdList);
     ASSERT_EQ(list->Content().ItemCount(), 3);
+    const auto ticks = [list] {
+        std::string t;
+        for (int32_t row = 0; row < list->Content().ItemCount(); ++row)
+            t += list->Content().GetCheck(row) ? 'X' : '-';
+        return t;
+    };
+    // The combo box's device is ticked.
+    EXPECT_EQ(ticks(), "X--");
     const auto rowPoint = [list](int32_t row, int32_t x) {
         const Rect cell = list->Geometry().SubItemRect(row, 0);
         return QPoint(cell.left + x, (cell.top + cell.bottom) / 2);
     };
+    // A row ticks on its box only.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(2, 8));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(0, 40));
-    EXPECT_FALSE(list->Content().GetCheck(0));
-    EXPECT_FALSE(list->Content().GetCheck(1));
-    EXPECT_TRUE(list->Content().GetCheck(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(1, 40));
+    EXPECT_EQ(ticks(), "X-X");
     EXPECT_FALSE(test::SaveScreenshot(*wizard, "eds_wizard_uninstall").isEmpty());
+    // The tick moves with the combo box's choice.
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(ticks(), "-XX");
+    // Nothing ticked, nothing to finish.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(1, 8));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(2, 8));
-    EXPECT_FALSE(list->Content().GetCheck(2));
+    EXPECT_EQ(Buttons(*wizard), "E-D");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(1, 8));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(2, 8));
+    EXPECT_EQ(Buttons(*wizard), "E-E");
     // Its browse looks for EDS files in the library.
     ClickIn(wizard->UninstallPage(), CEdsUninstallPage::kIdBrowse);
     EXPECT_EQ(ui.openRequests.back().defaultExtension, "eds");
     EXPECT_EQ(ui.openRequests.back().initialFile, Eds("eds"));
-    QTest::keyClick(combo, Qt::Key_Down);
+
+    const std::string question = test::Gbk("将从设备库中卸载以下设备：\n"
+                                           "Product B（b.eds）\n"
+                                           "Product C（c.eds），网络中的节点2、5正在使用它\n"
+                                           "使用这些设备的节点保留其配置，但在设备库中不再有其EDS文件。\n"
+                                           "是否卸载？");
+    // No: nothing goes.
+    ui.answers = {MsgBox::IdNo};
     Click(*wizard, kIdOk);
+    ASSERT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_TRUE(fs::exists(Eds("b.eds")));
+    EXPECT_TRUE(fs::exists(Eds("c.eds")));
+    EXPECT_EQ(library.RemovableDevices().size(), 3u);
+    // Yes: both go.
+    ui.answers = {MsgBox::IdYes};
+    Click(*wizard, kIdOk);
+    EXPECT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
-    EXPECT_EQ(Catalogue(),
-              "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\nc.eds-*-c.bmp-**-Vendor C-***-Product C\r\n");
+    EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\n");
     EXPECT_FALSE(fs::exists(Eds("b.eds")));
+    EXPECT_FALSE(fs::exists(Eds("c.eds")));
     EXPECT_TRUE(fs::exists(Outside("Trash/files/b.eds")));
-    EXPECT_EQ(library.Catalogue().size(), 2u);
+    EXPECT_TRUE(fs::exists(Outside("Trash/files/c.eds")));
+    EXPECT_EQ(library.RemovableDevices().size(), 1u);
 }
 
 // The devices the library's refresh names as unreadable (a file gone
@@ -415,9 +456,13 @@ TEST_F(EdsWizardTest, UninstallsADeviceTheLibraryCannotRead) {
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("Product G"));
     EXPECT_EQ(combo->itemText(2), QStringLiteral("Product E"));
+    ui.answers = {MsgBox::IdYes, MsgBox::IdYes};
     Click(*wizard, kIdOk);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
-    EXPECT_TRUE(ui.shown.empty());
+    // The question alone: nothing about the file it no longer has.
+    EXPECT_EQ(ui.shown, std::vector<std::string>{test::Gbk("将从设备库中卸载以下设备：\n"
+                                                           "Product G（gone.eds）\n"
+                                                           "是否卸载？")});
     EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\n"
                            "empty.eds-*-a.bmp-**-Vendor E-***-Product E\r\n");
     ASSERT_EQ(library.UnreadableDevices().size(), 1u);

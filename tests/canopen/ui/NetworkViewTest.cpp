@@ -179,6 +179,7 @@ TEST_F(NetworkViewWindow, TheMappingSettlesNodesOnEachOthersBytesFirst) {
 TEST_F(NetworkViewWindow, DeletingOrEditingASlaveTakesItsNotes) {
     Nodes() = EarlierVersionNetwork();
     Nodes()[2].txDataStart = 4;
+    AddressFromStarts(Nodes()[2]);
     view->Refresh();
     DoubleClick(Middle(0));
     const auto note = [this](int32_t word) {

@@ -80,14 +80,46 @@ TEST(CanMasterDialog, TakesEveryFieldBackOnOk) {
     EXPECT_EQ(baud->itemText(3), "125Kbps");
     baud->setFocus();
     QTest::keyClick(baud, Qt::Key_Up);
-    Retype(EditOf(dialog, CCanMasterDlg::kSyncCobIdId), "128"); // decimal: 0x80
+    // The SYNC COB-ID is hexadecimal, as the node dialog's COB-IDs are.
+    auto* sync = EditOf(dialog, CCanMasterDlg::kSyncCobIdId);
+    EXPECT_EQ(sync->text(), "80");
+    Retype(sync, "a0");
+    EXPECT_EQ(sync->text(), "A0");
     Retype(EditOf(dialog, CCanMasterDlg::kSyncPeriodId), "20");
     Retype(EditOf(dialog, CCanMasterDlg::kHeartbeatId), "0"); // heartbeat off
     Retype(EditOf(dialog, CCanMasterDlg::kNameId), "Line 4");
     ClickOk(dialog);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.settings, (MasterSettings{1, "Line 4", 128, 20, 0, 6}));
+    EXPECT_EQ(dialog.settings, (MasterSettings{1, "Line 4", 0xA0, 20, 0, 6}));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// The SYNC COB-ID is taken from 1 to 7FE, as a PDO's is.
+TEST(CanMasterDialog, TheSyncCobIdLiesFrom1To7FE) {
+    const auto nodes = TestNetwork(1, {2});
+    const struct {
+        const char* text;
+        int32_t cobId; // 0: refused
+    } cases[] = {{"1", 1}, {"7FE", 0x7FE}, {"80", 0x80}, {"7FF", 0}, {"0", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ScriptedUiServices ui;
+        CCanMasterDlg dialog(nodes);
+        dialog.settings = MasterSettingsOf(nodes[0]);
+        ShowDialog(dialog);
+        auto* sync = EditOf(dialog, CCanMasterDlg::kSyncCobIdId);
+        Retype(sync, c.text);
+        ClickOk(dialog);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.cobId != 0);
+        if (c.cobId != 0) {
+            EXPECT_EQ(dialog.settings.syncCobId, c.cobId);
+            EXPECT_TRUE(ui.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0], Gbk("COB-ID必须为1到7FE!"));
+        EXPECT_TRUE(sync->hasFocus());
+    }
 }
 
 // Both dialogs that name a node hold the name to 90 bytes as it is typed
@@ -217,7 +249,9 @@ TEST(CobIdDialog, OkRefusesAnIdThatAnotherNodeHolds) {
         bool accepted;
     };
     // The node's own id is no clash; the master's or another slave's is.
-    for (const Case& c : {Case{"17", true}, Case{"18", false}, Case{"1", false}, Case{"200", false}}) {
+    // Ids past 32, which the download refuses, are refused here too.
+    for (const Case& c :
+         {Case{"17", true}, Case{"18", false}, Case{"1", false}, Case{"33", false}, Case{"200", false}}) {
         ScriptedUiServices ui;
         CCobIdDlg dialog(nodes, 1);
         dialog.nodeId = 17;
@@ -352,18 +386,22 @@ TEST(NodePdoDialog, OkChecksTheIdRangeThenOfferedPdosThenFreeIds) {
     OpenNodeDialog(dialog, nodes);
     auto* id = EditOf(dialog, CNodePdoDlg::kNodeIdId);
     auto* pdos = ListOf(dialog, CNodePdoDlg::kPdoListId);
-    for (const char* outOfRange : {"0", "128"}) {
+    // The download takes node ids 1 to 32: the dialog takes no other, and
+    // says so.
+    for (const char* outOfRange : {"0", "33", "127", "128"}) {
         Retype(id, outOfRange);
         ClickOk(dialog);
         EXPECT_TRUE(dialog.isVisible()) << outOfRange;
         EXPECT_TRUE(id->hasFocus()) << outOfRange;
     }
-    EXPECT_EQ(ui.shown.size(), 2u);
+    ASSERT_EQ(ui.shown.size(), 4u);
+    for (const std::string& message : ui.shown)
+        EXPECT_NE(message.find("32"), std::string::npos) << message;
     // TxPDO 4 is no longer offered: its row is selected until it is deleted.
     Retype(id, "18");
     ClickOk(dialog);
-    ASSERT_EQ(ui.shown.size(), 3u);
-    EXPECT_EQ(ui.shown[2], ResourceString(CNodePdoDlg::kUnofferedPdoMessage));
+    ASSERT_EQ(ui.shown.size(), 5u);
+    EXPECT_EQ(ui.shown[4], ResourceString(CNodePdoDlg::kUnofferedPdoMessage));
     EXPECT_EQ(pdos->FirstSelectedRow(), 1);
     EXPECT_TRUE(pdos->hasFocus());
     ClickButton(dialog, CNodePdoDlg::kDeleteId);
@@ -533,6 +571,35 @@ TEST(NodePdoDialog, OkNamesTheNodesThatShareACobId) {
     EXPECT_EQ(ui.shown.size(), 2u);
 }
 
+// A node uploaded from a device the library lacks knows its identity and
+// what the controller gave it, nothing of its EDS file: OK, and OK in its
+// mapping editor, keep its PDOs and their mapping as they are.
+TEST(NodePdoDialog, ANodeWithoutItsDeviceDescriptionKeepsWhatTheControllerGaveIt) {
+    ScriptedUiServices ui;
+    auto nodes = TestNetwork(1, {17});
+    EdsDevice& eds = nodes[1].eds;
+    eds.vendorId = "0000029C";
+    eds.nodePdos = {ConfiguredPdo(0x1400, 0x211), ConfiguredPdo(0x1801, 0x291)};
+    eds.nodePdos[0].mapping = {{0x6200, 1, "", 8, 1}, {0x6411, 1, "", 16, 2}};
+    eds.nodePdos[0].mappedLength = 3;
+    eds.nodePdos[1].mapping = {{0x6000, 1, "", 8, 1}};
+    eds.nodePdos[1].mappedLength = 1;
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    ClickRow(ListOf(dialog, CNodePdoDlg::kPdoListId), 0);
+    WhenDialog(CPdoMapEditDlg::kIdd, [](QDialog* editor) {
+        ClickOk(*editor);
+        // A refused OK leaves the editor open: close it, so the test goes on.
+        EXPECT_FALSE(editor->isVisible());
+        if (editor->isVisible()) editor->reject();
+    });
+    ClickButton(dialog, CNodePdoDlg::kMappingId);
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front();
+    EXPECT_EQ(dialog.configuration.pdos, eds.nodePdos);
+}
+
 // A node stored before such objects were left out maps a read-only object
 // into a receive PDO: OK takes it out of the mapping and names it.
 TEST(NodePdoDialog, OkLeavesOutAReadOnlyObjectOfAStoredReceivePdo) {
@@ -654,6 +721,21 @@ TEST(NodePdoDialog, AFailedExportNamesTheFileAndTheReason) {
     }
 }
 
+// A node whose device the library no longer holds has no EDS file to
+// export: the message names the node, and no file is asked for.
+TEST(NodePdoDialog, ExportOfANodeWithoutALibraryFileNamesTheNode) {
+    auto nodes = ConfiguredNetwork();
+    nodes[1].edsPath.clear();
+    ScriptedUiServices ui;
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    ClickButton(dialog, CNodePdoDlg::kExportId);
+    EXPECT_TRUE(ui.saveRequests.empty());
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{Gbk("节点17（IO Module）的设备不在设备库中，没有可导出的EDS文件。")});
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 // What the view gets back: the configuration on OK, nothing on Cancel.
 TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
     ScriptedUiServices ui;
@@ -710,7 +792,7 @@ TEST(NodeDialogSet, ConfigurationSurvivesTheNodeRecord) {
             ClickOk(*list);
         });
         ClickButton(*dialog, CNodePdoDlg::kAutoSdoId);
-        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "40");
+        Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
         Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNameId), "Valve block");
         ClickOk(*dialog);
     });
@@ -722,7 +804,7 @@ TEST(NodeDialogSet, ConfigurationSurvivesTheNodeRecord) {
     EXPECT_EQ(configured.eds.nodePdos[1].mapping.size(), 1u);
     EXPECT_EQ(configured.eds.nodePdos[1].eventTimer, 250);
     EXPECT_EQ(configured.autoSdos, (std::vector<AutoSdoEntry>{{"1017", "00", 2, "03E8"}}));
-    EXPECT_EQ(configured.nodeId, 40);
+    EXPECT_EQ(configured.nodeId, 30);
     EXPECT_EQ(configured.eds.productName, "Valve block");
 
     std::vector<CNetworkNode> reread;
@@ -730,7 +812,7 @@ TEST(NodeDialogSet, ConfigurationSurvivesTheNodeRecord) {
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(reread[0].eds.nodePdos, configured.eds.nodePdos);
     EXPECT_EQ(reread[0].autoSdos, configured.autoSdos);
-    EXPECT_EQ(reread[0].nodeId, 40);
+    EXPECT_EQ(reread[0].nodeId, 30);
     EXPECT_EQ(reread[0].eds.productName, "Valve block");
     EXPECT_EQ(NodeConfigurationOf(reread, 0).errorControl, NodeConfigurationOf(nodes, 1).errorControl);
 }

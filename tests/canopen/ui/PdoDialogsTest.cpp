@@ -8,6 +8,7 @@
 #include "canopen/ui/CPdoPropDlg.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtText.h"
+#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 
 #include <QComboBox>
@@ -78,16 +79,21 @@ TEST(PdoPropDialog, TimersAreForTransmitPdosOnly) {
     }
 }
 
-TEST(PdoPropDialog, OkRefusesBadTimersAndCobIdsBeyond7FF) {
+// A COB-ID is taken from 1 to 7FE: 0 names no identifier (it is NMT's),
+// and 7FF is none either, as an offered PDO's COB-ID of 7FF gives none.
+TEST(PdoPropDialog, OkRefusesBadTimersAndCobIdsOutside1To7FE) {
     struct Case {
         const char* cobId;
         const char* eventTimer;
         bool accepted;
         int focus;
     };
-    const Case cases[] = {{"7FF", "10", true, 0},
+    const Case cases[] = {{"7FE", "10", true, 0},
+                          {"1", "10", true, 0},
+                          {"7FF", "10", false, CPdoPropDlg::kCobIdId},
                           {"800", "10", false, CPdoPropDlg::kCobIdId},
-                          {"", "10", true, 0}, // an empty text is COB-ID 0
+                          {"0", "10", false, CPdoPropDlg::kCobIdId},
+                          {"", "10", false, CPdoPropDlg::kCobIdId}, // an empty text is COB-ID 0
                           {"181", "1x", false, CPdoPropDlg::kEventTimerId}};
     for (const Case& c : cases) {
         ScriptedUiServices ui;
@@ -97,9 +103,12 @@ TEST(PdoPropDialog, OkRefusesBadTimersAndCobIdsBeyond7FF) {
         Retype(FindControl<QLineEdit>(dialog, CPdoPropDlg::kEventTimerId), c.eventTimer);
         ClickOk(dialog);
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.cobId << c.eventTimer;
-        EXPECT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.cobId << c.eventTimer;
+        ASSERT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.cobId << c.eventTimer;
         if (c.focus) {
             EXPECT_TRUE(FindControl<QLineEdit>(dialog, c.focus)->hasFocus()) << c.cobId;
+        }
+        if (c.focus == CPdoPropDlg::kCobIdId) {
+            EXPECT_EQ(ui.shown[0], Gbk("COB-ID必须为1到7FE!"));
         }
     }
     // The COB-ID edit takes hexadecimal digits only, upper-cased.
@@ -152,33 +161,43 @@ TEST(PdoMapEditDialog, ShowsTheObjectsAndTheEntries) {
     EXPECT_FALSE(FindControl<QPushButton>(dialog, CPdoMapEditDlg::kDeleteId)->isEnabled());
 }
 
+// An object that would take the PDO past its 8 bytes is refused, and the
+// message says the limit and what the object would make of it.
 TEST(PdoMapEditDialog, APdoCarriesAtMostEightBytes) {
     const auto mappable = TestMappable();
     struct Case {
+        const char* direction;
         int32_t mappedBefore;
         int objectRow;
-        bool accepted;
+        const char* refusal; // empty: accepted
     };
     // Eight bytes and any further object; five bytes and a four- or a
-    // three-byte object.
-    const Case cases[] = {{8, 0, false}, {5, 8, false}, {5, 9, true}};
+    // three-byte object; seven bytes and a 16-bit object.
+    const Case cases[] = {
+        {"Rx", 8, 0, "一个PDO最多8字节：已映射8字节，加上该对象将达9字节!"},
+        {"Rx", 5, 8, "一个PDO最多8字节：已映射5字节，加上该对象将达9字节!"},
+        {"Rx", 5, 9, ""},
+        {"Tx", 7, 10, "一个PDO最多8字节：已映射7字节，加上该对象将达9字节!"},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectRow);
+        const bool accepted = *c.refusal == 0;
         ScriptedUiServices ui;
-        CPdoMapEditDlg dialog(mappable, "Rx");
+        CPdoMapEditDlg dialog(mappable, c.direction);
         for (int32_t i = 0; i < c.mappedBefore; ++i)
             dialog.entries.push_back({0x6000, i % 8 + 1, "Read input", 0, 1});
         dialog.mappedLength = c.mappedBefore;
         ShowDialog(dialog);
         DoubleClickRow(Objects(dialog), c.objectRow);
-        const size_t count = size_t(c.mappedBefore) + (c.accepted ? 1 : 0);
-        EXPECT_EQ(dialog.entries.size(), count) << c.objectRow;
-        EXPECT_EQ(Entries(dialog)->rowCount(), int(count)) << c.objectRow;
-        EXPECT_EQ(ui.shown.size(), c.accepted ? 0u : 1u) << c.objectRow;
-        if (!c.accepted) {
-            EXPECT_EQ(ui.shown[0], ResourceString(CPdoMapEditDlg::kTooLongMessage));
+        const size_t count = size_t(c.mappedBefore) + (accepted ? 1 : 0);
+        EXPECT_EQ(dialog.entries.size(), count);
+        EXPECT_EQ(Entries(dialog)->rowCount(), int(count));
+        ASSERT_EQ(ui.shown.size(), accepted ? 0u : 1u);
+        if (!accepted) {
+            EXPECT_EQ(ui.shown[0], Gbk(c.refusal));
         }
-        const int32_t added = c.accepted ? mappable[size_t(c.objectRow)].size : 0;
-        EXPECT_EQ(dialog.mappedLength, c.mappedBefore + added) << c.objectRow;
+        const int32_t added = accepted ? mappable[size_t(c.objectRow)].size : 0;
+        EXPECT_EQ(dialog.mappedLength, c.mappedBefore + added);
     }
 }
 
