@@ -17,6 +17,7 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
+#include "platform/FileFilter.h"
 #include "platform/Paths.h"
 #include "platform/ShownPath.h"
 #include "platform/UiServices.h"
@@ -40,6 +41,7 @@ enum : int32_t {
     kCannotImportNamedFile = 65034, // the file and the reason
     kNotAProgramLine = 65035,       // the reason: the line that is no instruction
     kNoProgramLines = 65038,        // the reason: a file without a line
+    kNoColumnLines = 65039,         // the reason: a column file without a quoted field
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
     kNotInSaveFolder = 64440, // the autosave folder
@@ -73,6 +75,20 @@ std::string UpperExtension(const std::string& path) {
     const size_t dot = path.rfind('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
     std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = char(std::toupper(uint8_t(c)));
+    return ext;
+}
+
+// The extension whose reader takes an imported program: the file's own
+// when it names one of the import's kinds, else that of the filter entry
+// the file was chosen under, as the user asked for that kind.
+std::string ImportReaderExtension(const std::string& path, const std::string& filter, int chosenFilter) {
+    const std::string own = UpperExtension(path);
+    if (own == "TXT" || own == "CSV") return own;
+    const std::vector<FileFilterEntry> entries = ParseFileFilter(filter);
+    if (chosenFilter < 0 || size_t(chosenFilter) >= entries.size()) return own;
+    std::string ext = ExtensionForFilter(&entries[size_t(chosenFilter)], {});
     for (char& c : ext)
         c = char(std::toupper(uint8_t(c)));
     return ext;
@@ -452,6 +468,8 @@ void MainFrame::OnImportProgram() {
     FileDialogRequest request;
     request.filter = "Text File(*.txt)|*.txt|Text File(*.csv)|*.csv||";
     request.defaultExtension = kProjectPattern;
+    int chosenFilter = -1;
+    request.chosenFilter = &chosenFilter;
     const std::string path = Ui().ChooseOpenFile(request);
     if (path.empty()) return;
     // The file is read whole first, so that a failure to read it is told
@@ -470,13 +488,18 @@ void MainFrame::OnImportProgram() {
     program->specialNotes = m_doc->specialNotes.get();
     CMemFile file(std::move(bytes));
     CBooleanProgram::ImportFailure failure;
-    const bool imported = UpperExtension(path) == "TXT" ? program->ImportFromTextFile2(file, &failure)
-                                                        : program->ImportFromTextFile(file, &failure);
+    // A statement file (*.txt) or a column file (*.csv, and any other):
+    // a file the reader does not take is refused, naming it.
+    const bool statements = ImportReaderExtension(path, request.filter, chosenFilter) == "TXT";
+    const bool imported = statements ? program->ImportFromTextFile2(file, &failure)
+                                     : program->ImportFromTextFile(file, &failure);
     if (!imported || program->Rows().empty()) {
         std::string line = failure.text.substr(0, FitToByteLength(failure.text, kShownImportLineBytes));
         BlankControlBytes(line);
         const std::string why = imported ? ResourceString(kNoProgramLines)
-                                         : FormatMessageArgs(kNotAProgramLine, {failure.line, line});
+                                : failure.line == 0
+                                    ? ResourceString(kNoColumnLines)
+                                    : FormatMessageArgs(kNotAProgramLine, {failure.line, line});
         ShowFileFailure(FormatMessageArgs(kCannotImportNamedFile, {QuotedPath(path), why}));
         return;
     }

@@ -280,4 +280,29 @@ CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage cod
     return reading;
 }
 
+namespace {
+
+// The mark's text as UTF-8: a word every code page and both scripts hold,
+// then the code page's name.
+std::string Utf8CommentFileMark(CodePage codePage) {
+    return std::string("#中文 ") + CodePageName(codePage);
+}
+
+} // namespace
+
+std::string CommentFileMark(CodePage codePage) {
+    return FromUtf8(Utf8CommentFileMark(codePage), codePage);
+}
+
+MarkedEncoding ReadCommentFileMark(std::string_view line) {
+    const size_t end = line.find_last_not_of(" \t\r,");
+    line = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
+        if (line == CommentFileMark(codePage))
+            return codePage == CodePage::Big5_950 ? MarkedEncoding::Big5_950 : MarkedEncoding::Gbk936;
+        if (line == Utf8CommentFileMark(codePage)) return MarkedEncoding::Utf8;
+    }
+    return MarkedEncoding::None;
+}
+
 } // namespace qv

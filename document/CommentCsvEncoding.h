@@ -1,12 +1,21 @@
 #pragma once
-// How the comment import tells, in a file without a byte-order mark, UTF-8
-// from the code page. The bytes alone cannot always tell: many double-byte
-// characters of the code pages are also well-formed UTF-8 (小 in code page
-// 936 reads as the Cyrillic "С", 梅 as "÷"), and the unit signs and
+// How the comment import tells a file's encoding. A file says it when it
+// opens with the UTF-8 byte-order mark or with the mark line of the export
+// (CommentFileMark): "#中文 " and the code page's name, written before
+// comments beyond ASCII in the bytes of that code page. Saved anew in UTF-8
+// by an editor or a spreadsheet, the line is in UTF-8 bytes and says so.
+// Every export thus imports back byte for byte, whatever characters its
+// comments hold; and as a line that opens with '#' is no device, an import
+// that does not know the mark skips it.
+//
+// A file that says nothing (written elsewhere, or by an export made before
+// the mark) is read as below. Its bytes alone cannot always tell: many
+// double-byte characters of the code pages are also well-formed UTF-8 (小
+// in code page 936 reads as the Cyrillic "С", 梅 as "÷"), and the unit signs and
 // accented letters of UTF-8 text are double-byte characters of the code
 // pages ("°" reads as 掳, "ü" as 眉). The file is read one way as a whole,
 // on the evidence of its lines, in this order:
-// - what the export writes reads in the code page. Its form is plain: every
+// - what an unmarked export wrote reads in the code page. Its form is plain: every
 //   line a device, a comma and a field that opens with an apostrophe or is
 //   quoted (spreadsheets drop the apostrophe when they save). A file of that
 //   form whose bytes are code page text reads in the code page, unless a
@@ -43,6 +52,7 @@
 #include "platform/CodePage.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -92,7 +102,17 @@ bool HasCommentExportForm(std::string_view bytes);
 // UTF-8 reading would store otherwise than the code page reading.
 bool HoldsUtf8Text(std::string_view bytes);
 
-// How the import reads a file without a byte-order mark.
+// The mark line of an export in the code page, without its line end.
+std::string CommentFileMark(CodePage codePage);
+
+// The encoding a file's first line names as a mark: the mark of either code
+// page in its own bytes, or in UTF-8; blanks and commas after it (a
+// spreadsheet fills a row up to the file's columns) are allowed. None for
+// any other line.
+enum class MarkedEncoding { None, Utf8, Gbk936, Big5_950 };
+MarkedEncoding ReadCommentFileMark(std::string_view line);
+
+// How the import reads a file without a byte-order mark or a mark line.
 struct CommentFileReading {
     bool utf8 = false;
     // The other reading suits the file too: the import says which it took.

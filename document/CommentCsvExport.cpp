@@ -2,7 +2,9 @@
 #include "platform/FileReplacement.h"
 
 #include "document/CDeviceCommentStore.h"
+#include "document/CommentCsvEncoding.h"
 #include "document/FileFailureMessages.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 
@@ -35,16 +37,22 @@ std::string EncodeCommentCsvField(std::string_view text) {
 
 std::string FormatCommentCsv(const CDeviceCommentStore& store) {
     std::string out;
+    bool beyondAscii = false;
     for (const auto& table : store.Tables()) {
         const std::string letter = CommentCsvLetter(table->classKey);
         for (const CommentEntry& entry : table->Entries()) {
             out += letter;
             out += std::to_string(entry.number);
             out += ',';
-            out += EncodeCommentCsvField(table->TextOf(entry));
+            const std::string_view text = table->TextOf(entry);
+            beyondAscii = beyondAscii || std::any_of(text.begin(), text.end(), [](char c) {
+                              return static_cast<unsigned char>(c) >= 0x80;
+                          });
+            out += EncodeCommentCsvField(text);
             out += "\r\n";
         }
     }
+    if (beyondAscii) out.insert(0, CommentFileMark(SystemCodePage()) + "\r\n");
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The comment export: every comment of a store as one line of a
-// comma-separated text file, "<letter><number>,<field>" ended by CR LF.
+// comma-separated text file, "<letter><number>,<field>" ended by CR LF, in
+// the system code page.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ std::string CommentCsvLetter(int32_t classKey);
 // front, so that a spreadsheet keeps it as text.
 std::string EncodeCommentCsvField(std::string_view text);
 
-// Every table in store order, every entry in number order.
+// Every table in store order, every entry in number order; when a comment
+// holds a byte from 0x80 up, behind the mark line that names the system
+// code page (CommentFileMark).
 std::string FormatCommentCsv(const CDeviceCommentStore& store);
 
 // Writes the file the way a project is saved: to a new file beside the old,

@@ -142,11 +142,21 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
                                           const CControllerModel& model) {
     CommentImportReport report;
     const CodePage codePage = SystemCodePage();
-    const bool marked = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
-    if (marked) bytes.remove_prefix(kUtf8ByteOrderMark.size());
-    bool utf8Lines = marked;
+    const bool byteOrderMark = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    if (byteOrderMark) bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    const MarkedEncoding mark = ReadCommentFileMark(bytes.substr(0, bytes.find('\n')));
+    bool utf8Lines = byteOrderMark || mark == MarkedEncoding::Utf8;
     bool eitherWay = false;
-    if (!marked) {
+    std::string converted;
+    if (!utf8Lines && mark != MarkedEncoding::None) {
+        // An export in the other code page comes in as its UTF-8 reading.
+        const CodePage marked = mark == MarkedEncoding::Big5_950 ? CodePage::Big5_950 : CodePage::Gbk936;
+        if (marked != codePage) {
+            converted = ToUtf8(bytes, marked);
+            bytes = converted;
+            utf8Lines = true;
+        }
+    } else if (!utf8Lines) {
         const CommentFileReading reading = ChooseCommentFileReading(bytes, codePage);
         utf8Lines = reading.utf8;
         eitherWay = reading.eitherWay;
@@ -155,7 +165,6 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
     // A UTF-8 file is converted whole when it can be; else line by line, so
     // that only damaged lines are lost, and only the characters the code
     // page lacks.
-    std::string converted;
     if (utf8Lines) {
         if (std::optional<std::string> whole = FromUtf8Exact(bytes, codePage)) {
             converted = std::move(*whole);
@@ -172,6 +181,8 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // The mark line names the encoding and holds no comment.
+        if (number == 1 && mark != MarkedEncoding::None) continue;
         // The first line beyond ASCII is the first that the two readings of
         // a file that reads both ways tell apart.
         const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && HoldsNonAscii(line);

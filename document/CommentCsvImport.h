@@ -69,11 +69,13 @@ struct CommentImportReport {
 inline constexpr size_t kShownSkippedLineBytes = 60;
 
 // Stores every fitting line of the bytes into the store, in file order;
-// lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark,
-// or that ChooseCommentFileReading reads as UTF-8, are converted to the
-// system code page, a line that is not well-formed UTF-8 being counted as
-// not converted and one with a character the code page lacks as replaced;
-// other bytes are already in the code page. Reading stops at a line that is
+// lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark
+// or a mark line in UTF-8 (ReadCommentFileMark), an export marked in the
+// other code page, and unmarked bytes that ChooseCommentFileReading reads
+// as UTF-8 are converted to the system code page, a line that is not
+// well-formed UTF-8 being counted as not converted and one with a character
+// the code page lacks as replaced; other bytes are already in the code
+// page. The mark line is no comment line. Reading stops at a line that is
 // too long; the lines before it stay imported.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
                                           const CControllerModel& model);

@@ -37,6 +37,10 @@ struct FileDialogRequest {
     // The folder (filesystem bytes) the chooser starts in; empty: the
     // chooser's own choice. A folder in initialFile counts first.
     std::string initialFolder;
+    // When set, receives the index of the filter entry in force when the
+    // file was chosen (-1 for none), which says the kind of file the user
+    // asked for where the file's name does not.
+    int* chosenFilter = nullptr;
 };
 
 class UiServices {

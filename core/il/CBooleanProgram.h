@@ -127,12 +127,15 @@ public:
     bool CopyRowsToWindowsClipboard(int32_t first, int32_t last) const;
     int32_t PasteFromClipboard();
     // Where a file import stopped: the line, counted from 1 in the file, and
-    // its text.
+    // its text; line 0 for a file that is no column file as a whole.
     struct ImportFailure {
         int32_t line = 0;
         std::string text;
     };
-    // Column file (*.csv), ANSI or UTF-16LE with byte-order mark.
+    // Both read the file's text as ImportedFileText gives it.
+    // Column file (*.csv). A file that is not empty but has no line with a
+    // field in quotes (no line statement, instruction or note) is refused
+    // as a whole, leaving no rows.
     bool ImportFromTextFile(CFile& file, ImportFailure* failure = nullptr);
     // Plain statement file (*.txt).
     bool ImportFromTextFile2(CFile& file, ImportFailure* failure = nullptr);

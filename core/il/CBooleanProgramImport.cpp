@@ -8,7 +8,6 @@
 #include "core/services/ProjectModified.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
-#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/UiServices.h"
 
@@ -147,7 +146,7 @@ int32_t CBooleanProgram::PasteFromClipboard() {
 }
 
 bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
-    const std::string text = CleanInputText(ReadToEnd(file));
+    const std::string text = CleanInputText(ImportedFileText(ReadToEnd(file)));
     m_steps.clear();
     std::string_view view;
     int32_t number = 0;
@@ -166,10 +165,7 @@ bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
 }
 
 bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
-    std::string bytes = ReadToEnd(file);
-    if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE)
-        bytes = FromUtf16Le(std::string_view(bytes).substr(2), SystemCodePage());
-    std::string text = CleanInputText(bytes);
+    std::string text = CleanInputText(ImportedFileText(ReadToEnd(file)));
     m_steps.clear();
     // Everything before the step-number field of step 0 is the table's header.
     int32_t headerLines = 0;
@@ -178,6 +174,9 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
         text.erase(0, start);
     }
 
+    // A file none of whose lines holds a field (a statement file) is no
+    // column file: it would give one empty statement.
+    bool anyField = false;
     std::string_view line;
     size_t position = 0;
     while (position < text.size()) {
@@ -190,21 +189,29 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
         if (IsBlockCommentLine(line)) {
             m_steps.push_back(TextEntry{-1, BoolRowBlockComment, "*" + GetBlockCommentText(line), 0});
             position = next;
+            anyField = true;
         } else if (IsOutputCommentLine(line) && ColumnField(line, kInstructionField).empty()) {
             m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + GetOutputCommentText(line), 0});
             position = next;
+            anyField = true;
         } else {
             // Consumes at least this line, which is no line statement, no
             // lone note and not too long. A note written on the instruction
             // line follows the statement as its own row.
             std::string note;
-            std::string statement =
-                NormalizeStatementText(ParseCsvStatement(text, position, &note), ILTextKind::Statement);
+            const std::string read = ParseCsvStatement(text, position, &note);
+            anyField = anyField || read.find_first_not_of(' ') != std::string::npos;
+            std::string statement = NormalizeStatementText(read, ILTextKind::Statement);
             int32_t mark = GetVorbixLib().IsValidStatement(statement) ? 0 : 1;
             m_steps.push_back(
                 TextEntry{GetVorbixLib().GetStepCount(statement), BoolRowStatement, statement, mark});
             if (!note.empty()) m_steps.push_back(TextEntry{-1, BoolRowOutputComment, "<" + note, 0});
         }
+    }
+    if (!text.empty() && !anyField) {
+        m_steps.clear();
+        NoteFailure(failure, 0, {});
+        return false;
     }
     return true;
 }

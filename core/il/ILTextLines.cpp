@@ -1,6 +1,7 @@
 #include "core/il/ILTextLines.h"
 
 #include "core/statement/StatementText.h"
+#include "platform/CodePage.h"
 
 #include <algorithm>
 
@@ -12,6 +13,15 @@ std::string CleanInputText(std::string_view text) {
     std::string out;
     CollapseTabs(kept, out);
     return out;
+}
+
+std::string ImportedFileText(std::string bytes) {
+    const std::string_view view = bytes;
+    if (view.substr(0, 2) == "\xFF\xFE") return FromUtf16Le(view.substr(2), SystemCodePage());
+    if (view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        return FromUtf8(view.substr(kUtf8ByteOrderMark.size()), SystemCodePage());
+    if (IsMultiByteUtf8(view)) return FromUtf8(view, SystemCodePage());
+    return bytes;
 }
 
 bool NextTextLine(std::string_view text, size_t& position, std::string_view& line) {

@@ -15,6 +15,13 @@ namespace qv {
 // run of tabs made one blank.
 std::string CleanInputText(std::string_view text);
 
+// The bytes of a file an IL program is imported from, as text in the system
+// code page: UTF-16LE or UTF-8 behind its byte-order mark, and UTF-8 without
+// a mark when the whole file is well-formed UTF-8 beyond ASCII (as editors
+// here save text), are converted, a character the code page lacks becoming
+// '?'; other bytes are code page text already.
+std::string ImportedFileText(std::string bytes);
+
 // Sets 'line' to the line that starts at 'position' and moves 'position' to
 // the start of the next one; false when 'position' is at the end of the text.
 bool NextTextLine(std::string_view text, size_t& position, std::string_view& line);

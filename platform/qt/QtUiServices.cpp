@@ -198,6 +198,7 @@ std::string QtUiServices::ChooseFile(const FileDialogRequest& request, bool save
             dialog.selectFile(shown);
             continue;
         }
+        if (request.chosenFilter) *request.chosenFilter = int(filters.indexOf(dialog.selectedNameFilter()));
         return path;
     }
     return {};

@@ -14,10 +14,12 @@
 #include "document/CommentFileCommands.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "platform/CodePage.h"
 #include "platform/ShownPath.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
+#include "support/StepTexts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -789,6 +791,12 @@ TEST_F(MainFrameTest, AProgramImportChecksTheFileBeforeAskingForItsName) {
          FormatMessageArgs(65035, {3, longLine.substr(0, 60)})},
         {"empty.txt", "", ResourceString(65038)},
         {"empty.csv", "", ResourceString(65038)},
+        // The bad line of a UTF-8 file as it was written.
+        {"utf8.txt", "LD X0\r\n温度 X1\r\nEND\r\n", FormatMessageArgs(65035, {2, FromUtf8("温度 X1")})},
+        {"marked.txt", "\xEF\xBB\xBFLD X0\r\n温度 X1\r\n",
+         FormatMessageArgs(65035, {2, FromUtf8("温度 X1")})},
+        // A statement file is no column file.
+        {"statements.csv", "LD X0\r\nOUT Y0\r\nEND\r\n", ResourceString(65039)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -801,6 +809,58 @@ TEST_F(MainFrameTest, AProgramImportChecksTheFileBeforeAskingForItsName) {
         EXPECT_EQ(Doc().programs.size(), 1u);
         EXPECT_EQ(window.programNameAsked, 0);
         EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(65034, {QuotedPath(path), c.reason})});
+    }
+}
+
+// The reader of an imported program follows the file's extension when it
+// is txt or csv, and else the filter the file was chosen under: a name
+// typed without an extension is read as the kind the chooser showed. A
+// file the reader does not take is refused, naming it, and adds nothing.
+TEST_F(MainFrameTest, AProgramImportReadsAFileAsItsNameOrTheChosenFilterSays) {
+    NewProject();
+    const std::string statements = "LD X0\r\nOUT Y0\r\nEND\r\n";
+    const std::string columns =
+        "\"0\",\"\",\"LD\",\"X0\"\r\n\"1\",\"\",\"OUT\",\"Y0\"\r\n\"2\",\"\",\"END\"\r\n";
+    // Beside "prog", a file of the filter's extension that must not be read.
+    std::ofstream(dir.File("prog.txt")) << "LD X7\r\n";
+    std::ofstream(dir.File("prog.csv")) << "\"0\",\"\",\"LD\",\"X7\"\r\n";
+    struct Case {
+        const char* file;
+        std::string content;
+        int filter;          // 0: the statement files (*.txt), 1: the column files (*.csv)
+        std::string refusal; // empty: the program is imported
+    };
+    const Case cases[] = {
+        {"prog", statements, 0, ""},
+        {"table", columns, 1, ""},
+        {"prog.il", statements, 0, ""},
+        {"table.TXT", statements, 1, ""},
+        {"prog.Csv", columns, 0, ""},
+        {"prog", statements, 1, ResourceString(65039)},
+        {"table", columns, 0, FormatMessageArgs(65035, {1, "\"0\",\"\",\"LD\",\"X0\""})},
+        {"statements.csv", statements, 0, ResourceString(65039)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " under filter " + std::to_string(c.filter));
+        const std::string path = dir.File(c.file);
+        std::ofstream(path, std::ios::trunc) << c.content;
+        const size_t before = Doc().programs.size();
+        ui.openFiles = {path};
+        ui.openFilters = {c.filter};
+        ui.shown.clear();
+        window.programNameAsked = 0;
+        frame.OnImportProgram();
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(Doc().programs.size(), before);
+            EXPECT_EQ(window.programNameAsked, 0);
+            EXPECT_EQ(ui.shown,
+                      std::vector<std::string>{FormatMessageArgs(65034, {QuotedPath(path), c.refusal})});
+            continue;
+        }
+        EXPECT_TRUE(ui.shown.empty());
+        ASSERT_EQ(Doc().programs.size(), before + 1);
+        EXPECT_EQ(test::TextsOf(Doc().programs.back().program->m_steps),
+                  (test::Texts{"LD X000", "OUT Y000", "END"}));
     }
 }
 

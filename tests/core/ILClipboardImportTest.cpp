@@ -212,6 +212,15 @@ TEST_F(ILImport, ColumnFile) {
           {1, BoolRowStatement, "OUT Y000", 0},
           {1, BoolRowStatement, "END", 0}}},
         {"empty file", "", true, {}},
+        // A file without a line statement, an instruction or a note in
+        // quotes is no column file, and refused whole: read as one, a
+        // statement file gave a single empty statement.
+        {"a statement file", "LD X0\r\nOUT Y0\r\nEND\r\n", false, {}},
+        {"step numbers alone", "\"0\"\r\n\"1\",\"\"\r\n", false, {}},
+        {"a line statement alone",
+         "\"\",\"Motor part\"",
+         true,
+         {{-1, BoolRowBlockComment, "*Motor part", 0}}},
     };
     for (const Case& c : cases) {
         program.Rows() = {Statement("OLD")};
@@ -303,6 +312,100 @@ TEST_F(ILImport, ZeroBytesNeverReachARowText) {
         ASSERT_TRUE(copy.ReadPlain(saved, kCurrentFileFormatVersion)) << c.what;
         EXPECT_EQ(TextsOf(copy.Rows()), c.rows) << c.what << ": saved as shown";
     }
+}
+
+// Both imports read UTF-8 files, behind a byte-order mark or without one,
+// and UTF-16 ones behind theirs, in the code page of either interface: the
+// rows and the line a statement file stops at are the text as written.
+// Code page bytes that are no well-formed UTF-8 stay as they are.
+TEST_F(ILImport, FilesInUtf8AreReadAsWritten) {
+    const std::string mark(kUtf8ByteOrderMark);
+    const auto utf16 = [](std::string_view ascii) {
+        std::string bytes = "\xFF\xFE";
+        for (char c : ascii)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        CodePage codePage;
+        bool columns;
+        std::string bytes;
+        bool ok;
+        Texts rows;               // as UTF-8
+        int32_t failedLine = 0;   // of a failed statement file
+        const char* failedText{}; // as UTF-8
+    };
+    const Case cases[] = {
+        {"statements in UTF-8",
+         CodePage::Gbk936,
+         false,
+         "LD X0\r\n温度 X1\r\nEND",
+         false,
+         {"LD X000"},
+         2,
+         "温度 X1"},
+        {"statements in UTF-8, 950",
+         CodePage::Big5_950,
+         false,
+         "LD X0\r\n溫度 X1\r\nEND",
+         false,
+         {"LD X000"},
+         2,
+         "溫度 X1"},
+        {"statements behind a mark",
+         CodePage::Gbk936,
+         false,
+         mark + "LD X0\r\n温度 X1",
+         false,
+         {"LD X000"},
+         2,
+         "温度 X1"},
+        {"a whole program behind a mark",
+         CodePage::Gbk936,
+         false,
+         mark + "LD X0\r\nOUT Y0\r\n",
+         true,
+         {"LD X000", "OUT Y000"}},
+        {"statements in UTF-16", CodePage::Gbk936, false, utf16("LD X0\r\nEND"), true, {"LD X000", "END"}},
+        {"statements in code page 936",
+         CodePage::Gbk936,
+         false,
+         "LD X0\r\n" + FromUtf8("温度 X1", CodePage::Gbk936),
+         false,
+         {"LD X000"},
+         2,
+         "温度 X1"},
+        {"columns in UTF-8",
+         CodePage::Gbk936,
+         true,
+         "\"0\",\"\",\"LD\",\"X0\"\r\n\"\",\"电机\"",
+         true,
+         {"LD X000", "*电机"}},
+        {"columns behind a mark, 950",
+         CodePage::Big5_950,
+         true,
+         mark + "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"馬達\"",
+         true,
+         {"LD X000", "<馬達"}},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSystemCodePage(c.codePage);
+        CMemFile file(c.bytes);
+        CBooleanProgram::ImportFailure failure;
+        const bool ok = c.columns ? program.ImportFromTextFile(file, &failure)
+                                  : program.ImportFromTextFile2(file, &failure);
+        EXPECT_EQ(ok, c.ok);
+        Texts rows;
+        for (const std::string& text : TextsOf(program.Rows()))
+            rows.push_back(ToUtf8(text, c.codePage));
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(failure.line, c.failedLine);
+        EXPECT_EQ(ToUtf8(failure.text, c.codePage), c.failedText ? c.failedText : "");
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {

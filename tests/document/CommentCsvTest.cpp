@@ -16,6 +16,7 @@
 #include "support/TempDir.h"
 #include "support/TemporaryFiles.h"
 #include "tests/document/ProjectTestSupport.h"
+#include "tests/document/UnmarkedCommentExport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ namespace {
 using test::PlaceholderText;
 using test::ProjectTest;
 using test::TempDir;
+using test::UnmarkedCommentExport;
 
 CControllerModel ModelOfFamily(int32_t family) {
     CControllerModel model;
@@ -245,7 +247,9 @@ TEST(CommentCsv, ImportedTextsAreCutTo50BytesWithoutSplittingACharacter) {
             continue;
         }
         EXPECT_EQ(report.cut.count, 1) << c.text;
-        EXPECT_EQ(report.cut.firstNumber, 2) << c.text;
+        // The second comment line, behind the mark line of an export of
+        // double-byte characters.
+        EXPECT_EQ(report.cut.firstNumber, c.text[0] == 'q' ? 2 : 3) << c.text;
         EXPECT_EQ(report.cut.firstText, ("D7,'" + c.text).substr(0, kShownSkippedLineBytes)) << c.text;
     }
     SetSystemCodePage(saved);
@@ -335,15 +339,16 @@ TEST(CommentCsv, CodePageFilesThatAreAlsoTwoByteUtf8StayInTheCodePage) {
     SetSystemCodePage(saved);
 }
 
-// What the export writes imports back as the same comments. The texts are
-// drawn from ASCII and every double-byte character of the code page.
-// Every other round draws only those that can be part of well-formed UTF-8:
-// those that are two-byte UTF-8, and those whose bytes begin or continue a
-// three-byte character. Only a line of uncommon characters that is also
-// well-formed Chinese UTF-8 (in code page 936 the bytes E9 B1 B4 61, a
-// hanzi and an extension character whose second byte is a letter) may read
-// as UTF-8, and then the import says so; texts of characters beginning
-// below E0 never do.
+// What the export writes imports back as the same comments, read in the
+// code page without a word. The texts are drawn from ASCII and every
+// double-byte character of the code page. Every other round draws only
+// those that can be part of well-formed UTF-8: those that are two-byte
+// UTF-8, and those whose bytes begin or continue a three-byte character.
+// An export made before the mark line reads back too: only a line of
+// uncommon characters that is also well-formed Chinese UTF-8 (in code page
+// 936 the bytes E9 B1 B4 61, a hanzi and an extension character whose
+// second byte is a letter) may read as UTF-8, and then the import says so;
+// texts of characters beginning below E0 never do.
 TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
     const CodePage saved = SystemCodePage();
     for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
@@ -377,7 +382,18 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
                 }
                 store.SetCommentByKey(CommentClass::D, n, text);
             }
-            const std::string exported = FormatCommentCsv(store);
+            const std::string marked = FormatCommentCsv(store);
+            CDeviceCommentStore markedBack;
+            const CommentImportReport markedReport =
+                ImportCommentCsvBytes(marked, markedBack, ModelOfFamily(ModelMode::MV300));
+            ASSERT_EQ(FormatCommentCsv(markedBack), marked) << int(codePage) << " round " << round;
+            ASSERT_FALSE(markedReport.readAsUtf8) << marked;
+            ASSERT_EQ(markedReport.eitherWay.count + markedReport.notConverted.count +
+                          markedReport.replaced.count + markedReport.notTaken.count,
+                      0)
+                << marked;
+
+            const std::string exported = UnmarkedCommentExport(store);
             CDeviceCommentStore back;
             const CommentImportReport report =
                 ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
@@ -393,17 +409,17 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
                 ASSERT_TRUE(leadFromE0) << exported;
                 continue;
             }
-            ASSERT_EQ(FormatCommentCsv(back), exported) << int(codePage) << " round " << round;
+            ASSERT_EQ(UnmarkedCommentExport(back), exported) << int(codePage) << " round " << round;
             ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
                 << exported;
         }
     }
-    // Such a line in code page 936: read as UTF-8, and said.
+    // Such a line in code page 936, without the mark: read as UTF-8, and said.
     SetSystemCodePage(CodePage::Gbk936);
     CDeviceCommentStore store;
     store.SetComment("D0", "\xE9\xB1\xB4"
                            "a");
-    const std::string exported = FormatCommentCsv(store);
+    const std::string exported = UnmarkedCommentExport(store);
     CDeviceCommentStore back;
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
     EXPECT_TRUE(report.readAsUtf8);
@@ -413,8 +429,9 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
 
 // Every character of the code pages, alone and beside digits, letters,
 // itself, an apostrophe and a comma, is exported and imported back byte for
-// byte: small exports whose bytes are also UTF-8 signs or letters among
-// them (梅1, 卤2, 渭2 and 鲁A are "÷1", "±2", "μ2" and "³A").
+// byte, also from an export made before the mark line: small exports whose
+// bytes are also UTF-8 signs or letters among them (梅1, 卤2, 渭2 and 鲁A
+// are "÷1", "±2", "μ2" and "³A").
 TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
     const CodePage saved = SystemCodePage();
     for (const CodePage codePage : {CodePage::Gbk936, CodePage::Big5_950}) {
@@ -427,11 +444,11 @@ TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
             int32_t number = 0;
             for (const std::string& text : texts)
                 store.SetCommentByKey(CommentClass::D, number++, text);
-            const std::string exported = FormatCommentCsv(store);
+            const std::string exported = UnmarkedCommentExport(store);
             CDeviceCommentStore back;
             const CommentImportReport report =
                 ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
-            ASSERT_EQ(FormatCommentCsv(back), exported) << int(codePage);
+            ASSERT_EQ(UnmarkedCommentExport(back), exported) << int(codePage);
             ASSERT_FALSE(report.readAsUtf8) << exported;
             ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
                 << exported;
@@ -442,12 +459,141 @@ TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
     for (const char* text : {"梅1", "卤2", "渭2", "鲁A"}) {
         CDeviceCommentStore store;
         store.SetComment("D0", FromUtf8(text, CodePage::Gbk936));
-        const std::string exported = FormatCommentCsv(store);
+        const std::string exported = UnmarkedCommentExport(store);
         CDeviceCommentStore back;
         ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
         EXPECT_EQ(ToUtf8(back.GetComment("D0"), CodePage::Gbk936), text);
     }
     SetSystemCodePage(saved);
+}
+
+// Every character of the code pages (every double-byte character of the
+// code page's form, those the conversion does not know too, and the euro
+// sign 0x80 of code page 936) comes back byte for byte from an export that
+// also holds lines whose bytes are well-formed Chinese UTF-8 as well as
+// uncommon characters of the code page (楸 and the extension character 碼
+// in 936, 敼€丑 in 950): each character alone between two such lines, and
+// all of them in one export. Without a mark such a file reads as UTF-8,
+// and its other lines are lost or changed.
+TEST(CommentCsv, EveryCharacterComesBackFromAnExportThatAlsoReadsAsUtf8) {
+    struct Case {
+        CodePage codePage;
+        std::string lookalike;
+        int lowestHighTrail;
+        std::vector<std::string> singleBytes;
+    };
+    const Case cases[] = {
+        {CodePage::Gbk936,
+         "\xE9\xB1\xB4"
+         "a",
+         0x80,
+         {"\x80"}},
+        {CodePage::Big5_950, "\xE9\xB1\xA3\xE1\xA4\xA1", 0xA1, {}},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CodePageName(c.codePage));
+        SetSystemCodePage(c.codePage);
+        std::vector<std::string> characters = c.singleBytes;
+        for (int lead = 0x81; lead <= 0xFE; ++lead)
+            for (int trail = 0x40; trail <= 0xFE; ++trail)
+                if (trail <= 0x7E || trail >= c.lowestHighTrail)
+                    characters.push_back({char(lead), char(trail)});
+        const auto importBack = [](const CDeviceCommentStore& store) {
+            const std::string exported = FormatCommentCsv(store);
+            CDeviceCommentStore back;
+            const CommentImportReport report =
+                ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
+            EXPECT_EQ(FormatCommentCsv(back), exported);
+            EXPECT_FALSE(report.readAsUtf8);
+            EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.replaced.count +
+                          report.notTaken.count + report.cut.count,
+                      0);
+            return !::testing::Test::HasFailure();
+        };
+        for (const std::string& character : characters) {
+            CDeviceCommentStore store;
+            store.SetComment("D0", c.lookalike);
+            store.SetComment("D1", character);
+            store.SetComment("D2", c.lookalike);
+            ASSERT_TRUE(importBack(store)) << ToUtf8(character, c.codePage);
+        }
+        CDeviceCommentStore all;
+        all.SetComment("D0", c.lookalike);
+        all.SetComment("D1", c.lookalike);
+        int32_t number = 2;
+        std::string text;
+        for (const std::string& character : characters) {
+            if (text.size() + character.size() > kMaxImportedCommentBytes)
+                all.SetCommentByKey(CommentClass::D, number++, std::exchange(text, {}));
+            text += character;
+        }
+        all.SetCommentByKey(CommentClass::D, number, text);
+        EXPECT_TRUE(importBack(all));
+    }
+    SetSystemCodePage(saved);
+}
+
+// The export's first line names its encoding, in the bytes of that
+// encoding: the file reads as written in the code page it names, also in
+// the other code page's interface, and as UTF-8 once an editor or a
+// spreadsheet saved it again in UTF-8 (behind a byte-order mark or
+// without, with the row filled up with commas). The line counts as the
+// file's first and is no comment line. An export of ASCII comments has no
+// such line.
+TEST(CommentCsv, TheExportsFirstLineNamesItsEncoding) {
+    const auto exportOf = [](CodePage codePage) {
+        CDeviceCommentStore store;
+        store.SetComment("X0", FromUtf8("中文 上限 小 30°C", codePage));
+        store.SetComment("X1", "ab");
+        const CodePage saved = SystemCodePage();
+        SetSystemCodePage(codePage);
+        std::string exported = FormatCommentCsv(store);
+        SetSystemCodePage(saved);
+        return exported + "Z99,x\r\n";
+    };
+    const std::string gbk = exportOf(CodePage::Gbk936);
+    const std::string big5 = exportOf(CodePage::Big5_950);
+    EXPECT_EQ(gbk.substr(0, gbk.find('\r')), FromUtf8("#中文 GBK", CodePage::Gbk936));
+    EXPECT_EQ(big5.substr(0, big5.find('\r')), FromUtf8("#中文 Big5", CodePage::Big5_950));
+    const std::string mark(kUtf8ByteOrderMark);
+    std::string filledUp = ToUtf8(gbk, CodePage::Gbk936);
+    filledUp.insert(filledUp.find('\r'), ",,");
+    struct Case {
+        const char* what;
+        CodePage codePage; // of the interface
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"936", CodePage::Gbk936, gbk},
+        {"950", CodePage::Big5_950, big5},
+        {"950 in the 936 interface", CodePage::Gbk936, big5},
+        {"936 in the 950 interface", CodePage::Big5_950, gbk},
+        {"936 saved again in UTF-8", CodePage::Gbk936, ToUtf8(gbk, CodePage::Gbk936)},
+        {"950 saved again in UTF-8", CodePage::Big5_950, ToUtf8(big5, CodePage::Big5_950)},
+        {"936 saved again in UTF-8, read in 950", CodePage::Big5_950, ToUtf8(gbk, CodePage::Gbk936)},
+        {"behind a byte-order mark", CodePage::Gbk936, mark + ToUtf8(big5, CodePage::Big5_950)},
+        {"filled up with commas", CodePage::Gbk936, filledUp},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSystemCodePage(c.codePage);
+        CDeviceCommentStore store;
+        const CommentImportReport report =
+            ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
+        EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), "中文 上限 小 30°C");
+        EXPECT_EQ(store.GetComment("X1"), "ab");
+        EXPECT_EQ(report.taken, 2);
+        EXPECT_FALSE(report.readAsUtf8);
+        EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.replaced.count, 0);
+        EXPECT_EQ(report.notTaken.count, 1);
+        EXPECT_EQ(report.notTaken.firstNumber, 4);
+    }
+    SetSystemCodePage(saved);
+    CDeviceCommentStore ascii;
+    ascii.SetComment("X0", "pump");
+    EXPECT_EQ(FormatCommentCsv(ascii), "X0,'pump\r\n");
 }
 
 // Comment files as spreadsheets and editors save them, in UTF-8 without a
@@ -831,17 +977,18 @@ TEST(CommentCsv, SpreadsheetUtf8FilesWithUnitSignsImportAsWritten) {
 }
 
 // Code page text holding the bytes of a byte-order mark (锘 followed by a
-// character whose second byte is ASCII) stays in the code page.
+// character whose second byte is ASCII) stays in the code page, in an
+// export made before the mark line.
 TEST(CommentCsv, AByteOrderMarkInsideAFileIsNoReasonToReadUtf8) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
     CDeviceCommentStore store;
     store.SetComment("D0", "\xEF\xBB\xBF\x40");
     store.SetComment("D1", "\xEF\xBB\xBF\x40" + FromUtf8("小", CodePage::Gbk936));
-    const std::string exported = FormatCommentCsv(store);
+    const std::string exported = UnmarkedCommentExport(store);
     CDeviceCommentStore back;
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
-    EXPECT_EQ(FormatCommentCsv(back), exported);
+    EXPECT_EQ(UnmarkedCommentExport(back), exported);
     EXPECT_FALSE(report.readAsUtf8);
     EXPECT_EQ(report.notConverted.count + report.notTaken.count, 0);
     // The lookalike reads as UTF-8 too ("С"), which is said.

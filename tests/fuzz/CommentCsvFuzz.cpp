@@ -1,16 +1,17 @@
 // The comment import: any bytes give a store whose texts hold no zero byte
 // nor any other control character, none longer than a comment holds, and
 // which exports without fault, in either code page. Comments written by the
-// export come back as they were, byte for byte, read in the code page: the
-// store the import made, exported and imported again, and the input's lines
-// taken as comment texts. That holds for every export of code page text
-// (each byte from 0x80 up in a double-byte character of the code page's
-// form; a text of other bytes is none the export writes of the user's
-// texts), unless the import says that it read the file as UTF-8 while the
-// code page suited it too. For code page text whose characters all begin
-// below E0 it always holds, without a word on how the file was read unless
-// its UTF-8 reading would store other text: the file is well-formed UTF-8
-// beyond ASCII, or it holds signs or letters.
+// export come back as they were, byte for byte, read in the code page
+// without a word, whatever bytes they hold: the store the import made,
+// exported and imported again, and the input's lines taken as comment
+// texts. An export made before the export named its encoding (one without
+// the mark line) comes back so when it is code page text (each byte from
+// 0x80 up in a double-byte character of the code page's form), unless the
+// import says that it read the file as UTF-8 while the code page suited it
+// too. For code page text whose characters all begin below E0 it always
+// holds, without a word on how the file was read unless its UTF-8 reading
+// would store other text: the file is well-formed UTF-8 beyond ASCII, or it
+// holds signs or letters.
 #include "FuzzEnvironment.h"
 #include "FuzzTargets.h"
 
@@ -21,6 +22,7 @@
 #include "document/CommentCsvImport.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "tests/document/UnmarkedCommentExport.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,22 +48,34 @@ bool CodePageCharacters(std::string_view bytes, CodePage codePage, unsigned char
     return true;
 }
 
-// Aborts when the export of a store of code page text does not import back
-// as the same comments, read in the code page, with every line taken, and
-// the import did not say that it read the file as UTF-8 while the code page
+// Whether the bytes import back as the same comments, read in the code
+// page, with every line taken and nothing cut; export gives a store's bytes.
+template <typename Export>
+bool ImportsBackAsWritten(const std::string& exported, CommentImportReport& report, Export write) {
+    CDeviceCommentStore back;
+    report = ImportCommentCsvBytes(exported, back, CurrentModel());
+    return write(back) == exported && !report.readAsUtf8 && report.notConverted.count == 0 &&
+           report.replaced.count == 0 && report.notTaken.count == 0 && report.cut.count == 0;
+}
+
+// Aborts when the export of a store does not import back as the same
+// comments, read in the code page, with every line taken and without a
+// word on how the file was read. Without its mark line: aborts when the
+// export of a store of code page text does not import back so, and the
+// import did not say that it read the file as UTF-8 while the code page
 // suited it too (a line of uncommon characters that is also well-formed
 // Chinese UTF-8); or when an export of characters beginning below E0 does
 // not import back, or is said to read both ways while its UTF-8 reading
 // would store nothing else.
 void CheckExportImportsBack(const CDeviceCommentStore& store) {
-    const std::string exported = FormatCommentCsv(store);
-    if (exported.find('\0') != std::string::npos) std::abort();
+    const std::string marked = FormatCommentCsv(store);
+    if (marked.find('\0') != std::string::npos) std::abort();
+    CommentImportReport report;
+    if (!ImportsBackAsWritten(marked, report, FormatCommentCsv) || report.eitherWay.count != 0) std::abort();
+
+    const std::string exported = test::UnmarkedCommentExport(store);
     if (!CodePageCharacters(exported, SystemCodePage())) return;
-    CDeviceCommentStore back;
-    const CommentImportReport report = ImportCommentCsvBytes(exported, back, CurrentModel());
-    const bool asWritten = FormatCommentCsv(back) == exported && !report.readAsUtf8 &&
-                           report.notConverted.count == 0 && report.replaced.count == 0 &&
-                           report.notTaken.count == 0 && report.cut.count == 0;
+    const bool asWritten = ImportsBackAsWritten(exported, report, test::UnmarkedCommentExport);
     const bool said = report.readAsUtf8 && report.eitherWay.count != 0;
     if (!asWritten && !said) std::abort();
     if (!CodePageCharacters(exported, SystemCodePage(), 0xE0)) return;

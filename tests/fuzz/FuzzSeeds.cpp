@@ -27,6 +27,7 @@
 #include "support/TempDir.h"
 #include "support/sfc/SfcChartText.h"
 #include "support/sfc/SfcTestPrograms.h"
+#include "tests/document/UnmarkedCommentExport.h"
 
 #include <filesystem>
 
@@ -83,14 +84,23 @@ SeedList CommentCsvSeeds() {
     // Code page text holding the bytes of a byte-order mark (锘 and 緻).
     CDeviceCommentStore byteOrderMark;
     byteOrderMark.SetComment("X000", "\xEF\xBB\xBF\x40");
+    // Code page text of extension characters, one line of it also
+    // well-formed Chinese UTF-8 (楸碼), with ā and the euro sign.
+    CDeviceCommentStore extension;
+    extension.SetComment("D0", "\xE9\xB1\xB4"
+                               "a");
+    extension.SetComment("D1", "\xA8\xA1\x80");
+    // The exports but the marked one are written as before the export named
+    // its encoding, without the mark line.
     return {{"export", FormatCommentCsv(store)},
             {"spreadsheet", "Device,Comment\r\nX1,\"a,b\"\r\nY2,'0012\r\n"},
-            {"two_byte_utf8_lookalikes", FormatCommentCsv(lookalikes)},
+            {"marked_export_of_extension_characters", FormatCommentCsv(extension)},
+            {"two_byte_utf8_lookalikes", test::UnmarkedCommentExport(lookalikes)},
             {"utf8_with_a_damaged_line", "X0,温度设定\r\nX1,压力上限\r\nX2," +
                                              FromUtf8("小压阀门", CodePage::Gbk936) + "\r\nX3,电机运行\r\n"},
             {"utf8_unit_signs", "X0,温度 0~100°C ±0.5°C\r\nX1,电阻 10Ω±5%\r\nX2,Temp 30°C\r\nX3,2m³\r\n"},
-            {"byte_order_mark_inside", FormatCommentCsv(byteOrderMark)},
-            {"export_of_utf8_signs", FormatCommentCsv(signs)},
+            {"byte_order_mark_inside", test::UnmarkedCommentExport(byteOrderMark)},
+            {"export_of_utf8_signs", test::UnmarkedCommentExport(signs)},
             {"utf8_accented_letters", "X20,Motor Müller\r\nX21,Café pump\r\n"},
             {"utf8_units_with_a_code_page_line", "X0,温度 30°C\r\nX1," +
                                                      FromUtf8("温度 30°C", CodePage::Gbk936) +

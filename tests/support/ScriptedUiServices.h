@@ -35,6 +35,9 @@ public:
     using UiServices::ChooseSaveFile;
     std::string ChooseOpenFile(const FileDialogRequest& request) override {
         openRequests.push_back(request);
+        const int filter = openFilters.empty() ? 0 : openFilters.front();
+        if (!openFilters.empty()) openFilters.pop_front();
+        if (request.chosenFilter) *request.chosenFilter = filter;
         return Next(openFiles);
     }
     std::string ChooseSaveFile(const FileDialogRequest& request) override {
@@ -68,6 +71,9 @@ public:
     std::deque<int> answers;                      // message box results, in order
     std::function<void()> whileShown;             // runs once, inside the next message box
     std::deque<std::string> openFiles, saveFiles; // chosen paths, in order
+    // The filter entry in force with each chosen open file, in order; the
+    // first (0) when none is left, as a chooser starts on it.
+    std::deque<int> openFilters;
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::deque<std::string> folders;                                 // chosen folders, in order
     std::vector<std::pair<std::string, std::string>> folderRequests; // title, start folder

@@ -340,6 +340,45 @@ TEST_F(QtFileChooser, ATypedNameGetsTheExtension) {
     EXPECT_EQ(ui.ChooseSaveFile(plain), dir.File("bare"));
 }
 
+// The open chooser says which filter entry was in force when the file was
+// chosen, for a name typed with or without an extension; a cancelled
+// chooser says nothing.
+TEST_F(QtFileChooser, TheOpenChooserSaysTheFilterInForce) {
+    Touch("prog");
+    Touch("prog.txt");
+    Touch("table.csv");
+    struct Case {
+        const char* typed;
+        int filterDown; // presses of Down in the type list
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"prog", 0, "prog"},
+        {"prog", 1, "prog"},
+        {"table.csv", 0, "table.csv"},
+        {"table", 1, "table.csv"},
+    };
+    for (const Case& c : cases) {
+        WhenModal<QFileDialog>([&](QFileDialog* d) {
+            for (int i = 0; i < c.filterDown; ++i)
+                QTest::keyClick(TypeCombo(d), Qt::Key_Down);
+            TypeName(d, QString::fromUtf8(c.typed));
+        });
+        int chosen = -1;
+        FileDialogRequest request{{}, "Text File(*.txt)|*.txt|Text File(*.csv)|*.csv||", {}, {}};
+        request.initialFolder = dir.Path();
+        request.chosenFilter = &chosen;
+        EXPECT_EQ(ui.ChooseOpenFile(request), dir.File(c.expected)) << c.typed;
+        EXPECT_EQ(chosen, c.filterDown) << c.typed;
+    }
+    WhenModal<QFileDialog>([](QFileDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    int chosen = -1;
+    FileDialogRequest request{{}, "Text File(*.txt)|*.txt|Text File(*.csv)|*.csv||", {}, {}};
+    request.chosenFilter = &chosen;
+    EXPECT_EQ(ui.ChooseOpenFile(request), "");
+    EXPECT_EQ(chosen, -1);
+}
+
 TEST_F(QtFileChooser, ReplacingAFileIsAskedFirst) {
     Touch("proj.zrc");
     // No: back to the chooser, which then takes another name.
