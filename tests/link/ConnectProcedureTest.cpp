@@ -459,6 +459,7 @@ TEST(ConnectProcedure, ModemConnectionRunsTheLoopTestAndTheVersionTimer) {
     DisconnectHooks hooks{[&] { return true; }, [&] { calls.push_back("stop"); },
                           [&] { calls.push_back("hang up " + std::to_string(rig.fake.Frames().size())); }};
     const size_t before = rig.fake.Frames().size();
+    rig.host.panes[kRunStatePane] = "62716"; // a run command said so meanwhile
     Disconnect(rig.online, rig.host, facts, hooks);
     EXPECT_EQ(rig.fake.Frames()[before].bytes, (std::vector<uint8_t>{0x01, 0x3B, 0x41, 0xF3}));
     EXPECT_EQ(calls, (std::vector<std::string>{"stop", "hang up " + std::to_string(before + 1)}));
