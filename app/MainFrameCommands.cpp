@@ -8,6 +8,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectErrorPlaces.h"
 #include "platform/Paths.h"
 #include "platform/UiServices.h"
 #include "simulator/ControllerErrorStep.h"
@@ -24,16 +25,9 @@ enum : int32_t {
 } // namespace
 
 void MainFrame::GotoProjectStep(int32_t step) {
-    if (!m_doc || step < 0) return;
-    int64_t before = 0;
-    for (size_t i = 0; i < m_doc->programs.size(); ++i) {
-        const int64_t length = int64_t(m_doc->programs[i].program->m_steps.size());
-        if (before + length > step) {
-            ShowProgramEntry(int32_t(i), int32_t(step - before));
-            return;
-        }
-        before += length;
-    }
+    if (!m_doc) return;
+    const ProjectRowPlace place = LocateProjectRow(*m_doc, step);
+    if (place.program >= 0) ShowProgramEntry(place.program, place.position);
 }
 
 void MainFrame::GotoControllerErrorStep(int32_t errorStep) {
@@ -83,6 +77,7 @@ void MainFrame::OnCompile() {
         ladder->pendingColumns = context.requestedColumns;
         if (result.endSyncUpdate) m_doc->syncUpdate = 0;
         if (EditorView* view = m_window.ActiveView()) view->Refresh();
+        if (result.ok) m_doc->WarnIfActiveProgramNeverRuns();
         if (!result.ok) {
             std::string text = result.messageId != CompileMessage::None ? ResourceString(result.messageId)
                                                                         : result.errorText;
@@ -108,6 +103,7 @@ void MainFrame::OnCompile() {
             Ui().MessageBox(fbd->m_errorText);
         }
         if (view) view->Refresh();
+        if (ok) m_doc->WarnIfActiveProgramNeverRuns();
     }
 }
 

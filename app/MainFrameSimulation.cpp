@@ -5,10 +5,10 @@
 #include "app/MainFrame.h"
 
 #include "app/ErrorTextFile.h"
-#include "compile/CheckErrorTexts.h"
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectErrorPlaces.h"
 #include "link/CheckAllPrograms.h"
 #include "link/StatusPaneTexts.h"
 #include "platform/UiServices.h"
@@ -45,6 +45,8 @@ void MainFrame::OnSimulate() {
     if (!IsSimulating()) {
         // The compile reports its own failures.
         if (!CompileAllPrograms()) return;
+        // A program that never runs is no error: the simulation starts.
+        m_doc->WarnOfProgramsAfterEnd();
         std::vector<int32_t> programs(m_doc->programs.size());
         std::iota(programs.begin(), programs.end(), 0);
         std::vector<CheckError> errors;
@@ -54,7 +56,7 @@ void MainFrame::OnSimulate() {
             Ui().MessageBox(ResourceString(kSimLogicErrorsText));
             // The errors are listed, as by the project's error check, so
             // that the user can go to each.
-            m_window.RunErrorListDialog(CheckErrorTexts(m_errorList),
+            m_window.RunErrorListDialog(ProjectErrorTexts(*m_doc, m_errorList),
                                         [this](int32_t position) { GotoErrorPosition(position); });
             return;
         }

@@ -186,8 +186,19 @@ void CBooleanChecker::CheckBlockStructure() {
     bool output = false; // an output or STL written, no LD-type contact since
     bool branch = false; // an output just written: AND or OR may open a block
     const auto report = [this](int32_t row) { AddError(kCodeBlockStructure, row); };
+    size_t nextProgram = 0; // the first of programStarts not yet reached
     for (size_t i = 0; i < m_statementRows.size(); ++i) {
         const int32_t statement = m_statementRows[i];
+        if (nextProgram < programStarts.size() && statement >= programStarts[nextProgram]) {
+            while (nextProgram < programStarts.size() && statement >= programStarts[nextProgram])
+                ++nextProgram;
+            // The program before ends here: its open block is its own
+            // error, and this one starts as the list does.
+            if (depth > 0 && i > 0) report(m_statementRows[i - 1]);
+            depth = 0;
+            output = false;
+            branch = false;
+        }
         const std::string_view mnemonic = MnemonicAt(statement);
         const ContactGroup group = GroupOf(mnemonic);
         // The branch flag lets a contact after an output open a block of its own.

@@ -52,6 +52,11 @@ public:
     std::vector<CheckError> errors;
     // The open project; without one no I/O test is made. Not owned.
     IoRangeDocument* document = nullptr;
+    // For several programs checked as one list: the row at which each
+    // starts, ascending. A contact block stays within its program: one left
+    // open at a program's end is that program's error, at its last
+    // statement. Empty: the rows are one program.
+    std::vector<int32_t> programStarts;
 
 private:
     // --- Shared operations ----------------------------------------------

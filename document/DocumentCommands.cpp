@@ -36,7 +36,11 @@ std::vector<DocumentCommand> MakeDocumentCommands(ProjectDocument& doc, ProjectC
     auto show = [h](DocumentDialog dialog) { return [h, dialog] { h->ShowDialog(dialog); }; };
 
     return {
-        {DocumentCommandId::CompileAll, [d, h] { d->CompileAll(*h); }, compileEnabled},
+        {DocumentCommandId::CompileAll,
+         [d, h] {
+             if (d->CompileAll(*h) == 1) d->WarnOfProgramsAfterEnd();
+         },
+         compileEnabled},
         {DocumentCommandId::ErrorCheck, [d, h] { d->ErrorCheck(*h); },
          [d, h] { return d->syncUpdate == 0 && !h->IsMonitoring(); }},
         {DocumentCommandId::PurgeComments, [d] { d->PurgeUnusedComments(); }, always},

@@ -1,7 +1,6 @@
 // Compile all and the error check of the whole project.
 #include "compile/CBooleanChecker.h"
 #include "compile/CBooleanToLadder.h"
-#include "compile/CheckErrorTexts.h"
 #include "compile/CompileCommand.h"
 #include "compile/SFCProgramCompile.h"
 #include "core/fbd/CFBDProgram.h"
@@ -11,10 +10,12 @@
 #include "core/sfc/CSFCProgram.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectErrorPlaces.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace qv {
 
@@ -62,25 +63,6 @@ bool IsEndStatement(const TextEntry& entry) {
     if (entry.kind != TextEntryKind::Statement) return false;
     const std::string text = Trim(entry.text);
     return text == "END" || text.starts_with("END ");
-}
-
-// The programs that hold statements after the project's first END. The
-// controller runs the programs as one statement list in project order and
-// its scan ends at that END: they never run, though nothing refuses them.
-std::vector<std::string> ProgramsAfterEnd(const std::vector<ProgramEntry>& programs) {
-    std::vector<std::string> names;
-    bool ended = false;
-    for (const ProgramEntry& entry : programs) {
-        const auto& steps = entry.program->m_steps;
-        if (ended) {
-            if (std::any_of(steps.begin(), steps.end(),
-                            [](const TextEntry& e) { return e.kind == TextEntryKind::Statement; }))
-                names.push_back(entry.name);
-            continue;
-        }
-        ended = std::any_of(steps.begin(), steps.end(), IsEndStatement);
-    }
-    return names;
 }
 
 int32_t StepsOf(const CProgramUnit& program) {
@@ -146,31 +128,66 @@ int32_t ProjectDocument::CompileAll(ProjectCommandHost& host) {
     return compileAllResult;
 }
 
-void ProjectDocument::ErrorCheck(ProjectCommandHost& host) {
-    if (!CompileAll(host)) return;
+std::vector<CheckError> ProjectDocument::CheckProgramsAsOneList(const std::vector<int32_t>& programIndexes) {
     CBooleanProgram all;
-    for (const ProgramEntry& entry : programs)
-        all.m_steps.insert(all.m_steps.end(), entry.program->m_steps.begin(), entry.program->m_steps.end());
     CBooleanChecker checker;
+    for (int32_t index : programIndexes) {
+        if (!IsValidProgramIndex(index)) continue;
+        const std::vector<TextEntry>& steps = programs[size_t(index)].program->m_steps;
+        checker.programStarts.push_back(int32_t(all.m_steps.size()));
+        all.m_steps.insert(all.m_steps.end(), steps.begin(), steps.end());
+    }
     checker.SetProgram(all);
     checker.document = this;
-    checker.errors.clear();
     checker.Run();
-    host.SetErrorList(checker.errors);
-    if (const std::vector<std::string> never = ProgramsAfterEnd(programs); !never.empty()) {
-        std::string names;
-        for (const std::string& name : never) {
-            if (!names.empty()) names += ResourceString(kNameSeparatorText);
-            names += Format(ResourceString(kQuotedNameText).c_str(), name.c_str());
+    return checker.errors;
+}
+
+std::vector<int32_t> ProjectDocument::ProgramsAfterEnd() const {
+    std::vector<int32_t> after;
+    bool ended = false;
+    for (size_t i = 0; i < programs.size(); ++i) {
+        const auto& steps = programs[i].program->m_steps;
+        if (ended) {
+            if (std::any_of(steps.begin(), steps.end(),
+                            [](const TextEntry& e) { return e.kind == TextEntryKind::Statement; }))
+                after.push_back(int32_t(i));
+            continue;
         }
-        Ui().MessageBox(Format(ResourceString(kProgramsAfterEndText).c_str(), names.c_str()), {},
-                        MsgBox::Ok | MsgBox::IconWarning);
+        ended = std::any_of(steps.begin(), steps.end(), IsEndStatement);
     }
-    if (checker.errors.empty()) {
+    return after;
+}
+
+void ProjectDocument::WarnOfProgramsAfterEnd() const {
+    const std::vector<int32_t> never = ProgramsAfterEnd();
+    if (never.empty()) return;
+    std::string names;
+    for (int32_t index : never) {
+        if (!names.empty()) names += ResourceString(kNameSeparatorText);
+        names += Format(ResourceString(kQuotedNameText).c_str(), programs[size_t(index)].name.c_str());
+    }
+    Ui().MessageBox(Format(ResourceString(kProgramsAfterEndText).c_str(), names.c_str()), {},
+                    MsgBox::Ok | MsgBox::IconWarning);
+}
+
+void ProjectDocument::WarnIfActiveProgramNeverRuns() const {
+    const std::vector<int32_t> never = ProgramsAfterEnd();
+    if (std::find(never.begin(), never.end(), activeProgramIndex) != never.end()) WarnOfProgramsAfterEnd();
+}
+
+void ProjectDocument::ErrorCheck(ProjectCommandHost& host) {
+    if (!CompileAll(host)) return;
+    std::vector<int32_t> all(programs.size());
+    std::iota(all.begin(), all.end(), 0);
+    const std::vector<CheckError> errors = CheckProgramsAsOneList(all);
+    host.SetErrorList(errors);
+    WarnOfProgramsAfterEnd();
+    if (errors.empty()) {
         Ui().MessageBox(ResourceString(kNoErrorsText));
         return;
     }
-    host.ShowErrorList(CheckErrorTexts(checker.errors));
+    host.ShowErrorList(ProjectErrorTexts(*this, errors));
 }
 
 } // namespace qv

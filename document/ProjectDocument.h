@@ -37,6 +37,7 @@ class CSFCProgram;
 class CSTLToSFCConverter;
 class CScrambledFile;
 class ProjectCommandHost;
+struct CheckError;
 struct DeviceValueTable;
 struct ProjectRecords;
 
@@ -133,6 +134,20 @@ public:
     int32_t CompileAll(ProjectCommandHost& host);
     // Compile all, then the IL checker over every program's step list.
     void ErrorCheck(ProjectCommandHost& host);
+    // The IL checker over the compiled step lists of the programs at
+    // programIndexes (an index outside the list is passed over) as one
+    // list in that order, each program's contact blocks closed within it.
+    // The records' rows count through that list.
+    std::vector<CheckError> CheckProgramsAsOneList(const std::vector<int32_t>& programIndexes);
+    // The programs holding statements after the project's first END, by
+    // index: the controller runs the programs as one list in project order
+    // and its scan ends at that END, so they never run.
+    std::vector<int32_t> ProgramsAfterEnd() const;
+    // Warns of those programs, naming them; nothing when there are none.
+    void WarnOfProgramsAfterEnd() const;
+    // The same warning after the compile of the active program, when it is
+    // one of them.
+    void WarnIfActiveProgramNeverRuns() const;
     // Asks, then keeps only the comments of devices some program uses.
     void PurgeUnusedComments();
     void ClearProjectComments();

@@ -1,6 +1,5 @@
 #include "link/CheckAllPrograms.h"
 
-#include "core/il/CBooleanProgram.h"
 #include "document/ProjectDocument.h"
 
 #include <algorithm>
@@ -21,17 +20,7 @@ bool IsTolerated(int32_t code) {
 
 int32_t CheckAllPrograms(ProjectDocument& document, const std::vector<int32_t>& programIndexes,
                          int32_t inStep, std::vector<CheckError>& errors) {
-    CBooleanProgram all;
-    for (int32_t index : programIndexes) {
-        if (!document.IsValidProgramIndex(index)) continue;
-        const std::vector<TextEntry>& steps = document.programs[size_t(index)].program->m_steps;
-        all.m_steps.insert(all.m_steps.end(), steps.begin(), steps.end());
-    }
-    CBooleanChecker checker;
-    checker.SetProgram(all);
-    checker.document = &document;
-    checker.Run();
-    errors = checker.errors;
+    errors = document.CheckProgramsAsOneList(programIndexes);
 
     const auto has = [&](auto predicate) { return std::any_of(errors.begin(), errors.end(), predicate); };
     if (has([](const CheckError& e) { return !IsTolerated(e.code); })) return ProgramCheckResult::Errors;

@@ -5,6 +5,8 @@
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
 #include "link/ConnectRequests.h"
+#include "link/ControllerCommandFrames.h"
+#include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"
 #include "link/LinkTextIds.h"
 #include "link/PlcReadFunctions.h"
@@ -120,6 +122,18 @@ void ConnectProcedure::DropLink() {
 void ConnectProcedure::Disconnected(ConnectOutcome& outcome) {
     outcome.end = ConnectOutcome::End::Disconnected;
     m_host.SetStatusPane(2, ResourceString(kMsgDisconnected));
+}
+
+void ConnectProcedure::ShowRunState() {
+    // The run/stop pane showed the controller connected before, if any: it
+    // shows this one's state, or nothing when the state cannot be read.
+    uint8_t request[kShortFrameLength];
+    BuildStatusRequest(m_online.station, request);
+    uint8_t reply[kCommandReplySize] = {};
+    const ErrType err = Send(request, sizeof request, reply, sizeof reply);
+    const std::optional<bool> running = err == eErrNone ? RunStateFromReply(reply) : std::nullopt;
+    m_host.SetStatusPane(kRunStatePane,
+                         running ? ResourceString(*running ? kRunningText : kStoppedText) : std::string());
 }
 
 ErrType ConnectProcedure::ReadWord(uint16_t address, uint8_t* reply) {
@@ -369,6 +383,7 @@ ConnectOutcome ConnectProcedure::RunOnLink(const ConnectRequest& request, Connec
         outcome.facts.plcVersion = ReadPlcVersion(m_online);
         outcome.facts.firmwareVersion = ReadPlcFirmwareVersion(m_online);
         outcome.facts.tcpIpConnected = request.tcpIpMode;
+        ShowRunState();
         m_host.ShowMessage(kMsgConnected);
         m_link->SetupReadTimer(int32_t(format.baud), 1000);
     }
@@ -432,7 +447,9 @@ void Disconnect(OnlineState& online, ConnectHost& host, ConnectionFacts& facts,
     host.SetStatusPane(2, ResourceString(kMsgDisconnected));
     host.SetStatusPane(7, ResourceString(kMsgPlcVersion));
     host.SetStatusPane(4, ResourceString(kMsgNoControllerModel));
-    // Without a link the monitor's state and scan time are no longer known.
+    // Without a link the run state, the monitor's state and the scan time
+    // are no longer known.
+    host.SetStatusPane(kRunStatePane, std::string());
     host.SetStatusPane(kPlcStatePane, ResourceString(kMsgPlcStateLabel));
     host.SetStatusPane(kScanTimePane, ResourceString(kMsgScanTimeLabel));
 }

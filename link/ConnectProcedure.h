@@ -140,6 +140,8 @@ private:
     void Disconnected(ConnectOutcome& outcome);
     // Reads a register word: the result and the word.
     ErrType ReadWord(uint16_t address, uint8_t* reply);
+    // Shows the connected controller's run state in the run/stop pane.
+    void ShowRunState();
     bool ChangeControllerFormat(const ConnectRequest& request, const ConnectIndexes& indexes, uint8_t station,
                                 ConnectOutcome& outcome);
     void SetModelFromWord(int32_t modelWord);

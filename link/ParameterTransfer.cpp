@@ -13,6 +13,7 @@
 #include "link/MaskedTransfer.h"
 #include "link/OnlineState.h"
 #include "link/ParameterWords.h"
+#include "link/ParameterWriteTrace.h"
 #include "link/ReplyAcceptance.h"
 #include "link/ReplyCrc.h"
 #include "link/SystemCommandFrames.h"
@@ -204,32 +205,45 @@ void FitCommentCapacity(ProjectDocument& document, int32_t family, int32_t versi
     document.commentCapacity = needed;
 }
 
+// A cancel asked for between two frames: the failure text says what the
+// controller took before it.
+bool ParameterWriteCancelled(ProjectDocument& document, const TransferProgress& progress,
+                             const ParameterWriteTrace& trace) {
+    if (!progress.CancelRequested()) return false;
+    SetTransferErrorText(document, ParameterWriteCancelText(trace));
+    return true;
+}
+
 bool WriteCommonParameters(ProjectDocument& document, CPlcLink& link, OnlineState& online, int32_t family,
-                           int32_t base, TransferProgress& progress) {
+                           int32_t base, TransferProgress& progress, ParameterWriteTrace& trace) {
     const int32_t refused = kMsgParameterWriteFailed;
-    if (TransferCancelled(document, progress, refused)) return false;
+    if (ParameterWriteCancelled(document, progress, trace)) return false;
     if (!WriteDataWord(document, link, online.station, kParameterTransferCommentCapacityWord,
                        document.commentCapacity, refused))
         return false;
+    ++trace.framesWritten;
     progress.SetPosition(base + 1);
-    if (TransferCancelled(document, progress, refused)) return false;
+    if (ParameterWriteCancelled(document, progress, trace)) return false;
     if (!WriteDataWord(document, link, online.station, kProgramShareWord,
                        document.programCapacity - document.commentCapacity, refused))
         return false;
+    ++trace.framesWritten;
     progress.SetPosition(base + 2);
-    if (TransferCancelled(document, progress, refused)) return false;
+    if (ParameterWriteCancelled(document, progress, trace)) return false;
     const auto latch = LatchRangeBytes(document.latchRanges);
     if (!WriteDataWords(document, link, online.station, kLatchRangeWord, latch.data(), kLatchRangeWords,
                         refused))
         return false;
+    ++trace.framesWritten;
     progress.SetPosition(base + 3);
-    if (TransferCancelled(document, progress, refused)) return false;
+    if (ParameterWriteCancelled(document, progress, trace)) return false;
     const std::vector<uint8_t> modules = ModuleListBytes(document.modules);
     if (!WriteDataWords(document, link, online.station, kModuleListWord, modules.data(),
                         int32_t(modules.size() / 2), refused))
         return false;
+    ++trace.framesWritten;
     progress.SetPosition(base + 4);
-    if (TransferCancelled(document, progress, refused)) return false;
+    if (ParameterWriteCancelled(document, progress, trace)) return false;
     const auto analog = AnalogBlockBytes(document.parameters);
     if (!WriteRegisters(document, link, online.station, kAnalogBlockRegister, analog.data(),
                         kAnalogBlockWords, refused))
@@ -255,7 +269,7 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgParameterWriteFailed);
-    if (TransferCancelled(document, progress, 0)) return 0;
+    if (ParameterWriteCancelled(document, progress, ParameterWriteTrace{})) return 0;
     // Sent as it stands, a longer list would not fit the controller's area;
     // the project keeps it for the user to shorten.
     if (document.modules.size() > kMaxControllerModules) return 0;
@@ -266,12 +280,14 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
 
     const int32_t family = online.ModelFamily();
     int32_t base = 0;
+    ParameterWriteTrace trace;
     if (IsGeneralFamily(family)) {
         progress.Start(5, kTextWriteParameters);
     } else {
         progress.Start(10, kTextWriteParameters);
         if (!OpenWriteTransfer(document, *link, online, family, request.qhOpenStep, progress)) return 0;
-        if (TransferCancelled(document, progress, kMsgParameterWriteFailed)) return 0;
+        trace.opened = true;
+        if (ParameterWriteCancelled(document, progress, trace)) return 0;
         int32_t version = 0;
         int32_t firmware = 0;
         if (!ReadRegister(document, *link, online.station, kVersionRegister, version,
@@ -279,13 +295,16 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
             !ReadRegister(document, *link, online.station, kFirmwareRegister, firmware,
                           kMsgParameterWriteFailed))
             return 0;
+        // The station numbers go out together, a cancel asked for meanwhile
+        // (while the old station's silence is awaited) waits for the last.
         if (!WriteStationNumbers(document, *link, online, request.modelCode, request.stations, version,
                                  firmware))
             return 0;
+        trace.stationsWritten = true;
         if (request.writeComments) FitCommentCapacity(document, family, version);
         base = 5;
     }
-    if (!WriteCommonParameters(document, *link, online, family, base, progress)) return 0;
+    if (!WriteCommonParameters(document, *link, online, family, base, progress, trace)) return 0;
     return 1;
 }
 

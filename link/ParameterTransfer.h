@@ -11,7 +11,8 @@
 //
 // Both transfers pass the password gate first, run on a worker thread and
 // report progress as values. They return 1, or 0 with the reason in the
-// document's error text.
+// document's error text; a write cancelled by the user leaves there what
+// the controller took before (ParameterWriteTrace.h).
 #include "link/StationIdentifications.h"
 
 #include <array>

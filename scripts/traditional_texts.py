@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the traditional Chinese column of the resource library's tables.
+"""Writes the traditional Chinese column of the resource library's tables and
+the traditional Chinese data files shipped beside the program.
 
 Every row of glossia/data/**/*.inc ends in three string literals: simplified
 Chinese, English, traditional Chinese. The traditional text is the simplified
 one converted with OpenCC's simplified-to-Taiwan table with Taiwan's phrases
 (s2twp; Debian's package opencc), so that it is made by a real conversion
 table and never typed by hand, and then corrected by the short list below
-where the phrase table gives a word of another field. Run it after adding or
-changing rows, then review the diff.
+where the phrase table gives a word of another field. The data files users
+read (data/*.spe, data/SpecialElemNote.dat, data/ERR.DAT, code page 936) are
+converted line by line the same way into data/zh_TW/ (code page 950). Run it
+after adding or changing rows or data files, then review the diff.
 
     scripts/traditional_texts.py          rewrite the files
-    scripts/traditional_texts.py --check  list rows whose traditional text differs
+    scripts/traditional_texts.py --check  list rows and files whose traditional text differs
     scripts/traditional_texts.py --help   print this and change nothing
 """
 import argparse
@@ -21,6 +24,8 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "glossia" / "data"
+SHIPPED = ROOT / "data"
+SHIPPED_TRADITIONAL = SHIPPED / "zh_TW"
 LITERAL = re.compile(r'"(?:[^"\\]|\\.)*"')
 ROW = re.compile(r"^\s*QV_[A-Z]+\(")
 
@@ -41,6 +46,7 @@ CORRECTIONS = [
     ("連線點", "連接點"),
     ("連線符", "連接符"),
     ("程式碼", "代碼"),          # error, product and vendor codes
+    ("程式代碼", "程式碼"),      # but the program's code is 程式碼
     ("許可權", "權限"),
     ("頻寬", "帶寬"),            # the zone compare's band
     ("調變解調器", "數據機"),    # the modem
@@ -134,6 +140,18 @@ CORRECTIONS = [
     ("電平", "準位"),
     ("無響應", "無回應"),
     ("應用範圍", "套用範圍"),
+    ("定時器", "計時器"),
+    ("模擬量", "類比"),          # analogue inputs and outputs
+    ("回收站", "資源回收筒"),
+    ("超時", "逾時"),
+    ("有符號", "有號"),
+    ("無符號", "無號"),
+    ("不匹配", "不符"),
+    ("報文", "訊息"),            # CANopen's messages (PDO, SDO, EMCY)
+    ("取反", "反相"),
+    ("數制", "進位制"),          # the number base of a value: 十進位, 十六進位
+    ("凸輪表文件", "凸輪表檔案"),
+    ("邏輯棧", "邏輯堆疊"),      # the MPS stack
     # A bit is 位元 (a byte, 位元組, the phrase table already gives); 位 stays
     # where it is a place (位置, 位址), a digit (8位十六進位數字) or a carry.
     ("%d位資料位", "%d個資料位元"),
@@ -155,6 +173,11 @@ PATTERNS = [
     (re.compile(r"^應用$"), "套用"),
     (re.compile(r"^定位$"), "移至"),
     (re.compile(r"^位$"), "位元"),
+    # The controller's model, where the phrase table keeps 模式 (a mode).
+    (re.compile(r"^PLC模式$"), "PLC機型"),
+    # Setting and resetting a device; 位置位於 and 恢復位 hold the letters by chance.
+    (re.compile(r"(?<!位)置位"), "設定"),
+    (re.compile(r"(?<![恢回])復位"), "重置"),
     # A count of bits, not a number in a base (十進位數字, 八進位數).
     (re.compile(r"(?<!進)位數"), "位元數"),
     # A width in bits: 16位, 32位, %d位, 8/16位 and the serial port's 7位, 1位.
@@ -183,6 +206,19 @@ def convert(texts):
     if len(lines) < len(texts):
         sys.exit("opencc returned fewer lines than it was given")
     return [correct(line) for line in lines[: len(texts)]]
+
+
+def shipped_files():
+    """The shipped data files that have a traditional Chinese copy, by name."""
+    return sorted(path.name for path in SHIPPED_TRADITIONAL.iterdir() if path.is_file())
+
+
+def convert_shipped(name):
+    """The traditional copy of a shipped data file, as bytes: its lines
+    converted, its line ends and code page kept."""
+    text = (SHIPPED / name).read_bytes().decode("gbk")
+    lines = text.split("\r\n")
+    return "\r\n".join(convert(lines)[: len(lines)]).encode("cp950")
 
 
 def parse_arguments(arguments):
@@ -224,14 +260,23 @@ def main(arguments):
         if check:
             print(f"{files[fi].relative_to(ROOT)}:{li + 1}: {line[a:b]} -> \"{text}\"")
         contents[fi][li] = line[:a] + '"' + text + '"' + line[b:]
+    shipped = {name: convert_shipped(name) for name in shipped_files()}
+    differing_files = [name for name, data in shipped.items()
+                       if (SHIPPED_TRADITIONAL / name).read_bytes() != data]
     if check:
-        print(f"{differing} of {len(rows)} rows differ")
-        return 1 if differing else 0
+        for name in differing_files:
+            print(f"{(SHIPPED_TRADITIONAL / name).relative_to(ROOT)} differs")
+        print(f"{differing} of {len(rows)} rows differ, "
+              f"{len(differing_files)} of {len(shipped)} data files differ")
+        return 1 if differing or differing_files else 0
     for path, lines in zip(files, contents):
         new = "\n".join(lines)
         if path.read_text(encoding="utf-8") != new:
             path.write_text(new, encoding="utf-8")
-    print(f"{differing} of {len(rows)} rows rewritten")
+    for name in differing_files:
+        (SHIPPED_TRADITIONAL / name).write_bytes(shipped[name])
+    print(f"{differing} of {len(rows)} rows rewritten, "
+          f"{len(differing_files)} of {len(shipped)} data files rewritten")
     return 0
 
 

@@ -4,11 +4,15 @@
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -38,7 +42,13 @@ CErrorListDlg::CErrorListDlg(std::vector<std::string> texts, std::function<void(
 
 void CErrorListDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
-    m_list->InsertColumn(0, ResourceString(kTitleReason), kReasonColumnWidth, ColumnFormat::Left);
+    // The lines of the project's check name their program and step before
+    // the reason: the column is as wide as the longest.
+    int32_t width = kReasonColumnWidth;
+    for (const std::string& text : m_texts)
+        width = std::max(width, int32_t(m_list->fontMetrics().horizontalAdvance(ToQString(text))) + 16);
+    m_list->setMinimumWidth(width + 30);
+    m_list->InsertColumn(0, ResourceString(kTitleReason), width, ColumnFormat::Left);
     for (size_t i = 0; i < m_texts.size(); ++i)
         m_list->InsertItem(int32_t(i), m_texts[i]);
 }

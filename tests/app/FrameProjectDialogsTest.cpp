@@ -153,6 +153,86 @@ TEST_F(FrameProjectDialogs, SimulateRefusingAProgramShowsItsErrorList) {
     EXPECT_EQ(view->calls.back(), "goto " + std::to_string(frame.ErrorList()[0].row));
 }
 
+// Simulate and the error check name the program and the step of each line:
+// a contact block left open at the end of IL program Pump is Pump's error,
+// at the step of its LD (a comment line stands before it), not a fault of
+// the SFC chart after it; a click shows Pump at that row.
+TEST_F(FrameProjectDialogs, TheErrorListNamesTheProgramAndStepOfEachLine) {
+    NewProject();
+    Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}};
+    window.insertLanguage = 2; // IL
+    window.caret = TreeData::FirstProgram;
+    window.insertName = "Pump";
+    frame.OnInsertProgram();
+    window.caret = TreeData::FirstProgram + 1;
+    window.insertName = "chart";
+    frame.OnInsertProgram();
+    ASSERT_EQ(Doc().programs.size(), 3u);
+    Doc().programs[1].program->m_steps = {{1, 1, "LD X001", 0},
+                                          {-1, TextEntryKind::LineComment, "; pump", 0},
+                                          {1, 1, "OUT Y001", 0},
+                                          {1, 1, "LD X003", 0}};
+    for (const char* line :
+         {"LD X002", "OUT Y002", "STL S0", "LD X004", "SET S20", "STL S20", "LD X005", "OUT S0", "RET"})
+        Doc().programs[2].program->m_steps.push_back({1, 1, line, 0});
+    ASSERT_EQ(Doc().ConvertToSFC(), 1); // the chart is the active program
+    frame.ActivateProgram(0);
+
+    const std::vector<std::string> line = {Gbk("程序Pump 第2步：电路块结构错误!")};
+    const std::function<void()> commands[] = {[this] { frame.OnSimulate(); },
+                                              [this] { Run(documentMap, 32903); }};
+    for (const auto& command : commands) {
+        window.errorTexts.clear();
+        window.errorClicks = {0};
+        command();
+        EXPECT_FALSE(frame.IsSimulating());
+        EXPECT_EQ(window.errorTexts, line);
+        EXPECT_EQ(frame.CurrentProgram(), 1);
+        RecordingView* view = window.View(ViewKind::IL);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->calls.back(), "goto 3");
+        frame.ActivateProgram(0);
+    }
+}
+
+// A program after the main program's END never runs: Simulate (which still
+// starts), Compile all and the error check each say so once, and so does
+// the compile of that program.
+TEST_F(FrameProjectDialogs, EachCommandSaysOnceThatAProgramAfterTheEndNeverRuns) {
+    NewProject();
+    Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "END", 0}};
+    window.insertLanguage = 2; // IL
+    window.caret = TreeData::FirstProgram;
+    window.insertName = "lamp";
+    frame.OnInsertProgram();
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    Doc().programs[1].program->m_steps = {{1, 1, "LD X003", 0}, {1, 1, "OUT Y003", 0}};
+    const std::string warning = Gbk("程序“lamp”位于END之后，永远不会执行。");
+    const auto warnings = [&] { return std::count(ui.shown.begin(), ui.shown.end(), warning); };
+
+    frame.ActivateProgram(0);
+    ui.shown.clear();
+    frame.OnSimulate();
+    EXPECT_TRUE(frame.IsSimulating());
+    EXPECT_EQ(warnings(), 1);
+    frame.OnSimulate();
+    ASSERT_FALSE(frame.IsSimulating());
+
+    for (uint32_t id : {32735u, 32903u}) {
+        ui.shown.clear();
+        Run(documentMap, id);
+        EXPECT_EQ(warnings(), 1) << id;
+    }
+
+    // The compile of the program shown, as a ladder program.
+    frame.ActivateProgram(1);
+    frame.OnViewLadder();
+    ASSERT_EQ(frame.ViewKind(), ViewKind::Ladder);
+    ui.shown.clear();
+    frame.OnCompile();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{warning});
+}
+
 TEST_F(FrameProjectDialogs, ErrorCheckWithoutErrorsSaysSo) {
     NewProject();
     Doc().programs[0].program->m_steps = {{1, 1, "LD X000", 0}, {1, 1, "OUT Y000", 0}, {1, 1, "END", 0}};

@@ -47,6 +47,47 @@ TEST_F(BooleanCheckerTest, ContactBlocks) {
     });
 }
 
+// Programs checked as one list: a block left open at a program's end is that
+// program's error at its last statement, and the next program starts as the
+// list does (no block open, no output before it).
+TEST_F(BooleanCheckerTest, ContactBlocksCloseWithinEachProgram) {
+    const std::vector<std::string> chart = {"LD M8002", "SET S0",  "STL S0",   "LD X001",
+                                            "SET S20",  "STL S20", "OUT Y001", "RET"};
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<int32_t> starts;
+        Errors expected;
+    } cases[] = {
+        {"a chart after an open block",
+         Chain({{"LD X000", "OUT Y000", "LD X003"}, chart}),
+         {0, 3},
+         {{20, 2}}},
+        {"an empty program between",
+         Chain({{"LD X000", "OUT Y000", "LD X003"}, chart}),
+         {0, 3, 3},
+         {{20, 2}}},
+        {"a comment line ends the program",
+         Chain({{"LD X000", "OUT Y000", "LD X003", "*note"}, chart}),
+         {0, 4},
+         {{20, 2}}},
+        {"open at the end of the last", {"LD X000", "OUT Y000", "LD X001"}, {0, 2}, {{20, 2}}},
+        {"AND first in a program after an output",
+         {"LD X000", "OUT Y000", "AND X001", "OUT Y001"},
+         {0, 2},
+         {{20, 2}, {20, 3}}},
+        {"each program closed", Chain({{"LD X000", "OUT Y000"}, chart}), {0, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        SetLines(program, c.lines);
+        CBooleanChecker checker;
+        checker.SetProgram(program);
+        checker.programStarts = c.starts;
+        checker.Run();
+        EXPECT_EQ(checker.errors, c.expected) << c.name;
+    }
+}
+
 TEST_F(BooleanCheckerTest, DoubleOutputs) {
     ExpectTable({
         {"OUT then SET", {"LD X000", "OUT Y000", "LD X001", "SET Y000"}, {{26, 3}}},

@@ -140,5 +140,31 @@ TEST_F(ProjectSfcPrograms, TheErrorCheckNamesTheProgramsThatStandAfterAnEnd) {
     }
 }
 
+// The compile of the program shown warns as the error check does when that
+// program stands after an END, and says nothing of it for another program.
+TEST_F(ProjectSfcPrograms, TheCompileOfAProgramAfterAnEndSaysItNeverRuns) {
+    SetResourceStringProvider([](int32_t id) {
+        if (id == 65040) return std::string("after END: %s");
+        if (id == 64415) return std::string("<%s>");
+        return PlaceholderText(id);
+    });
+    AddEntry(*doc, ProgramKind::IL, MakeIL({"LD X010", "OUT Y010", "END"}), "main");
+    AddEntry(*doc, ProgramKind::IL, MakeIL(kSfcProgramLines), "Traffic");
+    doc->ActivateProgram(1);
+    ASSERT_EQ(doc->ConvertToSFC(), 1);
+    ASSERT_EQ(doc->CompileActiveProgram(), 1);
+    EXPECT_EQ(doc->ProgramsAfterEnd(), std::vector<int32_t>{1});
+    struct Case {
+        int32_t active;
+        std::vector<std::string> shown;
+    } cases[] = {{1, {"after END: <Traffic>"}}, {0, {}}};
+    for (const Case& c : cases) {
+        doc->ActivateProgram(c.active);
+        ui.shown.clear();
+        doc->WarnIfActiveProgramNeverRuns();
+        EXPECT_EQ(ui.shown, c.shown) << c.active;
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -76,6 +76,45 @@ TEST(TaiwanWords, TheWordsOfThePrintAndFileDialogs) {
     }
 }
 
+// Words whose Taiwan form depends on what the text speaks of: the program's
+// code beside a code number, the controller's model beside a mode, and the
+// words of Set Device Value, the timers, the analogue modules and CANopen.
+TEST(TaiwanWords, TheWordsThatDependOnWhatTheTextSpeaksOf) {
+    struct Case {
+        const char* zh;
+        const char* tw;
+    };
+    const Case cases[] = {
+        {"程序代码出错!", "程式碼錯誤!"},
+        {"函数调用出错，代码: %ld\n", "函式呼叫錯誤，代碼: %ld\n"},
+        {"PLC模式", "PLC機型"},
+        {"置位(ON)", "設定(ON)"},
+        {"复位(OFF)", "重置(OFF)"},
+        {"取反", "反相"},
+        {"数制:", "進位制:"},
+        {"十进制", "十進位"},
+        {"有符号十进制", "有號十進位"},
+        {"16位无符号", "16位元無號"},
+        {"定时器", "計時器"},
+        {"监视定时器刷新", "監視計時器刷新"},
+        {"输出型仿真量(DA%d~DA%d)操作模式", "輸出型類比(DA%d~DA%d)操作模式"},
+        {"超时!", "逾時!"},
+        {"通讯格式不匹配,搜索中...", "通訊格式不符,搜尋中..."},
+        {"紧急报文COB-ID:", "緊急訊息COB-ID:"},
+        {"不是有效的凸轮表文件!", "不是有效的凸輪表檔案!"},
+        {"无法将EDS文件%s移到回收站：%s", "無法將EDS檔案%s移到資源回收筒：%s"},
+    };
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const test::TableRow& row : test::EveryTextRow()) {
+            if (std::string(row.zh) != c.zh) continue;
+            found = true;
+            EXPECT_EQ(std::string(row.tw), c.tw) << row.file << ':' << row.line;
+        }
+        EXPECT_TRUE(found) << c.zh;
+    }
+}
+
 // In Taiwan 列 is a row and 欄 a column, the other way from the mainland's
 // 行 and 列; 行 stays a line of text.
 TEST(TaiwanWords, RowsAndColumnsSayWhatTheCommandsDo) {

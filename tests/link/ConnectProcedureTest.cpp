@@ -8,6 +8,7 @@
 #include "LinkMessages.h"
 #include "link/ConnectRequests.h"
 #include "link/LinkResultMessages.h"
+#include "link/StatusPaneTexts.h"
 #include "support/FakeController.h"
 #include "support/LoopbackTcpServer.h"
 #include "support/PtyPair.h"
@@ -458,6 +459,7 @@ TEST(ConnectProcedure, ModemConnectionRunsTheLoopTestAndTheVersionTimer) {
     DisconnectHooks hooks{[&] { return true; }, [&] { calls.push_back("stop"); },
                           [&] { calls.push_back("hang up " + std::to_string(rig.fake.Frames().size())); }};
     const size_t before = rig.fake.Frames().size();
+    rig.host.panes[kRunStatePane] = "62716"; // a run command said so meanwhile
     Disconnect(rig.online, rig.host, facts, hooks);
     EXPECT_EQ(rig.fake.Frames()[before].bytes, (std::vector<uint8_t>{0x01, 0x3B, 0x41, 0xF3}));
     EXPECT_EQ(calls, (std::vector<std::string>{"stop", "hang up " + std::to_string(before + 1)}));
@@ -465,10 +467,42 @@ TEST(ConnectProcedure, ModemConnectionRunsTheLoopTestAndTheVersionTimer) {
     EXPECT_EQ(rig.host.timer, 0);
     EXPECT_EQ(rig.host.panes[2], "61681");
     EXPECT_EQ(rig.host.panes[7], "62770");
-    // No controller, so no model, controller state or scan time any more.
+    // No controller, so no model, run state, controller state or scan time
+    // any more.
     EXPECT_EQ(rig.host.panes[4], "62908");
+    EXPECT_EQ(rig.host.panes[kRunStatePane], "");
     EXPECT_EQ(rig.host.panes[6], "62823");
     EXPECT_EQ(rig.host.panes[8], "63034");
+}
+
+// The run/stop pane shows the state of the controller just connected, not
+// that of the one before it, already under "Connected!"; a controller whose
+// state cannot be read leaves it empty.
+TEST(ConnectProcedure, TheRunStopPaneShowsTheConnectedControllersState) {
+    struct Case {
+        const char* what;
+        bool running;
+        bool answers;
+        const char* before; // left by the controller connected before
+        const char* pane;
+    } cases[] = {
+        {"running", true, true, "61500", "62716"},
+        {"stopped", false, true, "62716", "61500"},
+        {"no answer to the status request", true, false, "62716", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectRig rig;
+        ASSERT_TRUE(rig.pty.Ok());
+        rig.fake.SetRunning(c.running);
+        if (!c.answers) rig.fake.FailFunction(0x6C, 0, Fault::NoReply);
+        rig.fake.Start();
+        rig.host.panes[kRunStatePane] = c.before;
+        EXPECT_EQ(rig.Run(rig.Request()).end, End::Connected);
+        EXPECT_EQ(rig.host.panes[kRunStatePane], c.pane);
+        ASSERT_EQ(rig.Texts(), (std::vector<int32_t>{kMsgConnected}));
+        EXPECT_EQ(rig.host.panesAtTexts[0][kRunStatePane], c.pane);
+    }
 }
 
 TEST(ConnectProcedure, ModemLoopTestFailingFourTimes) {

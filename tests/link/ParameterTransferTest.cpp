@@ -8,6 +8,7 @@
 #include "link/ParameterWords.h"
 #include "link/ProgramReadTransfer.h"
 #include "link/ProgramWriteTransfer.h"
+#include "platform/ByteString.h"
 
 #include "DataTransferSupport.h"
 #include "TestProjects.h"
@@ -210,6 +211,45 @@ TEST(ParameterTransferTest, ProgramWriteContinuesTheOpenedTransfer) {
     EXPECT_EQ(StepTexts(doc.programs[0].program->m_steps), written);
 }
 
+// A cancel says that the write was cancelled and what the controller took
+// before it; on families 2-5, once the open frame was taken, that the
+// controller may hold no program (the program write was to follow).
+TEST(ParameterTransferTest, ACancelSaysWhatTheControllerTook) {
+    const std::string cancelled = Text(64530) + "\n";
+    const std::string noProgram = Text(64533);
+    const auto written = [](std::vector<int32_t> parts) {
+        std::string list;
+        for (int32_t part : parts)
+            list += (list.empty() ? "" : Text(65041)) + Text(part);
+        return Format(Text(64531).c_str(), list.c_str());
+    };
+    struct Case {
+        const char* what;
+        FamilyModel family;
+        int function; // the cancel comes as its first frame arrives; -1: before the start
+        std::string text;
+    } cases[] = {
+        {"before the start", kFamily0, -1, cancelled + Text(64532)},
+        {"family 0, after the comment capacity", kFamily0, 0x6A, cancelled + written({64535})},
+        {"after the open frame", kMV200, 0x67, cancelled + noProgram},
+        {"after the station number and the comment capacity", kMV200, 0x6A,
+         cancelled + written({64534, 64535}) + "\n" + noProgram},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataBench bench;
+        ASSERT_TRUE(bench.Connect(Transport::Pty, false, c.family, 30));
+        if (c.function < 0) bench.progress.RequestCancel();
+        bench.Fake().SetArrival([&](const FakeController::Frame& frame) {
+            if (frame.Function() == c.function) bench.progress.RequestCancel();
+        });
+        EXPECT_EQ(
+            WriteParametersToPlc(*bench.doc, bench.Online(), FastRequest(), bench.prompt, bench.progress), 0);
+        bench.Fake().SetArrival(nullptr);
+        EXPECT_EQ(bench.Error(), c.text);
+    }
+}
+
 TEST(ParameterTransferTest, MoreThanSixtyModulesAreRefusedAndKept) {
     DataBench bench;
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, kFamily0, 17));
@@ -341,7 +381,8 @@ void PrintTo(const ParameterTransferFaultCase& c, std::ostream* out) {
          << " fault " << int(c.fault);
 }
 
-std::vector<ParameterTransferFaultCase> ParameterTransferFaultsOn(FamilyModel model, uint8_t function, size_t occurrence, int32_t refusedText) {
+std::vector<ParameterTransferFaultCase> ParameterTransferFaultsOn(FamilyModel model, uint8_t function,
+                                                                  size_t occurrence, int32_t refusedText) {
     std::vector<ParameterTransferFaultCase> cases;
     for (auto [fault, text] : {std::pair{Fault::NoReply, 61459},
                                {Fault::BadCrc, 61488},
@@ -353,7 +394,8 @@ std::vector<ParameterTransferFaultCase> ParameterTransferFaultsOn(FamilyModel mo
     return cases;
 }
 
-std::vector<ParameterTransferFaultCase> ParameterTransferJoin(std::initializer_list<std::vector<ParameterTransferFaultCase>> lists) {
+std::vector<ParameterTransferFaultCase>
+ParameterTransferJoin(std::initializer_list<std::vector<ParameterTransferFaultCase>> lists) {
     std::vector<ParameterTransferFaultCase> all;
     for (const auto& list : lists)
         all.insert(all.end(), list.begin(), list.end());
@@ -381,12 +423,17 @@ TEST_P(ParameterWriteFaultTest, FailsWithTheTextOfTheFrame) {
 // first station command. QH: the raw open.
 INSTANTIATE_TEST_SUITE_P(
     EachFrame, ParameterWriteFaultTest,
-    ::testing::ValuesIn(ParameterTransferJoin({ParameterTransferFaultsOn(kFamily0, 0x6A, 0, 61537), ParameterTransferFaultsOn(kFamily0, 0x6A, 1, 61537),
-                              ParameterTransferFaultsOn(kFamily0, 0x6A, 2, 61537), ParameterTransferFaultsOn(kFamily0, 0x6A, 3, 61537),
-                              ParameterTransferFaultsOn(kFamily0, 0x10, 0, 61537), ParameterTransferFaultsOn(kFamily0, 0x03, 0, 61537),
-                              ParameterTransferFaultsOn(kFamily0, 0x10, 1, 61537), ParameterTransferFaultsOn(kMV200, 0x67, 0, 61537),
-                              ParameterTransferFaultsOn(kMV200, 0x03, 2, 61537), ParameterTransferFaultsOn(kMV200, 0x03, 3, 61537),
-                              ParameterTransferFaultsOn(kMV200, 0x6C, 0, 61526), ParameterTransferFaultsOn(kQH, 0x67, 0, 61537)})));
+    ::testing::ValuesIn(ParameterTransferJoin(
+        {ParameterTransferFaultsOn(kFamily0, 0x6A, 0, 61537),
+         ParameterTransferFaultsOn(kFamily0, 0x6A, 1, 61537),
+         ParameterTransferFaultsOn(kFamily0, 0x6A, 2, 61537),
+         ParameterTransferFaultsOn(kFamily0, 0x6A, 3, 61537),
+         ParameterTransferFaultsOn(kFamily0, 0x10, 0, 61537),
+         ParameterTransferFaultsOn(kFamily0, 0x03, 0, 61537),
+         ParameterTransferFaultsOn(kFamily0, 0x10, 1, 61537),
+         ParameterTransferFaultsOn(kMV200, 0x67, 0, 61537), ParameterTransferFaultsOn(kMV200, 0x03, 2, 61537),
+         ParameterTransferFaultsOn(kMV200, 0x03, 3, 61537), ParameterTransferFaultsOn(kMV200, 0x6C, 0, 61526),
+         ParameterTransferFaultsOn(kQH, 0x67, 0, 61537)})));
 
 class ParameterReadFaultTest : public ::testing::TestWithParam<ParameterTransferFaultCase> {};
 
@@ -408,10 +455,13 @@ TEST_P(ParameterReadFaultTest, FailsWithTheTextOfTheFrameAndKeepsTheProject) {
 // I/O ends.
 INSTANTIATE_TEST_SUITE_P(
     EachFrame, ParameterReadFaultTest,
-    ::testing::ValuesIn(ParameterTransferJoin({ParameterTransferFaultsOn(kFamily0, 0x6B, 1, 61541), ParameterTransferFaultsOn(kFamily0, 0x6B, 2, 61541),
-                              ParameterTransferFaultsOn(kFamily0, 0x6B, 3, 61541), ParameterTransferFaultsOn(kFamily0, 0x03, 0, 61541),
-                              ParameterTransferFaultsOn(kFamily0, 0x01, 0, 61541), ParameterTransferFaultsOn(kFamily0, 0x03, 1, 61541),
-                              ParameterTransferFaultsOn(kFamily0, 0x03, 2, 61541)})));
+    ::testing::ValuesIn(ParameterTransferJoin({ParameterTransferFaultsOn(kFamily0, 0x6B, 1, 61541),
+                                               ParameterTransferFaultsOn(kFamily0, 0x6B, 2, 61541),
+                                               ParameterTransferFaultsOn(kFamily0, 0x6B, 3, 61541),
+                                               ParameterTransferFaultsOn(kFamily0, 0x03, 0, 61541),
+                                               ParameterTransferFaultsOn(kFamily0, 0x01, 0, 61541),
+                                               ParameterTransferFaultsOn(kFamily0, 0x03, 1, 61541),
+                                               ParameterTransferFaultsOn(kFamily0, 0x03, 2, 61541)})));
 
 } // namespace
 } // namespace qv::test

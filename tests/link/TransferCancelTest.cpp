@@ -11,6 +11,7 @@
 #include "link/ParameterTransfer.h"
 #include "link/ProgramReadTransfer.h"
 #include "link/ProgramWriteTransfer.h"
+#include "platform/ByteString.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,15 @@ struct CancelCase {
     uint8_t function;
     size_t occurrence;
     int32_t text;
+    // The failure text made of several texts, in place of text.
+    std::string (*composed)() = nullptr;
 };
+
+// A parameter write cancelled after some of its frames on a family-0
+// controller: cancelled, what the PLC took, its program untouched.
+std::string SomeParametersWritten() {
+    return Text(64530) + "\n" + Format(Text(64531).c_str(), Text(64535).c_str());
+}
 
 void PrintTo(const CancelCase& c, std::ostream* out) {
     *out << c.name;
@@ -118,7 +127,7 @@ TEST_P(TransferCancelTest, StopsAfterTheFrameInHandWithTheStepsText) {
     EXPECT_EQ(c.run(bench), 0);
     bench.Fake().SetArrival(nullptr);
 
-    EXPECT_EQ(bench.Error(), Text(c.text));
+    EXPECT_EQ(bench.Error(), c.composed ? c.composed() : Text(c.text));
     ASSERT_EQ(seen, c.occurrence + 1) << "the frame never came";
     EXPECT_EQ(arrived, arrivedAtCancel) << "a frame went out after the cancel";
 }
@@ -152,11 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{
             "parameter write, after the comment capacity", nullptr,
             [](DataBench& b) { return WriteParametersToPlc(*b.doc, b.Online(), {}, b.prompt, b.progress); },
-            0x6A, 0, 61537},
+            0x6A, 0, 0, SomeParametersWritten},
         CancelCase{
             "parameter write, after the module list", nullptr,
             [](DataBench& b) { return WriteParametersToPlc(*b.doc, b.Online(), {}, b.prompt, b.progress); },
-            0x6A, 3, 61537},
+            0x6A, 3, 0, SomeParametersWritten},
         CancelCase{
             "parameter read, after the comment capacity", nullptr,
             [](DataBench& b) { return ReadParametersFromPlc(*b.doc, b.Online(), b.prompt, b.progress); },

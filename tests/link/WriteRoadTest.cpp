@@ -407,6 +407,45 @@ TEST(WriteRoadStationTest, AFailureAfterTheNewIdNamesTheStation) {
     EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(61459)});
 }
 
+// A cancel asked for while the Write waits to learn whether the old station
+// still answers after a port took a new ID: the IDs go out whole, no
+// parameter follows, and the message says that the write was cancelled, what
+// the PLC took, that it may hold no program now (its program area was opened
+// for the write) and the station it answers on.
+TEST(WriteRoadStationTest, ACancelAfterTheNewIdSaysWhatWasWritten) {
+    RoadRig t;
+    ASSERT_TRUE(t.Connect(Transport::Tcp, false, kMV200Code, 25, 1401));
+    t.Fake().SetLinePort(1);
+    auto doc = t.NewProject();
+    AddTestProgram(*doc, ProgramKind::IL, "main", kWriteRoadRung);
+    StationIdentifications ids;
+    ids.controller = {1, 1, 1, 1};
+    ids.pendingStation = 1;
+    ids.pendingPorts = {1, 7, 1, 1};
+    WriteRoadRequest request = t.WriteRequest(*doc);
+    request.stations = StationSettingsForWrite(ids, t.Online().station);
+    // On the fake's thread: the old station is asked after port 2's new ID.
+    bool idSent = false;
+    t.Fake().SetArrival([&](const FakeController::Frame& frame) {
+        if (frame.Function() == 0x6C && frame.Address() == 0xFF05)
+            idSent = true;
+        else if (idSent && frame.Function() == 0x03 && frame.bytes[0] == 1)
+            t.progress.RequestCancel();
+    });
+    EXPECT_EQ(t.Write(request).written, 0);
+    t.Fake().SetArrival(nullptr);
+
+    EXPECT_EQ(t.Online().station, 7);
+    EXPECT_EQ(t.Fake().PortStations()[1], 7);
+    EXPECT_EQ(t.Shown(),
+              std::vector<std::string>{Text(64530) + "\n" + Format(Text(64531).c_str(), Text(64534).c_str()) +
+                                       "\n" + Text(64533) + "\n" + Format(Text(64514).c_str(), 7)});
+    const std::vector<FakeController::Frame> frames = t.Fake().Frames();
+    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
+                            [](const FakeController::Frame& f) { return f.Function() == 0x6A; }),
+              0);
+}
+
 // After a write to a running controller the progress window closes first,
 // and "Written" has been answered when the restart question comes.
 TEST_F(WriteRoadTest, TheMessagesAfterAWriteComeOneAtATimeWithoutTheProgressWindow) {

@@ -177,7 +177,7 @@ void CQNPlcView::OnCompile() {
         Repaint();
         if (showText) ShowSfcError(chart.errorSlot.code);
     };
-    CompileSFCProgram(*program, report);
+    const bool compiled = CompileSFCProgram(*program, report) != 0;
     // The capacity test runs whatever the compile answered.
     ProjectDocument* doc = m_host.GetProjectDoc();
     if (!doc) return;
@@ -187,6 +187,9 @@ void CQNPlcView::OnCompile() {
     if (doc->programCapacity < words) {
         doc->SetErrorText(kSfcProjectTooLarge);
         ShowMessage(kSfcProjectTooLarge, false);
+    } else if (compiled) {
+        // A chart placed after the main program's END compiles but never runs.
+        doc->WarnIfActiveProgramNeverRuns();
     }
 }
 

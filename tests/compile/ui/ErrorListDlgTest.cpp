@@ -3,6 +3,7 @@
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ui/ReportListView.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
@@ -80,6 +81,23 @@ TEST_F(ErrorListDialog, ClickLeavingNoLineSelectedSendsNothing) {
     ClickAt(below);
     EXPECT_EQ(sent, std::vector<int32_t>{0});
     EXPECT_EQ(list->Content().SelectedCount(), 0);
+}
+
+// The project's lines name program and step before the reason: the column
+// takes the longest line whole.
+TEST(ErrorListDialogWidth, TheColumnHoldsTheLongestLine) {
+    test::UseResourceLibrary();
+    const std::string longest = Gbk("程序Conveyor_Station_Three 第1204步：脉冲输出与高速计数器共用硬件!");
+    CErrorListDlg dialog({Gbk("程序Pump 第2步：电路块结构错误!"), longest}, nullptr);
+    ASSERT_TRUE(test::ShowActive(dialog));
+    auto* list = FindControl<ReportListView>(dialog, CErrorListDlg::kIdList);
+    ASSERT_NE(list, nullptr);
+    const int width = list->fontMetrics().horizontalAdvance(ToQString(longest));
+    EXPECT_GT(width, 300);
+    EXPECT_GE(list->Content().Column(0).width, width);
+    EXPECT_GE(list->viewport()->width(), width);
+    EXPECT_FALSE(
+        test::SaveScreenshot(dialog, QStringLiteral("dialog_151_error_list_program_steps")).isEmpty());
 }
 
 TEST(ErrorListDialogButtons, OkClosesTheDialog) {

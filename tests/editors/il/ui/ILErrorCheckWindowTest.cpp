@@ -5,7 +5,9 @@
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ui/ReportListView.h"
 #include "core/services/CResTextService.h"
+#include "core/services/ResourceStrings.h"
 #include "editors/il/ui/ILViewFixture.h"
+#include "platform/ByteString.h"
 
 #include <QApplication>
 #include <QtTest/QTest>
@@ -25,10 +27,21 @@ constexpr int32_t kPopRow = 2;
 
 class ILErrorCheckWindow : public ILViewWindow {
 protected:
-    // Runs the command; in the error list it opens, clicks the line of the
-    // branch stack error and notes the row the IL view selects then.
-    void CheckAndClickTheStackError(uint32_t command) {
-        const std::string wanted = CResTextService::Instance()->FindBooleanErrStr(kBranchStackError);
+    // The line of the project's error list for a record: the program's name
+    // and the step at which the row stands before the error's text.
+    std::string ProjectLine(int32_t program, int32_t row, int32_t code) {
+        const ProgramEntry& entry = Doc().programs[size_t(program)];
+        int32_t step = 0;
+        for (int32_t r = 0; r < row; ++r)
+            if (entry.program->m_steps[size_t(r)].kind == TextEntryKind::Statement)
+                step += entry.program->m_steps[size_t(r)].stepCount;
+        return Format(ResourceString(65050).c_str(), entry.name.c_str(), int(step),
+                      CResTextService::Instance()->FindBooleanErrStr(code).c_str());
+    }
+
+    // Runs the command; in the error list it opens, clicks the line wanted
+    // and notes the row the IL view selects then.
+    void CheckAndClickTheStackError(uint32_t command, const std::string& wanted) {
         bool shown = false;
         WhenModal<CErrorListDlg>(
             [&](CErrorListDlg& dialog) {
@@ -58,7 +71,9 @@ protected:
 
 TEST_F(ILErrorCheckWindow, TheViewsErrorCheckShowsTheRowOfAnMppWithoutMps) {
     FillIL(kPopWithoutPush);
-    CheckAndClickTheStackError(kILErrorCheck);
+    // The view's own check lists the reason alone.
+    CheckAndClickTheStackError(kILErrorCheck,
+                               CResTextService::Instance()->FindBooleanErrStr(kBranchStackError));
     EXPECT_EQ(selectedAfterClick, IL()->Editor().RowToItem(kPopRow));
 }
 
@@ -67,7 +82,7 @@ TEST_F(ILErrorCheckWindow, TheProjectErrorCheckShowsTheRowOfAnMppWithoutMps) {
     // The click shows the IL program from the ladder program too.
     Activate(0);
     ASSERT_EQ(IL(), nullptr);
-    CheckAndClickTheStackError(kProjectErrorCheck);
+    CheckAndClickTheStackError(kProjectErrorCheck, ProjectLine(firstIL, kPopRow, kBranchStackError));
     EXPECT_EQ(Doc().activeProgramIndex, firstIL);
     EXPECT_EQ(selectedAfterClick, IL()->Editor().RowToItem(kPopRow));
 }
@@ -84,7 +99,7 @@ TEST_F(ILErrorCheckWindow, TheProjectErrorListShowsALadderStatementFromTheILView
     Activate(firstIL);
     FillIL({"LD X002", "OUT Y002"});
     ASSERT_NE(IL(), nullptr);
-    const std::string doubleCoil = CResTextService::Instance()->FindBooleanErrStr(26);
+    const std::string doubleCoil = ProjectLine(0, 3, 26);
     bool shown = false;
     WhenModal<CErrorListDlg>(
         [&](CErrorListDlg& dialog) {

@@ -156,8 +156,9 @@ TEST_F(LadderPrintCommands, PrintingFromThePreviewPrintsThePagesShown) {
 }
 
 TEST_F(LadderPrintCommands, FilePrintPrintsEveryTickedProgram) {
-    // Program 0 fits on one page, program 1 needs more.
-    Fill({"LD X000", "OUT Y000", "END"});
+    // Program 0 fits on one page, program 1 needs more; the END is program
+    // 1's, so that both run and their compiles say nothing.
+    Fill({"LD X000", "OUT Y000"});
     Compile();
     ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
     window.Frame().ActivateProgram(1);
