@@ -67,6 +67,14 @@ bool ChangedSince(const ProjectFileStamp& recorded, const ProjectFileStamp& copy
     return recorded.Known() ? !(now == recorded) : WrittenLater(now, copy);
 }
 
+// How a message names the project an entry's copy belongs to: its file as
+// the entry's instance recorded it, else whether it had one.
+std::string ProjectText(const AutosaveEntry& entry, const std::string& project) {
+    if (!project.empty()) return QuotedPath(project);
+    return ResourceString(entry.workKnown && entry.projectStamp.Known() ? kUnrecordedProjectText
+                                                                        : kUnsavedProjectText);
+}
+
 // A file's time as the messages show it, in local time.
 std::string TimeText(const ProjectFileStamp& stamp) {
     const std::time_t seconds = std::time_t(stamp.seconds);
@@ -449,11 +457,8 @@ bool AutosaveManager::OnStartupRecovery() {
             continue;
         }
         if (!present && entry.workKnown && entry.unsavedWork) {
-            const std::string project = RecordedProject(entry);
             lost.push_back(FormatMessageArgs(
-                kCopyMissingText,
-                {project.empty() ? ResourceString(kUnsavedProjectText) : QuotedPath(project),
-                 QuotedPath(entry.path)}));
+                kCopyMissingText, {ProjectText(entry, RecordedProject(entry)), QuotedPath(entry.path)}));
         }
         if (present) RecycleUnlessShared(entries, i);
         ::unlink(ProjectRecordPath(entry.pid, entry.mark).c_str());
@@ -488,8 +493,7 @@ bool AutosaveManager::OnStartupRecovery() {
 }
 
 void AutosaveManager::AskToRecover(const AutosaveEntry& entry, const std::string& project) {
-    const std::string projectText =
-        project.empty() ? ResourceString(kUnsavedProjectText) : QuotedPath(project);
+    const std::string projectText = ProjectText(entry, project);
     // When the copy and the project file were written, and whether the
     // project file changed after the copy's program last read or saved it.
     const ProjectFileStamp copy = StampOf(entry.path);

@@ -41,6 +41,9 @@ inline constexpr int32_t kRecoveryQuestionText = 62794;
 inline constexpr int32_t kRecoveryChoicesText = 64496;
 // The project of a copy whose program never saved its project.
 inline constexpr int32_t kUnsavedProjectText = 64497;
+// The project of a copy whose program had a project file it could not
+// record (the autosave folder took no new file).
+inline constexpr int32_t kUnrecordedProjectText = 64449;
 // In the recovery question, when the copy was written: with the time the
 // project file was last written, or without a project file (never saved,
 // or gone).

@@ -299,7 +299,8 @@ TEST_F(AutosaveTest, DamagedListsAtStartUp) {
 // saved. Its copy is offered only then (or when an older program made the
 // entry and did not say); without such changes copy and entry go to the
 // trash unasked; and when the copy is gone although there were changes, the
-// start says they are lost, naming the project and the copy.
+// start says they are lost, naming the project (or, when its file could not
+// be recorded, saying so) and the copy.
 TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
     std::filesystem::create_directories(data.Path() + "/proj");
     const std::string project = CanonicalPath(data.Path() + "/proj/line.zrc");
@@ -311,10 +312,12 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         bool copyExists;
         bool offered;
         bool saidLost;
+        bool recorded = true; // the instance recorded its project file
     } cases[] = {
         {"changes not saved", true, true, true, true, false},
         {"no changes since the project was read or saved", true, false, true, false, false},
         {"changes not saved, copy gone", true, true, false, false, true},
+        {"changes not saved, copy gone, project file not recorded", true, true, false, false, true, false},
         {"no changes, copy gone", true, false, false, false, false},
         {"an older program's entry", false, false, true, true, false},
         {"an older program's entry, copy gone", false, false, false, false, false},
@@ -330,7 +333,7 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         entry.unsavedWork = c.unsaved;
         if (c.workKnown) entry.projectStamp = StampOfFile(project);
         WriteList({entry});
-        WriteBytes(RecordFile(201), project);
+        if (c.recorded) WriteBytes(RecordFile(201), project);
         if (c.copyExists) WriteBytes(SaveFile("~line.zrc"), "201's work");
         const std::string asked = Question(project, SaveFile("~line.zrc"));
         ui.answers = {MsgBox::IdCancel};
@@ -338,9 +341,11 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         auto a = Start(301);
         ASSERT_TRUE(a->autosave->OnStartupRecovery());
         std::vector<std::string> shown;
+        const std::string projectText =
+            c.recorded ? QuotedPath(project) : ResourceString(kUnrecordedProjectText);
         if (c.saidLost)
-            shown.push_back(FormatMessageArgs(kCopyMissingText,
-                                              {QuotedPath(project), QuotedPath(SaveFile("~line.zrc"))}));
+            shown.push_back(
+                FormatMessageArgs(kCopyMissingText, {projectText, QuotedPath(SaveFile("~line.zrc"))}));
         if (c.offered) shown.push_back(asked);
         EXPECT_EQ(ui.shown, shown);
         std::vector<Pair> expected;
