@@ -113,10 +113,9 @@ public:
     // 62794 asks whether to open it, naming the project it belongs to and
     // when the copy and the project file were written, and saying when the
     // project file changed after the copy's program last opened or saved
-    // it. Yes posts the open-project
-    // command, whose file chooser then starts on TakeRecoveredFile(); No
-    // sends the file to the trash and drops the entry; Cancel keeps both for
-    // the next start. Returns whether the autosave timer is to run: false
+    // it. Yes posts the open-project command, whose file chooser then starts
+    // on TakeRecoveredFile(); No sends the file to the trash and drops the
+    // entry; Cancel keeps both for the next start. Returns whether the autosave timer is to run: false
     // only when the running processes cannot be listed.
     bool OnStartupRecovery();
     // The open command that Yes posted has ended without taking the offered
@@ -125,13 +124,13 @@ public:
     // run at a close; does nothing when no offer is open.
     void EndOffer();
 
-    // After a project was created or opened: the entry names
+    // After a project was created, opened or closed: the entry names
     // GetAutosaveFileName() instead, and the file it named before goes to
     // the trash unless the name stays the same. The entry records whether
     // the project has changes not saved and its project file as last read
-    // or saved (see ProjectFileRead). The instance's record of
-    // its open project (see ProjectOpenElsewhere) follows, also while the
-    // instance has no entry yet (a project opened from the command line
+    // or saved (see ProjectFileRead). The instance's record of its open
+    // project (see ProjectOpenElsewhere) follows, also while the instance
+    // has no entry yet (a project opened from the command line
     // before start-up recovery ran) or the list cannot be opened.
     void UpdateAutosaveEntry();
     // After the project was saved into its file: as UpdateAutosaveEntry,
@@ -238,16 +237,19 @@ private:
     std::string ChooseName(const std::vector<AutosaveEntry>& entries, int32_t own);
     // Whether an entry other than own names the file.
     static bool NamedByOther(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& path);
-    // Whether the name is another's: an entry other than own names it, or a
-    // file of that name that the own entry does not name lies in the folder
-    // (a copy left by a recovery, or one whose entry was lost).
-    // 0 when the name is free, -1 when it is taken, else the error (an
-    // errno value) that kept the folder from saying.
+    // Whether the name is another's: -1 when an entry other than own names
+    // it, or a file of that name that the own entry does not name lies in
+    // the folder (a copy left by a recovery, or one whose entry was lost);
+    // 0 when it is free; else the error (an errno value) that kept the
+    // folder from saying.
     int LookUpName(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& name) const;
-    // The own entry records the project's unsaved work and its file's stamp.
+    // The entry records whether the project has changes not saved and its
+    // project file's stamp, as the own entry does from here on.
     void NoteWork(AutosaveEntry& entry);
     // The own entry in the list records them, unless it does already.
     void RecordWork();
+    // UpdateAutosaveEntry; saved: after a save, when the copy goes whatever
+    // its name.
     void UpdateEntry(bool saved);
     // A failed write of the copy (or a name that could not be chosen) is
     // said once; a write that succeeded makes the next failure said again.
