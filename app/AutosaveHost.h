@@ -19,6 +19,9 @@ public:
     virtual const ProjectRecords& GetProjectRecords() = 0;
     // The project file's path; empty while the project was never saved.
     virtual std::string ProjectPath() const = 0;
+    // The open project has changes its project file lacks (or, without a
+    // file, changes at all): its autosave copy holds work to recover.
+    virtual bool IsModified() const = 0;
     // True while a ladder print runs: its rows are in print layout then and
     // must not be saved.
     virtual bool IsPrinting() const = 0;

@@ -11,6 +11,10 @@ namespace {
 // The tag before the marks at the end of a name field.
 constexpr char kMarkTag[4] = {'Q', 'V', 'm', '1'};
 constexpr size_t kMarkAt = kAutosaveNameBytes - kAutosaveMarkBytes;
+// The tag before what the copy holds, in the bytes before the marks.
+constexpr char kWorkTag[4] = {'Q', 'V', 'w', '1'};
+constexpr size_t kWorkAt = kMarkAt - kAutosaveWorkBytes;
+constexpr int32_t kUnsavedWorkFlag = 1;
 
 void PutUint64At(char* bytes, uint64_t value) {
     PutInt32At(bytes, int32_t(uint32_t(value)));
@@ -47,6 +51,13 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
         const size_t end = field.find('\0');
         if (end == std::string_view::npos) continue;
         entries[i].path.assign(field.substr(0, end));
+        if (end < kWorkAt && field.substr(kWorkAt, sizeof kWorkTag) == std::string_view(kWorkTag, 4)) {
+            const char* work = field.data() + kWorkAt + sizeof kWorkTag;
+            entries[i].workKnown = true;
+            entries[i].unsavedWork = (Int32At(work) & kUnsavedWorkFlag) != 0;
+            entries[i].projectStamp = {int64_t(Uint64At(work + 4)), Int32At(work + 12),
+                                       int64_t(Uint64At(work + 16))};
+        }
         if (end >= kMarkAt || field.substr(kMarkAt, sizeof kMarkTag) != std::string_view(kMarkTag, 4))
             continue;
         const char* marks = field.data() + kMarkAt + sizeof kMarkTag;
@@ -76,6 +87,15 @@ std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries) {
             PutInt32At(marks + 12, entry.offeredBy);
             PutInt32At(marks + 16, int32_t(entry.offeredByMark.uid));
             PutUint64At(marks + 20, entry.offeredByMark.startTime);
+        }
+        if (stored && entry.path.size() <= kAutosaveWorkPathBytes && entry.workKnown) {
+            char* work = field.data() + kWorkAt;
+            std::memcpy(work, kWorkTag, sizeof kWorkTag);
+            work += sizeof kWorkTag;
+            PutInt32At(work, entry.unsavedWork ? kUnsavedWorkFlag : 0);
+            PutUint64At(work + 4, uint64_t(entry.projectStamp.seconds));
+            PutInt32At(work + 12, entry.projectStamp.nanoseconds);
+            PutUint64At(work + 16, uint64_t(entry.projectStamp.size));
         }
         out += field;
     }

@@ -12,6 +12,14 @@
 // recovery now. A reader that takes the name up to its zero byte never sees
 // them; entries without them (written before they existed, or whose path
 // leaves no room) are told apart by process id and name alone.
+//
+// Before the marks, kAutosaveWorkBytes more may hold, behind a tag of their
+// own, what the entry's copy holds: whether the project had changes not yet
+// in its project file when the copy was last written (or its write tried),
+// and the project file's modification time and size as the instance last
+// opened or saved it. They are kept in the list rather than beside it, so
+// that they are written while the autosave folder takes no new file (it is
+// read-only, the disk is full).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +34,9 @@ inline constexpr size_t kAutosaveCountBytes = 4;
 inline constexpr size_t kAutosaveMarkBytes = 32;
 // The longest path that leaves room for the marks after its zero byte.
 inline constexpr size_t kAutosaveMarkedPathBytes = kAutosaveNameBytes - kAutosaveMarkBytes - 1;
+inline constexpr size_t kAutosaveWorkBytes = 32;
+// The longest path that leaves room for what the copy holds too.
+inline constexpr size_t kAutosaveWorkPathBytes = kAutosaveMarkedPathBytes - kAutosaveWorkBytes;
 
 // What tells a process from a later one the system gives the same id: its
 // user and its start time (clock ticks after boot, as ProcessInfo holds
@@ -35,6 +46,16 @@ struct ProcessMark {
     uint64_t startTime = 0;
     bool Known() const { return startTime != 0; }
     bool operator==(const ProcessMark&) const = default;
+};
+
+// A project file as an instance last opened or saved it: its modification
+// time and size. Not known (size -1) for a project without a file.
+struct ProjectFileStamp {
+    int64_t seconds = 0;
+    int32_t nanoseconds = 0;
+    int64_t size = -1;
+    bool Known() const { return size >= 0; }
+    bool operator==(const ProjectFileStamp&) const = default;
 };
 
 struct AutosaveEntry {
@@ -47,6 +68,14 @@ struct AutosaveEntry {
     // discard while it runs.
     int32_t offeredBy = 0;
     ProcessMark offeredByMark;
+    // The entry records what its copy holds (entries of older programs, and
+    // those whose path leaves no room, do not): whether the project had
+    // changes its project file lacks when the copy was last written or its
+    // write tried, and the project file as the instance last opened or saved
+    // it.
+    bool workKnown = false;
+    bool unsavedWork = false;
+    ProjectFileStamp projectStamp;
     // Set while an instance decides which entries belong to running
     // instances; never stored.
     bool alive = false;
@@ -67,7 +96,8 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes);
 // The count and the entries as stored. A path that does not fit with its
 // zero byte is stored as an empty name rather than cut: a cut path could
 // name another file. The marks are stored when there are any and the path
-// is at most kAutosaveMarkedPathBytes long.
+// is at most kAutosaveMarkedPathBytes long; what the copy holds when it is
+// known and the path is at most kAutosaveWorkPathBytes long.
 std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries);
 
 } // namespace qv

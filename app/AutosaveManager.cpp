@@ -2,9 +2,11 @@
 
 #include "app/InstanceProcessName.h"
 #include "core/services/ResourceStrings.h"
+#include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
 #include "platform/FileIdentity.h"
 #include "platform/Paths.h"
 #include "platform/ShellDeletePath.h"
@@ -12,8 +14,10 @@
 #include "platform/UiServices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -42,6 +46,43 @@ bool IsReadableFile(const std::string& path) {
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     return regular;
+}
+
+// When the file was last written and its size; not known when it is not
+// there.
+ProjectFileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+    return {int64_t(st.st_mtim.tv_sec), int32_t(st.st_mtim.tv_nsec), int64_t(st.st_size)};
+}
+
+bool WrittenLater(const ProjectFileStamp& a, const ProjectFileStamp& b) {
+    return a.seconds != b.seconds ? a.seconds > b.seconds : a.nanoseconds > b.nanoseconds;
+}
+
+// The project file now differs from the one the copy's program last read
+// or saved; when that was not recorded, it was written after the copy.
+bool ChangedSince(const ProjectFileStamp& recorded, const ProjectFileStamp& copy,
+                  const ProjectFileStamp& now) {
+    return recorded.Known() ? !(now == recorded) : WrittenLater(now, copy);
+}
+
+// How a message names the project an entry's copy belongs to: its file as
+// the entry's instance recorded it, else whether it had one.
+std::string ProjectText(const AutosaveEntry& entry, const std::string& project) {
+    if (!project.empty()) return QuotedPath(project);
+    return ResourceString(entry.workKnown && entry.projectStamp.Known() ? kUnrecordedProjectText
+                                                                        : kUnsavedProjectText);
+}
+
+// A file's time as the messages show it, in local time.
+std::string TimeText(const ProjectFileStamp& stamp) {
+    const std::time_t seconds = std::time_t(stamp.seconds);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
 } // namespace
@@ -87,13 +128,37 @@ std::string AutosaveManager::ProjectRecordPath(int32_t pid, const ProcessMark& m
 
 namespace {
 
-// The name with "(n)" before its extension: ~line.zrc -> ~line(2).zrc.
-std::string NumberedName(const std::string& path, int32_t number) {
+// Where a name's extension begins (its end when it has none).
+size_t ExtensionAt(const std::string& path) {
     const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');
-    const size_t at =
-        dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+}
+
+// The name with "(n)" before its extension: ~line.zrc -> ~line(2).zrc.
+std::string NumberedName(const std::string& path, int32_t number) {
+    const size_t at = ExtensionAt(path);
     return path.substr(0, at) + "(" + std::to_string(number) + ")" + path.substr(at);
+}
+
+// Room a short name leaves for a number: "(" and ")" around ten digits.
+constexpr size_t kNumberRoom = 12;
+
+// The name cut short before its extension (at a whole character) so that
+// it and any number it may get fit in a folder's name length.
+std::string ShortenedName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    const size_t limit = NAME_MAX - kNumberRoom;
+    if (path.size() - nameAt <= limit) return path;
+    // An "extension" that leaves no room for a name is cut as the name is.
+    size_t extension = ExtensionAt(path);
+    if (path.size() - extension + 2 > limit) extension = path.size();
+    const size_t extensionBytes = path.size() - extension;
+    size_t end = nameAt + (limit - extensionBytes);
+    while (end > nameAt + 1 && (uint8_t(path[end]) & 0xC0) == 0x80)
+        --end;
+    return path.substr(0, end) + path.substr(extension);
 }
 
 } // namespace
@@ -107,13 +172,14 @@ bool AutosaveManager::NamedByOther(const std::vector<AutosaveEntry>& entries, in
     return false;
 }
 
-bool AutosaveManager::NameTaken(const std::vector<AutosaveEntry>& entries, int32_t own,
+int AutosaveManager::LookUpName(const std::vector<AutosaveEntry>& entries, int32_t own,
                                 const std::string& name) const {
-    if (NamedByOther(entries, own, name)) return true;
+    if (NamedByOther(entries, own, name)) return -1;
     if (own >= 0 && (entries[size_t(own)].path == name || SameFile(entries[size_t(own)].path, name)))
-        return false;
-    std::error_code ec;
-    return std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found;
+        return 0;
+    struct stat st {};
+    if (::lstat(name.c_str(), &st) == 0) return -1;
+    return errno == ENOENT ? 0 : errno;
 }
 
 std::string AutosaveManager::ChooseName(const std::vector<AutosaveEntry>& entries, int32_t own) {
@@ -134,9 +200,31 @@ std::string AutosaveManager::ChooseName(const std::vector<AutosaveEntry>& entrie
             return m_strAutosaveName;
         base = TimeStampedName();
     }
+    m_nameFailurePath.clear();
+    m_nameFailureReason.clear();
     std::string name = base;
-    for (int32_t number = 2; NameTaken(entries, own, name); ++number)
-        name = NumberedName(base, number);
+    bool shortened = false;
+    for (int32_t number = 2;;) {
+        const int found = LookUpName(entries, own, name);
+        if (found == 0) break;
+        if (found < 0) {
+            name = NumberedName(base, number++);
+            continue;
+        }
+        // The folder could not say whether the name is free. A name too long
+        // for it is tried once more cut short; otherwise the project has no
+        // autosave file until a later look-up succeeds.
+        if (found == ENAMETOOLONG && !shortened) {
+            shortened = true;
+            base = ShortenedName(base);
+            name = base;
+            number = 2;
+            continue;
+        }
+        m_nameFailurePath = name;
+        m_nameFailureReason = FileErrorReason(found);
+        return {};
+    }
     if (path.empty()) {
         m_strAutosaveName = name;
     } else {
@@ -175,7 +263,29 @@ void AutosaveManager::NoteOwnMark(const std::vector<ProcessInfo>& processes) {
 AutosaveEntry AutosaveManager::OwnEntry(const std::string& name) {
     AutosaveEntry entry{m_env.ownPid, name};
     entry.mark = OwnMark();
+    NoteWork(entry);
     return entry;
+}
+
+void AutosaveManager::NoteWork(AutosaveEntry& entry) {
+    entry.workKnown = true;
+    entry.unsavedWork = m_host.IsModified();
+    entry.projectStamp = m_projectStamp;
+    m_workRecorded = true;
+    m_recordedUnsaved = entry.unsavedWork;
+    m_recordedStamp = entry.projectStamp;
+}
+
+void AutosaveManager::RecordWork() {
+    const bool unsaved = m_host.IsModified();
+    if (m_workRecorded && m_recordedUnsaved == unsaved && m_recordedStamp == m_projectStamp) return;
+    AutosaveListFile file;
+    std::vector<AutosaveEntry> entries;
+    if (!OpenAndRead(file, entries)) return;
+    const int32_t own = OwnEntryIndex(entries);
+    if (own < 0) return;
+    NoteWork(entries[size_t(own)]);
+    if (!file.Rewrite(entries)) m_workRecorded = false;
 }
 
 int32_t AutosaveManager::OwnEntryIndex(const std::vector<AutosaveEntry>& entries) {
@@ -320,49 +430,92 @@ bool AutosaveManager::OnStartupRecovery() {
     const size_t own = entries.size() - 1;
     MarkAlive(entries, int32_t(own), processes);
 
-    // One crashed entry per start, and not one whose file another running
-    // instance offers now.
-    const auto crashed = std::find_if(entries.begin(), entries.end(), [&](const AutosaveEntry& e) {
-        return !e.alive && !(e.offeredBy != 0 && e.offeredBy != m_env.ownPid &&
-                             Runs(e.offeredBy, e.offeredByMark, processes));
-    });
-    std::string offered;
-    std::string project;
-    if (crashed != entries.end()) {
-        if (IsReadableFile(crashed->path)) {
-            // Marked as this instance's offer, the entry stays while the
-            // question is open: no other instance offers the file or takes
-            // up its name meanwhile, and should this instance end before
-            // the answer, the next start offers it again.
-            offered = crashed->path;
-            project = RecordedProject(*crashed);
-            crashed->offeredBy = m_env.ownPid;
-            crashed->offeredByMark = OwnMark();
-            m_offerOpen = true;
-        } else {
-            // Nothing left to recover: the entry goes, silently.
-            ::unlink(ProjectRecordPath(crashed->pid, crashed->mark).c_str());
-            entries.erase(crashed);
+    // The entries of instances that ended without a close, but not one whose
+    // file another running instance offers now. A copy that holds no work
+    // its project file lacks goes with its entry, and so does an entry whose
+    // copy is gone (the user is told when it held such work); of the other
+    // copies the newest is offered, one per start.
+    std::vector<std::string> lost;
+    int32_t offered = -1;
+    ProjectFileStamp offeredWritten;
+    for (size_t i = 0; i < entries.size();) {
+        AutosaveEntry& entry = entries[i];
+        if (entry.alive || (entry.offeredBy != 0 && entry.offeredBy != m_env.ownPid &&
+                            Runs(entry.offeredBy, entry.offeredByMark, processes))) {
+            ++i;
+            continue;
         }
+        const bool work = !entry.workKnown || entry.unsavedWork;
+        const bool present = IsReadableFile(entry.path);
+        if (present && work) {
+            const ProjectFileStamp written = StampOf(entry.path);
+            if (offered < 0 || WrittenLater(written, offeredWritten)) {
+                offered = int32_t(i);
+                offeredWritten = written;
+            }
+            ++i;
+            continue;
+        }
+        if (!present && entry.workKnown && entry.unsavedWork) {
+            lost.push_back(FormatMessageArgs(
+                kCopyMissingText, {ProjectText(entry, RecordedProject(entry)), QuotedPath(entry.path)}));
+        }
+        if (present) RecycleUnlessShared(entries, i);
+        ::unlink(ProjectRecordPath(entry.pid, entry.mark).c_str());
+        entries.erase(entries.begin() + std::ptrdiff_t(i));
+    }
+    AutosaveEntry offer;
+    std::string project;
+    if (offered >= 0) {
+        // Marked as this instance's offer, the entry stays while the
+        // question is open: no other instance offers the file or takes up
+        // its name meanwhile, and should this instance end before the
+        // answer, the next start offers it again.
+        AutosaveEntry& entry = entries[size_t(offered)];
+        entry.offeredBy = m_env.ownPid;
+        entry.offeredByMark = OwnMark();
+        m_offerOpen = true;
+        offer = entry;
+        project = RecordedProject(entry);
     }
     DropStaleRecords(entries, processes);
     file.Rewrite(entries);
     RecordProject();
     file.Close();
-    if (!offered.empty()) AskToRecover(offered, project);
+    if (!lost.empty()) {
+        std::string text;
+        for (const std::string& line : lost)
+            text += (text.empty() ? "" : "\n") + line;
+        ShowFileFailure(text);
+    }
+    if (offered >= 0) AskToRecover(offer, project);
     return true;
 }
 
-void AutosaveManager::AskToRecover(const std::string& file, const std::string& project) {
-    const std::string projectText =
-        project.empty() ? ResourceString(kUnsavedProjectText) : QuotedPath(project);
-    const std::string question = ResourceString(kRecoveryQuestionText) + "\n\n" +
-                                 FormatMessageArgs(kRecoveryChoicesText, {projectText, QuotedPath(file)});
+void AutosaveManager::AskToRecover(const AutosaveEntry& entry, const std::string& project) {
+    const std::string projectText = ProjectText(entry, project);
+    // When the copy and the project file were written, and whether the
+    // project file changed after the copy's program last read or saved it.
+    const ProjectFileStamp copy = StampOf(entry.path);
+    const ProjectFileStamp now = StampOf(project);
+    std::string times;
+    if (project.empty()) {
+        times = FormatMessageArgs(kCopyTimeText, {TimeText(copy)});
+    } else if (!now.Known()) {
+        times = FormatMessageArgs(kCopyTimeProjectGoneText, {TimeText(copy)});
+    } else {
+        times = FormatMessageArgs(kCopyAndProjectTimesText, {TimeText(copy), TimeText(now)});
+        if (ChangedSince(entry.workKnown ? entry.projectStamp : ProjectFileStamp{}, copy, now))
+            times += "\n" + ResourceString(kProjectChangedSinceCopyText);
+    }
+    const std::string question =
+        ResourceString(kRecoveryQuestionText) + "\n\n" +
+        FormatMessageArgs(kRecoveryChoicesText, {projectText, QuotedPath(entry.path), times});
     switch (Ui().MessageBox(question, {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
     case MsgBox::IdYes:
         // The open command's chooser starts on the file; the offer stays
         // open until that command has ended.
-        m_offeredFile = file;
+        m_offeredFile = entry.path;
         m_bRecovered = true;
         m_host.PostCommand(kOpenProjectCommand);
         break;
@@ -412,6 +565,21 @@ void AutosaveManager::EndOffer() {
 }
 
 void AutosaveManager::UpdateAutosaveEntry() {
+    UpdateEntry(false);
+}
+
+void AutosaveManager::ProjectSaved() {
+    m_projectStamp = StampOf(m_host.ProjectPath());
+    m_copyWritten = {};
+    UpdateEntry(true);
+}
+
+void AutosaveManager::ProjectFileRead() {
+    m_projectStamp = StampOf(m_host.ProjectPath());
+    m_copyWritten = {};
+}
+
+void AutosaveManager::UpdateEntry(bool saved) {
     // The record first, whatever becomes of the entry: an instance opening
     // the same project now learns of this one.
     RecordProject();
@@ -431,10 +599,13 @@ void AutosaveManager::UpdateAutosaveEntry() {
     if (own < 0) return;
     // The file goes while the list is still locked, so that no other
     // instance can take up its name in between. A name that stays keeps its
-    // file: it holds the open project's latest autosave.
-    if (!SameFile(entries[size_t(own)].path, name)) RecycleUnlessShared(entries, size_t(own));
+    // file, which holds the open project's latest autosave, unless the
+    // project was saved: the project file holds all of it then, and a copy
+    // left behind would be offered as work a crash lost.
+    if (saved || !SameFile(entries[size_t(own)].path, name)) RecycleUnlessShared(entries, size_t(own));
     entries[size_t(own)].path = name;
-    file.Rewrite(entries);
+    NoteWork(entries[size_t(own)]);
+    if (!file.Rewrite(entries)) m_workRecorded = false;
 }
 
 bool AutosaveManager::ProjectOpenElsewhere() {
@@ -456,8 +627,12 @@ bool AutosaveManager::IsInSaveFolder(const std::string& path) const {
 
 std::string AutosaveManager::TakeOverCopy(const std::string& path) {
     const std::string previousProject = m_copyOfProject;
+    const ProjectFileStamp previousStamp = m_projectStamp;
+    const ProjectFileStamp previousCopy = m_copyWritten;
     m_strAutosaveName.clear();
     m_copyOfProject.clear();
+    m_projectStamp = {};
+    m_copyWritten = {};
     AutosaveListFile file;
     std::vector<AutosaveEntry> entries;
     if (!OpenAndRead(file, entries)) return {};
@@ -486,11 +661,17 @@ std::string AutosaveManager::TakeOverCopy(const std::string& path) {
         crashed.push_back(i);
     }
     // The copy is this instance's from here on: the crashed instances'
-    // entries that named it go, and their record names its project.
+    // entries that named it go, and their record names its project. What
+    // their entry recorded of the project file is what a save of the copy
+    // may replace without asking.
     std::string project = ownNamesIt ? previousProject : std::string();
+    ProjectFileStamp stamp = ownNamesIt ? previousStamp : ProjectFileStamp{};
     for (size_t n = crashed.size(); n-- > 0;) {
         const AutosaveEntry& entry = entries[crashed[n]];
-        if (project.empty()) project = RecordedProject(entry);
+        if (project.empty()) {
+            project = RecordedProject(entry);
+            if (entry.workKnown) stamp = entry.projectStamp;
+        }
         if (entry.offeredBy == m_env.ownPid) m_offerOpen = false;
         ::unlink(ProjectRecordPath(entry.pid, entry.mark).c_str());
         entries.erase(entries.begin() + std::ptrdiff_t(crashed[n]));
@@ -500,7 +681,18 @@ std::string AutosaveManager::TakeOverCopy(const std::string& path) {
     // was opened.
     m_strAutosaveName = CanonicalPath(path);
     m_copyOfProject = project;
+    m_projectStamp = stamp;
+    m_copyWritten = ownNamesIt ? previousCopy : StampOf(path);
     return project;
+}
+
+std::string AutosaveManager::ReplaceChangedProjectQuestion(const std::string& target) const {
+    if (m_copyOfProject.empty() || !m_host.ProjectPath().empty() || !SameFile(target, m_copyOfProject))
+        return {};
+    const ProjectFileStamp now = StampOf(target);
+    if (!now.Known() || !ChangedSince(m_projectStamp, m_copyWritten, now)) return {};
+    return FormatMessageArgs(kReplaceChangedProjectText,
+                             {QuotedPath(target), TimeText(now), TimeText(m_copyWritten)});
 }
 
 void AutosaveManager::RemoveAutosaveEntry() {
@@ -523,11 +715,16 @@ void AutosaveManager::LeaveUnasked(bool unsavedWork) {
         return;
     }
     // The latest work, into the file the entry names; the entry stays for
-    // the next start to offer.
-    AutosaveStep();
+    // the next start to offer (or, when the write fails, to say the work is
+    // lost). No window is left to say a failure in.
+    WriteCopy(false);
 }
 
 void AutosaveManager::AutosaveStep() {
+    WriteCopy(true);
+}
+
+void AutosaveManager::WriteCopy(bool sayFailure) {
     ProjectDocument* doc = m_host.GetProjectDoc();
     if (!doc) return;
     if (m_host.ProjectHeld()) {
@@ -535,10 +732,40 @@ void AutosaveManager::AutosaveStep() {
         return;
     }
     m_autosaveWaiting = false;
+    if (m_host.IsPrinting()) return;
     const std::string name = GetAutosaveFileName();
+    // Work not saved is in the entry before its copy is written, and work
+    // saved only once the copy holds no more than the project file: a crash
+    // in between never loses an offer of work.
+    const bool unsaved = m_host.IsModified();
+    if (unsaved) RecordWork();
+    if (name.empty()) {
+        // No name could be chosen; a list held by another instance too long
+        // is no failure to tell.
+        if (!m_nameFailureReason.empty())
+            NoteWriteResult(false, m_nameFailurePath, m_nameFailureReason, sayFailure);
+        return;
+    }
+    // The folder comes back when it went while the program ran.
+    std::error_code ec;
+    std::filesystem::create_directories(SaveFolder(), ec);
     doc->silentSave = 1;
-    if (!m_host.IsPrinting() && !name.empty()) doc->WriteProjectFile(name, m_host.GetProjectRecords());
+    const bool written = doc->WriteProjectFile(name, m_host.GetProjectRecords()) != 0;
     doc->silentSave = 0;
+    if (!unsaved) RecordWork();
+    NoteWriteResult(written, name, doc->lastFileErrorReason, sayFailure);
+}
+
+void AutosaveManager::NoteWriteResult(bool written, const std::string& path, const std::string& reason,
+                                      bool say) {
+    if (written) {
+        m_failureSaid = false;
+        return;
+    }
+    if (m_failureSaid || !say) return;
+    m_failureSaid = true;
+    ShowFileFailure(FormatMessageArgs(kAutosaveNotWrittenText,
+                                      {QuotedPath(path), reason.empty() ? FileErrorReason(EIO) : reason}));
 }
 
 void AutosaveManager::RunHeldAutosave() {

@@ -8,7 +8,10 @@
 // open that instance's file, one such entry per start. The entry and its
 // file stay until the user has recovered the file or chosen to discard it:
 // declining keeps them for the next start, and no instance takes up the
-// file's name meanwhile. Beside the list, each instance keeps the path of
+// file's name meanwhile. A copy is offered only while it holds work its
+// project file lacks: the entry says whether the project had changes not
+// saved when the copy was written, and every save sends the copy to the
+// trash. Beside the list, each instance keeps the path of
 // its open project in a record file of the autosave folder, so that another
 // instance opening the same project can say so and the recovery can name the
 // project a crashed instance's file belongs to.
@@ -38,6 +41,26 @@ inline constexpr int32_t kRecoveryQuestionText = 62794;
 inline constexpr int32_t kRecoveryChoicesText = 64496;
 // The project of a copy whose program never saved its project.
 inline constexpr int32_t kUnsavedProjectText = 64497;
+// The project of a copy whose program had a project file it could not
+// record (the autosave folder took no new file).
+inline constexpr int32_t kUnrecordedProjectText = 64449;
+// In the recovery question, when the copy was written: with the time the
+// project file was last written, or without a project file (never saved,
+// or gone).
+inline constexpr int32_t kCopyAndProjectTimesText = 64442;
+inline constexpr int32_t kCopyTimeText = 64443;
+inline constexpr int32_t kCopyTimeProjectGoneText = 64444;
+// In the recovery question: the project file changed after the copy's
+// program last opened or saved it.
+inline constexpr int32_t kProjectChangedSinceCopyText = 64445;
+// Before a recovered copy replaces its project file that changed since: the
+// file, when it was written and when the copy was.
+inline constexpr int32_t kReplaceChangedProjectText = 64446;
+// The autosave copy could not be written: the copy and the reason.
+inline constexpr int32_t kAutosaveNotWrittenText = 64447;
+// At start-up: a program that ended without a close had work not saved,
+// and its copy is gone: the project and the copy.
+inline constexpr int32_t kCopyMissingText = 64448;
 inline constexpr const char* kAutosaveFolderName = "save";
 inline constexpr const char* kAutosaveListName = "save.sav";
 
@@ -71,20 +94,28 @@ public:
     // same project, or one that crashed and waits for recovery), the name
     // gets a number before its extension, save/~line(2).zrc, the lowest
     // that no entry names and no file of the folder has (a copy left there
-    // is never written over). The name is chosen while the list is locked and
-    // recorded in the own entry at once, so that no two instances choose the
-    // same; it is kept as long as the project keeps its path. Empty while
-    // the list is held by another instance too long: nothing is written then.
+    // is never written over). A name longer than the folder takes is cut
+    // short before its extension. The name is chosen while the list is
+    // locked and recorded in the own entry at once, so that no two instances
+    // choose the same; it is kept as long as the project keeps its path.
+    // Empty while the list is held by another instance too long, or when a
+    // name cannot be looked up in the folder (the next AutosaveStep says
+    // why): nothing is written then.
     std::string GetAutosaveFileName();
 
     // Start-up, once the main window exists. Registers this instance in the
-    // list (making the folder and the list on a first start) and, when an
-    // entry belongs to no running instance and no other running instance
-    // offers its file now, asks with message 62794 whether to open that
-    // file, naming the project it belongs to. Yes posts the open-project
-    // command, whose file chooser then starts on TakeRecoveredFile(); No
-    // sends the file to the trash and drops the entry; Cancel keeps both for
-    // the next start. Returns whether the autosave timer is to run: false
+    // list (making the folder and the list on a first start) and looks at
+    // the entries that belong to no running instance and that no other
+    // running instance offers now. A copy that holds no work its project
+    // file lacks goes to the trash with its entry; an entry whose copy is
+    // gone goes too, and when its project had changes not saved the user is
+    // told they are lost. Of the other copies, the newest is offered: message
+    // 62794 asks whether to open it, naming the project it belongs to and
+    // when the copy and the project file were written, and saying when the
+    // project file changed after the copy's program last opened or saved
+    // it. Yes posts the open-project command, whose file chooser then starts
+    // on TakeRecoveredFile(); No sends the file to the trash and drops the
+    // entry; Cancel keeps both for the next start. Returns whether the autosave timer is to run: false
     // only when the running processes cannot be listed.
     bool OnStartupRecovery();
     // The open command that Yes posted has ended without taking the offered
@@ -93,13 +124,22 @@ public:
     // run at a close; does nothing when no offer is open.
     void EndOffer();
 
-    // After a project was created, opened or saved: the entry names
+    // After a project was created, opened or closed: the entry names
     // GetAutosaveFileName() instead, and the file it named before goes to
-    // the trash unless the name stays the same. The instance's record of
-    // its open project (see ProjectOpenElsewhere) follows, also while the
-    // instance has no entry yet (a project opened from the command line
+    // the trash unless the name stays the same. The entry records whether
+    // the project has changes not saved and its project file as last read
+    // or saved (see ProjectFileRead). The instance's record of its open
+    // project (see ProjectOpenElsewhere) follows, also while the instance
+    // has no entry yet (a project opened from the command line
     // before start-up recovery ran) or the list cannot be opened.
     void UpdateAutosaveEntry();
+    // After the project was saved into its file: as UpdateAutosaveEntry,
+    // and the copy goes to the trash whatever its name, since the project
+    // file holds all it held.
+    void ProjectSaved();
+    // The open project was just read from its project file: the file as it
+    // is now is what a save of the copy may replace without asking.
+    void ProjectFileRead();
 
     // Another running instance has the open project's file open: the
     // record of a process that runs the program and is the process that
@@ -108,9 +148,12 @@ public:
 
     // The autosave timer's work, also run right after a project was created
     // or opened: writes the open project, modified or not, to
-    // GetAutosaveFileName() through the document's writer, silently. Skipped
-    // while a ladder print runs. While another thread holds the project the
-    // write waits: RunHeldAutosave() makes it once the project is free.
+    // GetAutosaveFileName() through the document's writer, and records in
+    // the entry whether the copy holds changes not saved. Skipped while a
+    // ladder print runs. While another thread holds the project the write
+    // waits: RunHeldAutosave() makes it once the project is free. A copy
+    // that cannot be written (or named) is said once, with the reason, and
+    // again only after a write has succeeded.
     void AutosaveStep();
     // The autosave that waited for the project, when there is one and the
     // project is free now (the frame calls it on its idle tick).
@@ -130,10 +173,13 @@ public:
     // otherwise), once.
     std::string TakeRecoveredFile();
     bool IsRecovered() const { return m_bRecovered; }
-    // A new project gets a new time-stamped autosave name.
+    // A new project (or none, after a close) gets a new time-stamped
+    // autosave name.
     void ClearAutosaveName() {
         m_strAutosaveName.clear();
         m_copyOfProject.clear();
+        m_projectStamp = {};
+        m_copyWritten = {};
     }
     // A file of the autosave folder was opened as a project without a file
     // of its own (the copy crash recovery offered, or one left by an
@@ -151,6 +197,12 @@ public:
     // The project file the open copy belongs to, while the project has no
     // file of its own (empty otherwise).
     const std::string& CopyOfProject() const { return m_copyOfProject; }
+    // The question to ask before the open copy is saved to target, empty
+    // when none is due: target is the project file the copy belongs to, and
+    // it changed after the copy's program last opened or saved it (or, when
+    // the entry did not record that, after the copy was written), so that
+    // the copy would replace changes it lacks.
+    std::string ReplaceChangedProjectQuestion(const std::string& target) const;
     const std::string& AutosaveName() const { return m_strAutosaveName; }
 
     std::string SaveFolder() const;
@@ -185,10 +237,25 @@ private:
     std::string ChooseName(const std::vector<AutosaveEntry>& entries, int32_t own);
     // Whether an entry other than own names the file.
     static bool NamedByOther(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& path);
-    // Whether the name is another's: an entry other than own names it, or a
-    // file of that name that the own entry does not name lies in the folder
-    // (a copy left by a recovery, or one whose entry was lost).
-    bool NameTaken(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& name) const;
+    // Whether the name is another's: -1 when an entry other than own names
+    // it, or a file of that name that the own entry does not name lies in
+    // the folder (a copy left by a recovery, or one whose entry was lost);
+    // 0 when it is free; else the error (an errno value) that kept the
+    // folder from saying.
+    int LookUpName(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& name) const;
+    // The entry records whether the project has changes not saved and its
+    // project file's stamp, as the own entry does from here on.
+    void NoteWork(AutosaveEntry& entry);
+    // The own entry in the list records them, unless it does already.
+    void RecordWork();
+    // UpdateAutosaveEntry; saved: after a save, when the copy goes whatever
+    // its name.
+    void UpdateEntry(bool saved);
+    // A failed write of the copy (or a name that could not be chosen) is
+    // said once; a write that succeeded makes the next failure said again.
+    void NoteWriteResult(bool written, const std::string& path, const std::string& reason, bool say);
+    // The autosave step; a failure is said only when sayFailure.
+    void WriteCopy(bool sayFailure);
     // Writes (or, without a project, removes) the own project record.
     void RecordProject();
     // The project an entry's instance recorded; empty when none.
@@ -211,7 +278,7 @@ private:
     void CloseOffer(bool discard);
     // Asks the recovery question for the file, of the project (empty: never
     // saved), and acts on the answer.
-    void AskToRecover(const std::string& file, const std::string& project);
+    void AskToRecover(const AutosaveEntry& entry, const std::string& project);
 
     AutosaveHost& m_host;
     AutosaveEnvironment m_env;
@@ -225,6 +292,20 @@ private:
     // The file the recovery question offered and the user chose to open.
     std::string m_offeredFile;
     bool m_bRecovered = false;
+    // The project file as last read or saved (for a recovered copy: as the
+    // copy's program last read or saved it), and when the recovered copy
+    // was written.
+    ProjectFileStamp m_projectStamp;
+    ProjectFileStamp m_copyWritten;
+    // What the own entry records of the work, once written.
+    bool m_workRecorded = false;
+    bool m_recordedUnsaved = false;
+    ProjectFileStamp m_recordedStamp;
+    // Why no autosave name could be chosen (the name tried and the reason).
+    std::string m_nameFailurePath;
+    std::string m_nameFailureReason;
+    // A failed write was said and no write has succeeded since.
+    bool m_failureSaid = false;
     // An entry of the list is marked as offered by this instance.
     bool m_offerOpen = false;
     ProcessMark m_ownMark;

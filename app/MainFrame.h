@@ -131,7 +131,7 @@ public:
     void SetEdsCatalogue(std::vector<EdsCatalogueEntry> catalogue);
     int32_t CurrentProgram() const { return m_curProgram; }
     int32_t ViewKind() const { return m_viewKind; }
-    bool IsModified() const { return m_modified; }
+    bool IsModified() const override { return m_modified; }
     bool IsCompiled() const { return m_compiled; }
     bool ProgramEditable() const { return m_programEditable; }
     bool IsMonitoring() const { return m_online.monitoring.load(); }
@@ -441,9 +441,9 @@ private:
     };
     // OpenProject, telling how it ended; fromRecentList as for ReadProject.
     OpenResult OpenProjectAt(const std::string& path, bool fromRecentList);
-    // After a project was opened: says so when another running program has
-    // the same project file open, since each would save over the other's
-    // changes.
+    // After a project was opened, or saved into a file it did not have:
+    // says so when another running program has the same project file open,
+    // since each would save over the other's changes.
     void SayWhenOpenElsewhere();
     void AskProjectPasswords(bool byPath);
     // The active IL program becomes a ladder program with the settings and

@@ -237,6 +237,8 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
         m_projectPath.clear();
         m_modified = true;
         m_autosave->TakeOverCopy(path);
+    } else {
+        m_autosave->ProjectFileRead();
     }
     SetModelMode(CurrentModel().ModelMode());
     // The W notes of the network's placement are made again, and nodes
@@ -293,6 +295,9 @@ void MainFrame::OnFileOpen() {
     ShowTitle();
     // Files of the autosave folder stay out of the recent list.
     if (!m_autosave->IsInSaveFolder(path)) AddToRecentFileList(path);
+    // The entry and the project record name the project from here on, so
+    // that a program opening it next learns of this one.
+    m_autosave->UpdateAutosaveEntry();
     SayWhenOpenElsewhere();
     if (FindControllerModel(CurrentModel().ModelCode())) {
         ApplyModelRecord(CurrentModel().ModelCode());
@@ -319,6 +324,7 @@ MainFrame::OpenResult MainFrame::OpenProjectAt(const std::string& path, bool fro
     SelectActiveProgramItem();
     ShowTitle();
     AddToRecentFileList(path);
+    m_autosave->UpdateAutosaveEntry();
     SayWhenOpenElsewhere();
     if (!FindControllerModel(CurrentModel().ModelCode())) return OpenResult::UnknownModel;
     ApplyModelRecord(CurrentModel().ModelCode());
@@ -327,9 +333,6 @@ MainFrame::OpenResult MainFrame::OpenProjectAt(const std::string& path, bool fro
 }
 
 void MainFrame::SayWhenOpenElsewhere() {
-    // The entry and the project record name the project from here on, so
-    // that a program opening it next learns of this one.
-    m_autosave->UpdateAutosaveEntry();
     if (m_projectPath.empty() || !m_autosave->ProjectOpenElsewhere()) return;
     Ui().MessageBox(FormatMessageText(kOpenElsewhere, QuotedPath(m_projectPath)), {}, MsgBox::IconWarning);
 }
@@ -371,8 +374,18 @@ std::string MainFrame::ChooseSavePath() {
         // The autosave folder holds copies of unsaved work, which the
         // autosave and the crash recovery replace and remove: a project
         // saved there would be taken for one.
-        if (path.empty() || !m_autosave->IsInSaveFolder(path)) return path;
-        Ui().MessageBox(FormatMessageText(kNotInSaveFolder, QuotedPath(m_autosave->SaveFolder())));
+        if (path.empty()) return path;
+        if (m_autosave->IsInSaveFolder(path)) {
+            Ui().MessageBox(FormatMessageText(kNotInSaveFolder, QuotedPath(m_autosave->SaveFolder())));
+            continue;
+        }
+        // A recovered copy would replace the changes its project file got
+        // after the copy's program last read or saved it: only when asked
+        // to; No chooses again.
+        const std::string question = m_autosave->ReplaceChangedProjectQuestion(path);
+        if (question.empty() ||
+            Ui().MessageBox(question, {}, MsgBox::YesNo | MsgBox::IconWarning) == MsgBox::IdYes)
+            return path;
     }
 }
 
@@ -400,10 +413,13 @@ bool MainFrame::SaveProjectForTransfer() {
     if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
     ForgetSwitchIntoOtherCodePage(*m_doc);
     m_projectPath = path;
-    if (chosen) m_autosave->UpdateAutosaveEntry();
     m_modified = false;
+    // The autosave copy goes: the project file holds what it held.
+    m_autosave->ProjectSaved();
     AddToRecentFileList(m_projectPath);
     ShowTitle();
+    // A file the project came to here may be open in another program too.
+    if (chosen) SayWhenOpenElsewhere();
     return true;
 }
 
@@ -427,7 +443,8 @@ void MainFrame::OnFileSaveAs() {
     m_modified = false;
     AddToRecentFileList(m_projectPath);
     ShowTitle();
-    m_autosave->UpdateAutosaveEntry();
+    m_autosave->ProjectSaved();
+    SayWhenOpenElsewhere();
 }
 
 void MainFrame::OnFileClose() {
@@ -436,6 +453,10 @@ void MainFrame::OnFileClose() {
     if (!m_doc) return;
     CloseProject();
     m_window.ShowFirstTabPage();
+    // Without a project the program leaves no copy and no record of one: a
+    // program opening the closed project is not told it is open here.
+    m_autosave->ClearAutosaveName();
+    m_autosave->UpdateAutosaveEntry();
 }
 
 bool MainFrame::OnQueryEndSession() {

@@ -211,8 +211,9 @@ public:
     int32_t ReadProjectFile(CScrambledFile& file, ProjectRecords& records,
                             CControllerModel& model = CurrentModel());
     // Writes the project to a new file beside 'path' and puts it in place
-    // only when every write succeeded: 1. On 0 the old file is untouched and
-    // message 64401 named the file and the reason (unless silentSave is set).
+    // only when every write succeeded: 1. On 0 the old file is untouched,
+    // lastFileErrorReason says why and message 64401 named the file and the
+    // reason (unless silentSave is set).
     int32_t WriteProjectFile(const std::string& path, const ProjectRecords& records,
                              const CControllerModel& model = CurrentModel());
     // Writes the whole project to an open file; false on a write error.

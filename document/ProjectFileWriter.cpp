@@ -243,7 +243,9 @@ int32_t ProjectDocument::WriteProjectFile(const std::string& path, const Project
     }
     if (!written) {
         // The message names the file the user chose (never the temporary
-        // one) and the reason, with the warning icon of the other failures.
+        // one) and the reason, with the warning icon of the other failures;
+        // a silent save leaves the reason for its caller to tell.
+        lastFileErrorReason = reason;
         if (!silentSave) ShowFileFailure(CannotSaveFileText(path, reason));
         return 0;
     }

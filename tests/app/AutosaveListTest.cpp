@@ -63,6 +63,48 @@ TEST(AutosaveList, MarksAfterTheNameReadBackAsWritten) {
         << "an entry without marks is stored as older lists store it";
 }
 
+// What an entry's copy holds (changes not saved, the project file's time
+// and size) sits before the marks, behind a tag of its own, so that older
+// readers see the name and marks as before. A path too long to leave room
+// for it keeps the path and marks and drops it; an entry without it, as
+// older lists hold, reads as not known.
+TEST(AutosaveList, WhatTheCopyHoldsReadsBackAsWritten) {
+    AutosaveEntry both{7, "/d/save/~a.zrc"};
+    both.mark = {1000, 5};
+    both.workKnown = true;
+    both.unsavedWork = true;
+    both.projectStamp = {0x123456789A, 999999999, 0x1000000001};
+    AutosaveEntry workOnly{8, "/d/save/~b.zrc"};
+    workOnly.workKnown = true;
+    workOnly.projectStamp = {1, 2, 0};
+    AutosaveEntry longPath{9, std::string(kAutosaveWorkPathBytes + 1, 'x')};
+    longPath.mark = {1000, 6};
+    longPath.workKnown = longPath.unsavedWork = true;
+    AutosaveEntry fitting{10, std::string(kAutosaveWorkPathBytes, 'y')};
+    fitting.workKnown = fitting.unsavedWork = true;
+    const std::string bytes = FormatAutosaveList({both, workOnly, longPath, fitting, {11, "/old"}});
+    EXPECT_EQ(bytes.substr(8, 15), std::string("/d/save/~a.zrc\0", 15)) << "the name as before";
+
+    const std::vector<AutosaveEntry> back = ParseAutosaveList(bytes);
+    ASSERT_EQ(back.size(), 5u);
+    EXPECT_EQ(back[0].mark, both.mark);
+    EXPECT_TRUE(back[0].workKnown);
+    EXPECT_TRUE(back[0].unsavedWork);
+    EXPECT_EQ(back[0].projectStamp, both.projectStamp);
+    EXPECT_TRUE(back[1].workKnown);
+    EXPECT_FALSE(back[1].unsavedWork);
+    EXPECT_EQ(back[1].projectStamp, workOnly.projectStamp);
+    EXPECT_FALSE(back[1].mark.Known());
+    EXPECT_EQ(back[2].path, longPath.path);
+    EXPECT_EQ(back[2].mark, longPath.mark);
+    EXPECT_FALSE(back[2].workKnown);
+    EXPECT_EQ(back[3].path, fitting.path);
+    EXPECT_TRUE(back[3].unsavedWork);
+    EXPECT_FALSE(back[4].workKnown);
+    EXPECT_FALSE(back[4].projectStamp.Known());
+    EXPECT_EQ(FormatAutosaveList(back), FormatAutosaveList({both, workOnly, back[2], fitting, {11, "/old"}}));
+}
+
 TEST(AutosaveList, DamagedBytes) {
     const std::string one = FormatAutosaveList({{7, "/a"}});
     std::string unterminated = one;

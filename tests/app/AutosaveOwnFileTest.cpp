@@ -123,7 +123,9 @@ TEST_F(AutosaveTest, RecoveryOpensTheCopyTheKilledInstanceWrote) {
         ASSERT_TRUE(b->autosave->OnStartupRecovery());
         a->host.projectPath = "/proj/b/line.zrc";
         b->host.projectPath = "/proj/a/line.zrc";
-        // Each opens its project and autosaves; then every five minutes.
+        a->host.modified = b->host.modified = true;
+        // Each opens its project, changes it and autosaves; then every five
+        // minutes.
         for (const char* round : {"1", "2"}) {
             WriteBytes(a->autosave->GetAutosaveFileName(), std::string("A's work ") + round);
             a->autosave->UpdateAutosaveEntry();

@@ -2,7 +2,11 @@
 #include "AutosaveTestSupport.h"
 
 #include "document/ProjectDocument.h"
+#include "platform/FileErrorText.h"
 #include "support/FakeVorbix.h"
+
+#include <cerrno>
+#include <functional>
 
 namespace qv::test {
 namespace {
@@ -79,12 +83,39 @@ TEST_F(AutosaveStep, NothingIsWrittenWhilePrintingOrWithoutAProject) {
     EXPECT_FALSE(Exists(StampedFile(101)));
 }
 
-TEST_F(AutosaveStep, AFailedWriteShowsNothing) {
+// A save folder that went is made again; a copy that cannot be written is
+// said once, with the file and the reason, and again only after a write
+// has succeeded. The writer's own message stays silent.
+TEST_F(AutosaveStep, AFailedWriteIsSaidOnceWithItsReason) {
     // No start-up ran: the save folder does not exist.
     instance->autosave->AutosaveStep();
-    EXPECT_FALSE(Exists(StampedFile(101)));
+    EXPECT_TRUE(Exists(StampedFile(101)));
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(doc.silentSave, 0);
+    const std::string said =
+        FormatMessageArgs(kAutosaveNotWrittenText, {QuotedPath(StampedFile(101)), FileErrorReason(EISDIR)});
+    // A folder where the copy goes: no file can take its place.
+    auto block = [&] {
+        std::filesystem::remove(StampedFile(101));
+        std::filesystem::create_directory(StampedFile(101));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        std::vector<std::string> shown;
+    } steps[] = {
+        {"the copy cannot be written", block, {said}},
+        {"nor at the next step", [] {}, {}},
+        {"written again", [&] { std::filesystem::remove(StampedFile(101)); }, {}},
+        {"and then not", block, {said}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ui.shown.clear();
+        step.before();
+        instance->autosave->AutosaveStep();
+        EXPECT_EQ(ui.shown, step.shown);
+        EXPECT_EQ(doc.silentSave, 0);
+    }
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -61,12 +62,15 @@ public:
     ProjectDocument* GetProjectDoc() override { return doc; }
     const ProjectRecords& GetProjectRecords() override { return records; }
     std::string ProjectPath() const override { return projectPath; }
+    bool IsModified() const override { return modified; }
     bool IsPrinting() const override { return printing; }
     void PostCommand(int32_t commandId) override { posted.push_back(commandId); }
 
     ProjectDocument* doc = nullptr;
     ProjectRecords records;
     std::string projectPath;
+    // The project holds changes not saved.
+    bool modified = false;
     bool printing = false;
     std::vector<int32_t> posted;
 };
@@ -91,6 +95,13 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 
 inline bool Exists(const std::string& path) {
     return std::ifstream(path).good();
+}
+
+// What an entry records of a project file as it is now.
+inline ProjectFileStamp StampOfFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {int64_t(st.st_mtim.tv_sec), int32_t(st.st_mtim.tv_nsec), int64_t(st.st_size)};
 }
 
 // One running instance of the program: its process id, its frame and its
@@ -152,6 +163,8 @@ protected:
     }
     std::string SaveFile(const std::string& name) const { return data.Path() + "/save/" + name; }
     std::string ListPath() const { return SaveFile("save.sav"); }
+    // Where an instance that left no mark in its entry recorded its project.
+    std::string RecordFile(int32_t pid) const { return SaveFile(std::to_string(pid) + ".project"); }
     std::vector<AutosaveEntry> List() const { return ParseAutosaveList(ReadBytes(ListPath())); }
     void WriteList(const std::vector<AutosaveEntry>& entries) const {
         std::filesystem::create_directories(data.Path() + "/save");
@@ -164,12 +177,32 @@ protected:
         return SaveFile(name);
     }
     bool InTrash(const std::string& name) const { return Exists(trash.File("files/" + name)); }
-    // The recovery question for a copy of the project (empty: never saved).
-    static std::string Question(const std::string& project, const std::string& copy) {
+    // A file's modification time as the messages show it.
+    static std::string TimeOf(const std::string& path) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) return "(no file)";
+        std::tm local{};
+        localtime_r(&st.st_mtim.tv_sec, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+        return text;
+    }
+    // The recovery question for a copy of the project (empty: never saved):
+    // when the copy and the project file were written, and whether the
+    // project file changed after the copy's program last read or saved it.
+    static std::string Question(const std::string& project, const std::string& copy, bool changed = false) {
+        std::string times;
+        if (project.empty())
+            times = FormatMessageArgs(kCopyTimeText, {TimeOf(copy)});
+        else if (!std::filesystem::exists(project))
+            times = FormatMessageArgs(kCopyTimeProjectGoneText, {TimeOf(copy)});
+        else
+            times = FormatMessageArgs(kCopyAndProjectTimesText, {TimeOf(copy), TimeOf(project)});
+        if (changed) times += "\n" + ResourceString(kProjectChangedSinceCopyText);
         return ResourceString(kRecoveryQuestionText) + "\n\n" +
                FormatMessageArgs(kRecoveryChoicesText,
                                  {project.empty() ? ResourceString(kUnsavedProjectText) : QuotedPath(project),
-                                  QuotedPath(copy)});
+                                  QuotedPath(copy), times});
     }
 
     TempDir data;

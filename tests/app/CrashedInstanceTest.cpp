@@ -22,6 +22,7 @@ std::string OwnProcessName() {
 [[noreturn]] void RunChildInstance(const std::string& dataFolder, const std::string& name, int report) {
     ProcProcessList processes;
     FakeAutosaveHost host;
+    host.modified = true; // its copy holds work not saved
     AutosaveEnvironment env;
     env.dataFolder = dataFolder;
     env.processes = &processes;

@@ -4,6 +4,7 @@
 // and PZ.DAT reach their files when they change, not only at a clean exit.
 #include "FakeFrameWindow.h"
 #include "app/AutosaveList.h"
+#include "app/AutosaveManager.h"
 #include "app/MainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
@@ -24,14 +25,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +80,7 @@ void StartProgramWith(RunningProgram& program, const std::string& dataFolder, co
             ProjectDocument* GetProjectDoc() override { return nullptr; }
             const ProjectRecords& GetProjectRecords() override { return records; }
             std::string ProjectPath() const override { return path; }
+            bool IsModified() const override { return false; }
             bool IsPrinting() const override { return false; }
             void PostCommand(int32_t) override {}
             ProjectRecords records;
@@ -152,6 +157,10 @@ protected:
     void StartProgram() { ASSERT_TRUE(frame.Autosave().OnStartupRecovery()); }
     void CrashedProgramLeftACopy();
     void RecoverTheCopy();
+    // The program ends without a close, as when it is killed: its entry and
+    // its record stay, under a process id that no program has now.
+    void KillTheProgram(MainFrame& program);
+    int32_t killedPid = 0x7FFFFFF0;
 };
 
 // A project of the other Chinese interface, switched and then saved here, is
@@ -288,6 +297,18 @@ void SavedWorkTest::CrashedProgramLeftACopy() {
         WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList({{crashed, SaveFile("~p1.zrc")}})));
     ASSERT_TRUE(WriteFileAtomically(SaveFile(std::to_string(crashed) + ".project"),
                                     CanonicalPath(dir.File("projects/p1.zrc"))));
+}
+
+void SavedWorkTest::KillTheProgram(MainFrame& program) {
+    std::vector<AutosaveEntry> entries = List();
+    for (AutosaveEntry& entry : entries) {
+        if (entry.pid != int32_t(::getpid())) continue;
+        const std::string record = program.Autosave().ProjectRecordPath(entry.pid, entry.mark);
+        entry.pid = --killedPid;
+        std::error_code ec;
+        std::filesystem::rename(record, program.Autosave().ProjectRecordPath(entry.pid, entry.mark), ec);
+    }
+    ASSERT_TRUE(WriteFileAtomically(SaveFile("save.sav"), FormatAutosaveList(entries)));
 }
 
 // Start-up offers the crashed program's copy, answered OK, and the open
@@ -583,6 +604,352 @@ TEST_F(SavedWorkTest, AProjectOpenInAnotherRunningProgramIsSaid) {
         EXPECT_EQ(std::count(ui.shown.begin(), ui.shown.end(), said), c.said ? 1 : 0);
         EXPECT_NE(OwnEntry(), SaveFile("~line.zrc")) << "the other program's autosave file";
     }
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// One more run of the program on the test's data folder: the next start
+// after one was killed.
+struct NextProgram {
+    explicit NextProgram(const std::string& dataFolder) : frame(window, dataFolder) {}
+    FakeFrameWindow window;
+    MainFrame frame;
+};
+
+// An edit of the open project that the project file read back shows.
+void Edit(MainFrame& program, const std::string& what) {
+    program.GetProjectDoc()->description += what + ";";
+    program.MarkProjectModified();
+}
+
+// A project file holding the edits, as another program saves it.
+void WriteProject(const std::string& path, const std::string& edits) {
+    ProjectDocument doc;
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    doc.description = edits;
+    ASSERT_EQ(doc.WriteProjectFile(path, ProjectRecords{}), 1);
+}
+
+// The edits a project file holds.
+std::string EditsIn(const std::string& path) {
+    ProjectDocument doc;
+    ProjectRecords records;
+    if (!doc.ReadProjectFile(path, records)) return "(not a project)";
+    return doc.description;
+}
+
+// A file's modification time as the messages show it.
+std::string ShownTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "(no file)";
+    std::tm local{};
+    localtime_r(&st.st_mtim.tv_sec, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+void SetWriteTime(const std::string& path, std::chrono::seconds ago) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - ago);
+}
+
+bool IsRecoveryQuestion(const std::string& text) {
+    return text.rfind(ResourceString(kRecoveryQuestionText), 0) == 0;
+}
+
+// A program's autosave copy is offered at the next start only when it holds
+// work its project file lacks: every save sends the copy to the trash, and
+// a copy written while the project had no changes, or whose changes were
+// saved since, holds nothing to recover. Each run opens line.zrc, does its
+// steps and is killed; then the next start.
+TEST_F(SavedWorkTest, ACopyIsOfferedOnlyWhenItHoldsWorkTheProjectFileLacks) {
+    const std::string line = dir.File("line.zrc");
+    struct Case {
+        const char* what;
+        std::function<void(MainFrame&)> steps;
+        std::string offeredEdits; // empty: nothing offered
+    } cases[] = {
+        {"edit, autosave, edit, save",
+         [&](MainFrame& p) {
+             Edit(p, "X7");
+             p.Autosave().AutosaveStep();
+             Edit(p, "Y1");
+             ASSERT_TRUE(p.SaveProject());
+             EXPECT_FALSE(FileExists(SaveFile("~line.zrc"))) << "the save sent the copy to the trash";
+             EXPECT_TRUE(FileExists(Trash() + "/files/~line.zrc"));
+         },
+         ""},
+        {"edit, autosave, save, autosave",
+         [&](MainFrame& p) {
+             Edit(p, "X7");
+             p.Autosave().AutosaveStep();
+             ASSERT_TRUE(p.SaveProject());
+             p.Autosave().AutosaveStep();
+             EXPECT_TRUE(FileExists(SaveFile("~line.zrc")));
+         },
+         ""},
+        {"opened only", [](MainFrame&) {}, ""},
+        {"opened, then saved by another program", [&](MainFrame&) { WriteProject(line, "other;"); }, ""},
+        {"edit, autosave",
+         [&](MainFrame& p) {
+             Edit(p, "X7");
+             p.Autosave().AutosaveStep();
+         },
+         "X7;"},
+        {"edit, save, edit, autosave",
+         [&](MainFrame& p) {
+             Edit(p, "X7");
+             ASSERT_TRUE(p.SaveProject());
+             Edit(p, "Y1");
+             p.Autosave().AutosaveStep();
+         },
+         "X7;Y1;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.File("save"));
+        std::filesystem::remove_all(Trash());
+        WriteProject(line, "");
+        ui.shown.clear();
+        NextProgram first(dir.Path());
+        ASSERT_TRUE(first.frame.Autosave().OnStartupRecovery());
+        ui.openFiles = {line};
+        first.frame.OnFileOpen();
+        ASSERT_EQ(first.frame.ProjectPath(), line);
+        c.steps(first.frame);
+        KillTheProgram(first.frame);
+
+        NextProgram next(dir.Path());
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdYes};
+        ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
+        const size_t asked = size_t(std::count_if(ui.shown.begin(), ui.shown.end(), IsRecoveryQuestion));
+        EXPECT_EQ(asked, c.offeredEdits.empty() ? 0u : 1u);
+        EXPECT_EQ(List().size(), c.offeredEdits.empty() ? 1u : 2u)
+            << "a copy without work goes with its entry";
+        if (c.offeredEdits.empty()) {
+            EXPECT_FALSE(FileExists(SaveFile("~line.zrc")));
+            continue;
+        }
+        ui.openFiles = {SaveFile("~line.zrc")};
+        next.frame.OnFileOpen();
+        ASSERT_NE(next.frame.GetProjectDoc(), nullptr);
+        EXPECT_EQ(next.frame.GetProjectDoc()->description, c.offeredEdits);
+        ui.shown.clear();
+        ui.saveFiles = {line};
+        ASSERT_TRUE(next.frame.SaveProject());
+        EXPECT_TRUE(ui.shown.empty()) << "the project file is as the copy's program left it";
+        EXPECT_EQ(EditsIn(line), c.offeredEdits);
+    }
+}
+
+// The question says when the copy and its project file were written, and
+// whether the project file changed after the copy's program last read or
+// saved it; a recovered copy saved over a project file that changed so asks
+// first: No chooses again, and the file keeps the other program's changes.
+TEST_F(SavedWorkTest, ARecoveredCopyAsksBeforeReplacingChangesItLacks) {
+    const std::string line = dir.File("line.zrc");
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "saved by another program since" : "unchanged since");
+        std::filesystem::remove_all(dir.File("save"));
+        WriteProject(line, "saved;");
+        SetWriteTime(line, std::chrono::hours(3));
+        NextProgram first(dir.Path());
+        ASSERT_TRUE(first.frame.Autosave().OnStartupRecovery());
+        ui.openFiles = {line};
+        first.frame.OnFileOpen();
+        Edit(first.frame, "X7");
+        first.frame.Autosave().AutosaveStep();
+        SetWriteTime(SaveFile("~line.zrc"), std::chrono::hours(2));
+        if (changed) {
+            WriteProject(line, "other;");
+            SetWriteTime(line, std::chrono::hours(1));
+        }
+        KillTheProgram(first.frame);
+
+        NextProgram next(dir.Path());
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdYes};
+        ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        const std::string times =
+            FormatMessageArgs(kCopyAndProjectTimesText, {ShownTime(SaveFile("~line.zrc")), ShownTime(line)});
+        EXPECT_THAT(ui.shown[0], HasSubstr(times));
+        EXPECT_EQ(ui.shown[0].find(ResourceString(kProjectChangedSinceCopyText)) != std::string::npos,
+                  changed);
+
+        const std::string copyTime = ShownTime(SaveFile("~line.zrc"));
+        ui.openFiles = {SaveFile("~line.zrc")};
+        next.frame.OnFileOpen();
+        ASSERT_EQ(next.frame.GetProjectDoc()->description, "saved;X7;");
+        const std::string replace =
+            FormatMessageArgs(kReplaceChangedProjectText, {QuotedPath(line), ShownTime(line), copyTime});
+        ui.shown.clear();
+        ui.saveRequests.clear();
+        ui.saveFiles = {line};
+        ui.answers = {MsgBox::IdNo};
+        EXPECT_EQ(next.frame.SaveProject(), !changed);
+        if (changed) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{replace});
+            EXPECT_EQ(ui.saveRequests.size(), 2u) << "No chooses again";
+            EXPECT_EQ(EditsIn(line), "other;");
+            ui.shown.clear();
+            ui.saveFiles = {line};
+            ui.answers = {MsgBox::IdYes};
+            ASSERT_TRUE(next.frame.SaveProject());
+            EXPECT_EQ(ui.shown, std::vector<std::string>{replace});
+        } else {
+            EXPECT_TRUE(ui.shown.empty());
+        }
+        EXPECT_EQ(EditsIn(line), "saved;X7;");
+    }
+}
+
+// Whether a program other than this one is told, as it opens the project
+// file at path, that this one has it open.
+bool AnotherProgramIsTold(const std::string& dataFolder, const std::string& path) {
+    int report[2];
+    if (::pipe(report) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::close(report[0]);
+        struct Host : AutosaveHost {
+            ProjectDocument* GetProjectDoc() override { return nullptr; }
+            const ProjectRecords& GetProjectRecords() override { return records; }
+            std::string ProjectPath() const override { return path; }
+            bool IsModified() const override { return false; }
+            bool IsPrinting() const override { return false; }
+            void PostCommand(int32_t) override {}
+            ProjectRecords records;
+            std::string path;
+        } host;
+        host.path = path;
+        AutosaveEnvironment env;
+        env.dataFolder = dataFolder;
+        // The test program runs under another name than the program's.
+        env.isInstanceName = [](const std::string&) { return true; };
+        AutosaveManager autosave(host, env);
+        const char told = autosave.ProjectOpenElsewhere() ? 1 : 0;
+        ::_exit(::write(report[1], &told, 1) == 1 ? 0 : 1);
+    }
+    ::close(report[1]);
+    char told = 0;
+    const bool read = ::read(report[0], &told, 1) == 1;
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    return read && told == 1;
+}
+
+// File > Close ends the program's hold on the project: a program opening
+// it next is not told it is open here, and its copy goes to the trash.
+TEST_F(SavedWorkTest, AClosedProjectIsNoLongerSaidToBeOpenHere) {
+    StartProgram();
+    frame.OnFileNew();
+    ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File("line.zrc"), frame.Records()));
+    ui.openFiles = {dir.File("line.zrc")};
+    frame.OnFileOpen();
+    ASSERT_EQ(frame.ProjectPath(), dir.File("line.zrc"));
+    ASSERT_TRUE(FileExists(SaveFile("~line.zrc")));
+    EXPECT_TRUE(AnotherProgramIsTold(dir.Path(), dir.File("line.zrc")));
+
+    frame.OnFileClose();
+    ASSERT_EQ(frame.GetProjectDoc(), nullptr);
+    EXPECT_FALSE(AnotherProgramIsTold(dir.Path(), dir.File("line.zrc")));
+    EXPECT_FALSE(FileExists(SaveFile("~line.zrc")));
+    EXPECT_NE(OwnEntry(), SaveFile("~line.zrc"));
+}
+
+// Saving the project into a file that another running program has open
+// says so, as opening it does: at the first save of a new project or a
+// recovered copy, and at Save As. Not for another file of that name, nor at
+// a plain save of the file this program opened (its open said it).
+TEST_F(SavedWorkTest, SavingOverAProjectOpenInAnotherProgramIsSaid) {
+    StartProgram();
+    frame.OnFileNew();
+    std::filesystem::create_directories(dir.File("a"));
+    std::filesystem::create_directories(dir.File("b"));
+    for (const char* path : {"a/line.zrc", "b/line.zrc"})
+        ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File(path), frame.Records()));
+    RunningProgram other;
+    StartProgramWith(other, dir.Path(), dir.File("a/line.zrc"));
+    const std::string said = FormatMessageText(64495, QuotedPath(dir.File("a/line.zrc")));
+
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        bool said;
+    } cases[] = {
+        {"the first save of a new project",
+         [&] {
+             frame.OnFileNew();
+             ui.saveFiles = {dir.File("a/line.zrc")};
+             ASSERT_TRUE(frame.SaveProject());
+         },
+         true},
+        {"Save As",
+         [&] {
+             ASSERT_TRUE(frame.OpenProject(dir.File("b/line.zrc")));
+             ui.saveFiles = {dir.File("a/line.zrc")};
+             frame.OnFileSaveAs();
+             ASSERT_EQ(frame.ProjectPath(), dir.File("a/line.zrc"));
+         },
+         true},
+        {"Save As into another file of that name",
+         [&] {
+             ui.saveFiles = {dir.File("b/line.zrc")};
+             frame.OnFileSaveAs();
+             ASSERT_EQ(frame.ProjectPath(), dir.File("b/line.zrc"));
+         },
+         false},
+        {"a save of the file as opened",
+         [&] {
+             ASSERT_TRUE(frame.OpenProject(dir.File("a/line.zrc")));
+             ui.shown.clear();
+             frame.MarkProjectModified();
+             ASSERT_TRUE(frame.SaveProject());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdNo}; // a changed project is closed unsaved
+        c.save();
+        EXPECT_EQ(std::count(ui.shown.begin(), ui.shown.end(), said), c.said ? 1 : 0);
+    }
+}
+
+// An autosave that cannot be written is said in the window, with the file
+// and the reason. Ending at a signal with such a copy says nothing (no
+// window is left to say it in), and the next start says the work is lost
+// instead of dropping the program's entry silently.
+TEST_F(SavedWorkTest, ALostCopyIsSaidNowAndAtTheNextStart) {
+    StartProgram();
+    SavedProjectWithAutosave();
+    const std::string copy = SaveFile("~p1.zrc");
+    // A folder where the copy goes: no file can take its place.
+    std::filesystem::remove(copy);
+    std::filesystem::create_directory(copy);
+    ui.shown.clear();
+    frame.Autosave().AutosaveStep();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
+                            kAutosaveNotWrittenText, {QuotedPath(copy), FileErrorReason(EISDIR)})});
+
+    ui.shown.clear();
+    frame.EndUnasked();
+    EXPECT_TRUE(ui.shown.empty());
+    KillTheProgram(frame);
+    NextProgram next(dir.Path());
+    ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{FormatMessageArgs(
+                  kCopyMissingText, {QuotedPath(CanonicalPath(dir.File("p1.zrc"))), QuotedPath(copy)})});
+    EXPECT_EQ(List().size(), 1u) << "only the new program's entry";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "platform/FileIdentity.h"
 
+#include <chrono>
+
 namespace qv::test {
 namespace {
 
@@ -15,6 +17,7 @@ TEST_F(AutosaveTest, AFirstStartMakesTheFolderAndAListOfOneEntry) {
     EXPECT_TRUE(a->autosave->OnStartupRecovery());
     AutosaveEntry own{101, StampedFile(101)};
     own.mark = processes.MarkOf(101);
+    own.workKnown = true; // no changes not saved, no project file
     EXPECT_EQ(ReadBytes(ListPath()), FormatAutosaveList({own}));
     EXPECT_EQ(ReadBytes(ListPath()).size(), 1008u);
     EXPECT_TRUE(ui.shown.empty());
@@ -55,6 +58,7 @@ TEST_F(AutosaveTest, AKilledInstanceIsOfferedUntilRecoveredOrDiscarded) {
         ASSERT_TRUE(a->autosave->OnStartupRecovery());
         ASSERT_TRUE(b->autosave->OnStartupRecovery());
         b->host.projectPath = data.Path() + "/proj/line.zrc";
+        b->host.modified = true;
         b->autosave->UpdateAutosaveEntry();
         EXPECT_TRUE(ui.shown.empty()) << "both run";
         WriteBytes(SaveFile("~line.zrc"), "autosaved");
@@ -62,9 +66,10 @@ TEST_F(AutosaveTest, AKilledInstanceIsOfferedUntilRecoveredOrDiscarded) {
 
         auto c3 = Start(103);
         ui.answers = {c.answer};
+        const std::string asked =
+            Question(CanonicalPath(data.Path() + "/proj/line.zrc"), SaveFile("~line.zrc"));
         EXPECT_TRUE(c3->autosave->OnStartupRecovery());
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Question(CanonicalPath(data.Path() + "/proj/line.zrc"),
-                                                              SaveFile("~line.zrc"))});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{asked});
         EXPECT_EQ(ui.flags.back() & 0xF, unsigned(MsgBox::YesNoCancel));
         std::vector<Pair> expected{{101, StampedFile(101)}};
         if (c.entryStays) expected.push_back({102, SaveFile("~line.zrc")});
@@ -288,6 +293,97 @@ TEST_F(AutosaveTest, DamagedListsAtStartUp) {
         EXPECT_TRUE(ui.shown.empty()) << "a damaged name is never offered";
         processes.End(301);
     }
+}
+
+// A crashed instance's entry records whether its project had changes not
+// saved. Its copy is offered only then (or when an older program made the
+// entry and did not say); without such changes copy and entry go to the
+// trash unasked; and when the copy is gone although there were changes, the
+// start says they are lost, naming the project (or, when its file could not
+// be recorded, saying so) and the copy.
+TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
+    std::filesystem::create_directories(data.Path() + "/proj");
+    const std::string project = CanonicalPath(data.Path() + "/proj/line.zrc");
+    WriteBytes(project, "project");
+    struct Case {
+        const char* what;
+        bool workKnown;
+        bool unsaved;
+        bool copyExists;
+        bool offered;
+        bool saidLost;
+        bool recorded = true; // the instance recorded its project file
+    } cases[] = {
+        {"changes not saved", true, true, true, true, false},
+        {"no changes since the project was read or saved", true, false, true, false, false},
+        {"changes not saved, copy gone", true, true, false, false, true},
+        {"changes not saved, copy gone, project file not recorded", true, true, false, false, true, false},
+        {"no changes, copy gone", true, false, false, false, false},
+        {"an older program's entry", false, false, true, true, false},
+        {"an older program's entry, copy gone", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        processes.processes.clear();
+        ui.shown.clear();
+        std::filesystem::remove_all(data.Path() + "/save");
+        std::filesystem::remove_all(trash.Path() + "/files");
+        AutosaveEntry entry{201, SaveFile("~line.zrc")};
+        entry.workKnown = c.workKnown;
+        entry.unsavedWork = c.unsaved;
+        if (c.workKnown) entry.projectStamp = StampOfFile(project);
+        WriteList({entry});
+        if (c.recorded) WriteBytes(RecordFile(201), project);
+        if (c.copyExists) WriteBytes(SaveFile("~line.zrc"), "201's work");
+        const std::string asked = Question(project, SaveFile("~line.zrc"));
+        ui.answers = {MsgBox::IdCancel};
+
+        auto a = Start(301);
+        ASSERT_TRUE(a->autosave->OnStartupRecovery());
+        std::vector<std::string> shown;
+        const std::string projectText =
+            c.recorded ? QuotedPath(project) : ResourceString(kUnrecordedProjectText);
+        if (c.saidLost)
+            shown.push_back(
+                FormatMessageArgs(kCopyMissingText, {projectText, QuotedPath(SaveFile("~line.zrc"))}));
+        if (c.offered) shown.push_back(asked);
+        EXPECT_EQ(ui.shown, shown);
+        std::vector<Pair> expected;
+        if (c.offered) expected.push_back({201, SaveFile("~line.zrc")});
+        expected.push_back({301, StampedFile(301)});
+        EXPECT_EQ(Pairs(List()), expected);
+        EXPECT_EQ(InTrash("~line.zrc"), c.copyExists && !c.offered) << "a copy without work";
+        EXPECT_EQ(Exists(RecordFile(201)), c.offered);
+    }
+}
+
+// Several copies of one project, left by instances that crashed: the newest
+// is offered first, each with its time, the next at the next start.
+TEST_F(AutosaveTest, TheNewestCopyOfAProjectIsOfferedFirst) {
+    std::filesystem::create_directories(data.Path() + "/proj");
+    const std::string project = CanonicalPath(data.Path() + "/proj/line.zrc");
+    WriteBytes(project, "project");
+    std::vector<AutosaveEntry> entries{
+        {201, SaveFile("~line.zrc")}, {202, SaveFile("~line(2).zrc")}, {203, SaveFile("~line(3).zrc")}};
+    const int hoursAgo[] = {3, 1, 2};
+    std::filesystem::create_directories(data.Path() + "/save");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].workKnown = entries[i].unsavedWork = true;
+        entries[i].projectStamp = StampOfFile(project);
+        WriteBytes(entries[i].path, "work");
+        std::filesystem::last_write_time(entries[i].path, std::filesystem::file_time_type::clock::now() -
+                                                              std::chrono::hours(hoursAgo[i]));
+        WriteBytes(RecordFile(entries[i].pid), project);
+    }
+    WriteList(entries);
+    const std::vector<std::string> asked{Question(project, SaveFile("~line(2).zrc")),
+                                         Question(project, SaveFile("~line(3).zrc")),
+                                         Question(project, SaveFile("~line.zrc"))};
+    EXPECT_NE(asked[0], asked[1]) << "each says its time";
+    ui.answers = {MsgBox::IdNo, MsgBox::IdNo, MsgBox::IdNo};
+    for (int32_t pid : {301, 302, 303})
+        ASSERT_TRUE(Start(pid)->autosave->OnStartupRecovery());
+    EXPECT_EQ(ui.shown, asked);
 }
 
 } // namespace
