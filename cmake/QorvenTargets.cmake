@@ -140,6 +140,17 @@ function(qorven_add_test)
   add_test(NAME ${ARG_NAME} COMMAND ${PROJECT_SOURCE_DIR}/tests/folders/run_in_own_folders.sh
                                     ${QORVEN_TEST_FOLDERS}/${ARG_NAME} ${program} ${ARG_COMMAND})
   set_property(GLOBAL APPEND PROPERTY QORVEN_TESTS_IN_OWN_FOLDERS ${ARG_NAME})
+  if(QORVEN_SANITIZE)
+    # The leak check of this compiler's AddressSanitizer misreads the
+    # thread-local block of a library loaded at run time (the resource
+    # library's code-page converters) when the heap puts it 16 bytes past a
+    # page boundary, and crashes at exit after every test passed: which run
+    # meets it depends on the paths and the environment. It scans no such
+    # blocks then; the converters are gone before the leak check, and a
+    # pointer it no longer sees there could only add a report, never hide one.
+    set_property(TEST ${ARG_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                                                  ASAN_OPTIONS=string_append::intercept_tls_get_addr=0)
+  endif()
   set(home ${QORVEN_UNTOUCHABLE_HOME})
   if(ARG_HOME_FIXTURE)
     set_property(TEST ${ARG_NAME} PROPERTY FIXTURES_${ARG_HOME_FIXTURE} QorvenUntouchableHome)
