@@ -7,9 +7,9 @@
 #   untouchable_home.sh check <folder>: fails, naming each, when a file or
 #     folder of it was read (its access time moved), written (its
 #     modification time moved), added or removed
-# A folder listed or a file opened moves its access time even where the
-# file system records access times lazily (relatime), since each access
-# time stands before its modification time.
+# A folder listed or a file read moves its access time even where the file
+# system records access times lazily (relatime), since each access time
+# stands before its modification time.
 set -eu
 mode=$1
 home=$2
@@ -39,7 +39,11 @@ check)
     status=0
     # Times first, by name: listing the folder below reads it.
     for p in $paths; do
-        times=$(stat -c '%X %Y' "$home/$p")
+        if ! times=$(stat -c '%X %Y' "$home/$p" 2>/dev/null); then
+            echo "removed: $home/$p"
+            status=1
+            continue
+        fi
         [ "${times#* }" = "$modified" ] || { echo "written: $home/$p"; status=1; }
         [ "${times% *}" = "$accessed" ] || { echo "read: $home/$p"; status=1; }
     done
@@ -49,14 +53,16 @@ check)
         echo "added: $home/$p"
         status=1
     done
-    for p in $(comm -23 "$home.expected" "$home.found"); do
-        echo "removed: $home/$p"
-        status=1
-    done
     cat "$home.probe" >/dev/null
     if [ "$(stat -c %X "$home.probe")" = "$accessed" ]; then
         echo "note: this file system records no access times (noatime): only writes were checked"
     fi
+    # The listing and the probe above read: a second check sees only what
+    # came after this one.
+    for p in $paths; do
+        [ ! -e "$home/$p" ] || touch -h -a -d "@$accessed" "$home/$p"
+    done
+    touch -a -d "@$accessed" "$home.probe"
     [ "$status" -ne 0 ] || echo "untouched: $home"
     exit $status
     ;;
