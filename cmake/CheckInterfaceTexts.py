@@ -18,6 +18,7 @@ only names.
 
     CheckInterfaceTexts.py <tree root>
 """
+import os
 import pathlib
 import re
 import sys
@@ -89,13 +90,23 @@ def main():
         if line and not line.startswith("#"):
             allowed.add(line)
     files = []
-    for path in sorted(root.rglob("*")):
-        rel = path.relative_to(root).as_posix()
-        if path.suffix not in (".cpp", ".h") or not path.is_file():
-            continue
-        if rel.startswith(("tests/", "build/", "bench/", "glossia/", "vorbix/", "portwick/", "cmake/")):
-            continue
-        files.append((rel, path, "/ui/" in "/" + rel or rel.startswith("platform/qt/")))
+    skipped = ("tests", "build", "bench", "glossia", "vorbix", "portwick", "cmake")
+    for folder, subfolders, names in os.walk(root):
+        here = pathlib.Path(folder)
+        # Neither the skipped folders nor a build folder of any name (one
+        # that holds a CMakeCache.txt) is walked: a build folder holds the
+        # tests' folders, which only the tests may read.
+        subfolders[:] = [
+            name
+            for name in subfolders
+            if not (here == root and name in skipped) and not (here / name / "CMakeCache.txt").exists()
+        ]
+        for name in names:
+            path = here / name
+            rel = path.relative_to(root).as_posix()
+            if path.suffix in (".cpp", ".h") and path.is_file():
+                files.append((rel, path, "/ui/" in "/" + rel or rel.startswith("platform/qt/")))
+    files.sort()
     found = 0
     for rel, path, window_code in files:
         comments = []

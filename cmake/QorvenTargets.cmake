@@ -118,6 +118,70 @@ function(qorven_qt_library name)
   endif()
 endfunction()
 
+# Every test runs in folders of its own under the build folder's
+# test-folders/<test>/ (HOME, the XDG folders, the working folder; see
+# tests/folders/run_in_own_folders.sh), made afresh when it starts. The
+# environment it starts from names the untouchable home instead of the
+# user's, which TestFolders.UntouchableHome checks after the run: a test
+# that left its own folders for the home it was given would show there.
+set(QORVEN_TEST_FOLDERS ${CMAKE_BINARY_DIR}/test-folders)
+set(QORVEN_UNTOUCHABLE_HOME ${CMAKE_BINARY_DIR}/untouchable-home)
+
+# qorven_add_test(NAME name COMMAND program args... [HOME_FIXTURE SETUP|CLEANUP]):
+# add_test with the test in folders of its own. HOME_FIXTURE marks the two
+# tests that prepare and check the untouchable home; every other test needs
+# it prepared first and checked after.
+function(qorven_add_test)
+  cmake_parse_arguments(ARG "" "NAME;HOME_FIXTURE" "COMMAND" ${ARGN})
+  list(POP_FRONT ARG_COMMAND program)
+  if(TARGET ${program})
+    set(program $<TARGET_FILE:${program}>)
+  endif()
+  add_test(NAME ${ARG_NAME} COMMAND ${PROJECT_SOURCE_DIR}/tests/folders/run_in_own_folders.sh
+                                    ${QORVEN_TEST_FOLDERS}/${ARG_NAME} ${program} ${ARG_COMMAND})
+  set_property(GLOBAL APPEND PROPERTY QORVEN_TESTS_IN_OWN_FOLDERS ${ARG_NAME})
+  if(QORVEN_SANITIZE)
+    # The leak check of this compiler's AddressSanitizer misreads the
+    # thread-local block of a library loaded at run time (the resource
+    # library's code-page converters) when the heap puts it 16 bytes past a
+    # page boundary, and crashes at exit after every test passed: which run
+    # meets it depends on the paths and the environment. It scans no such
+    # blocks then; the converters are gone before the leak check, and a
+    # pointer it no longer sees there could only add a report, never hide one.
+    set_property(TEST ${ARG_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                                                  ASAN_OPTIONS=string_append::intercept_tls_get_addr=0)
+  endif()
+  set(home ${QORVEN_UNTOUCHABLE_HOME})
+  if(ARG_HOME_FIXTURE)
+    set_property(TEST ${ARG_NAME} PROPERTY FIXTURES_${ARG_HOME_FIXTURE} QorvenUntouchableHome)
+  else()
+    set_property(TEST ${ARG_NAME} PROPERTY FIXTURES_REQUIRED QorvenUntouchableHome)
+    set_property(
+      TEST ${ARG_NAME}
+      APPEND
+      PROPERTY ENVIRONMENT HOME=${home} XDG_CONFIG_HOME=${home}/.config XDG_DATA_HOME=${home}/.local/share
+               XDG_CACHE_HOME=${home}/.cache XDG_STATE_HOME=${home}/.local/state XDG_RUNTIME_DIR=${home}/.runtime)
+  endif()
+endfunction()
+
+# qorven_check_test_folders(DIR): fails the configuration when a test of the
+# tree (DIR and below) was added without qorven_add_test, and so would run in the user's
+# home and the build folder.
+function(qorven_check_test_folders dir)
+  get_property(tests DIRECTORY ${dir} PROPERTY TESTS)
+  get_property(own GLOBAL PROPERTY QORVEN_TESTS_IN_OWN_FOLDERS)
+  foreach(test IN LISTS tests)
+    if(NOT test IN_LIST own)
+      message(FATAL_ERROR "The test ${test} (${dir}) is added without qorven_add_test: it would run in the "
+                          "user's home folder. Add it with qorven_add_test.")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    qorven_check_test_folders(${sub})
+  endforeach()
+endfunction()
+
 # qorven_add_sharded_test(NAME ENV): the tests of a GoogleTest program as four
 # CTest tests, each running a quarter of them in one process. A process per
 # test would start the program (and for widget tests a QApplication and its
@@ -126,9 +190,10 @@ endfunction()
 # bin/<program> --gtest_filter=<Suite.Test>.
 function(qorven_add_sharded_test name env)
   foreach(shard RANGE 3)
-    set(environment GTEST_TOTAL_SHARDS=4 GTEST_SHARD_INDEX=${shard} ${env})
-    add_test(NAME ${name}.shard${shard} COMMAND ${name})
-    set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1200 ENVIRONMENT "${environment}")
+    qorven_add_test(NAME ${name}.shard${shard} COMMAND ${name})
+    set_tests_properties(${name}.shard${shard} PROPERTIES TIMEOUT 1200)
+    set_property(TEST ${name}.shard${shard} APPEND PROPERTY ENVIRONMENT GTEST_TOTAL_SHARDS=4
+                                                                       GTEST_SHARD_INDEX=${shard} ${env})
   endforeach()
 endfunction()
 

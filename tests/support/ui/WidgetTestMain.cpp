@@ -1,8 +1,10 @@
 // Runs widget tests inside a QApplication on the offscreen platform, with
 // the resource library loaded as the program loads it, so that windows show
 // their texts. The application is made only when tests run, not when they
-// are listed.
+// are listed; once it is gone, no thread of the tests or of Qt (a file
+// chooser's, a thread pool's) may still run.
 #include "platform/ResourceModule.h"
+#include "support/RunningThreads.h"
 
 #include <QApplication>
 
@@ -24,7 +26,13 @@ public:
             ASSERT_TRUE(qv::LoadResourceModule(qv::kResourceLibraryName, &error)) << error;
         }
     }
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override {
+        m_app.reset();
+        std::string left;
+        for (const std::string& name : qv::test::ThreadsStillRunning())
+            left += " \"" + name + "\"";
+        EXPECT_TRUE(left.empty()) << "threads still running after the tests:" << left;
+    }
 
 private:
     int& m_argc;
