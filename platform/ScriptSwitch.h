@@ -30,10 +30,11 @@ struct TextForm {
 // gets its own characters back, by its place among the texts of that form.
 struct ScriptSwitchMemory {
     struct Given {
-        // Nothing for a text typed since the switch before, which this one
-        // found in the form it gives, and for one typed in the other code
-        // page than the one the next switch goes into: the next switch
-        // converts it like any other text.
+        // Its own characters in the code page of 'from' (a text typed in the
+        // other code page moves there as it is). Nothing for a text typed
+        // since the switch before, which this one found in the form it
+        // gives, and for one whose characters that code page lacks: the
+        // next switch converts it like any other text.
         std::optional<std::string> text;
         // The switch left it in its script: the next one leaves it again.
         bool left = false;

@@ -468,13 +468,18 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
         plan.results.push_back(result);
         plan.leftTexts += left ? 1 : 0;
         if (IsAscii(result)) continue;
-        // The next switch gives each text back when its own bytes are of the
-        // code page that switch goes into; a text typed since the switch
-        // before this one and found here in the form this one gives, it
-        // converts like any other.
+        // The next switch gives each text back its own characters, in the
+        // code page that switch goes into (where that code page has them); a
+        // text typed since the switch before this one and found here in the
+        // form this one gives, it converts like any other.
         ScriptSwitchMemory::Given given{std::nullopt, left};
         const bool typedSince = previous && !remembered[i] && result == texts[i] && !left;
-        if (remembered[i] || (!typedSince && codePageOf[i] == plan.from.codePage)) given.text = texts[i];
+        if (remembered[i] || (!typedSince && codePageOf[i] == plan.from.codePage))
+            given.text = texts[i];
+        else if (!typedSince)
+            // Typed in the other code page: its own characters there.
+            given.text = ConvertTextForm(texts[i], {codePageOf[i], plan.from.script},
+                                         {plan.from.codePage, plan.from.script});
         plan.memory.back[result].push_back(std::move(given));
     }
     return plan;

@@ -32,7 +32,8 @@ std::vector<std::string> Applied(const ScriptSwitchPlan& plan, const std::vector
 // 'codePage' when given: the user's answer); after 'previous', over texts
 // all in the form that switch wrote.
 ScriptSwitchPlan PlanFromFile(const std::vector<std::string>& texts, CodePage system,
-                              const ScriptSwitchMemory* previous, std::optional<CodePage> codePage = std::nullopt) {
+                              const ScriptSwitchMemory* previous,
+                              std::optional<CodePage> codePage = std::nullopt) {
     TextOrigins origins;
     if (previous)
         origins.Reset(texts, previous->to);
@@ -181,7 +182,8 @@ struct ReadAndTyped {
     std::vector<std::string> texts;
     TextOrigins origins;
 
-    ReadAndTyped(std::vector<std::string> read, const std::vector<std::string>& typed) : texts(std::move(read)) {
+    ReadAndTyped(std::vector<std::string> read, const std::vector<std::string>& typed)
+        : texts(std::move(read)) {
         origins.AddSource(texts);
         texts.insert(texts.end(), typed.begin(), typed.end());
     }
@@ -192,10 +194,10 @@ struct ReadAndTyped {
 // other: the switch reads them there, never as texts of the project's code
 // page, and they keep what the user saw. They are in the form the switch
 // gives already: nothing is left, and the count says so. The switch back
-// gives the file's texts back byte for byte and takes the typed ones into
-// the project's code page and script, or, where that code page lacks their
-// characters (kana in Big5), converts nothing and names them as the user
-// sees them.
+// gives the file's texts back byte for byte and the typed ones their own
+// characters in the project's code page, or, where that code page lacks
+// them and their other script's (kana in Big5), converts nothing and names
+// them as the user sees them.
 TEST(ScriptSwitchPlan, TextsTypedIntoAProjectOfTheOtherCodePageKeepWhatTheUserSaw) {
     struct Case {
         const char* what;
@@ -207,12 +209,20 @@ TEST(ScriptSwitchPlan, TextsTypedIntoAProjectOfTheOtherCodePageKeepWhatTheUserSa
     const std::vector<std::string> typedBig5 =
         In(kBig5, {"發", "啟動", "暫停", "警報", "收成", "次數", "乾燥機", "±5", "θ角度", "溫度"});
     const Case cases[] = {
-        {"simplified texts typed among traditional ones", kGbk,
-         In(kBig5, {"主控程序", "開始按鈕", "溫度設定", "熱繼電器"}), typedGbk,
-         In(kGbk, {"主控程序", "开始按钮", "温度设定", "热继电器"}), {}, In(kGbk, {"モータ"})},
-        {"traditional texts typed among simplified ones", kBig5, In(kGbk, {"输送线启动", "热继电器", "温度"}),
-         typedBig5, In(kBig5, {"輸送線啟動", "熱繼電器", "溫度"}),
-         In(kGbk, {"发", "启动", "暂停", "警报", "收成", "次数", "干燥机", "±5", "θ角度", "温度"}), {}},
+        {"simplified texts typed among traditional ones",
+         kGbk,
+         In(kBig5, {"主控程序", "開始按鈕", "溫度設定", "熱繼電器"}),
+         typedGbk,
+         In(kGbk, {"主控程序", "开始按钮", "温度设定", "热继电器"}),
+         {},
+         In(kGbk, {"モータ"})},
+        {"traditional texts typed among simplified ones",
+         kBig5,
+         In(kGbk, {"输送线启动", "热继电器", "温度"}),
+         typedBig5,
+         In(kBig5, {"輸送線啟動", "熱繼電器", "溫度"}),
+         In(kGbk, {"發", "啟動", "暫停", "警報", "收成", "次數", "乾燥機", "±5", "θ角度", "溫度"}),
+         {}},
     };
     for (const Case& c : cases) {
         const ReadAndTyped project(c.read, c.typed);
