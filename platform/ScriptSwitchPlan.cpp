@@ -496,6 +496,14 @@ FileTextsPlan PlanFileTexts(const std::vector<std::string>& texts, const TextOri
     }
     const auto main = size_t(grouped.main);
     plan.codePage = origins.Sources()[main].codePage;
+    // Texts of one origin alone go into the file as they are, whichever
+    // code page they are in.
+    const bool oneOrigin =
+        grouped.typed.empty() &&
+        std::all_of(grouped.bySource.begin(), grouped.bySource.end(), [&](const TextList& source) {
+            return source.empty() || &source == &grouped.bySource[main];
+        });
+    if (oneOrigin) return plan;
     if (!plan.codePage) {
         plan.codePage = DetectCodePage(grouped.bySource[main], system);
         if (!plan.codePage) {

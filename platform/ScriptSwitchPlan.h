@@ -129,7 +129,8 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
 // into a project of the other code page, or read from another source) goes
 // there with the same characters.
 struct FileTextsPlan {
-    // The file's code page; nothing while undecided.
+    // The file's code page; nothing while undecided (texts of one origin
+    // alone need no decision: they go into the file as they are).
     std::optional<CodePage> codePage;
     // Each text as the file holds it, in the order of the texts.
     std::vector<std::string> results;

@@ -249,6 +249,74 @@ TEST(ScriptSwitchPlan, TextsTypedIntoAProjectOfTheOtherCodePageKeepWhatTheUserSa
     }
 }
 
+// A saved file holds its texts in one code page: that of the texts read from
+// the project's file. A text typed in the other code page goes there with
+// its characters; one whose characters it lacks is named, and stays; where
+// the file's texts do not tell their code page and typed texts stand beside
+// them, the user is asked. Texts of one origin alone go as they are.
+TEST(ScriptSwitchPlan, AFileHoldsItsTextsInOneCodePage) {
+    struct Case {
+        const char* what;
+        CodePage system;
+        std::vector<std::string> read, typed, typedInFile, unwritable;
+        std::optional<CodePage> file;
+        bool asks;
+    };
+    const std::vector<std::string> gbkProject = In(kGbk, {"输送线启动", "电机过载报警", "热继电器", "反馈"});
+    const std::vector<std::string> big5Project = In(kBig5, {"主控程序", "開始按鈕", "溫度設定上限報警輸出"});
+    const Case cases[] = {
+        {"a project read, nothing typed", kBig5, gbkProject, {}, {}, {}, std::nullopt, false},
+        {"a few texts read, nothing typed", kGbk, In(kBig5, {"電機"}), {}, {}, {}, std::nullopt, false},
+        {"a new project",
+         kGbk,
+         {},
+         In(kGbk, {"输出", "モータ"}),
+         In(kGbk, {"输出", "モータ"}),
+         {},
+         kGbk,
+         false},
+        {"traditional texts typed into a simplified project",
+         kBig5,
+         gbkProject,
+         In(kBig5, {"啟動", "乾燥機", "±5", "θ角度"}),
+         In(kGbk, {"啟動", "乾燥機", "±5", "θ角度"}),
+         {},
+         kGbk,
+         false},
+        {"simplified texts typed into a traditional project", kGbk, big5Project,
+         In(kGbk, {"100Ω", "输出", "α轴", "主控"}), In(kBig5, {"100Ω", "输出", "α轴", "主控"}),
+         In(kGbk, {"输出", "α轴"}), kBig5, false},
+        {"texts typed beside a few texts read",
+         kGbk,
+         In(kBig5, {"電機"}),
+         In(kGbk, {"温度"}),
+         {},
+         {},
+         std::nullopt,
+         true},
+    };
+    for (const Case& c : cases) {
+        const ReadAndTyped project(c.read, c.typed);
+        const FileTextsPlan plan = PlanFileTexts(project.texts, project.origins, c.system);
+        EXPECT_EQ(plan.undecided.has_value(), c.asks) << c.what;
+        if (c.asks) continue;
+        if (c.file) {
+            EXPECT_EQ(plan.codePage, c.file) << c.what;
+        }
+        std::vector<std::string> expected = c.read;
+        for (size_t i = 0; i < c.typed.size(); ++i) {
+            const bool stays =
+                std::find(c.unwritable.begin(), c.unwritable.end(), c.typed[i]) != c.unwritable.end();
+            expected.push_back(stays ? c.typed[i] : c.typedInFile[i]);
+        }
+        EXPECT_EQ(plan.results, expected) << c.what;
+        std::vector<std::string> named;
+        for (const PlacedText& text : plan.unwritable)
+            named.push_back(text.text);
+        EXPECT_EQ(named, c.unwritable) << c.what;
+    }
+}
+
 // Two switches in a row give back every text byte for byte, whichever
 // interface and whichever code page the project was written in.
 TEST(ScriptSwitchPlan, TwoSwitchesGiveBackEveryText) {
