@@ -396,7 +396,7 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
     if (!previous && grouped.main < 0) typedForm = plan.from;
     const auto formOf = [&](int32_t origin) { return origin < 0 ? typedForm : forms[size_t(origin)]; };
 
-    // The texts each switch before gave, by place among those of one form.
+    // The texts the switch before gave, by place among those of one form.
     std::vector<const ScriptSwitchMemory::Given*> remembered(texts.size(), nullptr);
     if (previous) {
         std::unordered_map<std::string_view, size_t> occurrences;

@@ -19,11 +19,11 @@ void ForgetSwitchIntoOtherCodePage(ProjectDocument& doc) {
         doc.lastDisplaySwitch.reset();
 }
 
-namespace {
-
 ProjectRecordTexts RecordTextsOf(DisplaySwitchHost& host) {
     return {host.GetPrintSettings(), host.GetValueTables(), host.GetCanNodes()};
 }
+
+namespace {
 
 // Converts the project's texts as one plan, after asking the user which
 // code page texts read together are in when they do not tell. What the

@@ -19,6 +19,7 @@
 // into the other code page that could not take every text there converts
 // none and names them.
 #include "app/display/DisplaySwitchHost.h"
+#include "document/ProjectTexts.h"
 
 #include <cstdint>
 
@@ -40,6 +41,9 @@ bool OnDisplaySwitch(DisplaySwitchHost& host);
 // what it left or why it converted nothing. False when the user cancelled
 // the question about the texts' code page.
 bool SwitchProjectDisplay(DisplaySwitchHost& host);
+
+// The records' texts the frame keeps beside the project's document.
+ProjectRecordTexts RecordTextsOf(DisplaySwitchHost& host);
 
 // The project was saved in this interface: its texts are the interface's
 // own, and the next switch no longer takes them back into the other code

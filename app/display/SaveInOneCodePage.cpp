@@ -22,8 +22,7 @@ bool SettleCodePageForSave(DisplaySwitchHost& host) {
     if (std::all_of(sources.begin(), sources.end(),
                     [system](const TextSource& source) { return source.codePage == system; }))
         return true;
-    const std::vector<std::string> texts =
-        CollectProjectTexts(*doc, {host.GetPrintSettings(), host.GetValueTables(), host.GetCanNodes()});
+    const std::vector<std::string> texts = CollectProjectTexts(*doc, RecordTextsOf(host));
     FileTextsPlan plan;
     for (;;) {
         plan = PlanFileTexts(texts, doc->textOrigins, system);
