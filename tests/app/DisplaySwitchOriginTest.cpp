@@ -337,6 +337,30 @@ TEST_F(ProjectOfAnotherInterface, ASaveThatCannotKeepOneCodePageAsksFirst) {
     EXPECT_EQ(Shown(), Afters(read, typed)) << "saved in GBK";
 }
 
+// Where the project's texts are too few to tell their code page and texts
+// were typed beside them, the save asks which reading is right, as the
+// switch asks, once for the project; read as Big5, the typed 温度 has no
+// characters there and the save says so.
+TEST_F(ProjectOfAnotherInterface, ASaveAsksOnceWhereTheTextsDoNotTellTheirCodePage) {
+    Write(kBig5, {"main", "Plant", "T1", "Master", "", "電機"});
+    Open(kGbk);
+    Type({"温度"});
+    frame.path = path;
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
+    EXPECT_FALSE(frame.SaveProject());
+    ASSERT_EQ(ui.shown.size(), 2u);
+    const std::string read = FromUtf8("電機", kBig5);
+    EXPECT_EQ(ui.shown[0], Format(ResourceString(64477).c_str(), "GBK", ShownPath(ToUtf8(read, kGbk)).c_str(),
+                                  "Big5", ShownPath("電機").c_str(), "GBK", "Big5"));
+    EXPECT_EQ(ui.shown[1],
+              Format(ResourceString(64479).c_str(), "Big5", 1, "Big5", ShownPath("温度").c_str(), "GBK"));
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_FALSE(frame.SaveProject());
+    ASSERT_EQ(ui.shown.size(), 3u) << "decided once";
+    EXPECT_EQ(ui.shown[2], ui.shown[1]);
+}
+
 // A Big5 project spelling a name both ways Taiwan does, switched in the
 // simplified interface: both take one form in GBK, and the next switch gives
 // each its own characters back. The same for 后退 and 後退 of a GBK project
