@@ -87,7 +87,7 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     for (const auto& [source, codePage] : plan.decided)
         textOrigins.Decide(source, codePage);
     if (!plan.changed) return WriteProjectSections(file, fileRecords, model);
-    PlaceProjectTexts(*this, recordTexts, plan.results);
+    PlaceProjectTexts(*this, recordTexts, plan.results, &texts);
     const bool written = WriteProjectSections(file, fileRecords, model);
     // The project keeps the texts as they were typed.
     PlaceProjectTexts(*this, recordTexts, texts, &plan.results);

@@ -47,7 +47,9 @@ std::optional<std::string> SwitchProjectTexts(DisplaySwitchHost& host, ProjectDo
         return Format(ResourceString(DisplaySwitchText::TextsUnwritable).c_str(),
                       int(PlacesOf(plan.unwritable)), CodePageName(plan.to.codePage),
                       NamedTexts(plan.unwritable).c_str());
-    const bool changed = PlaceProjectTexts(doc, records, plan.results);
+    // Each text where the plan found it (a place that holds another text
+    // keeps it).
+    const bool changed = PlaceProjectTexts(doc, records, plan.results, &texts);
     doc.lastDisplaySwitch = std::move(plan.memory);
     if (changed) {
         // The device-comment rows of IL programs follow the converted comments.
