@@ -74,8 +74,8 @@ struct ScriptSwitchPlan {
     size_t leftTexts = 0;
     // For the switch after this one.
     ScriptSwitchMemory memory;
-    // The code pages the plan found for sources not decided before (by
-    // their characters, or the answer given), for the project to keep.
+    // The code pages the plan found by their characters for sources not
+    // decided before, for the project to keep.
     std::vector<std::pair<int32_t, CodePage>> decided;
     // Set when the texts of a source do not tell which code page they are
     // in. Nothing is planned.
