@@ -53,6 +53,11 @@ public:
     virtual EditorView* ActiveView() = 0;
     // The device comments changed: every editor window shows them anew.
     virtual void ShowDeviceCommentsAnew() = 0;
+    // The project's texts were rewritten (the display switch): every editor
+    // window empties its undo history, which holds them as they were.
+    virtual void ForgetEditHistories() {}
+    // Repaints the whole frame.
+    virtual void InvalidateFrame() {}
     virtual void SetChildFrameTitle(const std::string& title) = 0;
     // Takes the editor child frames off the screen as they are (view,
     // position, focus, commands); until RestoreEditorFrames the frame works

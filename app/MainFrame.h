@@ -416,6 +416,10 @@ public:
     int32_t customMonitorWindows = 0;
 
 private:
+    // Before a save: the project's texts go into the file in one code page,
+    // the user choosing where they cannot (app/display/SaveInOneCodePage.h).
+    // False when the save is not to go on.
+    bool SettleTextsForSave();
     // The preamble of New, Open and Close: false when the command stops.
     bool ConfirmCloseProject(bool clearModifiedOnNo);
     // Ends the simulation; its run state leaves pane 3 and the controller

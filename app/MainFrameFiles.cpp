@@ -1,7 +1,9 @@
 // The main frame's project file commands: new, open (by dialog or by path),
 // save, save as, close, the model command and the import of a program.
+#include "app/FrameDisplaySwitchHost.h"
 #include "app/MainFrame.h"
 #include "app/display/DisplaySwitch.h"
+#include "app/display/SaveInOneCodePage.h"
 #include "canopen/PlacementSettling.h"
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ControllerModelTable.h"
@@ -410,7 +412,7 @@ bool MainFrame::SaveProjectForTransfer() {
         path = ChooseSavePath();
         if (path.empty()) return false;
     }
-    if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
+    if (!SettleTextsForSave() || !m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
     ForgetSwitchIntoOtherCodePage(*m_doc);
     m_projectPath = path;
     m_modified = false;
@@ -421,6 +423,11 @@ bool MainFrame::SaveProjectForTransfer() {
     // A file the project came to here may be open in another program too.
     if (chosen) SayWhenOpenElsewhere();
     return true;
+}
+
+bool MainFrame::SettleTextsForSave() {
+    FrameDisplaySwitchHost host(*this, m_window);
+    return SettleCodePageForSave(host);
 }
 
 void MainFrame::OnFileSave() {
@@ -434,7 +441,7 @@ void MainFrame::OnFileSaveAs() {
     // a failed write the title, the status bar and the next Save still name
     // the file the project came from.
     const std::string path = ChooseSavePath();
-    if (path.empty()) return;
+    if (path.empty() || !SettleTextsForSave()) return;
     // The autosave entry follows only a save that succeeded: after a failed
     // one its file still holds the only copy of the unsaved changes.
     if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return;

@@ -17,6 +17,7 @@
 #include "document/ProjectFileServices.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitch.h"
+#include "platform/TextOrigins.h"
 
 #include <atomic>
 #include <cstdint>
@@ -120,15 +121,29 @@ public:
 
     // ---- Project-wide operations -----------------------------------------
     // The display switch: every program name and the comment texts of the
-    // IL and ladder programs, the device comments, the P-label aliases, and
-    // the project's title, description and document texts pass through the
-    // display-text conversion. FBD programs keep their texts; SFC programs
-    // convert the texts of their ladder and IL blocks.
+    // programs (those of the SFC programs' ladder and IL blocks and charts,
+    // and the FBD networks' comments too), the device comments, the P-label
+    // aliases, and the project's title, description and document texts pass
+    // through the display-text conversion (document/ProjectTexts.h adds the
+    // records' texts).
     void ConvertTextScript();
     // What the last display switch did to the project's texts, so that the
     // next one gives every text it converted back exactly; empty until the
     // first switch after the project was made or read.
     std::optional<ScriptSwitchMemory> lastDisplaySwitch;
+    // Where the project's texts came from, and so the code page each is in:
+    // the file read (noted by the reader), a read from the controller, the
+    // last switch; every other text was put in since, in the interface's
+    // code page. A new project's texts are all the interface's.
+    TextOrigins textOrigins;
+    // The texts of the parts just read from the controller were read
+    // together: their code page is decided for them together.
+    struct ControllerReadParts {
+        bool programs = false;
+        bool comments = false; // with the P-label aliases
+        bool documents = false;
+    };
+    void NoteTextsReadFromController(ControllerReadParts parts);
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);
@@ -216,7 +231,12 @@ public:
     // reason (unless silentSave is set).
     int32_t WriteProjectFile(const std::string& path, const ProjectRecords& records,
                              const CControllerModel& model = CurrentModel());
-    // Writes the whole project to an open file; false on a write error.
+    // Writes the whole project to an open file; false on a write error. The
+    // file holds its texts in one code page (platform/ScriptSwitchPlan.h,
+    // PlanFileTexts): a text typed in this interface into a project of the
+    // other one goes there with its characters, the project keeping it as
+    // typed; one whose characters that code page lacks stays as it is (the
+    // main frame asks the user before a save).
     bool WriteProject(CScrambledFile& file, const ProjectRecords& records, const CControllerModel& model);
 
     // ---- Fields (beside those of ProjectContent) ---------------------------
@@ -262,6 +282,13 @@ private:
     // this document and uses its IL-to-ladder converter); null for an
     // unknown kind.
     std::unique_ptr<CProgramUnit> MakeProgram(int32_t kind);
+    // The sections of the project file, with the texts as they are.
+    bool WriteProjectSections(CScrambledFile& file, const ProjectRecords& records,
+                              const CControllerModel& model);
+    // The display-text pass over parts of the project.
+    void ConvertProgramTexts();
+    void ConvertCommentTexts();
+    void ConvertDocumentTexts();
     // Points an IL program at the document's comment stores.
     void AttachComments(CProgramUnit& program, int32_t kind) const;
     void ClearActivePointers();

@@ -23,6 +23,7 @@
 #include "document/ProjectFileFields.h"
 #include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
+#include "document/ProjectTexts.h"
 #include "document/SavedControllerModel.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
@@ -414,6 +415,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     // mapped object of more than 64 bits refuses the file; a layout position
     // off the network is renumbered.
     staged.canNodes.clear();
+    bool nodesRead = false;
     if (v >= kNodesFrom) {
         int32_t count = 0;
         if (!r.ReadCount(count, kMinNodeBytes, "network nodes")) return 0;
@@ -425,6 +427,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
                     FindCatalogueEntry(staged.edsCatalogue, staged.programDirectory, node.eds))
                 node.SetEdsFile(entry->edsPath, entry->picturePath);
             staged.canNodes.push_back(std::move(node));
+            nodesRead = true;
         }
         // The network view, the download and the placement take element 0
         // for the master: a file with no nodes at all (none written by this
@@ -454,8 +457,17 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     SelectProgram(fileHeader.activeProgram);
     header = fileHeader;
     records = std::move(staged);
-    // The texts are as the file holds them: no switch to give back.
+    // The texts are as the file holds them: no switch to give back. They are
+    // all in the file's code page, decided for them together; the texts the
+    // reader put in for parts an older file lacks (the print slots, the
+    // master node) are the interface's.
     lastDisplaySwitch.reset();
+    PrintSettings noSlots;
+    std::vector<CNetworkNode> noNodes;
+    textOrigins.Clear();
+    textOrigins.AddSource(
+        CollectProjectTexts(*this, {v >= kPrintSettingsFrom ? records.printSettings : noSlots,
+                                    records.valueTables, nodesRead ? records.canNodes : noNodes}));
     return 1;
 }
 

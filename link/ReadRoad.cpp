@@ -139,7 +139,16 @@ private:
         return m_doc != nullptr;
     }
 
+    // The texts read from the controller were read together, as a file's
+    // are: their code page is decided for all of them together.
     bool RunTransfers() {
+        ProjectDocument::ControllerReadParts parts;
+        const bool read = RunTransfers(parts);
+        if (m_doc) m_doc->NoteTextsReadFromController(parts);
+        return read;
+    }
+
+    bool RunTransfers(ProjectDocument::ControllerReadParts& parts) {
         for (const ReadStep step : ReadSteps(m_outcome.selection, m_family)) {
             switch (step) {
             case ReadStep::Parameters:
@@ -154,16 +163,20 @@ private:
                     ShowErrorText();
                     // Half a program list is no project.
                     m_host.CloseProject();
+                    m_doc = nullptr;
                     return false;
                 }
+                parts.programs = true;
                 break;
             case ReadStep::Comments:
                 if (!ReadCommentsFromPlc(*m_doc, m_online, m_prompt, m_progress)) return ShowErrorText();
+                parts.comments = true;
                 break;
             case ReadStep::Documents: {
                 GatePassword asked;
                 if (!ReadDocumentTexts(*m_doc, m_online, m_prompt, m_progress, &asked))
                     return ShowErrorText();
+                parts.documents = true;
                 // The password given here is the main frame's from now on.
                 if (asked.entered)
                     m_outcome.enteredPassword = EnteredPlcPassword{true, asked.password, asked.level % 4};

@@ -7,9 +7,10 @@
 // from one form into another and keeps the way back.
 #include "platform/CodePage.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace qv {
 
@@ -22,19 +23,25 @@ struct TextForm {
     bool operator==(const TextForm&) const = default;
 };
 
-// What one switch did: the forms it took the texts from and into, and for
-// every text it gave, the text it came from. A text typed since the switch
-// before it, which this switch's conversion kept as it is, is not among
-// them: it reads in form 'to' already, and the next switch converts it like
-// any other text. The texts it left in their script are among them (given
-// back as themselves, or as the other code page's bytes they came from),
-// and named in 'left' in the form it gave them: the next switch leaves them
-// again and says so.
+// What one switch did, for the switch after it while the project stays
+// open: the forms it took the texts from and into, and for each text it
+// gave, in the order of the project's texts, the text it came from. Two
+// texts may take one form (臺北 and 台北 both become 台北 in 936): each
+// gets its own characters back, by its place among the texts of that form.
 struct ScriptSwitchMemory {
+    struct Given {
+        // Its own characters in the code page of 'from' (a text typed in the
+        // other code page moves there as it is). Nothing for a text typed
+        // since the switch before, which this one found in the form it
+        // gives, and for one whose characters that code page lacks: the
+        // next switch converts it like any other text.
+        std::optional<std::string> text;
+        // The switch left it in its script: the next one leaves it again.
+        bool left = false;
+    };
     TextForm from;
     TextForm to;
-    std::unordered_map<std::string, std::string> back;
-    std::unordered_set<std::string> left;
+    std::unordered_map<std::string, std::vector<Given>> back;
 };
 
 } // namespace qv

@@ -145,9 +145,17 @@ private:
     std::unordered_map<std::string, std::optional<std::string>> m_done[16];
 };
 
+using TextList = std::vector<const std::string*>;
+
+// How many texts the question about a source's code page shows.
+constexpr size_t kAskedTexts = 3;
+// The bytes beyond ASCII that make a text as telling as any for the
+// question: about twenty characters.
+constexpr size_t kTellingBytes = 40;
+
 // The distinct texts that hold more than ASCII, in the order they come.
-std::vector<const std::string*> DistinctNonAscii(const std::vector<std::string>& texts) {
-    std::vector<const std::string*> distinct;
+TextList DistinctNonAscii(const std::vector<std::string>& texts) {
+    TextList distinct;
     std::unordered_set<std::string_view> seen;
     for (const std::string& text : texts)
         if (!IsAscii(text) && seen.insert(text).second) distinct.push_back(&text);
@@ -160,17 +168,11 @@ int64_t ReadsBetterIn(const std::string& text, CodePage cp, CodePage than) {
     return CodePageReadingWeight(text, cp) - CodePageReadingWeight(text, than);
 }
 
-// True when the text, held in code page cp, reads better in the other one.
-bool ReadsBetterInTheOther(const std::string& text, CodePage cp) {
-    return !IsAscii(text) && ReadsBetterIn(text, OtherCodePage(cp), cp) > 0;
-}
-
-// The code page the texts are in, when their weight decides it.
-std::optional<CodePage> DetectCodePage(const std::vector<std::string>& texts, CodePage system) {
-    const CodePage other = OtherCodePage(system);
-    const std::vector<const std::string*> distinct = DistinctNonAscii(texts);
+// The code page of texts read together, when their weight decides it.
+std::optional<CodePage> DetectCodePage(const TextList& distinct, CodePage system) {
     // Texts of ASCII alone read alike in both.
     if (distinct.empty()) return system;
+    const CodePage other = OtherCodePage(system);
     int64_t margin = 0;
     for (const std::string* text : distinct)
         margin += ReadsBetterIn(*text, other, system);
@@ -179,31 +181,41 @@ std::optional<CodePage> DetectCodePage(const std::vector<std::string>& texts, Co
     return std::nullopt;
 }
 
-// The text to show the user in both readings when the weight does not
-// decide: the longest, which tells most.
-std::string TextToAskAbout(const std::vector<std::string>& texts) {
-    const std::string* longest = nullptr;
-    for (const std::string* text : DistinctNonAscii(texts))
-        if (!longest || text->size() > longest->size()) longest = text;
-    return longest ? *longest : std::string();
+size_t NonAsciiBytes(const std::string& text) {
+    return size_t(std::count_if(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
 }
 
-// The script of the texts of code page cp: the one whose characters the
-// texts use more, counting only texts of the code page that a switch into the other script
-// changes and gives back (in 950 most characters have no form of the other
-// script, and a switch leaves the texts that hold them).
-ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, FormConversions& conversions) {
+// The texts to show the user in both readings when the weight does not
+// decide: a few whose readings differ, those with most characters beyond
+// ASCII first (which tell most), the shorter of two that tell alike.
+std::vector<std::string> TextsToAskAbout(const TextList& distinct) {
+    TextList differing;
+    for (const std::string* text : distinct)
+        if (ToUtf8(*text, CodePage::Gbk936) != ToUtf8(*text, CodePage::Big5_950)) differing.push_back(text);
+    std::stable_sort(differing.begin(), differing.end(), [](const std::string* a, const std::string* b) {
+        const size_t x = std::min(NonAsciiBytes(*a), kTellingBytes),
+                     y = std::min(NonAsciiBytes(*b), kTellingBytes);
+        return x != y ? x > y : a->size() < b->size();
+    });
+    std::vector<std::string> asked;
+    for (size_t i = 0; i < differing.size() && i < kAskedTexts; ++i)
+        asked.push_back(*differing[i]);
+    return asked;
+}
+
+// The script of texts of code page cp read together: the one whose
+// characters the texts use more, counting only the texts that a switch into
+// the other script changes and gives back (in 950 most characters have no
+// form of the other script, and a switch leaves the texts that hold them).
+ChineseScript DetectScript(const TextList& distinct, CodePage cp, FormConversions& conversions) {
     size_t written[2] = {0, 0}; // by ChineseScript
-    // A text that reads better in the other code page is no text of this
-    // one's and says nothing of its script.
-    std::vector<const std::string*> distinct = DistinctNonAscii(texts);
-    std::erase_if(distinct, [cp](const std::string* text) { return ReadsBetterInTheOther(*text, cp); });
     for (const ChineseScript script : {ChineseScript::Simplified, ChineseScript::Traditional}) {
         const TextForm form{cp, script}, other{cp, OtherScript(script)};
         conversions.PrepareReturning(distinct, form, other);
         for (const std::string* text : distinct) {
             const std::optional<std::string> converted = conversions.Returning(*text, form, other);
-            if (converted && *converted != *text && !ReadsBetterInTheOther(*converted, cp))
+            if (converted && *converted != *text)
                 written[int(script)] += CountChangedCharacters(ToUtf8(*text, cp), ToUtf8(*converted, cp));
         }
     }
@@ -212,6 +224,114 @@ ChineseScript DetectScript(const std::vector<std::string>& texts, CodePage cp, F
     if (simplified != traditional)
         return simplified > traditional ? ChineseScript::Simplified : ChineseScript::Traditional;
     return cp == CodePage::Big5_950 ? ChineseScript::Traditional : ChineseScript::Simplified;
+}
+
+// The project's texts by where they came from.
+struct TextsByOrigin {
+    // Each text's source, TextOrigins::kTyped for one put in since.
+    std::vector<int32_t> origin;
+    // The distinct texts beyond ASCII of each source, and those typed.
+    std::vector<TextList> bySource;
+    TextList typed;
+    // The source most texts came from; kTyped when no source holds a text
+    // beyond ASCII.
+    int32_t main = TextOrigins::kTyped;
+};
+
+TextsByOrigin GroupByOrigin(const std::vector<std::string>& texts, const TextOrigins& origins) {
+    TextsByOrigin grouped;
+    grouped.origin.reserve(texts.size());
+    grouped.bySource.resize(origins.Sources().size());
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& text : texts) {
+        const int32_t origin = origins.SourceOf(text);
+        grouped.origin.push_back(origin);
+        if (IsAscii(text) || !seen.insert(text).second) continue;
+        (origin == TextOrigins::kTyped ? grouped.typed : grouped.bySource[size_t(origin)]).push_back(&text);
+    }
+    for (size_t s = 0; s < grouped.bySource.size(); ++s)
+        if (!grouped.bySource[s].empty() &&
+            (grouped.main < 0 || grouped.bySource[s].size() > grouped.bySource[size_t(grouped.main)].size()))
+            grouped.main = int32_t(s);
+    return grouped;
+}
+
+// The code page of each source that holds texts beyond ASCII: as decided
+// before, or by the weight of its texts (noted in 'decided'). Nothing, with
+// the question about the first source whose texts do not decide, when
+// some does not.
+std::optional<std::vector<std::optional<CodePage>>>
+SourceCodePages(const TextsByOrigin& grouped, const TextOrigins& origins, CodePage system,
+                std::vector<std::pair<int32_t, CodePage>>& decided,
+                std::optional<CodePageQuestion>& question) {
+    std::vector<std::optional<CodePage>> codePages(grouped.bySource.size());
+    for (size_t s = 0; s < grouped.bySource.size(); ++s) {
+        if (grouped.bySource[s].empty()) continue;
+        codePages[s] = origins.Sources()[s].codePage;
+        if (codePages[s]) continue;
+        codePages[s] = DetectCodePage(grouped.bySource[s], system);
+        if (!codePages[s]) {
+            question = CodePageQuestion{int32_t(s), TextsToAskAbout(grouped.bySource[s])};
+            return std::nullopt;
+        }
+        decided.emplace_back(int32_t(s), *codePages[s]);
+    }
+    return codePages;
+}
+
+// What a switch does with one distinct text.
+struct TextOutcome {
+    std::string result;
+    bool left = false;
+    // Its characters are not all in the code page it would go into.
+    bool unwritable = false;
+    // It stays in its code page: its new form may not be another text's.
+    bool within = false;
+};
+
+TextOutcome PlanText(const std::string& text, TextForm from, TextForm to, FormConversions& conversions) {
+    TextOutcome outcome{text};
+    outcome.within = from.codePage == to.codePage;
+    if (IsAscii(text) || from == to) return outcome;
+    if (!ReadTextOf(text, from.codePage)) {
+        // No text of its code page: nothing can be read from it.
+        outcome.left = true;
+        return outcome;
+    }
+    if (std::optional<std::string> converted = conversions.Returning(text, from, to)) {
+        outcome.result = std::move(*converted);
+        return outcome;
+    }
+    if (outcome.within) {
+        outcome.left = true;
+        return outcome;
+    }
+    // Its script could not come back (頭髮 would return as 頭發), but its
+    // characters can go into the other code page as they are: it goes there
+    // in its own script, left unless those are its new form already (台北).
+    if (std::optional<std::string> moved = conversions.InCodePageOf(text, from, to)) {
+        outcome.left = conversions.Convert(text, from, to) != moved;
+        outcome.result = std::move(*moved);
+        return outcome;
+    }
+    outcome.unwritable = true;
+    return outcome;
+}
+
+// The texts of the outcomes that are unwritable, each once in the order they
+// come, with its code page and places.
+std::vector<PlacedText> UnwritableTexts(const std::vector<std::string>& texts,
+                                        const std::vector<const TextOutcome*>& outcomes,
+                                        const std::vector<CodePage>& codePages) {
+    std::vector<PlacedText> unwritable;
+    std::unordered_map<std::string_view, size_t> index;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!outcomes[i] || !outcomes[i]->unwritable) continue;
+        const auto [found, added] = index.emplace(texts[i], unwritable.size());
+        if (added) unwritable.push_back({texts[i], codePages[i], 0});
+        ++unwritable[found->second].places;
+    }
+    return unwritable;
 }
 
 } // namespace
@@ -228,10 +348,11 @@ std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from,
 }
 
 std::optional<TextForm> DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
-    const std::optional<CodePage> cp = DetectCodePage(texts, system);
+    const TextList distinct = DistinctNonAscii(texts);
+    const std::optional<CodePage> cp = DetectCodePage(distinct, system);
     if (!cp) return std::nullopt;
     FormConversions conversions;
-    return TextForm{*cp, DetectScript(texts, *cp, conversions)};
+    return TextForm{*cp, DetectScript(distinct, *cp, conversions)};
 }
 
 TextForm SwitchTarget(TextForm from, CodePage system) {
@@ -243,112 +364,184 @@ TextForm SwitchTarget(TextForm from, CodePage system) {
     return {CodePage::Big5_950, OtherScript(from.script)};
 }
 
-ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, CodePage system,
-                                  const ScriptSwitchMemory* previous, std::optional<CodePage> codePage) {
+ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const TextOrigins& origins,
+                                  CodePage system, const ScriptSwitchMemory* previous) {
     ScriptSwitchPlan plan;
+    const TextsByOrigin grouped = GroupByOrigin(texts, origins);
+    const auto codePages = SourceCodePages(grouped, origins, system, plan.decided, plan.undecided);
+    if (!codePages) return plan;
     FormConversions conversions;
+
+    // The form of each source's texts, the project's, and where it goes.
+    std::vector<TextForm> forms(grouped.bySource.size());
+    for (size_t s = 0; s < forms.size(); ++s) {
+        if (grouped.bySource[s].empty()) continue;
+        const std::optional<ChineseScript> known = origins.Sources()[s].script;
+        forms[s] = {*(*codePages)[s],
+                    known ? *known : DetectScript(grouped.bySource[s], *(*codePages)[s], conversions)};
+    }
     if (previous) {
         plan.from = previous->to;
         plan.to = previous->from;
     } else {
-        if (!codePage) codePage = DetectCodePage(texts, system);
-        if (!codePage) {
-            plan.undecided = TextToAskAbout(texts);
-            return plan;
-        }
-        plan.from = {*codePage, DetectScript(texts, *codePage, conversions)};
+        plan.from = grouped.main >= 0 ? forms[size_t(grouped.main)]
+                                      : TextForm{system, DetectScript(grouped.typed, system, conversions)};
         plan.to = SwitchTarget(plan.from, system);
     }
-    std::vector<const std::string*> fresh;
-    for (const std::string& text : texts)
-        if (!previous || !previous->back.contains(text)) fresh.push_back(&text);
-    conversions.PrepareReturning(fresh, plan.from, plan.to);
-    // Each distinct text's new form; a text left as it is gives itself.
-    std::unordered_map<std::string, std::string> result;
-    std::unordered_set<std::string> left;
-    // Of those, the texts that could not be converted and back (or could
-    // not take a new form of their own): they block a switch into the other
-    // code page.
-    std::unordered_set<std::string> notReturning;
-    // Texts the last switch did not give, already in the form this one
-    // gives: the next switch converts them.
-    std::unordered_set<std::string> typedSince;
-    const bool crossing = plan.from.codePage != plan.to.codePage;
-    for (const std::string& text : texts) {
-        if (result.contains(text)) continue;
-        if (previous) {
-            if (auto known = previous->back.find(text); known != previous->back.end()) {
-                result.emplace(text, known->second);
-                if (previous->left.contains(text)) left.insert(text);
-                continue;
-            }
-        } else if (ReadsBetterInTheOther(text, plan.from.codePage)) {
-            // A text of the other code page among the project's: no text of
-            // the project's code page, it is never read as one.
-            result.emplace(text, text);
-            left.insert(text);
-            continue;
-        }
-        std::optional<std::string> converted = conversions.Returning(text, plan.from, plan.to);
-        // Within a code page, a new form that reads better in the other one
-        // would be left by a switch that no longer knows where it came from
-        // (after the project was saved and read again): the text stays.
-        if (converted && *converted != text && !crossing &&
-            ReadsBetterInTheOther(*converted, plan.to.codePage))
-            converted.reset();
-        if (converted) {
-            result.emplace(text, *converted);
-            if (previous && *converted == text) typedSince.insert(text);
-        } else if (crossing && (converted = conversions.InCodePageOf(text, plan.from, plan.to))) {
-            // Its script could not come back (頭髮 would return as 頭發),
-            // but its characters can go into the other code page as they
-            // are: it goes there in its own script, so that the project stays
-            // in one code page, and counts as left.
-            result.emplace(text, *converted);
-            left.insert(text);
-        } else {
-            result.emplace(text, text);
-            left.insert(text);
-            notReturning.insert(text);
+    // Texts typed in this interface: in 950 traditional ones, in 936 taken
+    // into the script the switch gives (where they are in it already, they
+    // stay).
+    TextForm typedForm{system, system == CodePage::Big5_950 ? ChineseScript::Traditional
+                                                            : OtherScript(plan.to.script)};
+    if (!previous && grouped.main < 0) typedForm = plan.from;
+    const auto formOf = [&](int32_t origin) { return origin < 0 ? typedForm : forms[size_t(origin)]; };
+
+    // The texts the switch before gave, by place among those of one form.
+    std::vector<const ScriptSwitchMemory::Given*> remembered(texts.size(), nullptr);
+    if (previous) {
+        std::unordered_map<std::string_view, size_t> occurrences;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (IsAscii(texts[i])) continue;
+            const auto found = previous->back.find(texts[i]);
+            if (found == previous->back.end()) continue;
+            const size_t k = occurrences[texts[i]]++;
+            if (k < found->second.size() && found->second[k].text) remembered[i] = &found->second[k];
         }
     }
-    // Two texts with one new form could not both be given back: those that
+
+    // Every other text is converted from its form, each distinct text once.
+    std::vector<TextList> pending(grouped.bySource.size() + 1);
+    {
+        std::unordered_set<std::string_view> seen;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (!remembered[i] && !IsAscii(texts[i]) && seen.insert(texts[i]).second)
+                pending[size_t(grouped.origin[i] + 1)].push_back(&texts[i]);
+    }
+    for (size_t g = 0; g < pending.size(); ++g)
+        if (formOf(int32_t(g) - 1) != plan.to)
+            conversions.PrepareReturning(pending[g], formOf(int32_t(g) - 1), plan.to);
+    std::unordered_map<std::string_view, TextOutcome> outcomes;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!remembered[i] && !outcomes.contains(texts[i]))
+            outcomes.emplace(texts[i], PlanText(texts[i], formOf(grouped.origin[i]), plan.to, conversions));
+
+    // Within a code page, two texts with one new form could not both be
+    // given back after the project was saved and read again: those that
     // would change stay as they are, until no new form is shared. A text
     // typed since the last switch in the form this one gives shares it with
     // the text it reads like: they are the same words.
     for (bool shared = true; shared;) {
         shared = false;
-        std::unordered_map<std::string, std::vector<const std::string*>> byResult;
-        for (const auto& [text, converted] : result)
-            if (!typedSince.contains(text)) byResult[converted].push_back(&text);
-        for (const auto& [converted, sources] : byResult) {
+        std::unordered_map<std::string_view, std::unordered_set<std::string_view>> byResult;
+        for (const auto& [text, outcome] : outcomes)
+            if (outcome.within && !(previous && outcome.result == text))
+                byResult[outcome.result].insert(text);
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (remembered[i]) byResult[*remembered[i]->text].insert(texts[i]);
+        for (const auto& [result, sources] : byResult) {
             if (sources.size() < 2) continue;
-            for (const std::string* text : sources) {
-                if (*text == converted) continue;
-                result[*text] = *text;
-                left.insert(*text);
-                notReturning.insert(*text);
+            for (const std::string_view text : sources) {
+                const auto found = outcomes.find(text);
+                if (found == outcomes.end() || found->second.result == text) continue;
+                found->second.result = std::string(text);
+                found->second.left = true;
                 shared = true;
             }
         }
     }
-    if (crossing && !notReturning.empty()) {
-        std::unordered_set<std::string_view> named;
-        for (const std::string& text : texts)
-            if (notReturning.contains(text) && named.insert(text).second) plan.unwritable.push_back(text);
-        return plan;
+
+    std::vector<const TextOutcome*> outcomeOf(texts.size(), nullptr);
+    std::vector<CodePage> codePageOf(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!remembered[i]) outcomeOf[i] = &outcomes.at(texts[i]);
+        codePageOf[i] = formOf(grouped.origin[i]).codePage;
     }
+    plan.unwritable = UnwritableTexts(texts, outcomeOf, codePageOf);
+    if (!plan.unwritable.empty()) return plan;
+
     plan.memory.from = plan.from;
     plan.memory.to = plan.to;
-    // The next switch meets the texts left in the form this one gives them.
-    for (const std::string& text : left)
-        plan.memory.left.insert(result.at(text));
-    for (const auto& [text, converted] : result) {
-        if (converted != text) plan.replacements.emplace(text, converted);
-        if (!typedSince.contains(text)) plan.memory.back.emplace(converted, text);
+    plan.results.reserve(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& result = remembered[i] ? *remembered[i]->text : outcomeOf[i]->result;
+        const bool left = remembered[i] ? remembered[i]->left : outcomeOf[i]->left;
+        plan.results.push_back(result);
+        plan.leftTexts += left ? 1 : 0;
+        if (IsAscii(result)) continue;
+        // The next switch gives each text back its own characters, in the
+        // code page that switch goes into (where that code page has them); a
+        // text typed since the switch before this one and found here in the
+        // form this one gives, it converts like any other.
+        ScriptSwitchMemory::Given given{std::nullopt, left};
+        const bool typedSince = previous && !remembered[i] && result == texts[i] && !left;
+        if (remembered[i] || (!typedSince && codePageOf[i] == plan.from.codePage))
+            given.text = texts[i];
+        else if (!typedSince)
+            // Typed in the other code page: its own characters there.
+            given.text = ConvertTextForm(texts[i], {codePageOf[i], plan.from.script},
+                                         {plan.from.codePage, plan.from.script});
+        plan.memory.back[result].push_back(std::move(given));
     }
-    for (const std::string& text : texts)
-        plan.leftTexts += left.contains(text) ? 1 : 0;
+    return plan;
+}
+
+FileTextsPlan PlanFileTexts(const std::vector<std::string>& texts, const TextOrigins& origins,
+                            CodePage system) {
+    FileTextsPlan plan;
+    plan.results = texts;
+    const TextsByOrigin grouped = GroupByOrigin(texts, origins);
+    if (grouped.main < 0) {
+        plan.codePage = system;
+        return plan;
+    }
+    const auto main = size_t(grouped.main);
+    plan.codePage = origins.Sources()[main].codePage;
+    // Texts of one origin alone go into the file as they are, whichever
+    // code page they are in.
+    const bool oneOrigin =
+        grouped.typed.empty() &&
+        std::all_of(grouped.bySource.begin(), grouped.bySource.end(), [&](const TextList& source) {
+            return source.empty() || &source == &grouped.bySource[main];
+        });
+    if (oneOrigin) return plan;
+    if (!plan.codePage) {
+        plan.codePage = DetectCodePage(grouped.bySource[main], system);
+        if (!plan.codePage) {
+            plan.undecided = CodePageQuestion{grouped.main, TextsToAskAbout(grouped.bySource[main])};
+            return plan;
+        }
+        plan.decided.emplace_back(grouped.main, *plan.codePage);
+    }
+    // The code page of every other source, where its texts tell it; one
+    // whose texts do not is taken for the file's.
+    std::vector<CodePage> codePages(grouped.bySource.size(), *plan.codePage);
+    for (size_t s = 0; s < codePages.size(); ++s) {
+        std::optional<CodePage> cp = origins.Sources()[s].codePage;
+        if (!cp && s != main && !grouped.bySource[s].empty()) {
+            cp = DetectCodePage(grouped.bySource[s], system);
+            if (cp) plan.decided.emplace_back(int32_t(s), *cp);
+        }
+        if (cp) codePages[s] = *cp;
+    }
+    std::vector<TextOutcome> outcomes(texts.size());
+    std::vector<const TextOutcome*> outcomeOf(texts.size(), nullptr);
+    std::vector<CodePage> codePageOf(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int32_t origin = grouped.origin[i];
+        codePageOf[i] = origin < 0 ? system : codePages[size_t(origin)];
+        if (IsAscii(texts[i]) || codePageOf[i] == *plan.codePage) continue;
+        // The same characters: the script is the text's own.
+        const TextForm from{codePageOf[i], ChineseScript::Simplified},
+            to{*plan.codePage, ChineseScript::Simplified};
+        if (std::optional<std::string> moved = ConvertTextForm(texts[i], from, to)) {
+            plan.changed = plan.changed || *moved != texts[i];
+            plan.results[i] = std::move(*moved);
+        } else {
+            outcomes[i].unwritable = true;
+            outcomeOf[i] = &outcomes[i];
+        }
+    }
+    plan.unwritable = UnwritableTexts(texts, outcomeOf, codePageOf);
     return plan;
 }
 

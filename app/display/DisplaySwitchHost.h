@@ -1,7 +1,7 @@
 #pragma once
 // What the display switch needs of the main frame: saving the project, the
-// open project, its print settings and device value tables, the editor
-// shown, and marking the project modified, emptying the undo histories and
+// open project, its print settings, device value tables and CANopen nodes,
+// the editor shown, and marking the project modified, emptying the undo histories and
 // refreshing the frame, the views, the active view's list and the project
 // tree afterwards.
 #include <cstdint>
@@ -10,6 +10,7 @@
 namespace qv {
 
 class ProjectDocument;
+struct CNetworkNode;
 struct DeviceValueTable;
 struct PrintSettings;
 
@@ -24,6 +25,7 @@ public:
     virtual ProjectDocument* GetProjectDoc() = 0;
     virtual PrintSettings& GetPrintSettings() = 0;
     virtual std::vector<DeviceValueTable>& GetValueTables() = 0;
+    virtual std::vector<CNetworkNode>& GetCanNodes() = 0;
     // The editor shown: -1 none, 0 IL, 1 ladder, 2 SFC, 3 FBD, 4 network.
     virtual int32_t ViewKind() const = 0;
 

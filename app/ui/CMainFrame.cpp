@@ -3,6 +3,7 @@
 
 #include "app/CommandStrings.h"
 #include "app/FbdPaletteTree.h"
+#include "app/FrameDisplaySwitchHost.h"
 #include "app/FrameMenuTable.h"
 #include "app/MonitorSession.h"
 #include "app/ProjectHold.h"
@@ -144,35 +145,6 @@ QComboBox* MakeZoomCombo(QWidget* parent, int id) {
     combo->setFocusPolicy(Qt::NoFocus);
     return combo;
 }
-
-// The display switch's view of the frame.
-class DisplaySwitchAdapter : public DisplaySwitchHost {
-public:
-    DisplaySwitchAdapter(CMainFrame& window, MainFrame& frame) : m_window(window), m_frame(frame) {}
-    bool SaveProject() override { return m_frame.SaveProject(); }
-    ProjectDocument* GetProjectDoc() override { return m_frame.GetProjectDoc(); }
-    PrintSettings& GetPrintSettings() override { return m_frame.Records().printSettings; }
-    std::vector<DeviceValueTable>& GetValueTables() override { return m_frame.Records().valueTables; }
-    int32_t ViewKind() const override { return m_frame.ViewKind(); }
-    void MarkProjectModified() override { m_frame.MarkProjectModified(); }
-    void ForgetEditHistories() override {
-        if (ProjectDocument* doc = m_frame.GetProjectDoc()) doc->ForgetEditRecords();
-        m_window.ForgetEditHistories();
-    }
-    void ShowDeviceCommentsAnew() override { m_window.ShowDeviceCommentsAnew(); }
-    void InvalidateFrame() override { m_window.update(); }
-    void RebuildActiveViewList() override {
-        if (EditorView* view = m_window.ActiveView()) view->RebuildList();
-    }
-    void RebuildProjectTree() override {
-        m_frame.BuildProjectTree();
-        m_frame.SelectActiveProgramItem();
-    }
-
-private:
-    CMainFrame& m_window;
-    MainFrame& m_frame;
-};
 
 } // namespace
 
@@ -345,7 +317,7 @@ void CMainFrame::RegisterWindowCommands() {
     m_frameCommands.OnCommand(57606, [this] { m_printCommands->OnFilePrintSetup(); });
     // It saves and rewrites the project: refused while the project is held.
     m_frameCommands.OnCommand(FrameCommand::DisplaySwitch, [this] {
-        DisplaySwitchAdapter host(*this, *m_frame);
+        FrameDisplaySwitchHost host(*m_frame, *this);
         OnDisplaySwitch(host);
     });
     m_frameCommands.OnUpdate(FrameCommand::DisplaySwitch, [](CommandUi& ui) { ui.Enable(true); });

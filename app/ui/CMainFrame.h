@@ -127,7 +127,8 @@ public:
     void ShowDeviceCommentsAnew() override;
     // The project's texts were rewritten: every editor window's undo and
     // redo history is emptied.
-    void ForgetEditHistories();
+    void ForgetEditHistories() override;
+    void InvalidateFrame() override { update(); }
     void SetChildFrameTitle(const std::string& title) override;
     void SetEditorFramesAside() override;
     bool RestoreEditorFrames() override;

@@ -197,9 +197,10 @@ void CFBDNetwork::ConvertDisplayTexts(std::unordered_map<std::string, std::strin
         converted.emplace(text, result);
         return result;
     };
-    // SetText so that the band's height follows the new text's wrapped lines.
+    // SetText so that the band's height follows the new text's wrapped lines
+    // (a text that stays keeps the band as it is).
     for (CLineComment& comment : m_lineComments)
-        comment.SetText(convert(comment.GetText()));
+        if (std::string text = convert(comment.GetText()); text != comment.GetText()) comment.SetText(text);
     for (const auto& e : m_elements)
         if (!e->GetComment().empty()) e->SetComment(convert(e->GetComment()));
     // The compiled list repeats each comment behind its marker ("*" or "<").

@@ -441,23 +441,29 @@ void CLadderProgram::SetErrorMark(int32_t row, int32_t cellIndex) {
 }
 
 void CLadderProgram::ConvertRowTexts() {
-    NoteStatementsChanged();
+    // A pass that changes nothing (one that collects the texts) leaves the
+    // rows and the statements untouched.
+    bool changed = false;
+    const auto convert = [&changed](std::string& text) {
+        std::string converted = CopyCString(text);
+        if (converted == text) return false;
+        text = std::move(converted);
+        changed = true;
+        return true;
+    };
     for (auto& row : rows) {
-        if (row->kind == RowOutputComment)
-            row->outputCommentText = CopyCString(row->outputCommentText);
-        else if (row->kind == RowBlockComment)
-            row->blockCommentText = CopyCString(row->blockCommentText);
-        else
-            continue;
-        row->Touch();
+        if ((row->kind == RowOutputComment && convert(row->outputCommentText)) ||
+            (row->kind == RowBlockComment && convert(row->blockCommentText)))
+            row->Touch();
     }
     for (CompiledNetwork& net : compiledNetworks) {
         for (std::string& text : net.statementTexts) {
             int32_t kind = GetStatementKind(text);
             if (kind == LineKind::Remark || kind == LineKind::ElementComment || kind == LineKind::LineComment)
-                text = CopyCString(text);
+                convert(text);
         }
     }
+    if (changed) NoteStatementsChanged();
 }
 
 } // namespace qv

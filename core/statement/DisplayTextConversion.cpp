@@ -16,6 +16,11 @@ DisplayTextConversionScope::DisplayTextConversionScope(
     t_displayConversion = this;
 }
 
+DisplayTextConversionScope::DisplayTextConversionScope(ByPlace byPlace)
+    : m_byPlace(&byPlace.texts), m_expected(byPlace.expected), m_outer(t_displayConversion) {
+    t_displayConversion = this;
+}
+
 DisplayTextConversionScope::~DisplayTextConversionScope() {
     t_displayConversion = m_outer;
 }
@@ -23,6 +28,15 @@ DisplayTextConversionScope::~DisplayTextConversionScope() {
 std::string ConvertDisplayText(std::string_view text) {
     DisplayTextConversionScope* scope = t_displayConversion;
     if (scope && scope->m_collected) scope->m_collected->emplace_back(text);
+    if (scope && scope->m_byPlace) {
+        const size_t place = scope->m_place++;
+        if (place >= scope->m_byPlace->size() || (*scope->m_byPlace)[place] == text ||
+            (scope->m_expected &&
+             (place >= scope->m_expected->size() || (*scope->m_expected)[place] != text)))
+            return std::string(text);
+        scope->m_changed = true;
+        return (*scope->m_byPlace)[place];
+    }
     if (!scope || !scope->m_replacements) return std::string(text);
     const auto found = scope->m_replacements->find(std::string(text));
     if (found == scope->m_replacements->end()) return std::string(text);

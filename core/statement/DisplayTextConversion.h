@@ -3,8 +3,10 @@
 // every text of the project passes through ConvertDisplayText when the
 // display switches. The switch runs its pass over the project twice: once
 // to collect the texts (so that it can plan their conversion as a whole,
-// platform/ScriptSwitchPlan.h) and once to put each text's new form in.
+// platform/ScriptSwitchPlan.h) and once to put each text's new form in, by
+// its place in the pass (two texts of one form may get different ones).
 // Outside a scope the conversion changes no text.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,8 +16,9 @@ namespace qv {
 
 // The one display-text conversion. Within a collecting scope of this thread
 // the text is noted and comes back unchanged; within a replacing scope a
-// text found among its replacements comes back as its replacement; without
-// a scope the text comes back unchanged.
+// text found among its replacements comes back as its replacement; within a
+// placing scope the n-th text passed comes back as the scope's n-th text;
+// without a scope the text comes back unchanged.
 std::string ConvertDisplayText(std::string_view text);
 
 // Puts a conversion in force on this thread while it lives (scopes nest; the
@@ -26,6 +29,16 @@ public:
     explicit DisplayTextConversionScope(std::vector<std::string>& texts);
     // A text among the keys of 'replacements' becomes its value.
     explicit DisplayTextConversionScope(const std::unordered_map<std::string, std::string>& replacements);
+    // The n-th text passed through the conversion becomes texts[n] (for a
+    // pass that visits the texts in the order of the collecting one); a text
+    // beyond them stays, and with 'expected', so does the n-th text when it
+    // is not expected[n] (the pass visits other texts than the plan was
+    // made for).
+    struct ByPlace {
+        const std::vector<std::string>& texts;
+        const std::vector<std::string>* expected = nullptr;
+    };
+    explicit DisplayTextConversionScope(ByPlace byPlace);
     ~DisplayTextConversionScope();
     DisplayTextConversionScope(const DisplayTextConversionScope&) = delete;
     DisplayTextConversionScope& operator=(const DisplayTextConversionScope&) = delete;
@@ -37,6 +50,9 @@ private:
     friend std::string ConvertDisplayText(std::string_view text);
     std::vector<std::string>* m_collected = nullptr;
     const std::unordered_map<std::string, std::string>* m_replacements = nullptr;
+    const std::vector<std::string>* m_byPlace = nullptr;
+    const std::vector<std::string>* m_expected = nullptr;
+    size_t m_place = 0;
     bool m_changed = false;
     DisplayTextConversionScope* m_outer;
 };

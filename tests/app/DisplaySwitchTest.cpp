@@ -1,5 +1,7 @@
 #include "app/display/DisplaySwitch.h"
 
+#include "RecordingSwitchFrame.h"
+
 #include "compile/InstallCompileHooks.h"
 #include "core/element/ElementTypeFactory.h"
 #include "core/fbd/CFBDProgram.h"
@@ -8,10 +10,12 @@
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentTable.h"
+#include "document/CNetworkNode.h"
 #include "document/DeviceValueTable.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
+#include "document/ProjectTexts.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/ShownPath.h"
@@ -27,30 +31,8 @@
 namespace qv {
 namespace {
 
-// A frame that records what the switch asks of it.
-struct RecordingFrame : DisplaySwitchHost {
-    bool SaveProject() override {
-        calls.push_back("save");
-        return saves;
-    }
-    ProjectDocument* GetProjectDoc() override { return doc; }
-    PrintSettings& GetPrintSettings() override { return print; }
-    std::vector<DeviceValueTable>& GetValueTables() override { return tables; }
-    int32_t ViewKind() const override { return viewKind; }
-    void MarkProjectModified() override { calls.push_back("modified"); }
-    void ForgetEditHistories() override { calls.push_back("forget"); }
-    void ShowDeviceCommentsAnew() override { calls.push_back("comments"); }
-    void InvalidateFrame() override { calls.push_back("invalidate"); }
-    void RebuildActiveViewList() override { calls.push_back("rebuild"); }
-    void RebuildProjectTree() override { calls.push_back("tree"); }
-
-    bool saves = true;
-    ProjectDocument* doc = nullptr;
-    PrintSettings print;
-    std::vector<DeviceValueTable> tables;
-    int32_t viewKind = 1;
-    std::vector<std::string> calls;
-};
+using test::AsReadFromFile;
+using test::RecordingFrame;
 
 class DisplaySwitchTest : public ::testing::Test {
 protected:
@@ -216,6 +198,7 @@ TEST_F(DisplaySwitchTest, TwoSwitchesGiveBackEveryTextOfTheProject) {
         // The project's texts alone, none of the interface's default slots.
         f.print.szHeader = f.print.szFooter = {"", "", ""};
         PutTexts(doc, f.print, f.tables, c.written);
+        AsReadFromFile(doc, f);
         f.doc = &doc;
 
         ui.answers = {MsgBox::IdNo};
@@ -268,6 +251,7 @@ protected:
         doc.GetDeviceComments().SetComment("X000", comment);
         frame.print.szHeader = frame.print.szFooter = {"", "", ""};
         frame.doc = &doc;
+        AsReadFromFile(doc, frame);
     }
     ~OneCommentProject() override { SetSystemCodePage(CodePage::Gbk936); }
     std::string Comment() { return doc.GetDeviceComments().GetComment("X000"); }
@@ -307,6 +291,7 @@ TEST_F(OneCommentProject, ASwitchIntoTheOtherCodePageThatCannotTakeEveryTextConv
     Open(CodePage::Big5_950, kana);
     doc.GetDeviceComments().SetComment("X001", test::sample::kConveyorStart.Simplified(kGbk));
     doc.GetDeviceComments().SetComment("X002", test::sample::kThermalRelay.Simplified(kGbk));
+    AsReadFromFile(doc, frame);
     ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     EXPECT_EQ(Comment(), kana);
@@ -438,6 +423,7 @@ TEST_F(DisplaySwitchTest, AProjectComesBackAfterASaveAndReopen) {
 TEST_F(DisplaySwitchTest, ASavedProjectSwitchesWithinTheInterfacesCodePage) {
     ProjectDocument doc;
     PutTexts(doc, frame.print, frame.tables, ProjectTexts::Traditional(CodePage::Big5_950));
+    AsReadFromFile(doc, frame);
     frame.doc = &doc;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));

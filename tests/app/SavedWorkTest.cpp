@@ -11,6 +11,8 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileIdentity.h"
 #include "platform/ScriptSwitch.h"
@@ -195,6 +197,51 @@ TEST_F(SavedWorkTest, ASavedProjectsTextsAreTheInterfacesOwn) {
             ASSERT_TRUE(frame.SaveProject()) << c.what;
         EXPECT_EQ(doc->lastDisplaySwitch.has_value(), c.remembered) << c.what;
     }
+}
+
+// A project of the traditional interface, opened in the simplified one,
+// where the user typed a comment Big5 has no characters for: Save and Save
+// As say so and save nothing until the user chooses to convert the whole
+// project into GBK first; the file then holds every text in GBK.
+TEST_F(SavedWorkTest, ASaveKeepsTheFileInOneCodePage) {
+    SetSystemCodePage(CodePage::Big5_950);
+    frame.OnFileNew();
+    ProjectDocument* doc = frame.GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    const char* read[] = {"開始按鈕", "溫度設定上限報警輸出", "熱繼電器"};
+    for (int i = 0; i < 3; ++i)
+        doc->GetDeviceComments().SetComment("X00" + std::to_string(i), FromUtf8(read[i], CodePage::Big5_950));
+    const std::string path = dir.File("plant.zrc");
+    ui.saveFiles = {path};
+    ASSERT_TRUE(frame.SaveProject());
+    frame.CloseProject();
+    const std::string written = FileBytes(path);
+
+    SetSystemCodePage(CodePage::Gbk936);
+    ASSERT_TRUE(frame.OpenProject(path));
+    doc = frame.GetProjectDoc();
+    doc->GetDeviceComments().SetComment("X010", FromUtf8("输出", CodePage::Gbk936));
+    frame.MarkProjectModified();
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_FALSE(frame.SaveProject());
+    ui.saveFiles = {dir.File("other.zrc")};
+    ui.answers = {MsgBox::IdNo};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(FileBytes(path), written);
+    EXPECT_FALSE(FileExists(dir.File("other.zrc")));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0], Format(ResourceString(64479).c_str(), "Big5", 1, "Big5", ShownPath("输出").c_str(), "GBK"));
+    EXPECT_EQ(ui.shown[1], ui.shown[0]);
+
+    ui.answers = {MsgBox::IdYes};
+    ASSERT_TRUE(frame.SaveProject());
+    frame.CloseProject();
+    ASSERT_TRUE(frame.OpenProject(path));
+    const CDeviceCommentStore& comments = frame.GetProjectDoc()->GetDeviceComments();
+    EXPECT_EQ(ToUtf8(comments.GetComment("X000"), CodePage::Gbk936), "开始按钮");
+    EXPECT_EQ(ToUtf8(comments.GetComment("X001"), CodePage::Gbk936), "温度设定上限报警输出");
+    EXPECT_EQ(ToUtf8(comments.GetComment("X010"), CodePage::Gbk936), "输出");
 }
 
 // Whatever does not save the project under a new name leaves the autosave

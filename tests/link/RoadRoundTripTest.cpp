@@ -10,6 +10,8 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ModuleAddresses.h"
 #include "link/ParameterWords.h"
+#include "platform/CodePage.h"
+#include "platform/TextOrigins.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,13 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     EXPECT_EQ(SortedComments(back.GetDeviceComments()), SortedComments(doc->GetDeviceComments()));
     EXPECT_EQ(back.aliases, doc->aliases);
     EXPECT_EQ(RoadRoundTripParameterFields(back), RoadRoundTripParameterFields(*doc));
+    // The texts read from the controller came together, as a file's do: the
+    // display switch decides their code page for all of them, never takes
+    // them for texts typed in the interface.
+    const int32_t source = back.textOrigins.SourceOf(Gbk("启动按钮"));
+    EXPECT_NE(source, TextOrigins::kTyped);
+    for (const std::string& text : {Gbk("梯形图程序"), Gbk("八个汉字八个汉字"), Gbk("结束")})
+        EXPECT_EQ(back.textOrigins.SourceOf(text), source) << ToUtf8(text, CodePage::Gbk936);
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsTransportsFamilies, RoadRoundTrip,

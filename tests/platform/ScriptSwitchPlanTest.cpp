@@ -23,17 +23,30 @@ std::vector<std::string> In(CodePage cp, std::initializer_list<const char*> utf8
     return texts;
 }
 
-std::vector<std::string> Applied(const ScriptSwitchPlan& plan, std::vector<std::string> texts) {
-    for (std::string& text : texts)
-        if (auto found = plan.replacements.find(text); found != plan.replacements.end()) text = found->second;
-    return texts;
+// The texts as the plan leaves them.
+std::vector<std::string> Applied(const ScriptSwitchPlan& plan, const std::vector<std::string>& texts) {
+    return plan.Planned() ? plan.results : texts;
+}
+
+// The plan over texts all read from one project file (in code page
+// 'codePage' when given: the user's answer); after 'previous', over texts
+// all in the form that switch wrote.
+ScriptSwitchPlan PlanFromFile(const std::vector<std::string>& texts, CodePage system,
+                              const ScriptSwitchMemory* previous,
+                              std::optional<CodePage> codePage = std::nullopt) {
+    TextOrigins origins;
+    if (previous)
+        origins.Reset(texts, previous->to);
+    else
+        origins.AddSource(texts, {codePage, std::nullopt});
+    return PlanScriptSwitch(texts, origins, system, previous);
 }
 
 // The plan over the texts where the user, asked when the texts do not tell
 // their code page, reads them in code page cp.
 ScriptSwitchPlan PlanReadingIn(const std::vector<std::string>& texts, CodePage cp) {
-    ScriptSwitchPlan plan = PlanScriptSwitch(texts, cp, nullptr);
-    return plan.undecided ? PlanScriptSwitch(texts, cp, nullptr, cp) : plan;
+    ScriptSwitchPlan plan = PlanFromFile(texts, cp, nullptr);
+    return plan.undecided ? PlanFromFile(texts, cp, nullptr, cp) : plan;
 }
 
 TEST(ScriptSwitchPlan, TheFormOfAProjectAndWhereASwitchTakesIt) {
@@ -86,7 +99,7 @@ TEST(ScriptSwitchPlan, TheFormOfAProjectAndWhereASwitchTakesIt) {
 // Projects of one, two and a few texts of either code page, alone, beside
 // ASCII texts or of signs only, in both interfaces: the texts decide their
 // code page only by a clear weight, never the wrong one; where they do not,
-// the plan converts nothing and names the longest text to ask about. Read
+// the plan converts nothing and names a few texts to ask about. Read
 // in the right code page (the user's answer) each text takes the form it
 // should, and a switch back gives it back.
 TEST(ScriptSwitchPlan, TheCodePageIsDecidedByTheTextsOrAsked) {
@@ -141,54 +154,166 @@ TEST(ScriptSwitchPlan, TheCodePageIsDecidedByTheTextsOrAsked) {
         if (detected) {
             EXPECT_EQ(detected->codePage, c.written) << c.what;
         }
-        const ScriptSwitchPlan plan = PlanScriptSwitch(texts, c.system, nullptr);
+        const ScriptSwitchPlan plan = PlanFromFile(texts, c.system, nullptr);
         EXPECT_EQ(plan.undecided.has_value(), c.asks) << c.what;
         if (plan.undecided) {
-            EXPECT_TRUE(plan.replacements.empty()) << c.what;
-            std::string longest;
-            for (const std::string& text : texts)
-                if (static_cast<unsigned char>(text[0]) >= 0x80 && text.size() > longest.size())
-                    longest = text;
-            EXPECT_EQ(*plan.undecided, longest) << c.what;
+            EXPECT_TRUE(plan.results.empty()) << c.what;
+            // A few texts of the project, each reading otherwise in the
+            // other code page.
+            EXPECT_FALSE(plan.undecided->texts.empty()) << c.what;
+            EXPECT_LE(plan.undecided->texts.size(), 3u) << c.what;
+            for (const std::string& text : plan.undecided->texts) {
+                EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << c.what;
+                EXPECT_NE(ToUtf8(text, kGbk), ToUtf8(text, kBig5)) << c.what;
+            }
         }
-        const ScriptSwitchPlan answered = PlanScriptSwitch(texts, c.system, nullptr, c.written);
+        const ScriptSwitchPlan answered = PlanFromFile(texts, c.system, nullptr, c.written);
         ASSERT_TRUE(answered.Planned()) << c.what;
         const std::vector<std::string> switched = Applied(answered, texts);
         EXPECT_EQ(switched, In(answered.to.codePage, c.switched)) << c.what;
         EXPECT_EQ(answered.leftTexts, 0u) << c.what;
-        EXPECT_EQ(Applied(PlanScriptSwitch(switched, c.system, &answered.memory), switched), texts) << c.what;
+        EXPECT_EQ(Applied(PlanFromFile(switched, c.system, &answered.memory), switched), texts) << c.what;
     }
 }
 
-// Texts typed into a project of the other interface before any switch are
-// in this interface's code page: they read better there and are left, and
-// counted, never read as texts of the project's code page.
-TEST(ScriptSwitchPlan, TextsOfTheOtherCodePageAmongAProjectsAreLeftAndCounted) {
+// The texts of a project file followed by texts typed since, in the
+// interface's code page.
+struct ReadAndTyped {
+    std::vector<std::string> texts;
+    TextOrigins origins;
+
+    ReadAndTyped(std::vector<std::string> read, const std::vector<std::string>& typed)
+        : texts(std::move(read)) {
+        origins.AddSource(texts);
+        texts.insert(texts.end(), typed.begin(), typed.end());
+    }
+};
+
+// Texts typed (or pasted) into a project of the other interface before any
+// switch are in this interface's code page, whatever they weigh in the
+// other: the switch reads them there, never as texts of the project's code
+// page, and they keep what the user saw. They are in the form the switch
+// gives already: nothing is left, and the count says so. The switch back
+// gives the file's texts back byte for byte and the typed ones their own
+// characters in the project's code page, or, where that code page lacks
+// them and their other script's (kana in Big5), converts nothing and names
+// them as the user sees them.
+TEST(ScriptSwitchPlan, TextsTypedIntoAProjectOfTheOtherCodePageKeepWhatTheUserSaw) {
     struct Case {
         const char* what;
         CodePage system;
-        std::vector<std::string> texts, switched;
-        size_t left;
+        std::vector<std::string> read, typed, switched, typedBack, refused;
     };
-    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const std::vector<std::string> typedGbk = In(kGbk, {"准备", "电脑", "显示"});
-    const std::vector<std::string> typedBig5 = In(kBig5, {"發"});
+    const std::vector<std::string> typedGbk =
+        In(kGbk, {"准备", "电脑", "显示", "100Ω", "10μs", "输出", "红灯", "归零", "モータ", "α轴"});
+    const std::vector<std::string> typedBig5 =
+        In(kBig5, {"發", "啟動", "暫停", "警報", "收成", "次數", "乾燥機", "±5", "θ角度", "溫度"});
     const Case cases[] = {
-        {"simplified texts among traditional ones", kGbk,
-         join(In(kBig5, {"主控程序", "開始按鈕", "溫度設定", "熱繼電器"}), typedGbk),
-         join(In(kGbk, {"主控程序", "开始按钮", "温度设定", "热继电器"}), typedGbk), 3},
-        {"a traditional text among simplified ones", kBig5,
-         join(In(kGbk, {"输送线启动", "热继电器"}), typedBig5),
-         join(In(kBig5, {"輸送線啟動", "熱繼電器"}), typedBig5), 1},
+        {"simplified texts typed among traditional ones",
+         kGbk,
+         In(kBig5, {"主控程序", "開始按鈕", "溫度設定", "熱繼電器"}),
+         typedGbk,
+         In(kGbk, {"主控程序", "开始按钮", "温度设定", "热继电器"}),
+         {},
+         In(kGbk, {"モータ"})},
+        {"traditional texts typed among simplified ones",
+         kBig5,
+         In(kGbk, {"输送线启动", "热继电器", "温度"}),
+         typedBig5,
+         In(kBig5, {"輸送線啟動", "熱繼電器", "溫度"}),
+         In(kGbk, {"發", "啟動", "暫停", "警報", "收成", "次數", "乾燥機", "±5", "θ角度", "溫度"}),
+         {}},
     };
     for (const Case& c : cases) {
-        const ScriptSwitchPlan plan = PlanScriptSwitch(c.texts, c.system, nullptr);
+        const ReadAndTyped project(c.read, c.typed);
+        const ScriptSwitchPlan plan = PlanScriptSwitch(project.texts, project.origins, c.system, nullptr);
         ASSERT_TRUE(plan.Planned()) << c.what;
-        EXPECT_EQ(Applied(plan, c.texts), c.switched) << c.what;
-        EXPECT_EQ(plan.leftTexts, c.left) << c.what;
+        std::vector<std::string> expected = c.switched;
+        expected.insert(expected.end(), c.typed.begin(), c.typed.end());
+        EXPECT_EQ(Applied(plan, project.texts), expected) << c.what;
+        EXPECT_EQ(plan.leftTexts, 0u) << c.what;
+
+        TextOrigins switched;
+        switched.Reset(plan.results, plan.to);
+        const ScriptSwitchPlan back = PlanScriptSwitch(plan.results, switched, c.system, &plan.memory);
+        std::vector<std::string> refused;
+        for (const PlacedText& text : back.unwritable) {
+            refused.push_back(text.text);
+            EXPECT_EQ(text.codePage, c.system) << c.what << ": named as the user sees it";
+        }
+        EXPECT_EQ(refused, c.refused) << c.what;
+        if (!back.Planned()) continue;
+        expected = c.read;
+        expected.insert(expected.end(), c.typedBack.begin(), c.typedBack.end());
+        EXPECT_EQ(back.results, expected) << c.what;
+    }
+}
+
+// A saved file holds its texts in one code page: that of the texts read from
+// the project's file. A text typed in the other code page goes there with
+// its characters; one whose characters it lacks is named, and stays; where
+// the file's texts do not tell their code page and typed texts stand beside
+// them, the user is asked. Texts of one origin alone go as they are.
+TEST(ScriptSwitchPlan, AFileHoldsItsTextsInOneCodePage) {
+    struct Case {
+        const char* what;
+        CodePage system;
+        std::vector<std::string> read, typed, typedInFile, unwritable;
+        std::optional<CodePage> file;
+        bool asks;
+    };
+    const std::vector<std::string> gbkProject = In(kGbk, {"输送线启动", "电机过载报警", "热继电器", "反馈"});
+    const std::vector<std::string> big5Project = In(kBig5, {"主控程序", "開始按鈕", "溫度設定上限報警輸出"});
+    const Case cases[] = {
+        {"a project read, nothing typed", kBig5, gbkProject, {}, {}, {}, std::nullopt, false},
+        {"a few texts read, nothing typed", kGbk, In(kBig5, {"電機"}), {}, {}, {}, std::nullopt, false},
+        {"a new project",
+         kGbk,
+         {},
+         In(kGbk, {"输出", "モータ"}),
+         In(kGbk, {"输出", "モータ"}),
+         {},
+         kGbk,
+         false},
+        {"traditional texts typed into a simplified project",
+         kBig5,
+         gbkProject,
+         In(kBig5, {"啟動", "乾燥機", "±5", "θ角度"}),
+         In(kGbk, {"啟動", "乾燥機", "±5", "θ角度"}),
+         {},
+         kGbk,
+         false},
+        {"simplified texts typed into a traditional project", kGbk, big5Project,
+         In(kGbk, {"100Ω", "输出", "α轴", "主控"}), In(kBig5, {"100Ω", "输出", "α轴", "主控"}),
+         In(kGbk, {"输出", "α轴"}), kBig5, false},
+        {"texts typed beside a few texts read",
+         kGbk,
+         In(kBig5, {"電機"}),
+         In(kGbk, {"温度"}),
+         {},
+         {},
+         std::nullopt,
+         true},
+    };
+    for (const Case& c : cases) {
+        const ReadAndTyped project(c.read, c.typed);
+        const FileTextsPlan plan = PlanFileTexts(project.texts, project.origins, c.system);
+        EXPECT_EQ(plan.undecided.has_value(), c.asks) << c.what;
+        if (c.asks) continue;
+        if (c.file) {
+            EXPECT_EQ(plan.codePage, c.file) << c.what;
+        }
+        std::vector<std::string> expected = c.read;
+        for (size_t i = 0; i < c.typed.size(); ++i) {
+            const bool stays =
+                std::find(c.unwritable.begin(), c.unwritable.end(), c.typed[i]) != c.unwritable.end();
+            expected.push_back(stays ? c.typed[i] : c.typedInFile[i]);
+        }
+        EXPECT_EQ(plan.results, expected) << c.what;
+        std::vector<std::string> named;
+        for (const PlacedText& text : plan.unwritable)
+            named.push_back(text.text);
+        EXPECT_EQ(named, c.unwritable) << c.what;
     }
 }
 
@@ -212,12 +337,12 @@ TEST(ScriptSwitchPlan, TwoSwitchesGiveBackEveryText) {
         {"traditional interface, a simplified project", kBig5, In(kGbk, simplified)},
     };
     for (const Case& c : cases) {
-        const ScriptSwitchPlan first = PlanScriptSwitch(c.texts, c.system, nullptr);
+        const ScriptSwitchPlan first = PlanFromFile(c.texts, c.system, nullptr);
         const std::vector<std::string> switched = Applied(first, c.texts);
-        const ScriptSwitchPlan second = PlanScriptSwitch(switched, c.system, &first.memory);
+        const ScriptSwitchPlan second = PlanFromFile(switched, c.system, &first.memory);
         EXPECT_EQ(Applied(second, switched), c.texts) << c.what;
         // A third switch does what the first did, and each says what it left.
-        const ScriptSwitchPlan third = PlanScriptSwitch(c.texts, c.system, &second.memory);
+        const ScriptSwitchPlan third = PlanFromFile(c.texts, c.system, &second.memory);
         EXPECT_EQ(Applied(third, c.texts), switched) << c.what;
         EXPECT_EQ(second.leftTexts, first.leftTexts) << c.what;
         EXPECT_EQ(third.leftTexts, first.leftTexts) << c.what;
@@ -226,26 +351,30 @@ TEST(ScriptSwitchPlan, TwoSwitchesGiveBackEveryText) {
 
 TEST(ScriptSwitchPlan, TheSameWordsInTheOtherScript) {
     const std::vector<std::string> texts = In(kGbk, {"输送线", "温度", "马达转速", "温度设定上限报警输出"});
-    const ScriptSwitchPlan inTraditional = PlanScriptSwitch(texts, kBig5, nullptr);
+    const ScriptSwitchPlan inTraditional = PlanFromFile(texts, kBig5, nullptr);
     EXPECT_EQ(Applied(inTraditional, texts),
               In(kBig5, {"輸送線", "溫度", "馬達轉速", "溫度設定上限報警輸出"}));
-    const ScriptSwitchPlan inSimplified = PlanScriptSwitch(texts, kGbk, nullptr);
+    const ScriptSwitchPlan inSimplified = PlanFromFile(texts, kGbk, nullptr);
     EXPECT_EQ(Applied(inSimplified, texts), In(kGbk, {"輸送線", "溫度", "馬達轉速", "溫度設定上限報警輸出"}));
     EXPECT_EQ(inTraditional.leftTexts + inSimplified.leftTexts, 0u);
 }
 
-// A project's texts are read in one code page: a text of the other (the
-// default page header the traditional interface gives a project of an
-// older format, read there) is no text of the project's and is left, not
-// read as other characters.
-TEST(ScriptSwitchPlan, ATextOfTheOtherCodePageIsLeftAndCounted) {
-    std::vector<std::string> texts = In(kGbk, {"输送线", "输送线启动", "温度表", "急停", "马达转速"});
-    texts.push_back(FromUtf8("頁碼#", kBig5));
-    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kBig5, nullptr);
+// A project's texts are read in the code page of their origin: the default
+// page header the traditional interface gives a project of an older format
+// is the interface's and stays, the file's texts are the file's; a text of
+// the file whose bytes are no text of its code page is left, and counted.
+TEST(ScriptSwitchPlan, EachTextIsReadInTheCodePageOfItsOrigin) {
+    std::vector<std::string> read = In(kGbk, {"输送线", "输送线启动", "温度表", "急停", "马达转速"});
+    const std::string broken = "\xFF\xFE" + FromUtf8("温度", kGbk);
+    read.push_back(broken);
+    const ReadAndTyped project(read, {FromUtf8("頁碼#", kBig5)});
+    const ScriptSwitchPlan plan = PlanScriptSwitch(project.texts, project.origins, kBig5, nullptr);
+    ASSERT_TRUE(plan.Planned());
     EXPECT_EQ(plan.from, kGbkSimplified);
     std::vector<std::string> expected = In(kBig5, {"輸送線", "輸送線啟動", "溫度表", "急停", "馬達轉速"});
-    expected.push_back(texts.back());
-    EXPECT_EQ(Applied(plan, texts), expected);
+    expected.push_back(broken);
+    expected.push_back(project.texts.back());
+    EXPECT_EQ(Applied(plan, project.texts), expected);
     EXPECT_EQ(plan.leftTexts, 1u);
 }
 
@@ -256,7 +385,7 @@ TEST(ScriptSwitchPlan, ATextThatWouldNotComeBackIsLeftAndCounted) {
     const std::string mixed = FromUtf8("后退後", kGbk);
     const std::vector<std::string> texts = {mixed, FromUtf8("温度", kGbk), mixed,
                                             FromUtf8("输送线启动", kGbk)};
-    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kGbk, nullptr);
+    const ScriptSwitchPlan plan = PlanFromFile(texts, kGbk, nullptr);
     EXPECT_EQ(Applied(plan, texts),
               (std::vector<std::string>{mixed, FromUtf8("溫度", kGbk), mixed, FromUtf8("輸送線啟動", kGbk)}));
     EXPECT_EQ(plan.leftTexts, 2u);
@@ -284,22 +413,27 @@ TEST(ScriptSwitchPlan, ASwitchIntoTheOtherCodePageTakesEveryTextOrNone) {
         {"the euro sign into Big5", kBig5, {FromUtf8("热继电器输送线", kGbk), euro, euro}, {euro}},
     };
     for (const Case& c : cases) {
-        const ScriptSwitchPlan plan = PlanScriptSwitch(c.texts, c.system, nullptr);
+        const ScriptSwitchPlan plan = PlanFromFile(c.texts, c.system, nullptr);
         ASSERT_FALSE(plan.undecided) << c.what;
         EXPECT_NE(plan.from.codePage, plan.to.codePage) << c.what;
-        EXPECT_EQ(plan.unwritable, c.unwritable) << c.what;
+        std::vector<std::string> named;
+        for (const PlacedText& text : plan.unwritable) {
+            named.push_back(text.text);
+            EXPECT_EQ(text.codePage, kGbk) << c.what;
+        }
+        EXPECT_EQ(named, c.unwritable) << c.what;
         EXPECT_FALSE(plan.Planned()) << c.what;
-        EXPECT_TRUE(plan.replacements.empty()) << c.what;
+        EXPECT_TRUE(plan.results.empty()) << c.what;
         // Without them the rest goes over, and comes back.
         std::vector<std::string> rest;
         for (const std::string& text : c.texts)
             if (std::find(c.unwritable.begin(), c.unwritable.end(), text) == c.unwritable.end())
                 rest.push_back(text);
-        const ScriptSwitchPlan over = PlanScriptSwitch(rest, c.system, nullptr);
+        const ScriptSwitchPlan over = PlanFromFile(rest, c.system, nullptr);
         ASSERT_TRUE(over.Planned()) << c.what;
         EXPECT_EQ(over.leftTexts, 0u) << c.what;
         const std::vector<std::string> switched = Applied(over, rest);
-        EXPECT_EQ(Applied(PlanScriptSwitch(switched, c.system, &over.memory), switched), rest) << c.what;
+        EXPECT_EQ(Applied(PlanFromFile(switched, c.system, &over.memory), switched), rest) << c.what;
     }
 }
 
@@ -311,7 +445,7 @@ TEST(ScriptSwitchPlan, ASwitchIntoTheOtherCodePageTakesEveryTextOrNone) {
 TEST(ScriptSwitchPlan, ATextWhoseScriptWouldNotComeBackGoesIntoTheOtherCodePageAsItIs) {
     const std::vector<std::string> texts =
         In(kBig5, {"主控程序", "乾", "開始按鈕", "錶", "溫度設定上限報警輸出", "台北頭髮", "乾"});
-    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kGbk, nullptr);
+    const ScriptSwitchPlan plan = PlanFromFile(texts, kGbk, nullptr);
     ASSERT_TRUE(plan.Planned());
     EXPECT_EQ(plan.from, kBig5Traditional);
     EXPECT_EQ(plan.to, kGbkSimplified);
@@ -319,24 +453,24 @@ TEST(ScriptSwitchPlan, ATextWhoseScriptWouldNotComeBackGoesIntoTheOtherCodePageA
     EXPECT_EQ(switched,
               In(kGbk, {"主控程序", "乾", "开始按钮", "錶", "温度设定上限报警输出", "台北頭髮", "乾"}));
     EXPECT_EQ(plan.leftTexts, 4u);
-    const ScriptSwitchPlan back = PlanScriptSwitch(switched, kGbk, &plan.memory);
+    const ScriptSwitchPlan back = PlanFromFile(switched, kGbk, &plan.memory);
     EXPECT_EQ(Applied(back, switched), texts);
     EXPECT_EQ(back.leftTexts, 4u);
     // Saved and read again: a project of 936 whose switches keep those texts.
-    const ScriptSwitchPlan reopened = PlanScriptSwitch(switched, kGbk, nullptr);
+    const ScriptSwitchPlan reopened = PlanFromFile(switched, kGbk, nullptr);
     ASSERT_TRUE(reopened.Planned());
     EXPECT_EQ(reopened.from, kGbkSimplified);
     const std::vector<std::string> again = Applied(reopened, switched);
     for (size_t i : {1u, 3u, 5u, 6u})
         EXPECT_EQ(again[i], switched[i]) << i;
-    EXPECT_EQ(Applied(PlanScriptSwitch(again, kGbk, &reopened.memory), again), switched);
+    EXPECT_EQ(Applied(PlanFromFile(again, kGbk, &reopened.memory), again), switched);
 }
 
 // 后退 would become 後退, which the project already holds: neither could be
 // told apart on the way back, so 后退 stays.
 TEST(ScriptSwitchPlan, NoTwoTextsGetTheSameNewForm) {
     const std::vector<std::string> texts = In(kGbk, {"后退", "後退", "温度"});
-    const ScriptSwitchPlan plan = PlanScriptSwitch(texts, kGbk, nullptr);
+    const ScriptSwitchPlan plan = PlanFromFile(texts, kGbk, nullptr);
     EXPECT_EQ(Applied(plan, texts), In(kGbk, {"后退", "後退", "溫度"}));
     EXPECT_EQ(plan.leftTexts, 1u);
 }
@@ -390,12 +524,12 @@ TEST(ScriptSwitchPlan, GreekLettersAndKanaStayAndComeBackAfterAReopen) {
 TEST(ScriptSwitchPlan, ATraditionalProjectSwitchesBackAfterAReopen) {
     const std::vector<std::string> texts =
         In(kBig5, {"後面", "臺北", "乾燥機", "麵包機", "輸送線", "開始按鈕"});
-    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kBig5, nullptr);
+    const ScriptSwitchPlan first = PlanFromFile(texts, kBig5, nullptr);
     const std::vector<std::string> switched =
         In(kBig5, {"后面", "台北", "干燥机", "面包机", "輸送線", "開始按鈕"});
     EXPECT_EQ(Applied(first, texts), switched);
     EXPECT_EQ(first.leftTexts, 2u);
-    const ScriptSwitchPlan back = PlanScriptSwitch(switched, kBig5, nullptr);
+    const ScriptSwitchPlan back = PlanFromFile(switched, kBig5, nullptr);
     EXPECT_EQ(back.from, (TextForm{kBig5, ChineseScript::Simplified}));
     EXPECT_EQ(Applied(back, switched), texts);
     EXPECT_EQ(back.leftTexts, 0u);
@@ -406,13 +540,13 @@ TEST(ScriptSwitchPlan, ATraditionalProjectSwitchesBackAfterAReopen) {
 // not keep it as the switch after the change found it.
 TEST(ScriptSwitchPlan, ATextTypedAfterASwitchIsConvertedByTheNext) {
     const std::vector<std::string> texts = In(kGbk, {"热继电器", "输送线"});
-    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kGbk, nullptr);
+    const ScriptSwitchPlan first = PlanFromFile(texts, kGbk, nullptr);
     std::vector<std::string> shown = Applied(first, texts);
     shown.push_back(FromUtf8("热继电器2号后", kGbk));
-    const ScriptSwitchPlan second = PlanScriptSwitch(shown, kGbk, &first.memory);
+    const ScriptSwitchPlan second = PlanFromFile(shown, kGbk, &first.memory);
     shown = Applied(second, shown);
     EXPECT_EQ(shown, In(kGbk, {"热继电器", "输送线", "热继电器2号后"}));
-    const ScriptSwitchPlan third = PlanScriptSwitch(shown, kGbk, &second.memory);
+    const ScriptSwitchPlan third = PlanFromFile(shown, kGbk, &second.memory);
     EXPECT_EQ(Applied(third, shown), In(kGbk, {"熱繼電器", "輸送線", "熱繼電器2號後"}));
 }
 
@@ -421,14 +555,14 @@ TEST(ScriptSwitchPlan, ATextTypedAfterASwitchIsConvertedByTheNext) {
 // the next switch shows both in traditional characters again.
 TEST(ScriptSwitchPlan, ATextTypedAsAnotherWasBeforeTheSwitchTakesItsForm) {
     const std::vector<std::string> texts = In(kGbk, {"热继电器2号后", "输送线启动"});
-    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kGbk, nullptr);
+    const ScriptSwitchPlan first = PlanFromFile(texts, kGbk, nullptr);
     std::vector<std::string> shown = Applied(first, texts);
     shown.push_back(texts[0]);
-    const ScriptSwitchPlan second = PlanScriptSwitch(shown, kGbk, &first.memory);
+    const ScriptSwitchPlan second = PlanFromFile(shown, kGbk, &first.memory);
     shown = Applied(second, shown);
     EXPECT_EQ(shown, In(kGbk, {"热继电器2号后", "输送线启动", "热继电器2号后"}));
     EXPECT_EQ(second.leftTexts, 0u);
-    const ScriptSwitchPlan third = PlanScriptSwitch(shown, kGbk, &second.memory);
+    const ScriptSwitchPlan third = PlanFromFile(shown, kGbk, &second.memory);
     EXPECT_EQ(Applied(third, shown), In(kGbk, {"熱繼電器2號後", "輸送線啟動", "熱繼電器2號後"}));
     EXPECT_EQ(third.leftTexts, 0u);
 }
@@ -437,11 +571,11 @@ TEST(ScriptSwitchPlan, ATextTypedAsAnotherWasBeforeTheSwitchTakesItsForm) {
 // typed after the switch is in 950 and goes back into 936 with the others.
 TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageATypedTextGoesBackWithTheOthers) {
     const std::vector<std::string> texts = In(kGbk, {"热继电器", "输送线启动"});
-    const ScriptSwitchPlan first = PlanScriptSwitch(texts, kBig5, nullptr);
+    const ScriptSwitchPlan first = PlanFromFile(texts, kBig5, nullptr);
     std::vector<std::string> shown = Applied(first, texts);
     EXPECT_EQ(shown, In(kBig5, {"熱繼電器", "輸送線啟動"}));
     shown.push_back(FromUtf8("熱繼電器2號後", kBig5));
-    const ScriptSwitchPlan back = PlanScriptSwitch(shown, kBig5, &first.memory);
+    const ScriptSwitchPlan back = PlanFromFile(shown, kBig5, &first.memory);
     EXPECT_EQ(Applied(back, shown), In(kGbk, {"热继电器", "输送线启动", "热继电器2号后"}));
     EXPECT_EQ(back.leftTexts, 0u);
 }
@@ -471,7 +605,7 @@ TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
             ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
             const std::vector<std::string> switched = Applied(first, texts);
             if (switched == texts) continue; // the next switch plans the same
-            const ScriptSwitchPlan remembered = PlanScriptSwitch(switched, cp, &first.memory);
+            const ScriptSwitchPlan remembered = PlanFromFile(switched, cp, &first.memory);
             const ScriptSwitchPlan reopened = PlanReadingIn(switched, cp);
             const std::vector<std::string> back = Applied(remembered, switched);
             const std::vector<std::string> backAfterReopen = Applied(reopened, switched);

@@ -11,12 +11,14 @@
 #include "app/ui/QtTranslations.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/DeviceValueTable.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "editors/EditorView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "support/SampleProjectTexts.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -129,6 +131,27 @@ TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndCom
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
               kEmergencyStop.Simplified(CodePage::Gbk936));
     SaveScreenshot(window, QStringLiteral("display-switch_after-two"));
+}
+
+// A comment pasted into the simplified project before any switch is the
+// traditional interface's: the save puts it into the file in GBK with its
+// characters, so that the file reads in one code page; read again, the
+// switch shows it as it was pasted, beside the project's own texts.
+TEST_F(DisplaySwitchWindow, ACommentPastedBeforeTheSwitchReadsAsPasted) {
+    OpenSimplifiedProject();
+    const std::string pasted = FromUtf8("啟動暫停警報", CodePage::Big5_950);
+    window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X002", pasted);
+    window.Frame().MarkProjectModified();
+    ASSERT_TRUE(window.Frame().SaveProject());
+    ASSERT_TRUE(window.Frame().OpenProject(dir.File("plant.zrc")));
+    QApplication::processEvents();
+    const CDeviceCommentStore& comments = window.Frame().GetProjectDoc()->GetDeviceComments();
+    EXPECT_EQ(ToUtf8(comments.GetComment("X002"), CodePage::Gbk936), "啟動暫停警報") << "GBK in the file";
+
+    Switch();
+    EXPECT_EQ(comments.GetComment("X002"), pasted);
+    EXPECT_EQ(comments.GetComment("X001"), kEmergencyStop.Traditional(CodePage::Big5_950));
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.Traditional(CodePage::Big5_950));
 }
 
 // The undo history held the comment rows as they were before the switch.

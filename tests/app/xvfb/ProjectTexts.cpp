@@ -1,12 +1,12 @@
 // Prints every text of a project file that the display switch passes
-// through its conversion (the print slots and the value tables' names
-// last), one a line: its bytes in hex, then its reading in
+// through its conversion (the records' texts last: print slots, value
+// tables' names, CANopen nodes' names), one a line: its bytes in hex, then its reading in
 // code page 936 and in code page 950. For comparing byte for byte what a
 // trial of the switch in the real program left in the file.
 //
 //   qorven_project_texts <path>
+#include "document/ProjectTexts.h"
 #include "ProjectToolStart.h"
-#include "core/statement/DisplayTextConversion.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "platform/CodePage.h"
@@ -27,18 +27,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", document.lastFileErrorText.c_str());
         return 1;
     }
-    std::vector<std::string> texts;
-    {
-        const qv::DisplayTextConversionScope collecting(texts);
-        document.ConvertTextScript();
-    }
-    // The records the switch converts beside the document's texts.
-    for (size_t k = 0; k < records.printSettings.szHeader.size(); ++k) {
-        texts.push_back(records.printSettings.szHeader[k]);
-        texts.push_back(records.printSettings.szFooter[k]);
-    }
-    for (const qv::DeviceValueTable& table : records.valueTables)
-        texts.push_back(table.name);
+    const std::vector<std::string> texts = qv::CollectProjectTexts(document, qv::RecordTextsOf(records));
     for (const std::string& text : texts) {
         if (text.empty()) continue;
         std::string hex;

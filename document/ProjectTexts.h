@@ -1,0 +1,45 @@
+#pragma once
+// Every text a project stores, in the document and in the records the main
+// frame keeps beside it, passed through the display-text conversion
+// (core/statement/DisplayTextConversion.h) in one order: the document's
+// texts (ProjectDocument::ConvertTextScript), the print headers and
+// footers, the device value tables' names, and the CANopen nodes' names
+// with the names their devices give their objects and PDOs. The display
+// switch, the reader (which notes the texts it read, platform/TextOrigins.h)
+// and the writer (which puts every text into the file's code page) use the
+// same pass, so that none of them can miss a text.
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class ProjectDocument;
+struct CNetworkNode;
+struct DeviceValueTable;
+struct PrintSettings;
+struct ProjectRecords;
+
+// The records' parts that hold texts.
+struct ProjectRecordTexts {
+    PrintSettings& print;
+    std::vector<DeviceValueTable>& tables;
+    std::vector<CNetworkNode>& nodes;
+};
+ProjectRecordTexts RecordTextsOf(ProjectRecords& records);
+
+void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
+// The texts, in the order of the pass (a text in several places once for
+// each).
+std::vector<std::string> CollectProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
+// Puts texts[n] in place of the n-th text of the pass; with 'expected',
+// only where that text is expected[n]. True when some text changed.
+bool PlaceProjectTexts(ProjectDocument& doc, ProjectRecordTexts records,
+                       const std::vector<std::string>& texts,
+                       const std::vector<std::string>* expected = nullptr);
+
+// Passes the three header and three footer texts, slot by slot, through the
+// display-text conversion; a result is cut to fit its 100-byte slot with
+// the terminator.
+void ConvertPrintSlots(PrintSettings& settings);
+
+} // namespace qv
