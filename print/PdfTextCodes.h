@@ -2,8 +2,8 @@
 // The text a printed PDF file gives for its glyphs. The PDF writer names each
 // glyph of a font in the font's ToUnicode map after the lowest code point the
 // font draws with that glyph. A CJK font draws a radical and its ideograph
-// alike (the Kangxi radical U+2FBA and 馬 U+99AC share one glyph), so a
-// printed 馬 would read, search and copy as the radical. The print side
+// alike (the Kangxi radical U+2FBA and the ideograph U+99AC share one glyph),
+// so a printed ideograph would read, search and copy as the radical. The print side
 // knows which character it drew with each such glyph; this rewrites the
 // maps of the file so that they name it.
 #include <cstdint>

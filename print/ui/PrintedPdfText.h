@@ -1,8 +1,9 @@
 #pragma once
 // The characters a print drew, kept for the PDF file it writes. Qt's PDF
 // writer names each glyph after the lowest code point its font draws with
-// that glyph, and a CJK font draws 馬 with the glyph of the radical ⾺: the
-// file would read 馬達 as ⾺達. What was drawn tells which character each such
+// that glyph, and a CJK font draws the ideograph U+99AC with the glyph of
+// the Kangxi radical U+2FBA: the file would read the radical where the
+// ideograph was printed. What was drawn tells which character each such
 // glyph stands for; the file's text maps are set to it once the painter has
 // finished the file.
 #include "print/PdfTextCodes.h"
