@@ -4,6 +4,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCProgram.h"
+#include "editors/ladder/LadderCommentTools.h"
 
 namespace qv {
 
@@ -12,6 +13,9 @@ int32_t CommentDisplayOf(const ProgramEntry& entry) {
     switch (entry.kind) {
     case ProgramKind::IL:
         return static_cast<const CBooleanProgram&>(*entry.program).commentsShown;
+    case ProgramKind::Ladder:
+        // The ladder's "show all comments" switch.
+        return static_cast<const CLadderProgram&>(*entry.program).commentDisplayFlags[kShowAllComments];
     case ProgramKind::FBD:
         return static_cast<const CFBDProgram&>(*entry.program).m_commentsShown;
     case ProgramKind::SFC:
@@ -26,6 +30,10 @@ void SetCommentDisplay(ProgramEntry& entry, int32_t shown) {
     switch (entry.kind) {
     case ProgramKind::IL:
         static_cast<CBooleanProgram&>(*entry.program).commentsShown = shown;
+        break;
+    case ProgramKind::Ladder:
+        // As "show all comments" does: every kind of comment with it.
+        static_cast<CLadderProgram&>(*entry.program).commentDisplayFlags.fill(shown);
         break;
     case ProgramKind::FBD: {
         auto& fbd = static_cast<CFBDProgram&>(*entry.program);

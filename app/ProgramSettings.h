@@ -24,7 +24,9 @@ ProgramSettings TakeProgramSettings(const ProgramEntry& entry);
 void GiveProgramSettings(ProgramEntry& entry, const ProgramSettings& settings);
 
 // The comment display of a program, as a new program copies it from the
-// project's first program.
+// project's first program: one flag for IL and SFC, the "show all comments"
+// switch of a ladder program (setting it sets every kind), the FBD
+// program's three flags alike.
 int32_t CommentDisplayOf(const ProgramEntry& entry);
 void SetCommentDisplay(ProgramEntry& entry, int32_t shown);
 

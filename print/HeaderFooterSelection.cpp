@@ -1,5 +1,6 @@
 #include "print/HeaderFooterSelection.h"
 
+#include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "print/HeaderFooterText.h"
 
@@ -14,6 +15,15 @@ std::optional<HeaderFooterSelection::SlotKind> HeaderFooterSelection::ShownSlot(
     for (int32_t slot = 0; slot < 3; ++slot)
         if (kinds[size_t(slot)] != 0) shown = SlotKind{slot, kinds[size_t(slot)]};
     return shown;
+}
+
+std::string HeaderFooterSelection::SlotText(int32_t band, int32_t slot, const PrintSettings& settings) const {
+    if (slot < 0 || slot > 2) return {};
+    const int32_t kind = Kinds(band)[size_t(slot)];
+    if (kind == PrintSlotKind::None) return {};
+    if (kind != PrintSlotKind::Custom) return ResourceString(kind);
+    const PrintTextArea& texts = band == PrintBand::Footer ? settings.szFooter : settings.szHeader;
+    return texts[size_t(slot)];
 }
 
 int32_t HeaderFooterSelection::KindOfRow(int32_t row) {

@@ -35,6 +35,11 @@ public:
     };
     std::optional<SlotKind> ShownSlot(int32_t band) const;
 
+    // The text the page shows for a slot of a band: a custom slot's own text
+    // as the record holds it, the list text of any other kind, empty for an
+    // unused slot.
+    std::string SlotText(int32_t band, int32_t slot, const PrintSettings& settings) const;
+
     // The kind of a list row; 0 for a row outside the list.
     static int32_t KindOfRow(int32_t row);
     // The list row of a kind; -1 for a kind the list lacks.

@@ -7,6 +7,7 @@
 #include "platform/qt/QtText.h"
 #include "print/HeaderFooterSelection.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -68,20 +69,36 @@ CPrintHeaderFooterPage::CPrintHeaderFooterPage(HeaderFooterSelection& kinds, Pri
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { OnRowChosen(m_list->row(item)); });
     connect(m_band, &QButtonGroup::idClicked, this, [this](int band) { ShowBand(band); });
+    connect(m_slot, &QComboBox::currentIndexChanged, this, [this](int slot) { OnSlotChosen(slot); });
     connect(apply, &QPushButton::clicked, this, [this] { OnApply(); });
 
     // The header's slots from the record, as the page opens.
     ShowBand(PrintBand::Header);
 }
 
+int32_t CPrintHeaderFooterPage::Band() const {
+    return m_band->checkedId() == PrintBand::Footer ? PrintBand::Footer : PrintBand::Header;
+}
+
 void CPrintHeaderFooterPage::ShowBand(int32_t band) {
     const std::optional<HeaderFooterSelection::SlotKind> shown = m_kinds.ShownSlot(band);
     if (!shown) return;
+    const QSignalBlocker quiet(m_slot);
     m_slot->setCurrentIndex(shown->slot);
-    m_kind = shown->kind;
-    const int row = HeaderFooterSelection::RowOfKind(m_kind);
-    m_list->setCurrentRow(row);
-    m_text->setText(ToQString(ResourceString(m_kind)));
+    ShowSlotKind(band, shown->slot);
+}
+
+void CPrintHeaderFooterPage::OnSlotChosen(int slot) {
+    const int32_t band = Band();
+    if (slot < 0 || slot > 2 || m_kinds.Kinds(band)[size_t(slot)] == PrintSlotKind::None) return;
+    ShowSlotKind(band, slot);
+}
+
+void CPrintHeaderFooterPage::ShowSlotKind(int32_t band, int32_t slot) {
+    m_kind = m_kinds.Kinds(band)[size_t(slot)];
+    m_list->setCurrentRow(HeaderFooterSelection::RowOfKind(m_kind));
+    // A custom slot shows its own text, so that Apply keeps it.
+    m_text->setText(ToQString(m_kinds.SlotText(band, slot, m_settings)));
 }
 
 void CPrintHeaderFooterPage::OnRowChosen(int row) {
@@ -95,7 +112,7 @@ void CPrintHeaderFooterPage::OnRowChosen(int row) {
 }
 
 void CPrintHeaderFooterPage::OnApply() {
-    const int32_t band = m_band->checkedId() == PrintBand::Footer ? PrintBand::Footer : PrintBand::Header;
+    const int32_t band = Band();
     m_kinds.Apply(band, m_slot->currentIndex(), m_kind, ToCodePage(m_text->text()), m_settings);
 }
 

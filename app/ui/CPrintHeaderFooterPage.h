@@ -38,6 +38,12 @@ public:
 private:
     // Shows the slot and kind of the band's last used slot.
     void ShowBand(int32_t band);
+    // A slot chosen in the combo box: a slot that holds a kind shows it with
+    // its text; an unused one keeps the kind shown, for Apply to move there.
+    void OnSlotChosen(int slot);
+    // The kind of a slot of the band, with the text the project holds for it.
+    void ShowSlotKind(int32_t band, int32_t slot);
+    int32_t Band() const;
     void OnRowChosen(int row);
     void OnApply();
 

@@ -5,6 +5,7 @@
 #include "document/ProjectRecords.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILPrintLineLayout.h"
+#include "print/PageBandText.h"
 #include "print/PrintHost.h"
 #include "print/PrintJobInfo.h"
 #include "print/PrintProgramList.h"
@@ -130,7 +131,7 @@ void ILPrintJob::PrintProgramPage(DrawContext& dc, int32_t page) {
     auto drawFields = [&](const PrintTextArea& fields, int32_t y) {
         for (size_t k = 0; k < fields.size(); ++k) {
             const std::string text = ILPageFieldText(fields[k], page);
-            if (!text.empty()) dc.TextOut({fieldX[k], y}, text);
+            if (!text.empty()) dc.TextOut({PageBandTextX(dc, k, text, fieldX[k]), y}, text);
         }
     };
     drawFields(settings.szHeader, yTop);

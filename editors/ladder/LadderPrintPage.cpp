@@ -6,6 +6,7 @@
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ScaledDrawContext.h"
+#include "print/PageBandText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@ namespace {
 constexpr int32_t kPageNumberField = 61682; // "页码#"
 constexpr int32_t kPageNumberText = 62712;  // "页码 %d"
 constexpr int32_t kHeaderFontHeight = 18;
+constexpr int32_t kRailPenWidth = 2;
 
 const Colour kBlack = Rgb(0, 0, 0);
 const Colour kWhite = Rgb(255, 255, 255);
@@ -97,8 +99,11 @@ void DrawSlotTexts(DrawContext& dc, const PrintTextArea& texts, int32_t page, in
                    int32_t originX) {
     const int32_t width = area.right - area.left;
     const int32_t xs[3] = {0, width / 2 - originX, 3 * (width / 4) - originX};
-    for (size_t i = 0; i < 3; ++i)
-        if (!texts[i].empty()) dc.TextOut({xs[i], y}, PrintSlotTextForPage(texts[i], page));
+    for (size_t i = 0; i < 3; ++i) {
+        if (texts[i].empty()) continue;
+        const std::string text = PrintSlotTextForPage(texts[i], page);
+        dc.TextOut({PageBandTextX(dc, i, text, xs[i]), y}, text);
+    }
 }
 
 } // namespace
@@ -146,12 +151,15 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     DrawStepNumbers(dc, in, cells.cellFont, first, last);
 
     dc.SetFont(cells.cellFont);
+    // An output comment keeps a character's width clear of the right rail,
+    // which is drawn 2 units wide here.
+    const int32_t outputCommentGap = kRailPenWidth / 2 + dc.GetTextMetrics().averageCharWidth;
     for (int32_t i = first; i <= last; ++i) {
         const CLadderRow& row = *rows.rows[size_t(i)];
         if (row.IsNormal())
             painter.DrawElementRow(dc, rows, row);
         else if (row.kind == RowOutputComment && row.yPosition != -1)
-            painter.DrawOutputCommentRow(dc, rows, row);
+            painter.DrawOutputCommentRow(dc, rows, row, outputCommentGap);
     }
 
     const LadderMetrics m = LadderMetricsAt(1.0f);
@@ -160,7 +168,7 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     const int32_t y1 = y0 + m.rowPitch * in.linesPerPage + w / 2;
     const auto x0 = int32_t(1.3 * w);
     const auto x1 = int32_t(x0 + 10 * w);
-    dc.SetPen({PenStyle::Solid, 2, kBlack});
+    dc.SetPen({PenStyle::Solid, kRailPenWidth, kBlack});
     dc.DrawLine({x0, y0}, {x0, y1});
     dc.DrawLine({x1, y0}, {x1, y1});
 

@@ -221,7 +221,7 @@ void LadderViewPainter::DrawCommentRow(DrawContext& dc, const CLadderProgram& pr
 }
 
 void LadderViewPainter::DrawOutputCommentRow(DrawContext& dc, const CLadderProgram& program,
-                                             const CLadderRow& row) {
+                                             const CLadderRow& row, int32_t endGap) {
     const int32_t r = row.rowNumber;
     if (r >= program.rowCount - 1) return;
     const CLadderRow* next = nullptr;
@@ -242,7 +242,8 @@ void LadderViewPainter::DrawOutputCommentRow(DrawContext& dc, const CLadderProgr
     dc.SetBrush(kHollow);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SetTextColour(commentWeight == 700 ? Rgb(0, 0, 0) : kLadderCommentColour);
-    dc.DrawText(row.outputCommentText, {-1, y, int32_t((n - 2 + 2.3) * m_metrics.cellWidth - 2.0), bottom},
+    dc.DrawText(row.outputCommentText,
+                {-1, y, int32_t((n - 2 + 2.3) * m_metrics.cellWidth - double(endGap)), bottom},
                 TextFormat::Right | TextFormat::NoPrefix);
 }
 

@@ -61,7 +61,10 @@ public:
     // The row painters, for the program last prepared by Paint or Prepare.
     void DrawElementRow(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row);
     void DrawCommentRow(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row);
-    void DrawOutputCommentRow(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row);
+    // An output comment ends endGap units before the end of its coil's row:
+    // 2 on screen, more on paper, where the right rail is drawn wider.
+    void DrawOutputCommentRow(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row,
+                              int32_t endGap = 2);
     void DrawVerticalLinks(DrawContext& dc, const CLadderProgram& program, const CLadderRow& row);
     void DrawPowerRails(DrawContext& dc, int32_t cellWidth);
     void DrawScreenStepNumbers(DrawContext& dc, const CLadderProgram& program);

@@ -62,15 +62,17 @@ void CSFCPainter::BeginFigure(DrawContext& dc, const Rect& cell) {
     dc.SetBrush(Brush{true});
 }
 
-bool CSFCPainter::IsStepActive(const std::string& number) const {
-    if (!live) return false;
+std::optional<Colour> CSFCPainter::ActiveStepFill(const std::string& number) const {
+    if (!live) return std::nullopt;
     const std::string relay = "S" + number;
-    if (live->IsMonitoring()) return live->GetMonitoredValue(relay) == 1;
-    if (live->IsSimulating()) {
+    if (live->IsMonitoring()) {
+        if (live->GetMonitoredValue(relay) == 1) return kSfcActiveStepColour;
+    } else if (live->IsSimulating()) {
         int32_t value = 0;
-        return relay.size() > 1 && live->GetSimulatedValue(relay, value, 1) && value == 1;
+        if (relay.size() > 1 && live->GetSimulatedValue(relay, value, 1) && value == 1)
+            return kSfcSimulatedStepColour;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string CSFCPainter::LabelText(int32_t questionMark) const {
@@ -117,6 +119,13 @@ void CSFCPainter::DrawStepFigure(DrawContext& dc, const Rect& cell, int32_t ques
     const Rect innerBox{cell.left + 1 + inset, cell.top + 1 + inset,
                         int32_t(float(cell.left) + 25.0f * z - float(inset)),
                         int32_t(float(cell.top) + 25.0f * z - float(inset))};
+    if (const std::optional<Colour> fill = ActiveStepFill(number)) {
+        dc.SetPen(Pen{PenStyle::Solid, 1, *fill});
+        dc.SetBrush(Brush{false, *fill});
+        dc.DrawRectangle(figure.box);
+        dc.SetPen(framePen);
+        dc.SetBrush(Brush{true});
+    }
     dc.DrawRectangle(figure.box);
     if (initial) dc.DrawRectangle(innerBox);
     if (jumpTargetMark == 1) {
@@ -131,11 +140,6 @@ void CSFCPainter::DrawStepFigure(DrawContext& dc, const Rect& cell, int32_t ques
     dc.DrawLine({figure.spineX, figure.box.bottom}, {figure.spineX, cell.bottom});
     if (showComments == 1)
         DrawComment(dc, comment, {figure.spineX + 2, figure.box.bottom + 2, cell.right - 2, cell.bottom - 2});
-    if (IsStepActive(number)) {
-        dc.SetPen(Pen{PenStyle::Solid, initial ? 1 : 2, kSfcActiveStepColour});
-        dc.DrawRectangle(figure.box);
-        if (initial) dc.DrawRectangle(innerBox);
-    }
 }
 
 void CSFCPainter::DrawInitialStep(DrawContext& dc, const Rect& cell, int32_t questionMark) {

@@ -3,13 +3,14 @@
 // and block nodes, the bar of a transition, the arrow of a jump, the triangle
 // of an end and the line pieces of divergences and convergences, with the
 // number label, the step comment, the selection fill and, while monitoring or
-// simulating, the frame of an active step. It knows nothing of the grid: the
+// simulating, the filled box of an active step. It knows nothing of the grid: the
 // element hands it its rectangle, texts and marks. Every length is scaled by
 // the SFC zoom factor with the fraction dropped after the cell's own
 // coordinate has been added.
 #include "platform/DrawContext.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -17,7 +18,11 @@ namespace qv {
 class SfcLiveValues;
 
 inline constexpr Colour kSfcSelectionColour = 0xFFE3C8;
+// An active step's box is filled, as a ladder contact that is on: blue while
+// monitoring, green while simulating. The cursor is a blue outline of the
+// whole cell, so an active step under it still shows as one.
 inline constexpr Colour kSfcActiveStepColour = 0xFF0000;
+inline constexpr Colour kSfcSimulatedStepColour = 0x00AA00;
 // Bytes of a comment line before it is broken.
 inline constexpr size_t kSfcCommentLineBytes = 14;
 inline constexpr int32_t kSfcCommentMaxLines = 4;
@@ -71,8 +76,9 @@ private:
     // Fills the cell when selected; leaves the frame pen, a hollow brush and,
     // for a selected cell, a transparent background.
     void BeginFigure(DrawContext& dc, const Rect& cell);
-    // True when the step of that number is shown active.
-    bool IsStepActive(const std::string& number) const;
+    // The fill of the step of that number's box while it is active; none
+    // when it is not.
+    std::optional<Colour> ActiveStepFill(const std::string& number) const;
     std::string LabelText(int32_t questionMark) const;
     void DrawStepFigure(DrawContext& dc, const Rect& cell, int32_t questionMark, bool initial);
 };

@@ -57,7 +57,7 @@ CSFCChart* SfcChartEditor::Chart() const {
 }
 
 bool SfcChartEditor::Editable() const {
-    return Chart() && m_host.ProgramVisible() && !m_host.IsMonitoring();
+    return Chart() && m_host.ProgramVisible() && !m_host.IsMonitoring() && !m_host.IsSimulating();
 }
 
 void SfcChartEditor::Reinitialise() {
@@ -198,7 +198,7 @@ void SfcChartEditor::UpdateToolFlags() {
 }
 
 bool SfcChartEditor::ToolEnabled(int32_t toolCode) const {
-    if (m_host.IsMonitoring() || !Chart()) return false;
+    if (!Editable()) return false;
     if (toolCode == SfcTool::VerticalLine) return toolFlags[0] == 0;
     const int32_t index = SfcToolFlagIndex(toolCode);
     return index >= 0 && toolFlags[size_t(index)] == 1;
@@ -270,7 +270,7 @@ bool SfcChartEditor::RightPress(const SfcChartLayout& layout, Point point, Point
 }
 
 void SfcChartEditor::DoubleClick() {
-    if (!Chart() || !m_host.ProgramVisible() || m_host.IsMonitoring() || m_host.IsSimulating()) return;
+    if (!Editable()) return;
     // The dialog's OK takes the undo snapshot: a cancelled dialog is no step.
     m_host.OpenElementDialog(-1);
 }
@@ -357,7 +357,8 @@ int32_t SfcChartEditor::ApplyElementDialog(int32_t kind, const std::string& numb
 
 void SfcChartEditor::Key(SfcKey key) {
     if (!Chart() || !m_host.ProgramVisible()) return;
-    const bool monitoring = m_host.IsMonitoring();
+    // The arrows move the cursor while monitoring and simulating too.
+    const bool refused = !Editable();
     switch (key) {
     case SfcKey::Left:
         MoveCursor(cursorRow, cursorColumn - 1);
@@ -373,7 +374,7 @@ void SfcChartEditor::Key(SfcKey key) {
         break;
     case SfcKey::F5:
     case SfcKey::F6:
-        if (monitoring) break;
+        if (refused) break;
         if (key == SfcKey::F6) {
             RunTool(SfcTool::VerticalLine);
         } else {
@@ -398,7 +399,7 @@ void SfcChartEditor::Key(SfcKey key) {
         RunTool(SfcTool::ParallelConvergence);
         break;
     case SfcKey::Delete:
-        if (monitoring) break;
+        if (refused) break;
         m_host.TakeSnapshot();
         DropStaleSelection();
         if (!selection.empty())

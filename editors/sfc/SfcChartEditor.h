@@ -89,8 +89,12 @@ public:
     // Tells the frame which block to show; refreshes the monitor.
     void NotifyFrame();
     void UpdateToolFlags();
-    // Whether a tool's command is enabled (never while monitoring).
+    // Whether a tool's command is enabled (never while monitoring or
+    // simulating).
     bool ToolEnabled(int32_t toolCode) const;
+    // The chart may be changed: shown, and neither monitored nor simulated.
+    // The cursor moves in any case, so that each block can be watched.
+    bool Editable() const;
 
     // ---- Mouse -----------------------------------------------------------------
     // Points in chart pixels, with the layout the view drew with.
@@ -152,7 +156,6 @@ public:
     int32_t showComments = 0;
 
 private:
-    bool Editable() const;
     void TakeCursorElement();
     // Puts the cursor frame on a cell and shows it there.
     void MoveCursorTo(int32_t row, int32_t column);

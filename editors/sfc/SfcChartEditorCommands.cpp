@@ -196,7 +196,7 @@ void SfcChartEditor::Cut() {
 }
 
 bool SfcChartEditor::CanPaste() const {
-    return !m_host.IsMonitoring() && !clipboard.empty();
+    return Editable() && !clipboard.empty();
 }
 
 void SfcChartEditor::Paste() {

@@ -6,6 +6,7 @@
 #include "core/sfc/CSFCRow.h"
 #include "editors/sfc/CSFCPainter.h"
 #include "editors/sfc/SfcChartDrawing.h"
+#include "print/PageBandText.h"
 
 #include <algorithm>
 
@@ -80,12 +81,17 @@ void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, c
     const int32_t xs[3] = {0, right / 2, right / 4 * 3};
     const int32_t upper = kSfcPrintTop - layout.bandHeight;
     dc.DrawRectangle({0, upper, right, upper + layout.bandHeight});
+    const auto bandText = [&dc, &xs, page](size_t slot, const std::string& slotText, int32_t y) {
+        if (slotText.empty()) return;
+        const std::string text = SfcBandText(slotText, page);
+        dc.TextOut({PageBandTextX(dc, slot, text, xs[slot]), y}, text);
+    };
     for (size_t i = 0; i < 3; ++i)
-        if (!setup.header[i].empty()) dc.TextOut({xs[i], upper}, SfcBandText(setup.header[i], page));
+        bandText(i, setup.header[i], upper);
     const int32_t lower = layout.rowsPerPage * chart.cellHeight + layout.rowsTop;
     dc.DrawRectangle({0, lower, right, lower + layout.bandHeight});
     for (size_t i = 0; i < 3; ++i)
-        if (!setup.footer[i].empty()) dc.TextOut({xs[i], lower}, SfcBandText(setup.footer[i], page));
+        bandText(i, setup.footer[i], lower);
 
     chart.MarkJumpTargets();
     for (CSFCRow* row : chart.Rows()) {

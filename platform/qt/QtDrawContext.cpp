@@ -357,6 +357,7 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     else
         m_painter.setClipRect(box, Qt::IntersectClip);
     ApplyText();
+    if (m_textObserver) m_textObserver(shown, CurrentQFont());
     m_painter.drawText(box, flags, shown);
     m_painter.restore();
 }
@@ -395,6 +396,7 @@ bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& tex
         KeptTextLayouts::LayOut(entry, KeptTextShown(text, utf8), m_painter);
     }
     const bool kept = entry.line == KeptTextLayouts::Text::Line::Kept;
+    if (kept && m_textObserver) m_textObserver(KeptTextShown(text, utf8), font);
     if (kept) KeptTextLayouts::Draw(entry, m_painter, QPointF(topLeft));
     m_painter.setBackgroundMode(mode);
     return kept;
@@ -416,6 +418,7 @@ void QtDrawContext::DrawLineAt(Point topLeft, const QString& shown) {
     ApplyText();
     const QFontMetrics metrics(CurrentQFont());
     const QPoint at = ToDevice(topLeft);
+    if (m_textObserver) m_textObserver(shown, CurrentQFont());
     m_painter.drawText(QRect(at, QSize(metrics.horizontalAdvance(shown) + 1, metrics.height())),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, shown);
     m_painter.restore();

@@ -16,6 +16,7 @@
 #include <QtGui/QPen>
 #include <QtGui/QRegion>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     explicit QtDrawContext(QPainter& painter, KeptTextLayouts* kept = nullptr);
 
     using DrawContext::DrawImage;
+
+    // Told every text drawn, in the Qt font it is drawn in (a print job
+    // keeps what it printed).
+    using TextObserver = std::function<void(const QString& text, const QFont& font)>;
+    void SetTextObserver(TextObserver observer) { m_textObserver = std::move(observer); }
 
     void SetPen(const Pen& pen) override;
     void SetBrush(const Brush& brush) override;
@@ -114,6 +120,7 @@ private:
     const QFont* m_lastFont = nullptr;
     std::string m_lastKeptKey;
     KeptTextLayouts* m_kept = nullptr;
+    TextObserver m_textObserver;
     // The outline last put on the painter, and the Qt pen and brush made of
     // it: a run of lines in one pen sets it once.
     Pen m_outlinePen;

@@ -5,6 +5,7 @@
 #include "print/PrintJobInfo.h"
 #include "print/PrintJobPages.h"
 #include "print/PrintState.h"
+#include "print/ui/PrintedPdfText.h"
 
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
@@ -80,6 +81,7 @@ private:
 // it has drawn; null outside a run.
 struct PrintRunSheets {
     QPainter painter;
+    PrintedPdfText printed;
     int pages = 0;
     // The run asked for the printer before its first job: that job prints
     // the pages chosen there, as a job that asks itself does.
@@ -89,8 +91,8 @@ PrintRunSheets* g_printRun = nullptr;
 
 // The job on the device the painter is active on, in the range chosen in the
 // printer dialog when it is a printer.
-int PrintJobOnActiveDevice(PrintJobClient& client, QPainter& painter, QPagedPaintDevice& device,
-                           bool preview) {
+int PrintJobOnActiveDevice(PrintJobClient& client, QPainter& painter, QPagedPaintDevice& device, bool preview,
+                           PrintedPdfText& printed) {
     int from = 0, to = 0;
     if (auto* printer = dynamic_cast<QPrinter*>(&device);
         printer && printer->printRange() == QPrinter::PageRange) {
@@ -98,7 +100,7 @@ int PrintJobOnActiveDevice(PrintJobClient& client, QPainter& painter, QPagedPain
         to = printer->toPage();
     }
     return PrintJobWithPainter(
-        client, painter, [&device] { return device.newPage(); }, preview, from, to);
+        client, painter, [&device] { return device.newPage(); }, preview, from, to, &printed);
 }
 
 } // namespace
@@ -109,14 +111,16 @@ PrintRunSession::PrintRunSession() {
 
 PrintRunSession::~PrintRunSession() {
     if (!g_printRun) return;
-    if (g_printRun->painter.isActive()) g_printRun->painter.end();
+    if (g_printRun->painter.isActive()) EndPrintPainter(g_printRun->painter, g_printRun->printed);
     delete g_printRun;
     g_printRun = nullptr;
 }
 
 int PrintJobWithPainter(PrintJobClient& client, QPainter& painter, const std::function<bool()>& newPage,
-                        bool preview, int firstPage, int lastPage) {
+                        bool preview, int firstPage, int lastPage, PrintedPdfText* printed) {
     QtDrawContext dc(painter);
+    if (printed)
+        dc.SetTextObserver([printed](const QString& text, const QFont& font) { printed->Note(text, font); });
     PrintJobInfo info;
     info.pageWidthMm = painter.device()->widthMM();
     info.pageHeightMm = painter.device()->heightMM();
@@ -127,8 +131,9 @@ int PrintJobWithPainter(PrintJobClient& client, QPainter& painter, const std::fu
 int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview) {
     QPainter painter;
     if (!painter.begin(&device)) return -1;
-    const int drawn = PrintJobOnActiveDevice(client, painter, device, preview);
-    painter.end();
+    PrintedPdfText printed;
+    const int drawn = PrintJobOnActiveDevice(client, painter, device, preview, printed);
+    EndPrintPainter(painter, printed);
     return drawn;
 }
 
@@ -160,9 +165,9 @@ bool PrintViewJob(PrintJobClient& client, PrintState& state, QWidget* parent) {
     int drawn = 0;
     if (g_printRun->pages > 0) {
         JobOnFreshSheet next(client, printer);
-        drawn = PrintJobOnActiveDevice(next, painter, printer, false);
+        drawn = PrintJobOnActiveDevice(next, painter, printer, false, g_printRun->printed);
     } else {
-        drawn = PrintJobOnActiveDevice(client, painter, printer, false);
+        drawn = PrintJobOnActiveDevice(client, painter, printer, false, g_printRun->printed);
     }
     g_printRun->pages += std::max(drawn, 0);
     return drawn > 0;

@@ -14,6 +14,7 @@ class QWidget;
 namespace qv {
 
 class PrintJobClient;
+class PrintedPdfText;
 struct PrintState;
 
 // The printer every print goes to: the one chosen in the last printer
@@ -25,14 +26,17 @@ QSize CurrentPrintableAreaMm();
 // Draws the client's job with a painter already active on its first sheet;
 // newPage turns to a fresh sheet (false: the device cannot, which ends the
 // job). The painter's device gives the page size. firstPage and lastPage
-// narrow the pages (0 for none). Returns the pages drawn.
+// narrow the pages (0 for none). The texts drawn go to printed when given.
+// Returns the pages drawn.
 int PrintJobWithPainter(PrintJobClient& client, QPainter& painter, const std::function<bool()>& newPage,
-                        bool preview = false, int firstPage = 0, int lastPage = 0);
+                        bool preview = false, int firstPage = 0, int lastPage = 0,
+                        PrintedPdfText* printed = nullptr);
 
 // Draws the client's job on the device, one page of the device a page of the
 // job (the range chosen in the printer dialog when it is a printer). The
-// device's printable area is the page. Returns the pages drawn, -1 when the
-// device could not be painted on.
+// device's printable area is the page. A PDF file of a printer reads as the
+// texts drawn (PrintedPdfText). Returns the pages drawn, -1 when the device
+// could not be painted on.
 int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview = false);
 
 // A print run over several jobs (the print command's programs and lists):

@@ -8,6 +8,7 @@
 #include "compile/InstallCompileHooks.h"
 #include "core/controller/ControllerModel.h"
 #include "core/il/CBooleanProgram.h"
+#include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentStore.h"
@@ -877,6 +878,33 @@ TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {
     EXPECT_EQ(Doc().programs[0].kind, ProgramKind::Ladder);
     EXPECT_EQ(Doc().programs[0].program->m_password, "12345678");
     EXPECT_EQ(Doc().programs[0].program->m_passwordState, 2);
+}
+
+// The ladder's "show all comments" switch goes to the IL program and comes
+// back with it, on or off; a program inserted later takes it from the first
+// program.
+TEST_F(MainFrameTest, LadderToILAndBackKeepsTheCommentDisplay) {
+    NewProject();
+    const auto ladderOfProgram = [this](size_t index) {
+        return dynamic_cast<CLadderProgram*>(Doc().programs[index].program.get());
+    };
+    for (const int32_t shown : {1, 0}) {
+        SCOPED_TRACE(shown);
+        ASSERT_NE(ladderOfProgram(0), nullptr);
+        ladderOfProgram(0)->commentDisplayFlags.fill(shown);
+        frame.OnViewIL();
+        ASSERT_EQ(Doc().programs[0].kind, ProgramKind::IL);
+        EXPECT_EQ(static_cast<CBooleanProgram&>(*Doc().programs[0].program).commentsShown, shown);
+        frame.OnViewLadder();
+        ASSERT_NE(ladderOfProgram(0), nullptr);
+        EXPECT_EQ(ladderOfProgram(0)->commentDisplayFlags,
+                  (std::array<int32_t, 4>{shown, shown, shown, shown}));
+    }
+    ladderOfProgram(0)->commentDisplayFlags.fill(1);
+    InsertPrograms(1);
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    ASSERT_NE(ladderOfProgram(1), nullptr);
+    EXPECT_EQ(ladderOfProgram(1)->commentDisplayFlags, (std::array<int32_t, 4>{1, 1, 1, 1}));
 }
 
 TEST_F(MainFrameTest, LadderToILCommandKeepsTheProtection) {

@@ -5,6 +5,7 @@
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDViewPainter.h"
 #include "editors/ladder/ScaledDrawContext.h"
+#include "print/PageBandText.h"
 #include "print/PrintHost.h"
 #include "print/PrintJobInfo.h"
 #include "print/PrintState.h"
@@ -89,10 +90,14 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
     const int32_t width = page.LogicalX(paperWidth);
     const int32_t xs[3] = {0, width / 2 - ox, (width / 4) * 3 - ox};
     for (size_t i = 0; i < 3; ++i) {
-        if (!settings.szHeader[i].empty())
-            page.TextOut({xs[i], -bandHeight}, PageText(settings.szHeader[i], info.nCurPage));
-        if (!settings.szFooter[i].empty())
-            page.TextOut({xs[i], m_area.pageHeight + 10}, PageText(settings.szFooter[i], info.nCurPage));
+        if (!settings.szHeader[i].empty()) {
+            const std::string text = PageText(settings.szHeader[i], info.nCurPage);
+            page.TextOut({PageBandTextX(page, i, text, xs[i]), -bandHeight}, text);
+        }
+        if (!settings.szFooter[i].empty()) {
+            const std::string text = PageText(settings.szFooter[i], info.nCurPage);
+            page.TextOut({PageBandTextX(page, i, text, xs[i]), m_area.pageHeight + 10}, text);
+        }
     }
     page.TextOut({width / 2 - ox, m_area.pageHeight + 40}, FBDPageTable::Label(column, row));
     page.RestoreState();

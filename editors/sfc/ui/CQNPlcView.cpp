@@ -472,15 +472,15 @@ void CQNPlcView::VisitBlocks() {
 
 void CQNPlcView::ShowPopupMenu() {
     QMenu menu(this);
-    const bool monitoring = IsMonitoring();
-    FillResourceMenu(menu, kSfcPopupMenu, [this, monitoring](QAction& action, uint32_t id) {
+    const bool editable = m_editor.Editable();
+    FillResourceMenu(menu, kSfcPopupMenu, [this, editable](QAction& action, uint32_t id) {
         if (id == kSfcPopupToggleComments) {
             action.setCheckable(true);
             action.setChecked(m_editor.showComments == 1);
         } else if (id == kSfcPopupPaste) {
             action.setEnabled(m_editor.CanPaste());
         } else {
-            action.setEnabled(!monitoring);
+            action.setEnabled(editable);
         }
     });
     QAction* chosen = menu.exec(QCursor::pos());

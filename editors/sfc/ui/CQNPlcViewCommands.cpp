@@ -91,7 +91,7 @@ void CQNPlcView::BuildCommands() {
             (m_editor.*operation)();
             Repaint();
         });
-        m_commands.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(!IsMonitoring() && GetChart()); });
+        m_commands.OnUpdate(id, [this](CommandUi& ui) { ui.Enable(m_editor.Editable()); });
     };
     editing(SfcCommand::InsertRow, &SfcChartEditor::InsertRow);
     editing(SfcCommand::InsertRowMenu, &SfcChartEditor::InsertRow);

@@ -73,7 +73,7 @@ void CQNPlcView::SendFind(const FindRequest& request) {
 
 void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
     CSFCChart* chart = GetChart();
-    if (!chart || IsMonitoring()) return;
+    if (!chart || IsMonitoring() || IsSimulating()) return;
     const bool moveComment = (param & ReplaceParam::KeepComments) != 0;
     ProjectDocument* doc = m_host.GetProjectDoc();
     if ((param & (ReplaceParam::All | ReplaceParam::InProgram)) && doc) {

@@ -225,6 +225,51 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
     EXPECT_EQ(host.settings.nFooterKind, (std::array<int32_t, 3>{0, 61530, 0}));
 }
 
+// A project's own header and footer texts show on the page, for the band's
+// last used slot and for each slot chosen in the combo box, so that Apply
+// writes back what the project holds.
+TEST_F(PrintSetupDialog, TheHeaderAndFooterPageShowsTheProjectsTexts) {
+    const std::string header = Gbk("台北廠 輸送帶馬達控制");
+    const std::string footer = Gbk("第一車間");
+    host.settings.nHeaderKind = {0, PrintSlotKind::Custom, 0};
+    host.settings.szHeader = {"", header, ""};
+    host.settings.nFooterKind = {PrintSlotKind::Date, PrintSlotKind::PageNumber, PrintSlotKind::Custom};
+    host.settings.szFooter = {"2024/3/5", Message(61682), footer};
+    Open();
+    Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs)->setCurrentIndex(2);
+    CPrintHeaderFooterPage* hf = dialog->HeaderFooterPage();
+    auto* slot = Control<QComboBox>(hf, CPrintHeaderFooterPage::kIdSlot);
+    auto* kinds = Control<QListWidget>(hf, CPrintHeaderFooterPage::kIdKinds);
+    auto* text = Control<QLineEdit>(hf, CPrintHeaderFooterPage::kIdText);
+    EXPECT_EQ(slot->currentIndex(), 1);
+    EXPECT_EQ(kinds->currentRow(), 4);
+    EXPECT_EQ(ToCodePage(text->text()), header);
+    SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_project_text"));
+    Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
+    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{"", header, ""}));
+
+    Click(Control<QRadioButton>(hf, CPrintHeaderFooterPage::kIdFooter));
+    const struct {
+        int slot;
+        int row;
+        std::string text;
+    } cases[] = {
+        {2, 4, footer},
+        {0, 0, Message(PrintSlotKind::Date)},
+        {1, 1, Message(PrintSlotKind::PageNumber)},
+        {2, 4, footer},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0) slot->setCurrentIndex(cases[i].slot);
+        EXPECT_EQ(slot->currentIndex(), cases[i].slot);
+        EXPECT_EQ(kinds->currentRow(), cases[i].row);
+        EXPECT_EQ(ToCodePage(text->text()), cases[i].text);
+    }
+    Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
+    EXPECT_EQ(host.settings.szFooter[2], footer);
+}
+
 TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
     host.modelCode = 4609;
     host.projectPath = "/work/LINE.zrc";

@@ -74,7 +74,8 @@ struct PrintRig {
         frame.settings.bOutputComments = outputComments ? 1 : 0;
     }
     // The texts drawn on each page of a whole job on the page size.
-    std::vector<ILPrintJobTexts> Run(test::RecordingDrawContext& dc, int32_t widthMm = 210, int32_t heightMm = 297) {
+    std::vector<ILPrintJobTexts> Run(test::RecordingDrawContext& dc, int32_t widthMm = 210,
+                                     int32_t heightMm = 297) {
         PrintJobInfo info;
         info.pageWidthMm = widthMm;
         info.pageHeightMm = heightMm;
@@ -186,12 +187,13 @@ TEST(ILPrintJob, PageCountFollowsPrintedRows) {
 }
 
 TEST(ILPrintJob, HiddenCommentsShowForTheJobOnly) {
-    const std::vector<TextEntry> rows = {ILPrintJobComment(BoolRowBlockComment, "*start motor\r\nsecond line"),
-                                         ILPrintJobStatement("LD X0"),
-                                         ILPrintJobComment(BoolRowDeviceComment, ";X0=START"),
-                                         ILPrintJobStatement("OUT Y0"),
-                                         ILPrintJobComment(BoolRowOutputComment, "<lamp"),
-                                         ILPrintJobStatement("END")};
+    const std::vector<TextEntry> rows = {
+        ILPrintJobComment(BoolRowBlockComment, "*start motor\r\nsecond line"),
+        ILPrintJobStatement("LD X0"),
+        ILPrintJobComment(BoolRowDeviceComment, ";X0=START"),
+        ILPrintJobStatement("OUT Y0"),
+        ILPrintJobComment(BoolRowOutputComment, "<lamp"),
+        ILPrintJobStatement("END")};
     struct Case {
         bool lineComments, outputComments;
         int32_t shownBefore;
@@ -274,10 +276,12 @@ TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
     EXPECT_EQ(pages[1].front(), test::Gbk("页码2"));
     EXPECT_EQ(pages[1][2], test::Gbk("页码# "));
     EXPECT_EQ(pages[1][pages[1].size() - 2], test::Gbk("页码2"));
-    // Header at the top margin (x0, x0 + W/2, x0 + 4W/5), footer H + B below.
+    // Header at the top margin (x0, centred on x0 + W/2, x0 + 4W/5), footer
+    // H + B below.
     const ILPrintJobTexts calls = dc.CallsStartingWith("textout");
     EXPECT_EQ(calls[0], "textout '" + test::Gbk("页码1") + "' 150,-150");
-    EXPECT_EQ(calls[1], "textout 'middle' 1050,-150");
+    EXPECT_EQ(calls[1], "textout 'middle' 1026,-150"); // 6 characters of 8 units
+    EXPECT_EQ(calls[calls.size() - 2], "textout '" + test::Gbk("页码2") + "' 1030,-2761");
     EXPECT_EQ(calls.back(), "textout 'right' 1590,-2761");
 }
 
@@ -289,9 +293,10 @@ TEST(ILPrintJob, LinesDownTheSlotsOfThePage) {
     const ILPrintJobTexts calls = dc.CallsStartingWith("textout");
     // First line B below the top margin, each further 48 lower, texts W/200
     // below their line.
-    EXPECT_EQ(calls, (ILPrintJobTexts{"textout '0' 150,-218", "textout 'LD' 375,-218", "textout 'X0' 600,-218",
-                            "textout '1' 150,-266", "textout 'MOV' 375,-266", "textout 'K10' 600,-266",
-                            "textout 'D0' 825,-266"}));
+    EXPECT_EQ(calls,
+              (ILPrintJobTexts{"textout '0' 150,-218", "textout 'LD' 375,-218", "textout 'X0' 600,-218",
+                               "textout '1' 150,-266", "textout 'MOV' 375,-266", "textout 'K10' 600,-266",
+                               "textout 'D0' 825,-266"}));
     EXPECT_EQ(dc.mapMode, MapMode::Pixels) << "the page's state is restored";
 }
 
@@ -339,7 +344,8 @@ TEST(ILPrintJob, StepRangeOfTheSettings) {
 TEST(ILPrintRows, RangeSkipsCommentLinesThatLookLikeSteps) {
     test::FakeILEditorHost host;
     ILEditor editor(host);
-    host.program.Rows() = {ILPrintJobStatement("LD X0"), ILPrintJobComment(BoolRowBlockComment, "*a\r\n12 units"),
+    host.program.Rows() = {ILPrintJobStatement("LD X0"),
+                           ILPrintJobComment(BoolRowBlockComment, "*a\r\n12 units"),
                            ILPrintJobStatement("OUT Y0"), ILPrintJobStatement("END")};
     host.program.commentsShown = 1;
     editor.RefreshList(0, 0);

@@ -135,6 +135,41 @@ TEST_F(PrintPageTest, HeaderAndFooterBandsEndAtThePapersEdges) {
     EXPECT_NE(TextAt(page.calls, "foot").y, -1);
 }
 
+// The centre texts of the header and footer stand in the middle of the page
+// (half of the drawing width, less the origin), whatever their length; the
+// left and right ones start at their slots.
+TEST_F(PrintPageTest, TheCentreHeaderAndFooterAreCentred) {
+    geometry.originX = 50;
+    settings.szHeader = {"left", "a centre title", "right"};
+    settings.szFooter = {"", "mid", ""};
+    const RecordingDrawContext page = DrawPage({". X:X0 - - - - - - - - (:Y0"});
+    const int32_t middle = 950 / 2 - 50;
+    const int32_t charWidth = RecordingDrawContext::kCharWidth;
+    for (const std::string text : {"a centre title", "mid"}) {
+        SCOPED_TRACE(text);
+        const Point at = TextAt(page.calls, text);
+        ASSERT_NE(at.x, -1);
+        EXPECT_EQ(at.x + int32_t(text.size()) * charWidth / 2, middle);
+    }
+    EXPECT_EQ(TextAt(page.calls, "left").x, 0);
+    EXPECT_EQ(TextAt(page.calls, "right").x, 3 * (950 / 4) - 50);
+}
+
+// An output comment, right-aligned to its coil's row, ends a character's
+// width clear of the right rail's 2-unit line.
+TEST_F(PrintPageTest, AnOutputCommentEndsClearOfTheRightRail) {
+    const RecordingDrawContext page = DrawPage({"<motor output comment", ". X:X0 - - - - - - - - (:Y0"});
+    const int32_t w = LadderMetricsAt(1.0f).cellWidth;
+    const int32_t rail = int32_t(1.3 * w) + 10 * w;
+    ASSERT_FALSE(page.CallsStartingWith("line " + std::to_string(rail) + ",").empty());
+    Rect box{-1, -1, -1, -1};
+    for (const std::string& call : page.CallsStartingWith("text '<motor output comment'"))
+        std::sscanf(call.c_str() + call.find("' ") + 2, "%d,%d-%d,%d", &box.left, &box.top, &box.right,
+                    &box.bottom);
+    ASSERT_NE(box.right, -1);
+    EXPECT_LE(box.right, rail - 1 - RecordingDrawContext::kCharWidth);
+}
+
 TEST_F(PrintPageTest, CellsAreDrawnInTheCellPainterStylesForPaper) {
     const RecordingDrawContext page = DrawPage({
         ". X:X0| /:X1 - - - - - - - (:Y0",

@@ -91,6 +91,31 @@ TEST_F(SfcChartPrintTest, APageDrawsItsRowsAndBandsOnly) {
     EXPECT_TRUE(locked.calls.empty());
 }
 
+// The centre texts of both bands stand in the middle of the page; the left
+// and right ones start at their slots.
+TEST_F(SfcChartPrintTest, TheCentreTextsOfTheBandsAreCentred) {
+    CSFCChart chart;
+    ASSERT_TRUE(test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n"));
+    CSFCPainter painter;
+    SfcPrintPageSetup setup = SfcThirtyRowPage();
+    setup.header = {"Title", "Line 3 conveyor", "R"};
+    setup.footer = {"", "Page#", ""};
+    const SfcPrintLayout layout = MakeSfcPrintLayout(chart, setup);
+    test::RecordingDrawContext dc;
+    DrawSfcPrintPage(dc, chart, painter, layout, setup, 1, false, {1, 1, true, false});
+    const auto startOf = [&dc](const std::string& text) {
+        const std::string prefix = "textout '" + text + "' ";
+        for (const std::string& call : dc.CallsStartingWith(prefix))
+            return std::stoi(call.substr(prefix.size()));
+        return -1;
+    };
+    const int32_t charWidth = test::RecordingDrawContext::kCharWidth;
+    EXPECT_EQ(startOf("Line 3 conveyor") + 15 * charWidth / 2, layout.pageWidth / 2);
+    EXPECT_EQ(startOf("Page 1") + 6 * charWidth / 2, layout.pageWidth / 2);
+    EXPECT_EQ(startOf("Title"), 0);
+    EXPECT_EQ(startOf("R"), layout.pageWidth / 4 * 3);
+}
+
 // The texts of the band above the rows end above the first row, which
 // starts lower when they are taller than the band; the bands are drawn
 // before the rows, so that their white ground never covers a row's edge.

@@ -302,16 +302,20 @@ public:
     }
 };
 
-TEST(SfcPainterTest, ActiveStepFrameOnlyWhileMonitoringOrSimulatingAndValueOne) {
+// An active step's box is filled, blue while monitoring and green while
+// simulating, under its black frame: it never looks like the cursor, a blue
+// outline of the whole cell.
+TEST(SfcPainterTest, ActiveStepBoxFilledOnlyWhileMonitoringOrSimulatingAndValueOne) {
     struct Case {
         bool monitoring;
         bool simulating;
-        int32_t value; // -2: missing from the list
-        bool active;
+        int32_t value;    // -2: missing from the list
+        const char* fill; // nullptr: not active
     };
     const Case cases[] = {
-        {true, false, 1, true}, {true, false, 0, false}, {true, false, -2, false}, {true, false, 2, false},
-        {false, true, 1, true}, {false, true, 0, false}, {false, false, 1, false},
+        {true, false, 1, "#0000ff"}, {true, false, 0, nullptr},   {true, false, -2, nullptr},
+        {true, false, 2, nullptr},   {false, true, 1, "#00aa00"}, {false, true, 0, nullptr},
+        {false, false, 1, nullptr},
     };
     for (const Case& c : cases) {
         FakeSfcLive live;
@@ -323,7 +327,23 @@ TEST(SfcPainterTest, ActiveStepFrameOnlyWhileMonitoringOrSimulatingAndValueOne) 
         RecordingDrawContext dc;
         painter.label = "20";
         painter.DrawStep(dc, kCell, 0);
-        EXPECT_EQ(HasCall(dc, "pen 0 2 #0000ff"), c.active) << c.monitoring << c.simulating << c.value;
+        SCOPED_TRACE(testing::Message() << c.monitoring << c.simulating << c.value);
+        const std::string box = "rectangle 31,17-55,41";
+        std::vector<size_t> boxes;
+        for (size_t i = 0; i < dc.calls.size(); ++i)
+            if (dc.calls[i] == box) boxes.push_back(i);
+        if (!c.fill) {
+            EXPECT_EQ(boxes.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 2u);
+        const auto begin = dc.calls.begin();
+        EXPECT_NE(std::find(begin, begin + long(boxes[0]), std::string("brush ") + c.fill),
+                  begin + long(boxes[0]));
+        // The frame over the fill is the step's black one.
+        EXPECT_NE(std::find(begin + long(boxes[0]), begin + long(boxes[1]), "pen 0 1 #000000"),
+                  begin + long(boxes[1]));
+        EXPECT_FALSE(HasCall(dc, "pen 0 2 #0000ff"));
     }
 }
 

@@ -4,8 +4,12 @@
 #include "FbdViewFixture.h"
 
 #include "core/services/ResourceStrings.h"
+#include "document/PrintSettings.h"
+#include "document/ProjectRecords.h"
+#include "print/PrintJobInfo.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
+#include "support/RecordingDrawContext.h"
 #include "support/ui/WaitFor.h"
 
 #include <QtCore/QDir>
@@ -108,6 +112,33 @@ TEST_F(FbdPrinting, PreviewIsRefusedWhileANetworkIsNotCompiled) {
     window.RunCommand(CFBDView::kPrintPreview);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown.front(), ResourceString(CFBDView::kPreviewRefused));
+}
+
+// The centre texts of the header and footer stand in the middle of the
+// paper; the left ones start at the margin.
+TEST_F(FbdPrinting, TheCentreHeaderAndFooterAreCentred) {
+    Fill({"LD X000", "OUT Y000"});
+    Compile();
+    PrintSettings& settings = window.Frame().Records().printSettings;
+    settings.szHeader = {"left", "a centre title of the program", ""};
+    settings.szFooter = {"", "footer centre", ""};
+    RecordingDrawContext dc;
+    PrintJobInfo info;
+    info.pageWidthMm = 210;
+    info.pageHeightMm = 297;
+    view->BeginPrinting(dc, info);
+    info.nCurPage = 1;
+    view->PrintPage(dc, info);
+    view->EndPrinting(dc, info);
+    const int32_t paperMiddle = int32_t(210 * dc.GetLogicalDpi().cx * 0.03937007874015748) / 2;
+    for (const std::string text : {"a centre title of the program", "footer centre"}) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> calls = dc.CallsStartingWith("textout '" + text + "' ");
+        ASSERT_EQ(calls.size(), 1u);
+        const int32_t x = std::stoi(calls[0].substr(text.size() + 11));
+        const int32_t middle = x + int32_t(text.size()) * RecordingDrawContext::kCharWidth / 2;
+        EXPECT_NEAR(middle, paperMiddle, 2);
+    }
 }
 
 TEST_F(FbdPrinting, ThePagesAreTheTilesWithSomethingOnThem) {

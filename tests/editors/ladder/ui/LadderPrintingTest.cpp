@@ -9,6 +9,7 @@
 #include "editors/ladder/LadderViewPainter.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/DesktopManualViewer.h"
+#include "platform/CodePage.h"
 #include "platform/qt/QtDrawContext.h"
 #include "print/PrintJobInfo.h"
 #include "print/ui/PrintJobRunner.h"
@@ -193,6 +194,35 @@ TEST(LadderPrinting, ThePdfTextHoldsTheDevicesAndThePageNumber) {
     const QString text = PdfText(printer.outputFileName());
     for (const char* shown : {"X0", "X29", "Y29", "D10", "K100", "Page 1", "Page 2", "KVX-QORVEN"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\nfound:\n" << text.toStdString();
+}
+
+// A search of the printed file finds the characters printed: the CJK face
+// draws 馬 with the glyph of the radical ⾺ (and 頁 with ⾴, and so on), yet
+// the file reads 馬達, 頁碼 and the rest as they were printed.
+TEST(LadderPrinting, ThePdfTextReadsAsTheCharactersPrinted) {
+    ScriptedUiServices ui;
+    InterfaceLanguageScope scope(GlossiaTraditionalChinese);
+    const auto big5 = [](const char* utf8) { return FromUtf8Exact(utf8, CodePage::Big5_950).value_or(""); };
+    CLadderProgram program;
+    BuildSample(program);
+    program.rows[0]->blockCommentText = "* " + big5("馬達停止 輸入顯示 一大小用行");
+    PrintSettings settings = SampleSettings();
+    settings.szHeader = {ResourceString(61682), big5("台北廠 輸送帶馬達控制"), ""};
+    settings.szFooter = {"", ResourceString(61682), ""};
+    LadderPrintRequest request;
+    request.program = &program;
+    request.settings = &settings;
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToNewPdf(printer, QStringLiteral("ladder_program_traditional.pdf"));
+    ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
+    const QString text = PdfText(printer.outputFileName());
+    for (const char* printed :
+         {"馬達停止", "輸入顯示", "一大小用行", "台北廠 輸送帶馬達控制", "頁碼 1", "頁碼 2"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << "\nfound:\n"
+                                                               << text.toStdString();
+    SavePdfPages(printer.outputFileName(), QStringLiteral("ladder_program_traditional_pdf"));
 }
 
 // Device comments as the project's comment store gives them.

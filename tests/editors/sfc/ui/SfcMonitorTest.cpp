@@ -52,6 +52,10 @@ namespace {
 
 constexpr uint32_t kSfcMonitorCommand = 32808;
 constexpr uint32_t kSfcSimulateCommand = 32977;
+constexpr uint32_t kSfcStepTool = 32832;
+constexpr uint32_t kSfcTransitionTool = 32839;
+constexpr uint32_t kSfcInsertRow = 32797;
+constexpr uint32_t kSfcDeleteRow = 32769;
 
 class QueuedSfcMonitorUi : public ScriptedUiServices {
 public:
@@ -110,6 +114,46 @@ protected:
         window.Frame().Online().DropLink();
         window.Frame().Simulation().Shutdown();
     }
+    // A click in the middle of a chart cell.
+    void ClickCell(int32_t row, int32_t column) {
+        CQNPlcView& chart = frame->ChartView();
+        const Rect cell = chart.Layout().CellRect(row, column);
+        QTest::mouseClick(chart.viewport(), Qt::LeftButton, {},
+                          QPoint((cell.left + cell.right) / 2 - chart.horizontalScrollBar()->value(),
+                                 (cell.top + cell.bottom) / 2 - chart.verticalScrollBar()->value()));
+    }
+    std::pair<int32_t, int32_t> Cursor() {
+        const SfcChartEditor& editor = frame->ChartView().Editor();
+        return {editor.cursorRow, editor.cursorColumn};
+    }
+    // The ladder program the block pane shows; null when it shows none.
+    CLadderProgram* ShownBlock() {
+        auto* ladder = dynamic_cast<CLadderView*>(frame->BlockView());
+        return ladder ? ladder->GetCurrentProgram() : nullptr;
+    }
+    // Neither the tool keys, Delete, nor the tool and row commands change the
+    // chart; the cursor stays.
+    void ExpectChartEditingRefused() {
+        CQNPlcView& chart = frame->ChartView();
+        // The chart's commands, as when it has the focus in an active window.
+        chart.MakeCommandTarget();
+        // An element dialog would be a tool at work.
+        std::vector<int32_t> dialogs;
+        chart.onOpenElementDialog = [&dialogs](int32_t tool) { dialogs.push_back(tool); };
+        const std::string before = ChartToText(*chart.GetChart());
+        const std::pair<int32_t, int32_t> at = Cursor();
+        for (const int key : {int(Qt::Key_F5), int(Qt::Key_F6), int(Qt::Key_F7), int(Qt::Key_Delete)})
+            QTest::keyClick(&chart, Qt::Key(key));
+        for (const uint32_t command : {kSfcStepTool, kSfcTransitionTool, kSfcInsertRow, kSfcDeleteRow}) {
+            EXPECT_FALSE(window.Router().Query(command).enabled) << command;
+            window.RunCommand(command);
+        }
+        chart.onOpenElementDialog = nullptr;
+        EXPECT_EQ(ChartToText(*chart.GetChart()), before);
+        EXPECT_EQ(Cursor(), at);
+        EXPECT_TRUE(dialogs.empty());
+        EXPECT_TRUE(queued.shown.empty());
+    }
     std::vector<int32_t> Watched(WatchArea area) {
         CMonitorEngine* engine = window.Monitor().Engine();
         return engine ? engine->Snapshot().Area(area) : std::vector<int32_t>{};
@@ -151,6 +195,85 @@ TEST_F(SfcMonitor, F3WatchesTheBlockAndTheStepRelaysFollowsTheCursorAndStops) {
     window.RunCommand(kSfcMonitorCommand);
     EXPECT_FALSE(window.Frame().IsMonitoring());
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().Engine() == nullptr; }));
+}
+
+// While the controller is monitored, a click and the arrow keys move the
+// chart's cursor; each move shows the element's block and the engine watches
+// that block's devices with the step relays. The chart itself cannot be
+// changed meanwhile.
+TEST_F(SfcMonitor, TheCursorMovesWhileMonitoredAndTheEngineWatchesEachBlockItReaches) {
+    CQNPlcView& chart = frame->ChartView();
+    CSFCChart& model = *chart.GetChart();
+    model.DeleteAllRows();
+    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
+    frame->OnProgramActivated();
+    chart.Editor().SetCursorCell(2, 1);
+    window.RunCommand(kSfcMonitorCommand);
+    ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 2; }));
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    EXPECT_EQ(Watched(WatchArea::X), (std::vector<int32_t>{1}));
+    chart.setFocus();
+    ClickCell(5, 1);
+    EXPECT_EQ(Cursor(), (std::pair<int32_t, int32_t>{5, 1}));
+    EXPECT_EQ(ShownBlock(), model.GetLadderBlockAt(5, 1));
+    EXPECT_TRUE(WaitFor([this] { return Watched(WatchArea::X) == std::vector<int32_t>{2}; }));
+    EXPECT_EQ(Watched(WatchArea::S), (std::vector<int32_t>{0, 10}));
+    // Up through S10 and the line that has no block, back to T0.
+    QTest::keyClick(&chart, Qt::Key_Up);
+    EXPECT_EQ(ShownBlock(), model.GetLadderBlockAt(4, 1));
+    EXPECT_TRUE(WaitFor([this] { return Watched(WatchArea::Y) == std::vector<int32_t>{1}; }));
+    QTest::keyClick(&chart, Qt::Key_Up);
+    QTest::keyClick(&chart, Qt::Key_Up);
+    EXPECT_EQ(Cursor(), (std::pair<int32_t, int32_t>{2, 1}));
+    EXPECT_EQ(ShownBlock(), model.GetLadderBlockAt(2, 1));
+    EXPECT_TRUE(WaitFor([this] { return Watched(WatchArea::X) == std::vector<int32_t>{1}; }));
+    ExpectChartEditingRefused();
+    ASSERT_TRUE(WaitFor([this] { return !window.Online().Busy(); }));
+    window.RunCommand(kSfcMonitorCommand);
+    EXPECT_FALSE(window.Frame().IsMonitoring());
+}
+
+// While the simulator runs, the cursor moves by click and arrow keys and the
+// block pane follows it, so that each step's block can be watched; the
+// chart itself cannot be changed. An active step's box is filled green: it
+// stays apart from the cursor's blue frame, also under it.
+TEST_F(SfcMonitor, TheCursorMovesWhileSimulatingAndTheActiveStepStaysApartFromIt) {
+    CQNPlcView& chart = frame->ChartView();
+    CSFCChart& model = *chart.GetChart();
+    model.DeleteAllRows();
+    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
+    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
+    frame->OnProgramActivated();
+    window.Frame().Online().connected = false;
+    ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
+    ASSERT_TRUE(window.Frame().IsSimulating());
+    ASSERT_TRUE(window.ForceSimulatedBit("S10"));
+    int32_t value = -1;
+    ASSERT_TRUE(WaitFor([&] { return chart.GetSimulatedValue("S10", value, 1) && value == 1; }));
+    chart.setFocus();
+
+    ClickCell(4, 1);
+    EXPECT_EQ(Cursor(), (std::pair<int32_t, int32_t>{4, 1}));
+    EXPECT_EQ(ShownBlock(), model.GetLadderBlockAt(4, 1));
+    QApplication::processEvents();
+    SaveScreenshot(chart, "sfc_chart_simulated_cursor_on_active_step");
+    // Inside S10's box, within the cursor's frame: the simulated step's green.
+    const Rect cell = chart.Layout().CellRect(4, 1);
+    const QPoint inBox(cell.left + 8 - chart.horizontalScrollBar()->value(),
+                       cell.top + 8 - chart.verticalScrollBar()->value());
+    EXPECT_EQ(chart.viewport()->grab().toImage().pixelColor(inBox), QColor(0, 170, 0));
+
+    QTest::keyClick(&chart, Qt::Key_Down);
+    EXPECT_EQ(Cursor(), (std::pair<int32_t, int32_t>{5, 1}));
+    EXPECT_EQ(ShownBlock(), model.GetLadderBlockAt(5, 1));
+    ExpectChartEditingRefused();
+    ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
+    EXPECT_FALSE(window.Frame().IsSimulating());
 }
 
 // The ladder pane's own toggle restarts monitoring through the chart's
