@@ -10,9 +10,9 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
-#include "platform/File.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileIdentity.h"
 #include "platform/ScriptSwitch.h"
@@ -68,6 +68,30 @@ struct RunningProgram {
     ~RunningProgram() { End(); }
 };
 
+// What another program, with the project at path open and unmodified, shows
+// its autosave manager.
+struct OtherProgramHost : AutosaveHost {
+    explicit OtherProgramHost(std::string projectPath) : path(std::move(projectPath)) {}
+    ProjectDocument* GetProjectDoc() override { return nullptr; }
+    const ProjectRecords& GetProjectRecords() override { return records; }
+    std::string ProjectPath() const override { return path; }
+    bool IsModified() const override { return false; }
+    bool IsPrinting() const override { return false; }
+    void PostCommand(int32_t) override {}
+    ProjectRecords records;
+    std::string path;
+};
+
+// Its autosave environment on the test's data folder: the test program that
+// forks it runs under another name than the program's, so every process
+// counts as one of the program's.
+AutosaveEnvironment OtherProgramEnvironment(const std::string& dataFolder) {
+    AutosaveEnvironment env;
+    env.dataFolder = dataFolder;
+    env.isInstanceName = [](const std::string&) { return true; };
+    return env;
+}
+
 // Another process, running under the program's name, that registered with
 // the project at path open; returns once it has.
 void StartProgramWith(RunningProgram& program, const std::string& dataFolder, const std::string& path) {
@@ -78,21 +102,8 @@ void StartProgramWith(RunningProgram& program, const std::string& dataFolder, co
     if (program.pid == 0) {
         ::close(report[0]);
         ::prctl(PR_SET_NAME, "qorven");
-        struct Host : AutosaveHost {
-            ProjectDocument* GetProjectDoc() override { return nullptr; }
-            const ProjectRecords& GetProjectRecords() override { return records; }
-            std::string ProjectPath() const override { return path; }
-            bool IsModified() const override { return false; }
-            bool IsPrinting() const override { return false; }
-            void PostCommand(int32_t) override {}
-            ProjectRecords records;
-            std::string path;
-        } host;
-        host.path = path;
-        AutosaveEnvironment env;
-        env.dataFolder = dataFolder;
-        // The test program that started it runs under another name.
-        env.isInstanceName = [](const std::string&) { return true; };
+        OtherProgramHost host(path);
+        AutosaveEnvironment env = OtherProgramEnvironment(dataFolder);
         AutosaveManager autosave(host, env);
         autosave.OnStartupRecovery();
         const char ok = 1;
@@ -231,7 +242,8 @@ TEST_F(SavedWorkTest, ASaveKeepsTheFileInOneCodePage) {
     EXPECT_EQ(FileBytes(path), written);
     EXPECT_FALSE(FileExists(dir.File("other.zrc")));
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0], Format(ResourceString(64479).c_str(), "Big5", 1, "Big5", ShownPath("输出").c_str(), "GBK"));
+    EXPECT_EQ(ui.shown[0],
+              Format(ResourceString(64479).c_str(), "Big5", 1, "Big5", ShownPath("输出").c_str(), "GBK"));
     EXPECT_EQ(ui.shown[1], ui.shown[0]);
 
     ui.answers = {MsgBox::IdYes};
@@ -865,21 +877,8 @@ bool AnotherProgramIsTold(const std::string& dataFolder, const std::string& path
     if (child < 0) return false;
     if (child == 0) {
         ::close(report[0]);
-        struct Host : AutosaveHost {
-            ProjectDocument* GetProjectDoc() override { return nullptr; }
-            const ProjectRecords& GetProjectRecords() override { return records; }
-            std::string ProjectPath() const override { return path; }
-            bool IsModified() const override { return false; }
-            bool IsPrinting() const override { return false; }
-            void PostCommand(int32_t) override {}
-            ProjectRecords records;
-            std::string path;
-        } host;
-        host.path = path;
-        AutosaveEnvironment env;
-        env.dataFolder = dataFolder;
-        // The test program runs under another name than the program's.
-        env.isInstanceName = [](const std::string&) { return true; };
+        OtherProgramHost host(path);
+        AutosaveEnvironment env = OtherProgramEnvironment(dataFolder);
         AutosaveManager autosave(host, env);
         const char told = autosave.ProjectOpenElsewhere() ? 1 : 0;
         ::_exit(::write(report[1], &told, 1) == 1 ? 0 : 1);
