@@ -97,6 +97,17 @@ inline bool Exists(const std::string& path) {
     return std::ifstream(path).good();
 }
 
+// A file's modification time as the recovery messages show it.
+inline std::string ShownTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "(no file)";
+    std::tm local{};
+    localtime_r(&st.st_mtim.tv_sec, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
 // What an entry records of a project file as it is now.
 inline ProjectFileStamp StampOfFile(const std::string& path) {
     struct stat st {};
@@ -177,27 +188,17 @@ protected:
         return SaveFile(name);
     }
     bool InTrash(const std::string& name) const { return Exists(trash.File("files/" + name)); }
-    // A file's modification time as the messages show it.
-    static std::string TimeOf(const std::string& path) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0) return "(no file)";
-        std::tm local{};
-        localtime_r(&st.st_mtim.tv_sec, &local);
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-        return text;
-    }
     // The recovery question for a copy of the project (empty: never saved):
     // when the copy and the project file were written, and whether the
     // project file changed after the copy's program last read or saved it.
     static std::string Question(const std::string& project, const std::string& copy, bool changed = false) {
         std::string times;
         if (project.empty())
-            times = FormatMessageArgs(kCopyTimeText, {TimeOf(copy)});
+            times = FormatMessageArgs(kCopyTimeText, {ShownTime(copy)});
         else if (!std::filesystem::exists(project))
-            times = FormatMessageArgs(kCopyTimeProjectGoneText, {TimeOf(copy)});
+            times = FormatMessageArgs(kCopyTimeProjectGoneText, {ShownTime(copy)});
         else
-            times = FormatMessageArgs(kCopyAndProjectTimesText, {TimeOf(copy), TimeOf(project)});
+            times = FormatMessageArgs(kCopyAndProjectTimesText, {ShownTime(copy), ShownTime(project)});
         if (changed) times += "\n" + ResourceString(kProjectChangedSinceCopyText);
         return ResourceString(kRecoveryQuestionText) + "\n\n" +
                FormatMessageArgs(kRecoveryChoicesText,

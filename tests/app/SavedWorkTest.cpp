@@ -2,6 +2,7 @@
 // the autosave file, a recovered project is never saved into the autosave
 // folder, a failed save says which file and why, and the recent-project list
 // and PZ.DAT reach their files when they change, not only at a clean exit.
+#include "AutosaveTestSupport.h"
 #include "FakeFrameWindow.h"
 #include "app/AutosaveList.h"
 #include "app/AutosaveManager.h"
@@ -132,6 +133,16 @@ protected:
             ::setenv("QORVEN_TRASH_DIR", oldTrash->c_str(), 1);
         else
             ::unsetenv("QORVEN_TRASH_DIR");
+    }
+
+    // The open project written as a/line.zrc and b/line.zrc, with a/line.zrc
+    // held open by another running program.
+    void HoldOneOfTwoFilesOfOneName(RunningProgram& other) {
+        std::filesystem::create_directories(dir.File("a"));
+        std::filesystem::create_directories(dir.File("b"));
+        for (const char* path : {"a/line.zrc", "b/line.zrc"})
+            ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File(path), frame.Records()));
+        StartProgramWith(other, dir.Path(), dir.File("a/line.zrc"));
     }
 
     std::string Trash() const { return dir.File("trash"); }
@@ -626,12 +637,8 @@ TEST_F(SavedWorkTest, AProjectOpenInAnotherRunningProgramIsSaid) {
     StartProgram();
     frame.OnFileNew();
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
-    std::filesystem::create_directories(dir.File("a"));
-    std::filesystem::create_directories(dir.File("b"));
-    for (const char* path : {"a/line.zrc", "b/line.zrc"})
-        ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File(path), frame.Records()));
     RunningProgram other;
-    StartProgramWith(other, dir.Path(), dir.File("a/line.zrc"));
+    ASSERT_NO_FATAL_FAILURE(HoldOneOfTwoFilesOfOneName(other));
     const std::string said = FormatMessageText(64495, QuotedPath(dir.File("a/line.zrc")));
 
     struct Case {
@@ -699,17 +706,6 @@ std::string EditsIn(const std::string& path) {
     ProjectRecords records;
     if (!doc.ReadProjectFile(path, records)) return "(not a project)";
     return doc.description;
-}
-
-// A file's modification time as the messages show it.
-std::string ShownTime(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return "(no file)";
-    std::tm local{};
-    localtime_r(&st.st_mtim.tv_sec, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
 }
 
 void SetWriteTime(const std::string& path, std::chrono::seconds ago) {
@@ -917,12 +913,8 @@ TEST_F(SavedWorkTest, AClosedProjectIsNoLongerSaidToBeOpenHere) {
 TEST_F(SavedWorkTest, SavingOverAProjectOpenInAnotherProgramIsSaid) {
     StartProgram();
     frame.OnFileNew();
-    std::filesystem::create_directories(dir.File("a"));
-    std::filesystem::create_directories(dir.File("b"));
-    for (const char* path : {"a/line.zrc", "b/line.zrc"})
-        ASSERT_TRUE(frame.GetProjectDoc()->WriteProjectFile(dir.File(path), frame.Records()));
     RunningProgram other;
-    StartProgramWith(other, dir.Path(), dir.File("a/line.zrc"));
+    ASSERT_NO_FATAL_FAILURE(HoldOneOfTwoFilesOfOneName(other));
     const std::string said = FormatMessageText(64495, QuotedPath(dir.File("a/line.zrc")));
 
     struct Case {

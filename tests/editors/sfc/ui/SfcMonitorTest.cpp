@@ -154,6 +154,17 @@ protected:
         EXPECT_TRUE(dialogs.empty());
         EXPECT_TRUE(queued.shown.empty());
     }
+    // A chart that compiles, shown: the simulator runs it without a
+    // controller. Step S10 sits at row 4, its block watches M8000 and Y001.
+    void ShowChartThatCompiles() {
+        CSFCChart& model = *frame->ChartView().GetChart();
+        model.DeleteAllRows();
+        ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
+        ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
+        ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
+        ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
+        frame->OnProgramActivated();
+    }
     std::vector<int32_t> Watched(WatchArea area) {
         CMonitorEngine* engine = window.Monitor().Engine();
         return engine ? engine->Snapshot().Area(area) : std::vector<int32_t>{};
@@ -203,13 +214,8 @@ TEST_F(SfcMonitor, F3WatchesTheBlockAndTheStepRelaysFollowsTheCursorAndStops) {
 // changed meanwhile.
 TEST_F(SfcMonitor, TheCursorMovesWhileMonitoredAndTheEngineWatchesEachBlockItReaches) {
     CQNPlcView& chart = frame->ChartView();
+    ASSERT_NO_FATAL_FAILURE(ShowChartThatCompiles());
     CSFCChart& model = *chart.GetChart();
-    model.DeleteAllRows();
-    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
-    frame->OnProgramActivated();
     chart.Editor().SetCursorCell(2, 1);
     window.RunCommand(kSfcMonitorCommand);
     ASSERT_TRUE(WaitFor([this] { return window.Monitor().CyclesStarted() >= 2; }));
@@ -242,13 +248,8 @@ TEST_F(SfcMonitor, TheCursorMovesWhileMonitoredAndTheEngineWatchesEachBlockItRea
 // stays apart from the cursor's blue frame, also under it.
 TEST_F(SfcMonitor, TheCursorMovesWhileSimulatingAndTheActiveStepStaysApartFromIt) {
     CQNPlcView& chart = frame->ChartView();
+    ASSERT_NO_FATAL_FAILURE(ShowChartThatCompiles());
     CSFCChart& model = *chart.GetChart();
-    model.DeleteAllRows();
-    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
-    frame->OnProgramActivated();
     window.Frame().Online().connected = false;
     ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
     ASSERT_TRUE(window.Frame().IsSimulating());
@@ -332,14 +333,7 @@ TEST_F(SfcMonitor, TheZoomBoxAndTheChartsZoomCommandsAgree) {
 // active: the chart reads the image the frame publishes after each scan.
 TEST_F(SfcMonitor, TheSimulatorsStepRelaysLightTheirSteps) {
     CQNPlcView& chart = frame->ChartView();
-    // A chart that compiles; the simulator runs without a controller.
-    CSFCChart& model = *chart.GetChart();
-    model.DeleteAllRows();
-    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
-    frame->OnProgramActivated();
+    ASSERT_NO_FATAL_FAILURE(ShowChartThatCompiles());
     window.Frame().Online().connected = false;
     ASSERT_TRUE(window.RunCommand(kSfcSimulateCommand));
     ASSERT_TRUE(window.Frame().IsSimulating());
@@ -360,13 +354,7 @@ TEST_F(SfcMonitor, TheSimulatorsStepRelaysLightTheirSteps) {
 // before the switch, so that no repaint of theirs can stand in for it.
 TEST_F(SfcMonitor, SwitchingTheSimulatorOffRepaintsTheChartsSteps) {
     CQNPlcView& chart = frame->ChartView();
-    CSFCChart& model = *chart.GetChart();
-    model.DeleteAllRows();
-    ASSERT_TRUE(ChartFromText(model, "1: I0\n2: T0\n3: |\n4: S10\n5: T1\n6: |\n7: J0\n"));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(2, 1), {"LD X001", "TRAN"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(4, 1), {"LD M8000", "OUT Y001"}));
-    ASSERT_TRUE(FillLadderBlock(*model.GetLadderBlockAt(5, 1), {"LD X002", "TRAN"}));
-    frame->OnProgramActivated();
+    ASSERT_NO_FATAL_FAILURE(ShowChartThatCompiles());
     window.Frame().Online().connected = false;
     window.Frame().SetSimulationScanHandler([this] {
         std::lock_guard<std::mutex> lock(scanGate);
