@@ -1,5 +1,9 @@
 #include "canopen/HeartbeatRules.h"
 
+#include "canopen/NodeSettings.h"
+
+#include <algorithm>
+
 namespace qv {
 
 const std::string& NodeDisplayName(const CNetworkNode& node) {
@@ -7,7 +11,7 @@ const std::string& NodeDisplayName(const CNetworkNode& node) {
 }
 
 int32_t ConsumerTimeFor(int32_t producerTime) {
-    return int32_t(int64_t(producerTime) * 3 / 2);
+    return int32_t(std::min<int64_t>(int64_t(producerTime) * 3 / 2, kMaxFrameTime));
 }
 
 std::vector<HeartbeatRow> OtherNodeRows(const std::vector<CNetworkNode>& nodes, int32_t ownIndex) {
@@ -15,7 +19,8 @@ std::vector<HeartbeatRow> OtherNodeRows(const std::vector<CNetworkNode>& nodes, 
     for (size_t i = 0; i < nodes.size(); ++i) {
         if (int32_t(i) == ownIndex) continue;
         const CNetworkNode& node = nodes[i];
-        rows.push_back({node.nodeId, NodeDisplayName(node), ConsumerTimeFor(node.heartbeatTime), node.heartbeatTime});
+        rows.push_back(
+            {node.nodeId, NodeDisplayName(node), ConsumerTimeFor(node.heartbeatTime), node.heartbeatTime});
     }
     return rows;
 }

@@ -27,7 +27,8 @@ struct HeartbeatRow {
 const std::string& NodeDisplayName(const CNetworkNode& node);
 
 // The monitor time offered for a producer: one and a half times its
-// heartbeat time, cut to a whole number.
+// heartbeat time, cut to a whole number and to the 16 bits the gateway
+// frame carries it in.
 int32_t ConsumerTimeFor(int32_t producerTime);
 
 // The rows of every node except the one at ownIndex, in list order, each

@@ -9,6 +9,12 @@
 
 namespace qv {
 
+// The gateway's frames carry each heartbeat, monitoring, inhibit and event
+// time in 16 bits, and the SYNC period in microseconds in 32 bits: the
+// dialogs take no time the frames would carry wrapped.
+inline constexpr int32_t kMaxFrameTime = 0xFFFF;
+inline constexpr int32_t kMaxSyncPeriodMs = int32_t(0xFFFFFFFFu / 1000u);
+
 struct MasterSettings {
     int32_t nodeId = 0;
     std::string name;

@@ -103,7 +103,9 @@ void CCanMasterDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kSyncCobIdId, m_syncCobIdText);
     dx.Text(kNameId, settings.name);
     dx.Text(kHeartbeatId, settings.heartbeatTime);
+    dx.MinMax(kHeartbeatId, settings.heartbeatTime, 0, kMaxFrameTime);
     dx.Text(kSyncPeriodId, settings.syncPeriod);
+    dx.MinMax(kSyncPeriodId, settings.syncPeriod, 0, kMaxSyncPeriodMs);
 }
 
 void CCanMasterDlg::OnInitDialog() {

@@ -1,6 +1,7 @@
 #include "canopen/ui/CHeartbeatDlg.h"
 
 #include "canopen/HeartbeatRules.h"
+#include "canopen/NodeSettings.h"
 #include "canopen/ui/FieldRefusal.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -29,6 +30,7 @@ CHeartbeatDlg::CHeartbeatDlg(QWidget* parent) : QtDialog(parent) {
 
 void CHeartbeatDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kMonitorTimeId, monitorTime);
+    dx.MinMax(kMonitorTimeId, monitorTime, 0, kMaxFrameTime);
     dx.Text(kProducerTimeId, producerTime);
 }
 

@@ -1,6 +1,7 @@
 #include "canopen/ui/CPdoPropDlg.h"
 
 #include "canopen/HexInput.h"
+#include "canopen/NodeSettings.h"
 #include "canopen/TransmissionTypes.h"
 #include "canopen/ui/FieldRefusal.h"
 #include "canopen/ui/HexEditValidator.h"
@@ -89,7 +90,9 @@ void CPdoPropDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kNameId, name);
     dx.Text(kDescriptionId, m_description);
     dx.Text(kEventTimerId, eventTimer);
+    dx.MinMax(kEventTimerId, eventTimer, 0, kMaxFrameTime);
     dx.Text(kInhibitTimeId, inhibitTime);
+    dx.MinMax(kInhibitTimeId, inhibitTime, 0, kMaxFrameTime);
     dx.Text(kCobIdId, cobIdText);
 }
 

@@ -79,6 +79,28 @@ TEST(PdoPropDialog, TimersAreForTransmitPdosOnly) {
     }
 }
 
+// The inhibit time travels as the device counts it, in steps of 100 us:
+// the field shows and takes it in that unit, and OK keeps the number typed.
+TEST(PdoPropDialog, TheInhibitTimeIsShownAndTakenIn100UsSteps) {
+    CPdoPropDlg dialog;
+    dialog.cobIdText = "181";
+    dialog.inhibitTime = 1000;
+    ShowDialog(dialog);
+    auto* inhibit = FindControl<QLineEdit>(dialog, CPdoPropDlg::kInhibitTimeId);
+    EXPECT_EQ(inhibit->text(), "1000");
+    // The unit stands right of the field, on its row.
+    QLabel* unit = nullptr;
+    for (auto* label : inhibit->parentWidget()->findChildren<QLabel*>())
+        if (label->geometry().left() > inhibit->geometry().right() &&
+            label->geometry().contains(label->geometry().center().x(), inhibit->geometry().center().y()))
+            unit = label;
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), "x100us");
+    Retype(inhibit, "25");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.inhibitTime, 25);
+}
+
 // A COB-ID is taken from 1 to 7FE: 0 names no identifier (it is NMT's),
 // and 7FF is none either, as an offered PDO's COB-ID of 7FF gives none.
 TEST(PdoPropDialog, OkRefusesBadTimersAndCobIdsOutside1To7FE) {
