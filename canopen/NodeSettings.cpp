@@ -7,8 +7,8 @@
 namespace qv {
 
 MasterSettings MasterSettingsOf(const CNetworkNode& master) {
-    return {master.nodeId, master.name, master.syncCobId, master.syncPeriod, master.heartbeatTime,
-            master.baudRateIndex};
+    return {master.nodeId,     master.name,          master.syncCobId,
+            master.syncPeriod, master.heartbeatTime, master.baudRateIndex};
 }
 
 void ApplyMasterSettings(CNetworkNode& master, const MasterSettings& settings) {
@@ -44,7 +44,23 @@ NodeConfiguration NodeConfigurationOf(const std::vector<CNetworkNode>& nodes, si
     return c;
 }
 
+namespace {
+
+// Whether the PDOs lay their data on the PLC words otherwise: another
+// count, order, direction or length.
+bool PdoDataMoved(const std::vector<NodePdo>& before, const std::vector<NodePdo>& after) {
+    if (before.size() != after.size()) return true;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i].index != after[i].index || before[i].direction != after[i].direction ||
+            before[i].mappedLength != after[i].mappedLength || before[i].dataAddress != after[i].dataAddress)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void ApplyNodeConfiguration(CNetworkNode& node, const NodeConfiguration& c) {
+    const bool moved = c.nodeId != node.nodeId || PdoDataMoved(node.eds.nodePdos, c.pdos);
     node.nodeId = c.nodeId;
     node.eds.productName = c.name;
     node.eds.deviceType = c.deviceType;
@@ -57,7 +73,7 @@ void ApplyNodeConfiguration(CNetworkNode& node, const NodeConfiguration& c) {
     node.heartbeatTime = c.errorControl.heartbeatTime;
     node.monitoredNodeId = c.errorControl.monitoredNodeId;
     node.consumerTime = c.errorControl.consumerTime;
-    UnmapNode(node);
+    if (moved) UnmapNode(node);
 }
 
 } // namespace qv

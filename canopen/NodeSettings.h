@@ -60,8 +60,9 @@ struct NodeConfiguration {
 };
 
 NodeConfiguration NodeConfigurationOf(const std::vector<CNetworkNode>& nodes, size_t index);
-// Writes the configuration back (every PDO's PLC address 0) and takes the
-// node out of the placement on PLC words.
+// Writes the configuration back. A node whose id or whose PDOs' data changed
+// (another count, order, direction or length) leaves the placement on PLC
+// words (every PDO's PLC address 0); any other keeps its place.
 void ApplyNodeConfiguration(CNetworkNode& node, const NodeConfiguration& configuration);
 
 // "%X" of a number.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qv::test {
 namespace {
 
@@ -77,6 +79,60 @@ TEST(NodeSettings, TheNodeDialogsDataComeFromTheNodeAndGoBackUnplaced) {
     EXPECT_EQ(node.heartbeatTime, 250);
     EXPECT_EQ(node.monitoredNodeId, 1);
     EXPECT_EQ(node.consumerTime, 300);
+}
+
+// A node keeps its place on the PLC words unless its id or the data its
+// PDOs lay there change.
+TEST(NodeSettings, ANodeLeavesThePlacementOnlyWhenItsIdOrItsPdoDataChange) {
+    struct Case {
+        const char* what;
+        std::function<void(NodeConfiguration&)> change;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"nothing", [](NodeConfiguration&) {}, true},
+        {"the name", [](NodeConfiguration& c) { c.name = "Renamed"; }, true},
+        {"the error control",
+         [](NodeConfiguration& c) {
+             c.errorControl = {500, 250, 1, 300};
+         },
+         true},
+        {"the automatic SDOs",
+         [](NodeConfiguration& c) {
+             c.autoSdos = {{"1017", "00", 2, "03E8"}};
+         },
+         true},
+        {"a PDO's COB-ID and timers",
+         [](NodeConfiguration& c) {
+             c.pdos[0].cobId = 0x305;
+             c.pdos[0].eventTimer = 100;
+         },
+         true},
+        {"the node id", [](NodeConfiguration& c) { c.nodeId = 9; }, false},
+        {"a PDO's length", [](NodeConfiguration& c) { c.pdos[0].mappedLength = 2; }, false},
+        {"a PDO taken out", [](NodeConfiguration& c) { c.pdos.pop_back(); }, false},
+        {"a PDO added", [](NodeConfiguration& c) { c.pdos.push_back(ConfiguredPdo(0x1801, 0x285)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CNetworkNode> nodes = TestNetwork(1, {5});
+        CNetworkNode& node = nodes[1];
+        node.eds.nodePdos = {ConfiguredPdo(0x1400, 0x205), ConfiguredPdo(0x1800, 0x185)};
+        node.eds.nodePdos[0].mappedLength = 1;
+        node.eds.nodePdos[0].dataAddress = 0x10057B0;
+        node.eds.nodePdos[1].mappedLength = 1;
+        node.eds.nodePdos[1].dataAddress = 0x10057C0;
+        node.mapped = 1;
+        node.rxDataStart = 2;
+        node.txDataStart = 3;
+        NodeConfiguration configuration = NodeConfigurationOf(nodes, 1);
+        c.change(configuration);
+        ApplyNodeConfiguration(node, configuration);
+        EXPECT_EQ(node.mapped, c.placed ? 1 : 0);
+        EXPECT_EQ(node.rxDataStart, c.placed ? 2 : -1);
+        EXPECT_EQ(node.txDataStart, c.placed ? 3 : -1);
+        EXPECT_EQ(node.eds.nodePdos[0].dataAddress, c.placed ? 0x10057B0 : 0);
+    }
 }
 
 } // namespace

@@ -760,6 +760,22 @@ TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
     EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 0, configuration));
 }
 
+// OK with nothing changed leaves the node where it lies on the PLC words:
+// the download finds it placed.
+TEST(NodeDialogSet, OkWithNothingChangedKeepsTheNodesPlacement) {
+    ScriptedUiServices ui;
+    NodeDialogSet dialogs;
+    auto nodes = ConfiguredNetwork();
+    nodes[1].eds.nodePdos.pop_back(); // every PDO offered
+    const CNetworkNode before = nodes[1];
+    NodeConfiguration configuration = NodeConfigurationOf(nodes, 1);
+    WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) { ClickOk(*dialog); });
+    ASSERT_TRUE(dialogs.EditNode(nullptr, nodes, 1, configuration));
+    ApplyNodeConfiguration(nodes[1], configuration);
+    EXPECT_EQ(nodes[1], before);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 // A slave configured through the dialogs keeps its whole configuration
 // in the record that the project file and the network clipboard store.
 TEST(NodeDialogSet, ConfigurationSurvivesTheNodeRecord) {
