@@ -128,7 +128,7 @@ std::string EdsUnreadableLibraryMessage(const std::vector<UnreadableLibraryDevic
 
 std::string EdsExportFailureMessage(const std::string& source, const std::string& target,
                                     const EdsExportResult& result) {
-    const bool read = result.failure == EdsExportResult::Failure::ReadSource;
+    const bool read = result.failure != EdsExportResult::Failure::WriteTarget;
     return Format(ResourceString(read ? FailureText::ExportRead : FailureText::ExportWrite).c_str(),
                   QuotedPath(read ? source : target).c_str(), result.reason.c_str());
 }

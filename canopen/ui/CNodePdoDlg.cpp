@@ -314,10 +314,14 @@ void CNodePdoDlg::OnChangeCobIds() {
 
 void CNodePdoDlg::OnExportEds() {
     // A node whose device the library no longer holds (or never held) has
-    // no EDS file to copy: say so of the node before a target is asked for.
-    if (m_node.edsPath.empty()) {
-        Ui().MessageBox(EdsExportWithoutFileMessage(configuration.nodeId, configuration.name), {},
-                        MsgBox::IconWarning);
+    // no EDS file to copy: say so of the node before a target is asked for,
+    // whether its file went while the project is open or before.
+    std::string bytes;
+    if (const EdsExportResult read = ReadEdsExportSource(m_node.edsPath, bytes); !read.Ok()) {
+        Ui().MessageBox(read.failure == EdsExportResult::Failure::NoSource
+                            ? EdsExportWithoutFileMessage(configuration.nodeId, configuration.name)
+                            : EdsExportFailureMessage(m_node.edsPath, {}, read),
+                        {}, MsgBox::IconWarning);
         return;
     }
     FileDialogRequest request;
@@ -325,7 +329,7 @@ void CNodePdoDlg::OnExportEds() {
     request.defaultExtension = kEdsPattern;
     const std::string target = Ui().ChooseSaveFile(request);
     if (target.empty()) return;
-    const EdsExportResult result = ExportEdsFile(m_node.edsPath, target);
+    const EdsExportResult result = WriteEdsExport(target, bytes);
     if (!result.Ok())
         Ui().MessageBox(EdsExportFailureMessage(m_node.edsPath, target, result), {}, MsgBox::IconWarning);
 }

@@ -48,10 +48,10 @@ TEST(EdsFileExport, FailuresSayWhichFileAndWhy) {
         Failure failure;
         int error;
     } cases[] = {
-        {"no EDS file", "", dir.File("kept.eds"), Failure::ReadSource, ENOENT},
-        {"an EDS file gone", dir.File("missing.eds"), dir.File("kept.eds"), Failure::ReadSource, ENOENT},
+        {"no EDS file", "", dir.File("kept.eds"), Failure::NoSource, ENOENT},
+        {"an EDS file gone", dir.File("missing.eds"), dir.File("kept.eds"), Failure::NoSource, ENOENT},
         {"an EDS file gone from a Chinese folder", dir.File("节点/输送线.eds"), dir.File("kept.eds"),
-         Failure::ReadSource, ENOENT},
+         Failure::NoSource, ENOENT},
         {"a folder for the EDS file", dir.Path(), dir.File("kept.eds"), Failure::ReadSource, EISDIR},
         {"a target in no folder", source, dir.File("no/such/folder.eds"), Failure::WriteTarget, ENOENT},
         {"a target under a plain file", source, dir.File("plain/x.eds"), Failure::WriteTarget, ENOTDIR},
@@ -65,10 +65,11 @@ TEST(EdsFileExport, FailuresSayWhichFileAndWhy) {
         EXPECT_EQ(result.failure, c.failure);
         EXPECT_EQ(result.reason, FileErrorReason(c.error));
         EXPECT_EQ(test::ReadFileBytes(dir.File("kept.eds")), "kept");
-        const std::string& failed = c.failure == Failure::ReadSource ? c.source : c.target;
+        const bool read = c.failure != Failure::WriteTarget;
+        const std::string& failed = read ? c.source : c.target;
         const std::string message = EdsExportFailureMessage(c.source, c.target, result);
-        EXPECT_EQ(message, Format(ResourceString(c.failure == Failure::ReadSource ? 68728 : 68729).c_str(),
-                                  QuotedPath(failed).c_str(), FileErrorReason(c.error).c_str()));
+        EXPECT_EQ(message, Format(ResourceString(read ? 68728 : 68729).c_str(), QuotedPath(failed).c_str(),
+                                  FileErrorReason(c.error).c_str()));
         const std::string shown = ShownTextToUtf8(message);
         if (!failed.empty()) {
             EXPECT_EQ(shown.find(failed), shown.rfind(failed)) << shown;

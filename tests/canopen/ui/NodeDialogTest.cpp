@@ -700,8 +700,6 @@ TEST(NodePdoDialog, AFailedExportNamesTheFileAndTheReason) {
         {"a target whose folder is a file", source, dir.Path() + "/plain/copy.eds",
          dir.Path() + "/plain/copy.eds"},
         {"a target in no folder", source, dir.Path() + "/none/copy.eds", dir.Path() + "/none/copy.eds"},
-        {"a node whose EDS file has gone", dir.Path() + "/gone.eds", dir.Path() + "/copy.eds",
-         dir.Path() + "/gone.eds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -722,18 +720,43 @@ TEST(NodePdoDialog, AFailedExportNamesTheFileAndTheReason) {
 }
 
 // A node whose device the library no longer holds has no EDS file to
-// export: the message names the node, and no file is asked for.
-TEST(NodePdoDialog, ExportOfANodeWithoutALibraryFileNamesTheNode) {
+// export: the message names the node, and no file is asked for, whether
+// the file went before the project was opened (no path) or since (a path
+// to a file no longer there, as an upload into an empty library or an
+// uninstall leaves).
+TEST(NodePdoDialog, ExportOfANodeWithoutALibraryFileNamesTheNodeBeforeAskingForATarget) {
+    TempDir dir;
+    for (const std::string& edsPath : {std::string(), dir.Path() + "/gone.eds"}) {
+        SCOPED_TRACE(edsPath);
+        auto nodes = ConfiguredNetwork();
+        nodes[1].edsPath = edsPath;
+        ScriptedUiServices ui;
+        ui.saveFiles = {dir.Path() + "/copy.eds"};
+        CNodePdoDlg dialog(nodes, 1);
+        OpenNodeDialog(dialog, nodes);
+        ClickButton(dialog, CNodePdoDlg::kExportId);
+        EXPECT_TRUE(ui.saveRequests.empty());
+        EXPECT_EQ(ui.shown, std::vector<std::string>{
+                                Gbk("节点17（IO Module）的设备不在设备库中，没有可导出的EDS文件。")});
+        EXPECT_FALSE(std::ifstream(dir.Path() + "/copy.eds").good());
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+// An EDS file that is there but cannot be read is named, with the reason,
+// before a target is asked for.
+TEST(NodePdoDialog, AnUnreadableEdsFileIsNamedBeforeAskingForATarget) {
+    TempDir dir;
     auto nodes = ConfiguredNetwork();
-    nodes[1].edsPath.clear();
+    nodes[1].edsPath = dir.Path(); // a folder
     ScriptedUiServices ui;
+    ui.saveFiles = {dir.Path() + "/copy.eds"};
     CNodePdoDlg dialog(nodes, 1);
     OpenNodeDialog(dialog, nodes);
     ClickButton(dialog, CNodePdoDlg::kExportId);
     EXPECT_TRUE(ui.saveRequests.empty());
-    EXPECT_EQ(ui.shown,
-              std::vector<std::string>{Gbk("节点17（IO Module）的设备不在设备库中，没有可导出的EDS文件。")});
-    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].find(dir.Path()), std::string::npos) << ui.shown[0];
 }
 
 // What the view gets back: the configuration on OK, nothing on Cancel.
