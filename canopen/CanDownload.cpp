@@ -46,8 +46,8 @@ CanNodeSettings CanNodeOf(const CNetworkNode& node) {
     settings.setting = uint8_t(node.monitoredNodeId);
     // The frame counts the EDS file's receive and transmit PDO objects by
     // their direction flag. A node without its file (uploaded from a device
-    // the library lacks) has at least the PDOs up to the highest number it
-    // holds in each direction.
+    // the library lacks) has the count the gateway gave at the upload, and
+    // at least the PDOs up to the highest number it holds in each direction.
     for (const EdsPdoObject& offered : node.eds.pdoObjects)
         settings.objectLeadingValues.push_back(offered.direction);
     if (!HasDeviceDescription(node.eds)) {
@@ -60,6 +60,9 @@ CanNodeSettings CanNodeOf(const CNetworkNode& node) {
             int32_t& count = pdo.direction == kTxDirection ? txCount : rxCount;
             count = std::max(count, pdo.index - first + 1);
         }
+        // The gateway gave only the larger direction's count.
+        rxCount = std::max(rxCount, node.gatewayPdoObjects);
+        txCount = std::max(txCount, node.gatewayPdoObjects);
         settings.objectLeadingValues.insert(settings.objectLeadingValues.end(), size_t(rxCount), 1);
         settings.objectLeadingValues.insert(settings.objectLeadingValues.end(), size_t(txCount), 0);
     }

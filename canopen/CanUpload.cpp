@@ -1,6 +1,7 @@
 #include "canopen/CanUpload.h"
 
 #include "canopen/CanGatewaySteps.h"
+#include "canopen/EdsDeviceLookups.h"
 #include "canopen/NetworkNodeList.h"
 #include "canopen/PdoMapLengths.h"
 #include "canopen/PdoRules.h"
@@ -94,6 +95,10 @@ private:
         node.masterTimeout = CanReply16(reply, 26);
         node.consumerTime = CanReply16(reply, 28);
         node.monitoredNodeId = reply[30];
+        // The device's PDO object count, which the PDOs the node holds
+        // cannot tell when it lacks its highest ones: a node without its EDS
+        // file sends it back as it came.
+        if (!HasDeviceDescription(node.eds)) node.gatewayPdoObjects = reply[33];
         node.rxDataStart = CanReply16(reply, 38);
         node.txDataStart = CanReply16(reply, 40);
         node.mapped = 1;

@@ -44,6 +44,10 @@ struct CNetworkNode {
     int32_t layoutPosition = 1;
     std::array<int32_t, 4> layoutRect{}; // not stored
     std::string picturePath;             // not stored
+    // Of a node uploaded without its EDS file: the PDO object count the
+    // controller's gateway gave for its device (the larger direction's), 0
+    // when not known. Not stored.
+    int32_t gatewayPdoObjects = 0;
 
     bool operator==(const CNetworkNode&) const = default;
 

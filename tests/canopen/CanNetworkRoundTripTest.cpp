@@ -133,6 +133,59 @@ TEST_P(CanNetworkRoundTrip, ANetworkUploadedIntoAnEmptyLibraryGoesBackAsItCame) 
     EXPECT_EQ(rig.Fake().CanGateway().Configuration(), stored);
 }
 
+// A node that lacks its device's highest PDOs (a device of eight per
+// direction, node 2 keeping RxPDO 1-3 and TxPDO 1-2) tells the gateway the
+// device's object count, which its PDOs cannot: uploaded into an empty
+// library, it sends the count back as it came, and the CRC with it.
+TEST_P(CanNetworkRoundTrip, ANodeWithoutItsHighestPdosGoesBackWithItsDevicesObjectCount) {
+    const std::string eightPdos = Eds("000001A2000001910000000800000001.eds");
+    WriteFileBytes(eightPdos, EightPdoDeviceEds());
+    std::vector<CNetworkNode> network = ConfiguredNetwork();
+    network.resize(2);
+    NetworkViewController view(network);
+    ASSERT_TRUE(view.AddNode(MakeEdsNode(eightPdos, {})));
+    CNetworkNode& node = network[2];
+    ASSERT_EQ(node.nodeId, 2);
+    std::vector<NodePdo> kept;
+    for (const NodePdo& pdo : node.eds.nodePdos)
+        if ((pdo.direction == kRxDirection && pdo.index <= 0x1402) ||
+            (pdo.direction == kTxDirection && pdo.index <= 0x1801))
+            kept.push_back(pdo);
+    ASSERT_EQ(kept.size(), 5u);
+    node.eds.nodePdos = kept;
+    node.mapped = 1;
+    node.rxDataStart = 10;
+    node.txDataStart = 10;
+    const std::vector<int32_t> addresses = PdoDataAddresses(node);
+    for (size_t k = 0; k < addresses.size(); ++k)
+        node.eds.nodePdos[k].dataAddress = addresses[k];
+
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig, GetParam(), true));
+    RecordingCanHost download;
+    ASSERT_TRUE(DownloadCanNetwork(rig.state, download, network));
+    ASSERT_EQ(download.messages, (std::vector<int32_t>{kMsgCanWritten}));
+    const std::vector<Bytes> stored = rig.Fake().CanGateway().Configuration();
+
+    RecordingCanHost upload;
+    const auto uploaded = UploadCanNetwork(rig.state, upload, {}, Outside("elsewhere"));
+    ASSERT_TRUE(uploaded.has_value());
+    ASSERT_EQ(uploaded->size(), 3u);
+    EXPECT_EQ((*uploaded)[2].eds.nodePdos.size(), 5u);
+
+    RecordingCanHost again;
+    EXPECT_TRUE(DownloadCanNetwork(rig.state, again, *uploaded));
+    EXPECT_EQ(again.messages, (std::vector<int32_t>{kMsgCanWritten}));
+    const std::vector<Bytes> sentAgain = rig.Fake().CanGateway().Configuration();
+    EXPECT_EQ(sentAgain, stored);
+    // The node frame of node 2: its object count in byte 33.
+    for (const Bytes& frame : sentAgain) {
+        if (frame.size() > 33 && frame[3] == '1' && frame[4] == 2) {
+            EXPECT_EQ(frame[33], 8);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PtyAndTcp, CanNetworkRoundTrip, ::testing::Values(Transport::Pty, Transport::Tcp));
 
 } // namespace
