@@ -174,8 +174,9 @@ TEST_F(NetworkViewWindow, TheMappingSettlesNodesOnEachOthersBytesFirst) {
     EXPECT_EQ(ui.shown.size(), 1u);
 }
 
-// A slave deleted or edited leaves the placement, and its W notes go with
-// it at once; the other slave's stay. With no slave placed, none is left.
+// A slave deleted, or edited so that it leaves the placement (another id),
+// takes its W notes with it at once; the other slave's stay. With no slave
+// placed, none is left.
 TEST_F(NetworkViewWindow, DeletingOrEditingASlaveTakesItsNotes) {
     Nodes() = EarlierVersionNetwork();
     Nodes()[2].txDataStart = 4;
@@ -197,9 +198,16 @@ TEST_F(NetworkViewWindow, DeletingOrEditingASlaveTakesItsNotes) {
     EXPECT_EQ(note(1002), "");
     EXPECT_EQ(note(1000), "[001] TxPDO-Statusword");
 
+    // OK with nothing changed keeps the node and its notes where they are.
     dialogs.nodeAnswer = [](NodeConfiguration&) {};
     DoubleClick(Middle(1));
     ASSERT_EQ(dialogs.nodeCalls.size(), 1u);
+    EXPECT_EQ(note(1000), "[001] TxPDO-Statusword");
+    EXPECT_EQ(Nodes()[1].mapped, 1);
+
+    dialogs.nodeAnswer = [](NodeConfiguration& c) { c.nodeId = 30; };
+    DoubleClick(Middle(1));
+    ASSERT_EQ(dialogs.nodeCalls.size(), 2u);
     EXPECT_EQ(note(1000), "");
     EXPECT_EQ(note(1001), "");
     EXPECT_TRUE(ui.shown.empty()) << ui.shown[0];
