@@ -25,7 +25,7 @@ std::vector<std::string> SdoRowTexts(const AutoSdoEntry& entry) {
 
 } // namespace
 
-CAutoSdoDlg::CAutoSdoDlg(QWidget* parent) : QtDialog(parent) {
+CAutoSdoDlg::CAutoSdoDlg(QWidget* parent) : EditKeepingDialog(parent) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
     m_list = new NodeDialogList(this, kListId);

@@ -1,8 +1,8 @@
 #pragma once
 // The list of SDO writes the master sends a node when it starts: add, edit
 // and delete entries, at most 20. Works on the caller's copy of the list.
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/EdsRecords.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace qv {
 
 class NodeDialogList;
 
-class CAutoSdoDlg : public QtDialog {
+class CAutoSdoDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 30737;
     enum ControlId : int { kListId = 1285, kAddId = 1283, kDeleteId = 1284, kEditId = 1286 };

@@ -42,7 +42,7 @@ constexpr int32_t kBaudRates = 8;
 } // namespace
 
 CCanMasterDlg::CCanMasterDlg(const std::vector<CNetworkNode>& nodes, QWidget* parent)
-    : QtDialog(parent), m_nodes(nodes) {
+    : EditKeepingDialog(parent), m_nodes(nodes) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

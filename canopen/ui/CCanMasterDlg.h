@@ -3,8 +3,8 @@
 // SYNC object (its COB-ID in hexadecimal) and heartbeat. Works on a copy;
 // the id must be free among the slaves.
 #include "canopen/NodeSettings.h"
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/CNetworkNode.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@ class QComboBox;
 
 namespace qv {
 
-class CCanMasterDlg : public QtDialog {
+class CCanMasterDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 277;
     enum ControlId : int {

@@ -31,7 +31,7 @@ constexpr int kNewNodeIdLabel = 0xE000;
 } // namespace
 
 CCobIdDlg::CCobIdDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeIndex, QWidget* parent)
-    : QtDialog(parent), m_nodes(nodes), m_nodeIndex(nodeIndex) {
+    : EditKeepingDialog(parent), m_nodes(nodes), m_nodeIndex(nodeIndex) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -2,8 +2,8 @@
 // A new node id for a slave, and the COB-IDs of its ticked PDOs moved to
 // the predefined connection set of that id. Works on a copy of the node's
 // PDO list; the id must be free in the network.
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/CNetworkNode.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +14,7 @@ namespace qv {
 
 class NodeDialogList;
 
-class CCobIdDlg : public QtDialog {
+class CCobIdDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 284;
     enum ControlId : int { kNodeIdId = 1190, kPdoListId = 1108, kSelectAllId = 1226, kApplyId = 1228 };

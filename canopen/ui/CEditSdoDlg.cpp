@@ -23,7 +23,7 @@ constexpr int kSdoDataLabel = 0xE003;
 
 } // namespace
 
-CEditSdoDlg::CEditSdoDlg(QWidget* parent) : QtDialog(parent) {
+CEditSdoDlg::CEditSdoDlg(QWidget* parent) : EditKeepingDialog(parent) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

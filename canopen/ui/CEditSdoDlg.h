@@ -1,7 +1,7 @@
 #pragma once
 // One automatic SDO write: object index, sub-index, data length and the data
 // bytes, typed least significant byte first and kept most significant first.
-#include "platform/qt/QtDialog.h"
+#include "canopen/ui/EditKeepingDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace qv {
 
-class CEditSdoDlg : public QtDialog {
+class CEditSdoDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 279;
     enum ControlId : int { kDataId = 1025, kIndexId = 1286, kLengthId = 1237, kSubIndexId = 1023 };

@@ -60,7 +60,7 @@ int32_t CellNumber(const std::string& text) {
 } // namespace
 
 CErrorControlDlg::CErrorControlDlg(const std::vector<CNetworkNode>& nodes, int32_t ownIndex, QWidget* parent)
-    : QtDialog(parent), m_nodes(nodes), m_ownIndex(ownIndex) {
+    : EditKeepingDialog(parent), m_nodes(nodes), m_ownIndex(ownIndex) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

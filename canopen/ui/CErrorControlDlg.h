@@ -3,8 +3,8 @@
 // the node's heartbeat producer time and at most one other node whose
 // heartbeat it monitors, picked from the other nodes of the network.
 #include "canopen/NodeSettings.h"
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/CNetworkNode.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,7 +14,7 @@ namespace qv {
 class NodeDialogList;
 struct HeartbeatRow;
 
-class CErrorControlDlg : public QtDialog {
+class CErrorControlDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 280;
     enum ControlId : int {

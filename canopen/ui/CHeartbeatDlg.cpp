@@ -13,7 +13,7 @@
 
 namespace qv {
 
-CHeartbeatDlg::CHeartbeatDlg(QWidget* parent) : QtDialog(parent) {
+CHeartbeatDlg::CHeartbeatDlg(QWidget* parent) : EditKeepingDialog(parent) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,13 +1,13 @@
 #pragma once
 // The monitor time of a node's heartbeat consumer entry, shown beside the
 // heartbeat time of the node it watches; never below it.
-#include "platform/qt/QtDialog.h"
+#include "canopen/ui/EditKeepingDialog.h"
 
 #include <cstdint>
 
 namespace qv {
 
-class CHeartbeatDlg : public QtDialog {
+class CHeartbeatDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 30738;
     enum ControlId : int { kMonitorTimeId = 1023, kProducerTimeId = 1296 };

@@ -71,7 +71,7 @@ QLabel* ValueLabel(QWidget* parent, int id) {
 } // namespace
 
 CNodePdoDlg::CNodePdoDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeIndex, QWidget* parent)
-    : QtDialog(parent), m_nodes(nodes), m_node(nodes.at(size_t(nodeIndex))) {
+    : EditKeepingDialog(parent), m_nodes(nodes), m_node(nodes.at(size_t(nodeIndex))) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -183,6 +183,7 @@ std::vector<std::string> CNodePdoDlg::PdoRowTexts(const NodePdo& pdo) const {
 }
 
 void CNodePdoDlg::OnInitDialog() {
+    m_opened = configuration;
     const int width = m_pdos->ClientWidth();
     m_offered->SetColumns({ResourceText(kIndexHeading), ResourceText(kOfferedNameHeading),
                            ResourceText(kTypeHeading), ResourceText(kInhibitHeading),

@@ -8,8 +8,8 @@
 // this one) that share a COB-ID with the node's, closing only on the
 // user's word.
 #include "canopen/NodeSettings.h"
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/CNetworkNode.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ namespace qv {
 
 class NodeDialogList;
 
-class CNodePdoDlg : public QtDialog {
+class CNodePdoDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 30736;
     enum ControlId : int {
@@ -58,6 +58,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // What the dialogs opened from this one gave back.
+    bool HeldDataChanged() const override { return configuration != m_opened; }
 
 private:
     void OnAddPdo();
@@ -74,6 +76,8 @@ private:
 
     const std::vector<CNetworkNode>& m_nodes;
     const CNetworkNode& m_node;
+    // The configuration as the dialog opened with it.
+    NodeConfiguration m_opened;
     NodeDialogList* m_offered = nullptr;
     NodeDialogList* m_pdos = nullptr;
     // The node id the PDOs' COB-IDs were last settled for: the node's own

@@ -40,7 +40,7 @@ void SetQuarterColumns(NodeDialogList* list, const QString& first, const QString
 } // namespace
 
 CPdoMapDlg::CPdoMapDlg(const std::vector<CNetworkNode>& nodes, QWidget* parent)
-    : QtDialog(parent), m_placement(nodes) {
+    : EditKeepingDialog(parent), m_placement(nodes) {
     setObjectName(QString::number(kIdd));
     auto* grid = new QGridLayout(this);
     const std::pair<int, int> lists[] = {{kPdoMapAvailableLabel, kAvailableId},

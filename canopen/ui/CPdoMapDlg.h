@@ -4,7 +4,7 @@
 // rows with the label of each placed byte, and the choice between first fit
 // and blocks by node id. Works on a copy; OK hands the placement back.
 #include "canopen/PdoPlacement.h"
-#include "platform/qt/QtDialog.h"
+#include "canopen/ui/EditKeepingDialog.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@ namespace qv {
 
 class NodeDialogList;
 
-class CPdoMapDlg : public QtDialog {
+class CPdoMapDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 273;
     enum ControlId : int {

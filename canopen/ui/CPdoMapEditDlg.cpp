@@ -44,7 +44,7 @@ std::vector<std::string> EntryRowTexts(const PdoMapEntry& entry) {
 
 CPdoMapEditDlg::CPdoMapEditDlg(const std::vector<EdsMappableObject>& mappable, const std::string& direction,
                                QWidget* parent)
-    : QtDialog(parent), m_mappable(MappableForDirection(mappable, direction)) {
+    : EditKeepingDialog(parent), m_mappable(MappableForDirection(mappable, direction)) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

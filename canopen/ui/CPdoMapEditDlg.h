@@ -4,8 +4,8 @@
 // objects come from the node's description, those the PDO's direction
 // cannot carry left out: a receive PDO writes its objects, a transmit PDO
 // reads them.
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/EdsRecords.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace qv {
 
 class NodeDialogList;
 
-class CPdoMapEditDlg : public QtDialog {
+class CPdoMapEditDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 30746;
     enum ControlId : int {

@@ -32,7 +32,7 @@ constexpr int kEventUnit = 0xE007;
 
 } // namespace
 
-CPdoPropDlg::CPdoPropDlg(QWidget* parent) : QtDialog(parent) {
+CPdoPropDlg::CPdoPropDlg(QWidget* parent) : EditKeepingDialog(parent) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

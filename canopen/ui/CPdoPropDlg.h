@@ -2,7 +2,7 @@
 // The communication parameters of one configured PDO: its COB-ID, its
 // transmission type with what the type means, and for a TxPDO its inhibit
 // time and event timer.
-#include "platform/qt/QtDialog.h"
+#include "canopen/ui/EditKeepingDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ class QComboBox;
 
 namespace qv {
 
-class CPdoPropDlg : public QtDialog {
+class CPdoPropDlg : public EditKeepingDialog {
 public:
     static constexpr int32_t kIdd = 287;
     enum ControlId : int {
