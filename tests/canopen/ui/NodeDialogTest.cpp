@@ -759,6 +759,53 @@ TEST(NodePdoDialog, AnUnreadableEdsFileIsNamedBeforeAskingForATarget) {
     EXPECT_NE(ui.shown[0].find(dir.Path()), std::string::npos) << ui.shown[0];
 }
 
+// A name read from a file of the other code page shows with characters
+// the interface cannot show; OK without touching it keeps its bytes, in
+// the master's and in a node's dialog, in both Chinese interfaces.
+TEST(NodeDialogNames, ANameShownAndNotEditedKeepsItsBytes) {
+    struct Case {
+        int32_t language;
+        std::string name; // bytes of the other code page
+    } cases[] = {
+        {GlossiaSimplifiedChinese, "\xBB\x4F\xA5\x5F"},  // Big5 臺北
+        {GlossiaTraditionalChinese, "\x99\x43\xC6\xF7"}, // GBK 機器
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceLanguageScope interface(c.language);
+        ASSERT_NE(ToCodePage(ToQString(c.name)), c.name) << "shown otherwise than stored";
+        ScriptedUiServices ui;
+        auto nodes = ConfiguredNetwork();
+        nodes[1].eds.nodePdos.pop_back(); // every PDO offered
+        nodes[0].name = c.name;
+        nodes[1].eds.productName = c.name;
+        nodes[1].eds.vendorId = c.name;
+
+        CCanMasterDlg master(nodes);
+        master.settings = MasterSettingsOf(nodes[0]);
+        ShowDialog(master);
+        ClickOk(master);
+        ASSERT_EQ(master.result(), QDialog::Accepted);
+        EXPECT_EQ(master.settings.name, c.name);
+
+        CNodePdoDlg node(nodes, 1);
+        OpenNodeDialog(node, nodes);
+        ClickOk(node);
+        ASSERT_EQ(node.result(), QDialog::Accepted);
+        EXPECT_EQ(node.configuration.name, c.name);
+        EXPECT_EQ(node.configuration.vendorId, c.name);
+
+        // A name typed over is the interface's.
+        CCanMasterDlg typed(nodes);
+        typed.settings = MasterSettingsOf(nodes[0]);
+        ShowDialog(typed);
+        Retype(EditOf(typed, CCanMasterDlg::kNameId), "Line 1");
+        ClickOk(typed);
+        EXPECT_EQ(typed.settings.name, "Line 1");
+        EXPECT_TRUE(ui.shown.empty());
+    }
+}
+
 // What the view gets back: the configuration on OK, nothing on Cancel.
 TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
     ScriptedUiServices ui;
