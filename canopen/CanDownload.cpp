@@ -3,6 +3,7 @@
 #include "canopen/CanGatewaySteps.h"
 #include "canopen/CobIdClashes.h"
 #include "canopen/EdsDeviceLookups.h"
+#include "canopen/NodeSettings.h"
 #include "canopen/PdoMapLengths.h"
 #include "canopen/PdoPlacement.h"
 #include "canopen/PdoRules.h"
@@ -89,6 +90,25 @@ CanPdoSettings CanPdoOf(const NodePdo& pdo) {
             {uint16_t(entry.objectIndex), uint8_t(entry.subIndex), uint8_t(MappedBits(entry))});
     settings.lastValue = uint32_t(pdo.dataAddress);
     return settings;
+}
+
+bool FitsFrameTime(int32_t time) {
+    return time >= 0 && time <= kMaxFrameTime;
+}
+
+// Whether the master's times reach the gateway as stored, not wrapped.
+bool MasterTimesFit(const CNetworkNode& master) {
+    return FitsFrameTime(master.heartbeatTime) && master.syncPeriod >= 0 &&
+           master.syncPeriod <= kMaxSyncPeriodMs;
+}
+
+bool NodeTimesFit(const CNetworkNode& node) {
+    if (!FitsFrameTime(node.heartbeatTime) || !FitsFrameTime(node.masterTimeout) ||
+        !FitsFrameTime(node.consumerTime))
+        return false;
+    for (const NodePdo& pdo : node.eds.nodePdos)
+        if (!FitsFrameTime(pdo.inhibitTime) || !FitsFrameTime(pdo.eventTimer)) return false;
+    return true;
 }
 
 // What keeps the gateway from taking the node: a message naming it, or 0.
@@ -179,11 +199,18 @@ CanDownloadPlan PlanCanDownload(uint8_t station, const std::vector<CNetworkNode>
         return refuse(message, nodeId, FillPlaceholders(ResourceString(message), {std::to_string(nodeId)}));
     };
     if (nodes.empty()) return refuseNode(kMsgCanNodeInvalid, 0);
+    // A project stored before the dialogs refused such times.
+    if (!MasterTimesFit(nodes[0]))
+        return refuse(kMsgCanMasterTimeRange, nodes[0].nodeId,
+                      FormatMessageArgs(kMsgCanMasterTimeRange, {kMaxFrameTime, kMaxSyncPeriodMs}));
     plan.frames.push_back(
         {CanDownloadFrame::Kind::Master, BuildCanMasterFrame(station, CanMasterOf(nodes[0]))});
     for (size_t i = 1; i < nodes.size(); ++i) {
         const CNetworkNode& node = nodes[i];
         int32_t refusal = CanNodeRefusal(node);
+        if (refusal == 0 && !NodeTimesFit(node))
+            return refuse(kMsgCanNodeTimeRange, node.nodeId,
+                          FormatMessageArgs(kMsgCanNodeTimeRange, {node.nodeId, kMaxFrameTime}));
         // A frame carries 8 bytes: the gateway would cut a longer PDO short.
         if (const NodePdo* pdo = OverlongPdo(node.eds.nodePdos); refusal == 0 && pdo)
             return refuse(kMsgCanPdoTooLong, node.nodeId,

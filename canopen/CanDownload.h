@@ -43,6 +43,12 @@ inline constexpr int32_t kMsgCanCobIdClash = 69462;
 inline constexpr int32_t kMsgCanPdoTooLong = 69475;
 // Two nodes whose data share a byte: both ids and the byte.
 inline constexpr int32_t kMsgCanDataOverlap = 69474;
+// A node's heartbeat, monitoring or PDO time past what the frames carry:
+// the node and the largest time.
+inline constexpr int32_t kMsgCanNodeTimeRange = 70251;
+// The master's heartbeat time or SYNC period past what the frames carry:
+// the largest of each.
+inline constexpr int32_t kMsgCanMasterTimeRange = 70252;
 // The gateway takes at most this many automatic SDOs of a node.
 inline constexpr size_t kMaxCanAutoSdos = 20;
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qv::test {
 namespace {
 
@@ -149,6 +151,69 @@ TEST(CanDownloadRefusal, ANodeTheGatewayCannotTakeIsNamedAndNothingIsSent) {
         EXPECT_NE(text.find('7'), std::string::npos);
         ExpectNodeSevenRefused(nodes, c.message, text);
     }
+}
+
+// A time stored past what its frame field carries (a project saved before
+// the dialogs refused it) is refused naming the node and the range, never
+// sent wrapped; at its limit it goes as stored.
+TEST(CanDownloadRefusal, ATimeTheFramesCannotCarryIsNamedAndNothingIsSent) {
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<CNetworkNode>&, int32_t)> set;
+        int32_t limit;
+        bool master;
+    };
+    const auto pdo = [](std::vector<CNetworkNode>& n) -> NodePdo& { return n[2].eds.nodePdos[0]; };
+    const Case cases[] = {
+        {"master heartbeat", [](auto& n, int32_t v) { n[0].heartbeatTime = v; }, 65535, true},
+        {"SYNC period", [](auto& n, int32_t v) { n[0].syncPeriod = v; }, 4294967, true},
+        {"heartbeat producer", [](auto& n, int32_t v) { n[2].heartbeatTime = v; }, 65535, false},
+        {"monitoring time-out", [](auto& n, int32_t v) { n[2].masterTimeout = v; }, 65535, false},
+        {"heartbeat consumer", [](auto& n, int32_t v) { n[2].consumerTime = v; }, 65535, false},
+        {"inhibit time", [pdo](auto& n, int32_t v) { pdo(n).inhibitTime = v; }, 65535, false},
+        {"event timer", [pdo](auto& n, int32_t v) { pdo(n).eventTimer = v; }, 65535, false},
+    };
+    for (const Case& c : cases) {
+        for (const int32_t value : {c.limit, c.limit + 1, -1}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(value));
+            std::vector<CNetworkNode> nodes = PlacedNetwork();
+            nodes.push_back(nodes[1]);
+            nodes[2].nodeId = 7;
+            nodes[2].rxDataStart = 20;
+            nodes[2].txDataStart = 4;
+            AddressFromStarts(nodes[2]);
+            RenumberCobIds(nodes[2].eds.nodePdos, 7);
+            c.set(nodes, value);
+            const CanDownloadPlan plan = PlanCanDownload(1, nodes);
+            if (value == c.limit) {
+                ASSERT_EQ(plan.refusal, 0) << plan.refusalText;
+                continue;
+            }
+            if (c.master) {
+                EXPECT_EQ(plan.refusal, kMsgCanMasterTimeRange);
+                EXPECT_EQ(plan.refusalText, FormatMessageArgs(kMsgCanMasterTimeRange, {65535, 4294967}));
+            } else {
+                EXPECT_EQ(plan.refusal, kMsgCanNodeTimeRange);
+                EXPECT_EQ(plan.refusedNode, 7);
+                EXPECT_EQ(plan.refusalText, FormatMessageArgs(kMsgCanNodeTimeRange, {7, 65535}));
+            }
+            EXPECT_TRUE(plan.frames.empty());
+        }
+    }
+}
+
+// The master's times at their limits, as the frame carries them: the
+// heartbeat in 16 bits, the SYNC period in microseconds in 32.
+TEST(CanDownloadPlan, TheMastersTimesAtTheirLimitsGoAsTyped) {
+    std::vector<CNetworkNode> nodes = TestNetwork(1, {});
+    nodes[0].heartbeatTime = 65535;
+    nodes[0].syncPeriod = 4294967;
+    const CanDownloadPlan plan = PlanCanDownload(1, nodes);
+    ASSERT_EQ(plan.refusal, 0);
+    const Bytes& master = plan.frames.front().bytes;
+    EXPECT_EQ((Bytes(master.begin() + 4, master.begin() + 6)), (Bytes{0xFF, 0xFF}));
+    // 4294967000 us.
+    EXPECT_EQ((Bytes(master.begin() + 10, master.begin() + 14)), (Bytes{0xD8, 0xFE, 0xFF, 0xFF}));
 }
 
 // Two PDOs on one COB-ID, or a PDO on a node's SDO, emergency or heartbeat
