@@ -127,10 +127,24 @@ bool SdoParamEditor::Click(int32_t row, int32_t column) {
     return edit;
 }
 
+namespace {
+
+// Whether a value fits the entry's data bytes, read as a signed or as an
+// unsigned number: the write sends those bytes alone, so a larger value
+// would arrive cut short, whatever limits the file gives.
+bool FitsDataBytes(int32_t value, int32_t size) {
+    if (size < 1 || size >= 4) return true;
+    const int32_t bits = 8 * size;
+    return value >= -(int32_t(1) << (bits - 1)) && value < (int32_t(1) << bits);
+}
+
+} // namespace
+
 bool SdoParamEditor::IsValueInRange(int32_t value) {
     if (m_editedRow < 0 || m_editedRow >= RowCount()) return m_valueAccepted = true;
     const EdsObject& entry = m_objects[size_t(EntryIndexOfRow(m_editedRow))];
-    return m_valueAccepted = entry.lowLimit <= value && value <= entry.highLimit;
+    return m_valueAccepted =
+               entry.lowLimit <= value && value <= entry.highLimit && FitsDataBytes(value, entry.size);
 }
 
 std::array<std::string, 6> SdoParamEditor::ValueInfo() const {

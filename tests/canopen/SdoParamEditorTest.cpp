@@ -261,6 +261,32 @@ TEST_F(SdoParamEditorTest, InPlaceValuesStayWithinTheLimits) {
     EXPECT_EQ(editor->ValueInfo()[2], "255");
 }
 
+// Limits wider than the entry's data bytes (as a file may give them) stop
+// at what those bytes carry, as a signed or an unsigned number.
+TEST_F(SdoParamEditorTest, InPlaceValuesFitTheEntrysDataBytes) {
+    std::vector<EdsObject> entries = {EditorEntry(0x2000, 0, "RW", 0, 1), EditorEntry(0x2000, 1, "RW", 0, 2),
+                                      EditorEntry(0x2000, 2, "RW", 0, 4)};
+    for (EdsObject& entry : entries) {
+        entry.lowLimit = INT32_MIN;
+        entry.highLimit = INT32_MAX;
+    }
+    Open(entries);
+    struct Case {
+        int32_t row;
+        int32_t value;
+        bool accepted;
+    };
+    const Case cases[] = {{0, 255, true},       {0, 256, false},     {0, -128, true},   {0, -129, false},
+                          {1, 65535, true},     {1, 65536, false},   {1, -32768, true}, {1, -32769, false},
+                          {2, INT32_MAX, true}, {2, INT32_MIN, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " " + std::to_string(c.value));
+        editor->Click(c.row, 3);
+        EXPECT_EQ(editor->IsValueInRange(c.value), c.accepted);
+        editor->IsValueInRange(0); // the edit ends with a value that fits
+    }
+}
+
 TEST_F(SdoParamEditorTest, IndexFilterAndDefaultValues) {
     Open({EditorEntry(0x2000, 0, "RW", 1), EditorEntry(0x2001, 0, "RW", 2), EditorEntry(0x2001, 1, "RW", 3)},
          {0x2000, 0x2001});
