@@ -81,6 +81,16 @@ void SdoParamEditor::SetValueText(int32_t row, const std::string& text) {
     m_valueTexts[size_t(row)] = text == "-" ? "0" : text;
 }
 
+std::vector<EdsObject> SdoParamEditor::ObjectsWithValueTexts(const std::vector<std::string>& texts) const {
+    std::vector<EdsObject> objects = m_objects;
+    for (int32_t row = 0; row < RowCount() && size_t(row) < texts.size(); ++row) {
+        const int32_t position = EntryIndexOfRow(row);
+        if (size_t(position) < objects.size())
+            objects[size_t(position)].value = AtoI(texts[size_t(row)] == "-" ? "0" : texts[size_t(row)]);
+    }
+    return objects;
+}
+
 void SdoParamEditor::CommitListValues() {
     for (int32_t row = 0; row < RowCount(); ++row) {
         const int32_t position = EntryIndexOfRow(row);

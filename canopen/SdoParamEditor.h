@@ -78,6 +78,9 @@ public:
     std::string CellText(int32_t row, int32_t column) const;
     // The in-place editor's accepted text of a Value cell ("-" alone is 0).
     void SetValueText(int32_t row, const std::string& text);
+    // The entries as OK would take them with these texts in the rows'
+    // Value cells.
+    std::vector<EdsObject> ObjectsWithValueTexts(const std::vector<std::string>& texts) const;
     // The object-list position of a row under the filter (0 when none).
     int32_t EntryIndexOfRow(int32_t row) const;
     const std::vector<EdsObject>& Objects() const { return m_objects; }

@@ -35,7 +35,7 @@ constexpr int kParamInfoIds[] = {CSdoParamDlg::kIndexInfoId,   CSdoParamDlg::kSu
 
 } // namespace
 
-CSdoParamDlg::CSdoParamDlg(const CNetworkNode& node, QWidget* parent) : QtDialog(parent) {
+CSdoParamDlg::CSdoParamDlg(const CNetworkNode& node, QWidget* parent) : EditKeepingDialog(parent) {
     setObjectName(QString::number(kIdd));
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -81,6 +81,7 @@ CSdoParamDlg::CSdoParamDlg(const CNetworkNode& node, QWidget* parent) : QtDialog
     m_editor = std::make_unique<SdoParamEditor>(static_cast<SdoParamEditorHost&>(*this), uint8_t(node.nodeId),
                                                 node.eds.objects, node.eds.objectIndexes, node.eds.edsObjects,
                                                 SdoLineConnected());
+    m_opened = m_editor->Objects();
     connect(m_filter, &QComboBox::activated, this, [this](int index) {
         PullValueTexts();
         m_editor->SelectFilter(index);
@@ -111,6 +112,13 @@ void CSdoParamDlg::OnInitDialog() {
         m_filter->addItem(ToQString(item));
     m_scope->addItems({DialogText(kIdd, kParamAllValues), DialogText(kIdd, kParamSelectedValue)});
     Refresh();
+}
+
+bool CSdoParamDlg::HeldDataChanged() const {
+    std::vector<std::string> texts;
+    for (int32_t row = 0; row < m_editor->RowCount() && row < m_list->Content().ItemCount(); ++row)
+        texts.push_back(m_list->GetItemText(row, kParamValueColumn));
+    return m_editor->ObjectsWithValueTexts(texts) != m_opened;
 }
 
 void CSdoParamDlg::OnOK() {

@@ -6,9 +6,9 @@
 // the online worker. Works on a copy of the node's entries; OK hands them
 // back.
 #include "canopen/SdoParamEditor.h"
+#include "canopen/ui/EditKeepingDialog.h"
 #include "controls/ListOwner.h"
 #include "document/CNetworkNode.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ namespace qv {
 
 class CKeyListCtrl;
 
-class CSdoParamDlg : public QtDialog, public ListOwner, private SdoParamEditorHost {
+class CSdoParamDlg : public EditKeepingDialog, public ListOwner, private SdoParamEditorHost {
 public:
     static constexpr int32_t kIdd = 275;
     enum ControlId : int {
@@ -58,6 +58,10 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // The filter and the scope only choose what is shown and sent: a change
+    // is a value that OK would take otherwise than the node holds it.
+    QStringList ControlStates() const override { return {}; }
+    bool HeldDataChanged() const override;
 
 private:
     // SdoParamEditorHost
@@ -75,6 +79,8 @@ private:
     QComboBox* m_filter = nullptr;
     QComboBox* m_scope = nullptr;
     std::unique_ptr<SdoParamEditor> m_editor;
+    // The node's entries as the dialog opened with them.
+    std::vector<EdsObject> m_opened;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -29,6 +29,11 @@ protected:
     // Data the dialog holds beside its controls (what a dialog opened from
     // it gave back) that differ from when it first showed.
     virtual bool HeldDataChanged() const { return false; }
+    // The states of the controls that hold the user's data: by default the
+    // text of every edit, the choice of every combo box, every check box
+    // and the texts of every list. A dialog whose controls only choose what
+    // is shown judges its changes by HeldDataChanged alone.
+    virtual QStringList ControlStates() const;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +42,6 @@ protected:
 private:
     // Closes, after asking when there are changes.
     void CloseAsking();
-    QStringList ControlStates() const;
 
     QStringList m_shownStates;
     bool m_shown = false;

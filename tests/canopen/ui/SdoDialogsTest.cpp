@@ -18,6 +18,7 @@
 #include "support/FakeSdoServer.h"
 #include "support/ManualClock.h"
 #include "support/ModelCodes.h"
+#include "support/ScriptedUiServices.h"
 #include "support/WaitGuard.h"
 #include "support/ui/EventLoopUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -222,6 +223,38 @@ CNetworkNode MappedNode(int32_t id, int32_t position, int32_t rxBytes, int32_t t
         node.eds.nodePdos.push_back(pdo);
     }
     return node;
+}
+
+// A value typed into the parameter list is a change that Escape and the
+// close button ask about; choosing another filter or scope is none.
+TEST_F(SdoDialogRig, ParameterEditorAsksBeforeEscapeDropsATypedValue) {
+    const CNetworkNode node = ParameterNode();
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        ScriptedUiServices asked;
+        CSdoParamDlg dialog(node);
+        ShowDialog(dialog);
+        auto* filter = FindControl<QComboBox>(dialog, CSdoParamDlg::kFilterId);
+        filter->setFocus();
+        QTest::keyClick(filter, Qt::Key_End);
+        QTest::keyClick(filter, Qt::Key_Home);
+        FindControl<QComboBox>(dialog, CSdoParamDlg::kScopeId)
+            ->setCurrentIndex(SdoParamEditor::SelectedValue);
+        if (typed) dialog.List().SetItemText(1, 3, "9");
+        asked.answers = {MsgBox::IdCancel, MsgBox::IdYes};
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        if (!typed) {
+            EXPECT_TRUE(asked.shown.empty());
+            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+            continue;
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.close();
+        EXPECT_EQ(asked.shown,
+                  std::vector<std::string>(2, ResourceString(EditKeepingDialog::kKeepChangesQuestion)));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Objects()[1].value, 9);
+    }
 }
 
 TEST(PdoMapDialog, PlacesTakesBackAndWritesTheNotes) {
