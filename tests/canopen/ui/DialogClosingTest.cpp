@@ -11,6 +11,7 @@
 #include "canopen/ui/CErrorControlDlg.h"
 #include "canopen/ui/CHeartbeatDlg.h"
 #include "canopen/ui/CNodePdoDlg.h"
+#include "canopen/ui/CPdoMapDlg.h"
 #include "canopen/ui/CPdoMapEditDlg.h"
 #include "canopen/ui/CPdoPropDlg.h"
 #include "canopen/ui/EditKeepingDialog.h"
@@ -145,6 +146,16 @@ std::vector<DialogCase> DialogCases() {
              return EditedDialog{std::unique_ptr<EditKeepingDialog>(d),
                                  [d] { Retype(EditOf(*d, CEditSdoDlg::kSubIndexId), "2"); },
                                  [d] { return d->subIndex == "2"; }};
+         }},
+        {"PDO placement",
+         [](const Nodes& nodes) {
+             auto* d = new CPdoMapDlg(nodes);
+             return EditedDialog{std::unique_ptr<EditKeepingDialog>(d),
+                                 [d] {
+                                     ClickRow(ListOf(*d, CPdoMapDlg::kAvailableId), 0);
+                                     ClickButton(*d, CPdoMapDlg::kPlaceId);
+                                 },
+                                 [d] { return ListOf(*d, CPdoMapDlg::kMappedId)->rowCount() == 1; }};
          }},
         {"COB-ID change",
          [](const Nodes& nodes) {
