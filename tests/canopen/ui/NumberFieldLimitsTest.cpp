@@ -7,6 +7,7 @@
 #include "canopen/HeartbeatRules.h"
 #include "canopen/ui/CCanMasterDlg.h"
 #include "canopen/ui/CCobIdDlg.h"
+#include "canopen/ui/CEditSdoDlg.h"
 #include "canopen/ui/CErrorControlDlg.h"
 #include "canopen/ui/CHeartbeatDlg.h"
 #include "canopen/ui/CNodePdoDlg.h"
@@ -33,6 +34,8 @@ struct NumberField {
     int64_t min;
     int64_t max;
     std::function<OpenField(const std::vector<CNetworkNode>&)> open;
+    // Refused as it is typed: the field takes back the value before it.
+    bool refusedAsTyped = false;
 };
 
 template <typename Dialog> Dialog* Made(OpenField& open, Dialog* dialog) {
@@ -136,6 +139,19 @@ std::vector<NumberField> NumberFields() {
              f.taken = [d] { return int64_t(d->eventTimer); };
              return f;
          }},
+        {"automatic SDO length", 1, 8,
+         [](const Nodes&) {
+             OpenField f;
+             auto* d = Made(f, new CEditSdoDlg);
+             d->index = "6000";
+             d->subIndex = "01";
+             d->length = 1;
+             d->data = "05";
+             f.field = CEditSdoDlg::kLengthId;
+             f.taken = [d] { return int64_t(d->length); };
+             return f;
+         },
+         true},
     };
 }
 
@@ -157,10 +173,15 @@ TEST(NumberFieldLimits, EveryFieldTakesItsLimitsAndRefusesOnePastThemNamingTheRa
                 EXPECT_EQ(open.taken(), value);
                 continue;
             }
-            EXPECT_TRUE(open.dialog->isVisible());
-            EXPECT_NE(open.dialog->result(), QDialog::Accepted);
             ASSERT_FALSE(ui.shown.empty());
             EXPECT_EQ(ui.shown[0], IntegerRangeMessage(field.min, field.max));
+            if (field.refusedAsTyped) {
+                EXPECT_EQ(open.dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(open.taken(), 1); // the value the field opened with
+                continue;
+            }
+            EXPECT_TRUE(open.dialog->isVisible());
+            EXPECT_NE(open.dialog->result(), QDialog::Accepted);
         }
     }
 }
