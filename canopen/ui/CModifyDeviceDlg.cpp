@@ -15,7 +15,7 @@ namespace qv {
 
 CModifyDeviceDlg::CModifyDeviceDlg(const std::vector<EdsCatalogueEntry>& catalogue,
                                    std::string currentProductName, QWidget* parent)
-    : QtDialog(parent), m_catalogue(catalogue), m_current(std::move(currentProductName)) {
+    : EditKeepingDialog(parent), m_catalogue(catalogue), m_current(std::move(currentProductName)) {
     SetControlId(this, kIdd);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -3,8 +3,8 @@
 // combo box lists the catalogue's product names in catalogue order (item i
 // is entry i) and starts on the last entry named like the node's device.
 // OK stays disabled while the catalogue is empty.
+#include "canopen/ui/EditKeepingDialog.h"
 #include "document/EdsCatalogueEntry.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class CModifyDeviceDlg : public QtDialog {
+class CModifyDeviceDlg : public EditKeepingDialog {
 public:
     static constexpr int kIdd = 289;
     static constexpr int kIdDevice = 1230;

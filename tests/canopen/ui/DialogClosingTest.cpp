@@ -10,6 +10,7 @@
 #include "canopen/ui/CEditSdoDlg.h"
 #include "canopen/ui/CErrorControlDlg.h"
 #include "canopen/ui/CHeartbeatDlg.h"
+#include "canopen/ui/CModifyDeviceDlg.h"
 #include "canopen/ui/CNodePdoDlg.h"
 #include "canopen/ui/CPdoMapDlg.h"
 #include "canopen/ui/CPdoMapEditDlg.h"
@@ -18,6 +19,8 @@
 #include "core/services/ResourceStrings.h"
 #include "platform/DialogData.h"
 #include "support/ScriptedUiServices.h"
+
+#include <QComboBox>
 
 #include <functional>
 #include <memory>
@@ -156,6 +159,20 @@ std::vector<DialogCase> DialogCases() {
                                      ClickButton(*d, CPdoMapDlg::kPlaceId);
                                  },
                                  [d] { return ListOf(*d, CPdoMapDlg::kMappedId)->rowCount() == 1; }};
+         }},
+        {"modify device",
+         [](const Nodes&) {
+             static const std::vector<EdsCatalogueEntry> catalogue = {
+                 {"a.eds", 0, "", "Test Vendor", "IO Module"},
+                 {"b.eds", 1, "", "Test Vendor", "Valve Block"}};
+             auto* d = new CModifyDeviceDlg(catalogue, "IO Module");
+             return EditedDialog{std::unique_ptr<EditKeepingDialog>(d),
+                                 [d] {
+                                     auto* combo = FindControl<QComboBox>(*d, CModifyDeviceDlg::kIdDevice);
+                                     combo->setFocus();
+                                     QTest::keyClick(combo, Qt::Key_Down);
+                                 },
+                                 [d] { return d->ChosenIndex() == 1; }};
          }},
         {"COB-ID change",
          [](const Nodes& nodes) {
