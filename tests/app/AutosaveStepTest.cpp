@@ -118,5 +118,45 @@ TEST_F(AutosaveStep, AFailedWriteIsSaidOnceWithItsReason) {
     }
 }
 
+// A copy the trash does not take goes for good once the project is saved,
+// rather than staying in the folder without an entry, never offered nor
+// removed; one that cannot be deleted either is said, with the reason.
+TEST_F(AutosaveStep, ACopyTheTrashDoesNotTakeIsDeletedOrSaid) {
+    instance->autosave->OnStartupRecovery();
+    instance->host.projectPath = data.Path() + "/line.zrc";
+    const std::string copy = SaveFile("~line.zrc");
+    // A file where the trash keeps its items: nothing goes into it.
+    std::filesystem::create_directories(trash.Path());
+    WriteBytes(trash.Path() + "/files", "not a folder");
+    struct Case {
+        const char* what;
+        std::function<void()> copyIs;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a file",
+         [&] {
+             instance->host.modified = true;
+             instance->autosave->AutosaveStep();
+         },
+         {}},
+        {"a folder holding a file",
+         [&] {
+             std::filesystem::create_directory(copy);
+             WriteBytes(copy + "/inside", "x");
+         },
+         {FormatMessageArgs(kCopyNotRemovedText, {QuotedPath(copy), FileErrorReason(EISDIR)})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.copyIs();
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        ui.shown.clear();
+        instance->host.modified = false;
+        instance->autosave->ProjectSaved();
+        EXPECT_EQ(ui.shown, c.shown);
+        EXPECT_EQ(std::filesystem::exists(copy), !c.shown.empty());
+    }
+}
+
 } // namespace
 } // namespace qv::test
