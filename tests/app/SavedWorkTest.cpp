@@ -1128,7 +1128,7 @@ TEST_F(SavedWorkTest, TheListAndTheRecordComeBackWithTheSaveFolder) {
     std::filesystem::remove_all(dir.File("save"));
     Edit(frame, "X7");
     frame.Autosave().AutosaveStep();
-    EXPECT_EQ(OwnEntry(), SaveFile("~line.zrc"));
+    ASSERT_EQ(OwnEntry(), SaveFile("~line.zrc"));
     EXPECT_EQ(FileBytes(frame.Autosave().ProjectRecordPath(int32_t(::getpid()), List().front().mark)),
               CanonicalPath(line));
     KillTheProgram(frame);
