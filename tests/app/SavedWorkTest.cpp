@@ -1008,12 +1008,16 @@ TEST_F(SavedWorkTest, ALostCopyIsSaidNowAndAtTheNextStart) {
     EXPECT_EQ(List().size(), 1u) << "only the new program's entry";
 }
 
+// The ways a program opens a project.
+enum class OpenedBy { CommandLine, FileOpen, RecentList };
+
 // Another run of the program, as a process of its own under the program's
 // name, on the test's data folder: it opens the project at path from the
-// command line (before its start-up recovery, as main() does) or with File >
-// Open, changes it once and reports; then it waits to be killed.
+// command line (before its start-up recovery, as main() does), with File >
+// Open or from the recent list, changes it once and reports; then it waits
+// to be killed.
 void StartProgramThatEdits(RunningProgram& program, const std::string& dataFolder, const std::string& path,
-                           bool commandLine, ScriptedUiServices& ui) {
+                           OpenedBy way, ScriptedUiServices& ui) {
     int report[2];
     ASSERT_EQ(::pipe(report), 0);
     program.pid = ::fork();
@@ -1023,12 +1027,16 @@ void StartProgramThatEdits(RunningProgram& program, const std::string& dataFolde
         ::prctl(PR_SET_NAME, "qorven");
         NextProgram run(dataFolder);
         bool ok = true;
-        if (commandLine) {
+        if (way == OpenedBy::CommandLine) {
             ok = run.frame.OpenProject(path) && run.frame.Autosave().OnStartupRecovery();
-        } else {
+        } else if (way == OpenedBy::FileOpen) {
             ok = run.frame.Autosave().OnStartupRecovery();
             ui.openFiles = {path};
             run.frame.OnFileOpen();
+        } else {
+            ok = run.frame.Autosave().OnStartupRecovery();
+            run.frame.AddToRecentFileList(path);
+            run.frame.OnOpenRecentFile(FrameCommand::RecentFirst);
         }
         ok = ok && run.frame.ProjectPath() == path;
         if (ok) Edit(run.frame, "X3");
@@ -1052,11 +1060,12 @@ TEST_F(SavedWorkTest, ChangesAKilledProgramNeverAutosavedAreSaidLost) {
     const std::string line = dir.File("line.zrc");
     struct Case {
         const char* what;
-        bool commandLine;
+        OpenedBy way;
         int32_t lostText;
     } cases[] = {
-        {"opened from the command line", true, kCopyMissingText},
-        {"opened with File > Open", false, kCopyLacksChangesText},
+        {"opened from the command line", OpenedBy::CommandLine, kCopyMissingText},
+        {"opened with File > Open", OpenedBy::FileOpen, kCopyLacksChangesText},
+        {"opened from the recent list", OpenedBy::RecentList, kCopyLacksChangesText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1064,7 +1073,7 @@ TEST_F(SavedWorkTest, ChangesAKilledProgramNeverAutosavedAreSaidLost) {
         std::filesystem::remove_all(Trash());
         WriteProject(line, "");
         RunningProgram killed;
-        ASSERT_NO_FATAL_FAILURE(StartProgramThatEdits(killed, dir.Path(), line, c.commandLine, ui));
+        ASSERT_NO_FATAL_FAILURE(StartProgramThatEdits(killed, dir.Path(), line, c.way, ui));
         killed.End();
 
         NextProgram next(dir.Path());
