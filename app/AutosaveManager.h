@@ -11,7 +11,10 @@
 // file's name meanwhile. A copy is offered only while it holds work its
 // project file lacks: the entry says whether the project had changes not
 // saved when the copy was written, and every save sends the copy to the
-// trash. Beside the list, each instance keeps the path of
+// trash; a copy without such changes is offered only when its project file
+// changed since. The entry also records the project's first change at
+// once, so that changes no copy holds are said lost after a crash. Beside
+// the list, each instance keeps the path of
 // its open project in a record file of the autosave folder, so that another
 // instance opening the same project can say so and the recovery can name the
 // project a crashed instance's file belongs to.
