@@ -118,6 +118,28 @@ TEST_F(AutosaveStep, AFailedWriteIsSaidOnceWithItsReason) {
     }
 }
 
+// The copy of a project whose name has 254 bytes (the copy's has 255) goes
+// to the trash at a save, under a name the trash can record, with nothing
+// left in the autosave folder.
+TEST_F(AutosaveStep, TheCopyOfALongProjectNameGoesToTheTrash) {
+    instance->autosave->OnStartupRecovery();
+    const std::string name = std::string(250, 'n') + ".zrc";
+    instance->host.projectPath = data.Path() + "/" + name;
+    instance->host.modified = true;
+    instance->autosave->AutosaveStep();
+    const std::string copy = SaveFile("~" + name);
+    ASSERT_TRUE(Exists(copy));
+    instance->host.modified = false;
+    instance->autosave->ProjectSaved();
+    EXPECT_FALSE(Exists(copy));
+    EXPECT_TRUE(ui.shown.empty());
+    std::vector<std::string> trashed;
+    for (const auto& file : std::filesystem::directory_iterator(trash.Path() + "/files"))
+        trashed.push_back(file.path().filename().string());
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_FALSE(ReadBytes(trash.Path() + "/files/" + trashed[0]).empty());
+}
+
 // A copy the trash does not take goes for good once the project is saved,
 // rather than staying in the folder without an entry, never offered nor
 // removed; one that cannot be deleted either is said, with the reason.
