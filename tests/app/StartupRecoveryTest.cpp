@@ -132,6 +132,9 @@ TEST_F(AutosaveTest, AFileOnOfferIsNotOfferedBySecondInstance) {
         WriteList(crashed);
         WriteBytes(SaveFile("~first.zrc"), "1");
         WriteBytes(SaveFile("~second.zrc"), "2");
+        // The newest copy is offered first, whatever the clock's steps.
+        std::filesystem::last_write_time(
+            SaveFile("~second.zrc"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         auto a = Start(301);
         auto b = Start(302);
         ui.whileShown = [&] {
@@ -151,6 +154,9 @@ TEST_F(AutosaveTest, TwoCrashedEntriesAreOfferedAtTwoStarts) {
     WriteList({{201, SaveFile("~first.zrc")}, {202, SaveFile("~second.zrc")}});
     WriteBytes(SaveFile("~first.zrc"), "1");
     WriteBytes(SaveFile("~second.zrc"), "2");
+    // The newest copy is offered first, whatever the clock's steps.
+    std::filesystem::last_write_time(SaveFile("~second.zrc"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ui.answers = {MsgBox::IdYes, MsgBox::IdYes};
 
     auto a = Start(301);
