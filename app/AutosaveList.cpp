@@ -15,6 +15,7 @@ constexpr size_t kMarkAt = kAutosaveNameBytes - kAutosaveMarkBytes;
 constexpr char kWorkTag[4] = {'Q', 'V', 'w', '1'};
 constexpr size_t kWorkAt = kMarkAt - kAutosaveWorkBytes;
 constexpr int32_t kUnsavedWorkFlag = 1;
+constexpr int32_t kUnsavedChangesFlag = 2;
 
 void PutUint64At(char* bytes, uint64_t value) {
     PutInt32At(bytes, int32_t(uint32_t(value)));
@@ -55,6 +56,7 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
             const char* work = field.data() + kWorkAt + sizeof kWorkTag;
             entries[i].workKnown = true;
             entries[i].unsavedWork = (Int32At(work) & kUnsavedWorkFlag) != 0;
+            entries[i].unsavedChanges = (Int32At(work) & kUnsavedChangesFlag) != 0;
             entries[i].projectStamp = {int64_t(Uint64At(work + 4)), Int32At(work + 12),
                                        int64_t(Uint64At(work + 16))};
         }
@@ -92,7 +94,8 @@ std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries) {
             char* work = field.data() + kWorkAt;
             std::memcpy(work, kWorkTag, sizeof kWorkTag);
             work += sizeof kWorkTag;
-            PutInt32At(work, entry.unsavedWork ? kUnsavedWorkFlag : 0);
+            PutInt32At(work, (entry.unsavedWork ? kUnsavedWorkFlag : 0) |
+                                 (entry.unsavedChanges ? kUnsavedChangesFlag : 0));
             PutUint64At(work + 4, uint64_t(entry.projectStamp.seconds));
             PutInt32At(work + 12, entry.projectStamp.nanoseconds);
             PutUint64At(work + 16, uint64_t(entry.projectStamp.size));

@@ -17,9 +17,11 @@
 // own, what the entry's copy holds: whether the project had changes not yet
 // in its project file when the copy was last written (or its write tried),
 // and the project file's modification time and size as the instance last
-// opened or saved it. They are kept in the list rather than beside it, so
-// that they are written while the autosave folder takes no new file (it is
-// read-only, the disk is full).
+// opened or saved it; and, apart from the copy, whether the project had such
+// changes when the entry was last written, recorded at the first change so
+// that changes made before any copy holds them are known to be lost. They are kept in the list rather than
+// beside it, so that they are written while the autosave folder takes no new file (it is read-only, the disk
+// is full).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -75,6 +77,9 @@ struct AutosaveEntry {
     // it.
     bool workKnown = false;
     bool unsavedWork = false;
+    // The project had changes not saved when the entry was last written,
+    // whether or not the copy holds them.
+    bool unsavedChanges = false;
     ProjectFileStamp projectStamp;
     // Set while an instance decides which entries belong to running
     // instances; never stored.

@@ -270,22 +270,76 @@ AutosaveEntry AutosaveManager::OwnEntry(const std::string& name) {
 void AutosaveManager::NoteWork(AutosaveEntry& entry) {
     entry.workKnown = true;
     entry.unsavedWork = m_host.IsModified();
+    entry.unsavedChanges = entry.unsavedWork;
     entry.projectStamp = m_projectStamp;
     m_workRecorded = true;
-    m_recordedUnsaved = entry.unsavedWork;
+    m_recordedWork = entry.unsavedWork;
+    m_recordedUnsaved = entry.unsavedChanges;
     m_recordedStamp = entry.projectStamp;
 }
 
-void AutosaveManager::RecordWork() {
+void AutosaveManager::RecordWork(bool copy) {
     const bool unsaved = m_host.IsModified();
-    if (m_workRecorded && m_recordedUnsaved == unsaved && m_recordedStamp == m_projectStamp) return;
+    if (m_workRecorded && (!copy || m_recordedWork == unsaved) && m_recordedUnsaved == unsaved &&
+        m_recordedStamp == m_projectStamp)
+        return;
     AutosaveListFile file;
     std::vector<AutosaveEntry> entries;
-    if (!OpenAndRead(file, entries)) return;
+    // A change does not wait for a list another instance holds: the next
+    // change tries again.
+    const ListOpenResult opened = copy ? file.OpenWithRetry(ListPath(), m_env.sleep) : file.Open(ListPath());
+    if (opened != ListOpenResult::Opened || !file.Read(entries)) return;
     const int32_t own = OwnEntryIndex(entries);
     if (own < 0) return;
-    NoteWork(entries[size_t(own)]);
+    AutosaveEntry& entry = entries[size_t(own)];
+    const bool copyWork = entry.unsavedWork;
+    NoteWork(entry);
+    if (!copy) {
+        // The copy holds what it held.
+        entry.unsavedWork = copyWork;
+        m_recordedWork = copyWork;
+    }
     if (!file.Rewrite(entries)) m_workRecorded = false;
+}
+
+void AutosaveManager::ProjectChanged() {
+    if (m_registered) RecordWork(false);
+}
+
+void AutosaveManager::RestoreEntry() {
+    if (!m_registered) return;
+    AutosaveListFile file;
+    ListOpenResult opened = file.OpenWithRetry(ListPath(), m_env.sleep);
+    if (opened == ListOpenResult::FolderMissing) {
+        std::error_code ec;
+        std::filesystem::create_directories(SaveFolder(), ec);
+        opened = ListOpenResult::FileMissing;
+    }
+    if (opened == ListOpenResult::FileMissing) {
+        // No other instance has made the list again yet: this one does.
+        if (AutosaveListFile::Create(ListPath(), {OwnEntry(ChooseName({}, -1))}) == ListCreateResult::Created)
+            RecordProject();
+        return;
+    }
+    std::vector<AutosaveEntry> entries;
+    if (opened != ListOpenResult::Opened || !file.Read(entries)) return;
+    if (OwnEntryIndex(entries) < 0) {
+        // Another instance made the list again without this one's entry.
+        entries.push_back(OwnEntry(ChooseName(entries, -1)));
+        if (file.Rewrite(entries)) RecordProject();
+        return;
+    }
+    struct stat st {};
+    if (::stat(ProjectRecordPath(m_env.ownPid, OwnMark()).c_str(), &st) != 0) RecordProject();
+}
+
+void AutosaveManager::RemoveCopy(const std::string& path) const {
+    if (m_env.deletePath(path, 0) == 0) return;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || ::unlink(path.c_str()) == 0) return;
+    const int error = errno;
+    if (error == ENOENT) return;
+    ShowFileFailure(FormatMessageArgs(kCopyNotRemovedText, {QuotedPath(path), FileErrorReason(error)}));
 }
 
 int32_t AutosaveManager::OwnEntryIndex(const std::vector<AutosaveEntry>& entries) {
@@ -302,7 +356,7 @@ void AutosaveManager::RecycleUnlessShared(const std::vector<AutosaveEntry>& entr
     if (path.empty()) return;
     for (size_t i = 0; i < entries.size(); ++i)
         if (i != index && SameFile(entries[i].path, path)) return;
-    m_env.deletePath(path, 0);
+    RemoveCopy(path);
 }
 
 void AutosaveManager::RecordProject() {
@@ -402,6 +456,7 @@ bool AutosaveManager::OnStartupRecovery() {
     std::vector<ProcessInfo> processes;
     if (!m_env.processes->Snapshot(processes)) return false;
     NoteOwnMark(processes);
+    m_registered = true;
 
     AutosaveListFile file;
     // When another instance makes the list between our open and our
@@ -431,9 +486,10 @@ bool AutosaveManager::OnStartupRecovery() {
     MarkAlive(entries, int32_t(own), processes);
 
     // The entries of instances that ended without a close, but not one whose
-    // file another running instance offers now. A copy that holds no work
-    // its project file lacks goes with its entry, and so does an entry whose
-    // copy is gone (the user is told when it held such work); of the other
+    // file another running instance offers now. Changes not saved that the
+    // copy lacks are said to be lost. A copy that holds no change goes with
+    // its entry while its project file is as the copy's program last read
+    // or saved it, and so does an entry whose copy is gone; of the other
     // copies the newest is offered, one per start.
     std::vector<std::string> lost;
     int32_t offered = -1;
@@ -447,7 +503,19 @@ bool AutosaveManager::OnStartupRecovery() {
         }
         const bool work = !entry.workKnown || entry.unsavedWork;
         const bool present = IsReadableFile(entry.path);
-        if (present && work) {
+        const std::string recorded = RecordedProject(entry);
+        // Changes the copy lacks: it is gone, or was written before them.
+        if (entry.workKnown && (present ? entry.unsavedChanges && !work : entry.unsavedChanges || work)) {
+            lost.push_back(FormatMessageArgs(present ? kCopyLacksChangesText : kCopyMissingText,
+                                             {ProjectText(entry, recorded), QuotedPath(entry.path)}));
+        }
+        // A copy without changes is the project file as its program read or
+        // saved it: one of a project never saved holds a new project, and
+        // one whose project file changed since (or is gone, or was never
+        // recorded) may hold what that file no longer has.
+        const bool unchanged = !entry.workKnown || !entry.projectStamp.Known() ||
+                               (!recorded.empty() && StampOf(recorded) == entry.projectStamp);
+        if (present && (work || !unchanged)) {
             const ProjectFileStamp written = StampOf(entry.path);
             if (offered < 0 || WrittenLater(written, offeredWritten)) {
                 offered = int32_t(i);
@@ -455,10 +523,6 @@ bool AutosaveManager::OnStartupRecovery() {
             }
             ++i;
             continue;
-        }
-        if (!present && entry.workKnown && entry.unsavedWork) {
-            lost.push_back(FormatMessageArgs(
-                kCopyMissingText, {ProjectText(entry, RecordedProject(entry)), QuotedPath(entry.path)}));
         }
         if (present) RecycleUnlessShared(entries, i);
         ::unlink(ProjectRecordPath(entry.pid, entry.mark).c_str());
@@ -687,8 +751,14 @@ std::string AutosaveManager::TakeOverCopy(const std::string& path) {
 }
 
 std::string AutosaveManager::ReplaceChangedProjectQuestion(const std::string& target) const {
-    if (m_copyOfProject.empty() || !m_host.ProjectPath().empty() || !SameFile(target, m_copyOfProject))
-        return {};
+    const std::string own = m_host.ProjectPath();
+    if (!own.empty()) {
+        if (!m_projectStamp.Known() || !SameFile(target, own)) return {};
+        const ProjectFileStamp now = StampOf(target);
+        if (!now.Known() || now == m_projectStamp) return {};
+        return FormatMessageArgs(kReplaceChangedFileText, {QuotedPath(target), TimeText(now)});
+    }
+    if (m_copyOfProject.empty() || !SameFile(target, m_copyOfProject)) return {};
     const ProjectFileStamp now = StampOf(target);
     if (!now.Known() || !ChangedSince(m_projectStamp, m_copyWritten, now)) return {};
     return FormatMessageArgs(kReplaceChangedProjectText,
@@ -696,6 +766,7 @@ std::string AutosaveManager::ReplaceChangedProjectQuestion(const std::string& ta
 }
 
 void AutosaveManager::RemoveAutosaveEntry() {
+    m_registered = false;
     // A file still on offer stays for the next start.
     EndOffer();
     AutosaveListFile file;
@@ -733,6 +804,9 @@ void AutosaveManager::WriteCopy(bool sayFailure) {
     }
     m_autosaveWaiting = false;
     if (m_host.IsPrinting()) return;
+    // The list and the record come back with the folder when it went while
+    // the program ran, so that a later crash's copy is offered.
+    RestoreEntry();
     const std::string name = GetAutosaveFileName();
     // Work not saved is in the entry before its copy is written, and work
     // saved only once the copy holds no more than the project file: a crash

@@ -11,7 +11,10 @@
 // file's name meanwhile. A copy is offered only while it holds work its
 // project file lacks: the entry says whether the project had changes not
 // saved when the copy was written, and every save sends the copy to the
-// trash. Beside the list, each instance keeps the path of
+// trash; a copy without such changes is offered only when its project file
+// changed since. The entry also records the project's first change at
+// once, so that changes no copy holds are said lost after a crash. Beside
+// the list, each instance keeps the path of
 // its open project in a record file of the autosave folder, so that another
 // instance opening the same project can say so and the recovery can name the
 // project a crashed instance's file belongs to.
@@ -61,6 +64,15 @@ inline constexpr int32_t kAutosaveNotWrittenText = 64447;
 // At start-up: a program that ended without a close had work not saved,
 // and its copy is gone: the project and the copy.
 inline constexpr int32_t kCopyMissingText = 64448;
+// At start-up: a program that ended without a close had changes not saved
+// that its copy, written before them, lacks: the project and the copy.
+inline constexpr int32_t kCopyLacksChangesText = 70350;
+// Before a save replaces the project's own file that changed on disk since
+// this program read or last saved it: the file and when it was written.
+inline constexpr int32_t kReplaceChangedFileText = 70351;
+// A copy that could not be sent to the trash nor deleted: the copy and the
+// reason.
+inline constexpr int32_t kCopyNotRemovedText = 70352;
 inline constexpr const char* kAutosaveFolderName = "save";
 inline constexpr const char* kAutosaveListName = "save.sav";
 
@@ -73,8 +85,8 @@ struct AutosaveEnvironment {
     std::function<bool(const std::string&)> isInstanceName; // empty: IsInstanceProcessName
     SleepFunction sleep;                                    // empty: really sleeps
     std::function<std::tm()> localTime;                     // empty: the system clock in local time
-    // Moves a file to the trash (permanent 0), as ShellDeletePath; its
-    // result is ignored.
+    // Moves a file to the trash (permanent 0), as ShellDeletePath: 0 when
+    // it did (a copy the trash does not take is deleted for good instead).
     std::function<int32_t(const std::string&, int32_t)> deletePath; // empty: ShellDeletePath
 };
 
@@ -106,10 +118,13 @@ public:
     // Start-up, once the main window exists. Registers this instance in the
     // list (making the folder and the list on a first start) and looks at
     // the entries that belong to no running instance and that no other
-    // running instance offers now. A copy that holds no work its project
-    // file lacks goes to the trash with its entry; an entry whose copy is
-    // gone goes too, and when its project had changes not saved the user is
-    // told they are lost. Of the other copies, the newest is offered: message
+    // running instance offers now. When the entry's project had changes not
+    // saved that its copy lacks (the copy is gone, or was written before
+    // them), the user is told they are lost, naming the project. A copy that
+    // holds no change goes to the trash with its entry when its project file
+    // is as the copy's program last read or saved it (or it never had one):
+    // the copy holds nothing that file lacks; an entry whose copy is gone
+    // goes too. Of the other copies, the newest is offered: message
     // 62794 asks whether to open it, naming the project it belongs to and
     // when the copy and the project file were written, and saying when the
     // project file changed after the copy's program last opened or saved
@@ -133,6 +148,11 @@ public:
     // has no entry yet (a project opened from the command line
     // before start-up recovery ran) or the list cannot be opened.
     void UpdateAutosaveEntry();
+    // The open project was changed: the entry records at the first change
+    // that the project has changes not saved, so that a program ending
+    // before any copy holds them is said at the next start. Does not wait
+    // for a list another instance holds: the next change tries again.
+    void ProjectChanged();
     // After the project was saved into its file: as UpdateAutosaveEntry,
     // and the copy goes to the trash whatever its name, since the project
     // file holds all it held.
@@ -197,11 +217,13 @@ public:
     // The project file the open copy belongs to, while the project has no
     // file of its own (empty otherwise).
     const std::string& CopyOfProject() const { return m_copyOfProject; }
-    // The question to ask before the open copy is saved to target, empty
-    // when none is due: target is the project file the copy belongs to, and
-    // it changed after the copy's program last opened or saved it (or, when
-    // the entry did not record that, after the copy was written), so that
-    // the copy would replace changes it lacks.
+    // The question to ask before the open project is saved to target, empty
+    // when none is due, since the save would replace changes it lacks. For a
+    // project with a file of its own: target is that file, and it changed on
+    // disk after this program read or last saved it (another program saved
+    // it). For an open copy: target is the project file the copy belongs to,
+    // and it changed after the copy's program last opened or saved it (or,
+    // when the entry did not record that, after the copy was written).
     std::string ReplaceChangedProjectQuestion(const std::string& target) const;
     const std::string& AutosaveName() const { return m_strAutosaveName; }
 
@@ -243,11 +265,22 @@ private:
     // 0 when it is free; else the error (an errno value) that kept the
     // folder from saying.
     int LookUpName(const std::vector<AutosaveEntry>& entries, int32_t own, const std::string& name) const;
-    // The entry records whether the project has changes not saved and its
-    // project file's stamp, as the own entry does from here on.
+    // The entry records whether the project has changes not saved (its
+    // copy, written now, holds them) and its project file's stamp, as the
+    // own entry does from here on.
     void NoteWork(AutosaveEntry& entry);
-    // The own entry in the list records them, unless it does already.
-    void RecordWork();
+    // The own entry in the list records them, unless it does already; copy
+    // false: only that the project has changes, not that the copy holds
+    // them (it was written before them).
+    void RecordWork(bool copy = true);
+    // Once registered: the list and the own entry, made again when they are
+    // gone (the autosave folder was deleted while the program ran), with the
+    // own record of the project.
+    void RestoreEntry();
+    // Sends the file to the trash; when the trash does not take it, deletes
+    // it for good, and says so when it cannot do that either: a copy left
+    // in the folder without its entry would never be offered nor removed.
+    void RemoveCopy(const std::string& path) const;
     // UpdateAutosaveEntry; saved: after a save, when the copy goes whatever
     // its name.
     void UpdateEntry(bool saved);
@@ -297,8 +330,12 @@ private:
     // was written.
     ProjectFileStamp m_projectStamp;
     ProjectFileStamp m_copyWritten;
+    // OnStartupRecovery has registered the instance: its entry belongs in
+    // the list until RemoveAutosaveEntry.
+    bool m_registered = false;
     // What the own entry records of the work, once written.
     bool m_workRecorded = false;
+    bool m_recordedWork = false;
     bool m_recordedUnsaved = false;
     ProjectFileStamp m_recordedStamp;
     // Why no autosave name could be chosen (the name tried and the reason).

@@ -135,6 +135,9 @@ void MainFrame::MarkProjectModified() {
     m_modified = true;
     m_compiled = false;
     m_online.inStep = false;
+    // The entry records the first change at once, not only at the next
+    // autosave: a program ending before that is said at the next start.
+    m_autosave->ProjectChanged();
 }
 
 void MainFrame::SetModelMode(int32_t family) {

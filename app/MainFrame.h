@@ -285,6 +285,10 @@ public:
     // empty when it was cancelled. A path in the autosave folder is refused
     // with a message, and the dialog asks again.
     std::string ChooseSavePath();
+    // Whether the project may be saved to path: a save that would replace
+    // changes saved there by another program (see
+    // AutosaveManager::ReplaceChangedProjectQuestion) asks first.
+    bool MayReplaceChangedFile(const std::string& path);
     // The folder of the open project, else of the latest project of the
     // recent list whose folder exists, outside the autosave folder; else
     // the home folder.

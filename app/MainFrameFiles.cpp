@@ -382,13 +382,17 @@ std::string MainFrame::ChooseSavePath() {
             continue;
         }
         // A recovered copy would replace the changes its project file got
-        // after the copy's program last read or saved it: only when asked
-        // to; No chooses again.
-        const std::string question = m_autosave->ReplaceChangedProjectQuestion(path);
-        if (question.empty() ||
-            Ui().MessageBox(question, {}, MsgBox::YesNo | MsgBox::IconWarning) == MsgBox::IdYes)
-            return path;
+        // after the copy's program last read or saved it, and the project
+        // its own file as another program saved it: only when asked to; No
+        // chooses again.
+        if (MayReplaceChangedFile(path)) return path;
     }
+}
+
+bool MainFrame::MayReplaceChangedFile(const std::string& path) {
+    const std::string question = m_autosave->ReplaceChangedProjectQuestion(path);
+    return question.empty() ||
+           Ui().MessageBox(question, {}, MsgBox::YesNo | MsgBox::IconWarning) == MsgBox::IdYes;
 }
 
 bool MainFrame::PromptSavePath() {
@@ -411,6 +415,9 @@ bool MainFrame::SaveProjectForTransfer() {
     if (chosen) {
         path = ChooseSavePath();
         if (path.empty()) return false;
+    } else if (!MayReplaceChangedFile(path)) {
+        // Another program saved the file since this one read or saved it.
+        return false;
     }
     if (!SettleTextsForSave() || !m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
     ForgetSwitchIntoOtherCodePage(*m_doc);

@@ -43,6 +43,7 @@ bool CFile::Open(const std::string& path, unsigned flags, std::string* error) {
     m_fd = ::open(path.c_str(), oflags, 0644);
     if (m_fd < 0) {
         SetError(errno);
+        m_lastError = FileErrorReason(m_lastErrorNumber, path);
         if (error) *error = m_lastError;
         return false;
     }

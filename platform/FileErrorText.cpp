@@ -4,6 +4,7 @@
 #include "platform/ResourceModule.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace qv {
@@ -18,6 +19,7 @@ enum : int32_t {
     NoSuchFileOrFolder = 64413,
     NameTooLong = 64414,
     IsAFolder = 64418,
+    PathTooLong = 70353,
 };
 }
 
@@ -67,6 +69,18 @@ std::string FileErrorReason(int error) {
         if (!text.empty()) return text;
     }
     return SystemErrorText(error);
+}
+
+std::string FileErrorReason(int error, const std::string& path) {
+    if (error != ENAMETOOLONG) return FileErrorReason(error);
+    for (size_t at = 0; at <= path.size();) {
+        size_t end = path.find('/', at);
+        if (end == std::string::npos) end = path.size();
+        if (end - at > NAME_MAX) return FileErrorReason(error);
+        at = end + 1;
+    }
+    std::string text = LoadString(FileErrorText::PathTooLong);
+    return text.empty() ? SystemErrorText(error) : text;
 }
 
 } // namespace qv

@@ -15,5 +15,8 @@ int32_t FileErrorTextId(int error);
 
 // The reason for error (an errno value) in the system code page.
 std::string FileErrorReason(int error);
+// The reason for an error met at path: a name too long (ENAMETOOLONG) is
+// told apart from a path too long whose names each fit.
+std::string FileErrorReason(int error, const std::string& path);
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -27,7 +28,9 @@ constexpr size_t kTemporaryRandomLetters = 6;
 
 // A name for the temporary file beside target that no other writer is
 // likely to pick: the target's name, random letters and ".tmp~", the
-// target's name cut (at a character) where the whole would be too long.
+// target's name cut (at a character) where the name or the whole path would
+// be longer than the system takes; empty when even the letters and ending
+// alone make the path too long.
 std::string TemporaryNameFor(const std::string& target) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 random{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
@@ -38,9 +41,13 @@ std::string TemporaryNameFor(const std::string& target) {
     suffix += kTemporaryEnding;
     const size_t slash = target.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    // A path's bytes without the zero that ends it.
+    constexpr size_t kLongestPath = PATH_MAX - 1;
+    if (nameStart + suffix.size() > kLongestPath) return {};
+    const size_t room = std::min<size_t>(NAME_MAX, kLongestPath - nameStart) - suffix.size();
     size_t nameEnd = target.size();
-    if (nameEnd - nameStart + suffix.size() > NAME_MAX) {
-        nameEnd = nameStart + (NAME_MAX - suffix.size());
+    if (nameEnd - nameStart > room) {
+        nameEnd = nameStart + room;
         while (nameEnd > nameStart && (uint8_t(target[nameEnd]) & 0xC0) == 0x80)
             --nameEnd;
     }
@@ -139,6 +146,11 @@ bool FileReplacement::Open(CFile& file, std::string* error) {
     // the same time never takes this one's file, nor this one its.
     for (int tries = 0;; ++tries) {
         const std::string name = TemporaryNameFor(m_target);
+        if (name.empty()) {
+            // The folder's path leaves no room for any name beside the file.
+            if (error) *error = FileErrorReason(ENAMETOOLONG, m_target);
+            return false;
+        }
         if (file.Open(name, CFile::modeWrite | CFile::modeCreate | CFile::modeExclusive, error)) {
             m_temporary = name;
             break;

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -49,13 +50,43 @@ std::string LocalTimeText() {
     return text;
 }
 
+constexpr std::string_view kInfoEnding = ".trashinfo";
+
 // The n-th candidate name in the trash: the name itself, then the stem with
-// ".n" before the extension.
+// ".n" before the extension. The stem is cut (at a character) where the
+// record's name, the candidate and ".trashinfo", would pass the system's
+// limit: the record keeps the whole original path.
 std::string CandidateName(const std::string& name, int n) {
-    if (n == 1) return name;
     const size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0) return name + "." + std::to_string(n);
-    return name.substr(0, dot) + "." + std::to_string(n) + name.substr(dot);
+    const bool extension = dot != std::string::npos && dot != 0;
+    std::string stem = extension ? name.substr(0, dot) : name;
+    const std::string ending = extension ? name.substr(dot) : std::string();
+    const std::string number = n == 1 ? std::string() : "." + std::to_string(n);
+    const size_t longest = NAME_MAX - kInfoEnding.size();
+    const size_t rest = number.size() + ending.size();
+    if (stem.size() + rest > longest) {
+        if (rest >= longest) return CandidateName(name.substr(0, longest / 2), n);
+        size_t end = longest - rest;
+        while (end > 0 && (uint8_t(stem[end]) & 0xC0) == 0x80)
+            --end;
+        stem.resize(end);
+    }
+    return stem + number + ending;
+}
+
+// Moves the item to target on another file system: a copy, then the item
+// goes. A copy that failed goes and the item stays; when the item cannot
+// go whole, the copy stays, so that nothing of it is lost.
+int MoveAcrossFileSystems(const std::string& path, const std::string& target) {
+    std::error_code ec;
+    fs::copy(path, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove_all(target, ignored);
+        return ec.value() != 0 ? ec.value() : EIO;
+    }
+    fs::remove_all(path, ec);
+    return ec ? (ec.value() != 0 ? ec.value() : EIO) : 0;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -102,7 +133,7 @@ int32_t MoveToTrash(const std::string& path, const std::string& trashFolder) {
         "[Trash Info]\nPath=" + EscapePath(original.string()) + "\nDeletionDate=" + LocalTimeText() + "\n";
     for (int n = 1; n <= kMaxTrashSuffix; ++n) {
         const std::string candidate = CandidateName(name, n);
-        const std::string infoPath = JoinPath(info, candidate + ".trashinfo");
+        const std::string infoPath = JoinPath(info, candidate + std::string(kInfoEnding));
         // Creating the record claims the name, also against other programs
         // moving items into the same trash at the same time.
         int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -123,9 +154,12 @@ int32_t MoveToTrash(const std::string& path, const std::string& trashFolder) {
             ::unlink(infoPath.c_str());
             return EIO;
         }
-        if (::rename(path.c_str(), target.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(infoPath.c_str());
+        // A trash on another file system than the item takes a copy.
+        int error = ::rename(path.c_str(), target.c_str()) == 0 ? 0 : errno;
+        if (error == EXDEV) error = MoveAcrossFileSystems(path, target);
+        if (error != 0) {
+            // The record goes with the item's copy; one that stays keeps it.
+            if (::lstat(target.c_str(), &taken) != 0) ::unlink(infoPath.c_str());
             return error;
         }
         return 0;

@@ -16,7 +16,9 @@ std::string TrashFolder();
 // Moves a file or folder into the trash folder given, under its own name or,
 // when the trash already holds that name, under the first free
 // "name.2.ext", "name.3.ext" ...; records its original absolute path and the
-// deletion time. 0 on success, else an errno value with the item untouched.
+// deletion time. A name too long for its record's name is cut before its
+// extension; a trash on another file system takes a copy and the item goes.
+// 0 on success, else an errno value with the item untouched.
 int32_t MoveToTrash(const std::string& path, const std::string& trashFolder);
 
 // permanent 0 moves the item to the trash (TrashFolder()); any other value

@@ -3,6 +3,8 @@
 // instance that opens a project another running instance has open says so.
 #include "AutosaveTestSupport.h"
 
+#include <chrono>
+
 namespace qv::test {
 namespace {
 
@@ -87,6 +89,9 @@ TEST_F(AutosaveTest, ACrashedInstancesFileIsNeverTakenUp) {
         WriteBytes(SaveFile("~line.zrc"), "201's work");
         WriteBytes(SaveFile("~line(2).zrc"), "202's work");
         WriteBytes(SaveFile("~line(3).zrc"), "a copy no entry names");
+        // 201's copy is the newest, whatever the clock's steps.
+        std::filesystem::last_write_time(
+            SaveFile("~line(2).zrc"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         auto a = Start(301);
         ui.answers = {c.answer};
         a->autosave->OnStartupRecovery(); // offers 201's file, 202's waits

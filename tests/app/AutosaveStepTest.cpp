@@ -118,5 +118,67 @@ TEST_F(AutosaveStep, AFailedWriteIsSaidOnceWithItsReason) {
     }
 }
 
+// The copy of a project whose name has 254 bytes (the copy's has 255) goes
+// to the trash at a save, under a name the trash can record, with nothing
+// left in the autosave folder.
+TEST_F(AutosaveStep, TheCopyOfALongProjectNameGoesToTheTrash) {
+    instance->autosave->OnStartupRecovery();
+    const std::string name = std::string(250, 'n') + ".zrc";
+    instance->host.projectPath = data.Path() + "/" + name;
+    instance->host.modified = true;
+    instance->autosave->AutosaveStep();
+    const std::string copy = SaveFile("~" + name);
+    ASSERT_TRUE(Exists(copy));
+    instance->host.modified = false;
+    instance->autosave->ProjectSaved();
+    EXPECT_FALSE(Exists(copy));
+    EXPECT_TRUE(ui.shown.empty());
+    std::vector<std::string> trashed;
+    for (const auto& file : std::filesystem::directory_iterator(trash.Path() + "/files"))
+        trashed.push_back(file.path().filename().string());
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_FALSE(ReadBytes(trash.Path() + "/files/" + trashed[0]).empty());
+}
+
+// A copy the trash does not take goes for good once the project is saved,
+// rather than staying in the folder without an entry, never offered nor
+// removed; one that cannot be deleted either is said, with the reason.
+TEST_F(AutosaveStep, ACopyTheTrashDoesNotTakeIsDeletedOrSaid) {
+    instance->autosave->OnStartupRecovery();
+    instance->host.projectPath = data.Path() + "/line.zrc";
+    const std::string copy = SaveFile("~line.zrc");
+    // A file where the trash keeps its items: nothing goes into it.
+    std::filesystem::create_directories(trash.Path());
+    WriteBytes(trash.Path() + "/files", "not a folder");
+    struct Case {
+        const char* what;
+        std::function<void()> copyIs;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"a file",
+         [&] {
+             instance->host.modified = true;
+             instance->autosave->AutosaveStep();
+         },
+         {}},
+        {"a folder holding a file",
+         [&] {
+             std::filesystem::create_directory(copy);
+             WriteBytes(copy + "/inside", "x");
+         },
+         {FormatMessageArgs(kCopyNotRemovedText, {QuotedPath(copy), FileErrorReason(EISDIR)})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.copyIs();
+        ASSERT_TRUE(std::filesystem::exists(copy));
+        ui.shown.clear();
+        instance->host.modified = false;
+        instance->autosave->ProjectSaved();
+        EXPECT_EQ(ui.shown, c.shown);
+        EXPECT_EQ(std::filesystem::exists(copy), !c.shown.empty());
+    }
+}
+
 } // namespace
 } // namespace qv::test

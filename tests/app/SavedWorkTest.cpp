@@ -726,7 +726,11 @@ TEST_F(SavedWorkTest, ACopyIsOfferedOnlyWhenItHoldsWorkTheProjectFileLacks) {
     struct Case {
         const char* what;
         std::function<void(MainFrame&)> steps;
-        std::string offeredEdits; // empty: nothing offered
+        const char* offeredEdits; // null: nothing offered
+        // The next start says the changes the copy lacks are lost.
+        bool lost = false;
+        // The project file changed after the copy's program read it.
+        bool changed = false;
     } cases[] = {
         {"edit, autosave, edit, save",
          [&](MainFrame& p) {
@@ -737,7 +741,7 @@ TEST_F(SavedWorkTest, ACopyIsOfferedOnlyWhenItHoldsWorkTheProjectFileLacks) {
              EXPECT_FALSE(FileExists(SaveFile("~line.zrc"))) << "the save sent the copy to the trash";
              EXPECT_TRUE(FileExists(Trash() + "/files/~line.zrc"));
          },
-         ""},
+         nullptr},
         {"edit, autosave, save, autosave",
          [&](MainFrame& p) {
              Edit(p, "X7");
@@ -746,9 +750,19 @@ TEST_F(SavedWorkTest, ACopyIsOfferedOnlyWhenItHoldsWorkTheProjectFileLacks) {
              p.Autosave().AutosaveStep();
              EXPECT_TRUE(FileExists(SaveFile("~line.zrc")));
          },
-         ""},
-        {"opened only", [](MainFrame&) {}, ""},
-        {"opened, then saved by another program", [&](MainFrame&) { WriteProject(line, "other;"); }, ""},
+         nullptr},
+        {"opened only", [](MainFrame&) {}, nullptr},
+        // The copy written at the open holds the project file as it was:
+        // it goes unasked only while that file is unchanged.
+        {"opened, then saved by another program", [&](MainFrame&) { WriteProject(line, "other;"); }, "",
+         false, true},
+        {"edit, no autosave", [&](MainFrame& p) { Edit(p, "X7"); }, nullptr, true},
+        {"edit, then saved by another program",
+         [&](MainFrame& p) {
+             Edit(p, "X7");
+             WriteProject(line, "other;");
+         },
+         "", true, true},
         {"edit, autosave",
          [&](MainFrame& p) {
              Edit(p, "X7");
@@ -783,10 +797,13 @@ TEST_F(SavedWorkTest, ACopyIsOfferedOnlyWhenItHoldsWorkTheProjectFileLacks) {
         ui.answers = {MsgBox::IdYes};
         ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
         const size_t asked = size_t(std::count_if(ui.shown.begin(), ui.shown.end(), IsRecoveryQuestion));
-        EXPECT_EQ(asked, c.offeredEdits.empty() ? 0u : 1u);
-        EXPECT_EQ(List().size(), c.offeredEdits.empty() ? 1u : 2u)
-            << "a copy without work goes with its entry";
-        if (c.offeredEdits.empty()) {
+        EXPECT_EQ(asked, c.offeredEdits ? 1u : 0u);
+        const std::string lost = FormatMessageArgs(
+            kCopyLacksChangesText, {QuotedPath(CanonicalPath(line)), QuotedPath(SaveFile("~line.zrc"))});
+        EXPECT_EQ(std::count(ui.shown.begin(), ui.shown.end(), lost), c.lost ? 1 : 0);
+        EXPECT_EQ(ui.shown.size(), asked + (c.lost ? 1u : 0u));
+        EXPECT_EQ(List().size(), c.offeredEdits ? 2u : 1u) << "a copy without work goes with its entry";
+        if (!c.offeredEdits) {
             EXPECT_FALSE(FileExists(SaveFile("~line.zrc")));
             continue;
         }
@@ -796,8 +813,9 @@ TEST_F(SavedWorkTest, ACopyIsOfferedOnlyWhenItHoldsWorkTheProjectFileLacks) {
         EXPECT_EQ(next.frame.GetProjectDoc()->description, c.offeredEdits);
         ui.shown.clear();
         ui.saveFiles = {line};
+        ui.answers = {MsgBox::IdYes};
         ASSERT_TRUE(next.frame.SaveProject());
-        EXPECT_TRUE(ui.shown.empty()) << "the project file is as the copy's program left it";
+        EXPECT_EQ(ui.shown.size(), c.changed ? 1u : 0u) << "asked only when the project file changed";
         EXPECT_EQ(EditsIn(line), c.offeredEdits);
     }
 }
@@ -988,6 +1006,149 @@ TEST_F(SavedWorkTest, ALostCopyIsSaidNowAndAtTheNextStart) {
               std::vector<std::string>{FormatMessageArgs(
                   kCopyMissingText, {QuotedPath(CanonicalPath(dir.File("p1.zrc"))), QuotedPath(copy)})});
     EXPECT_EQ(List().size(), 1u) << "only the new program's entry";
+}
+
+// The ways a program opens a project.
+enum class OpenedBy { CommandLine, FileOpen, RecentList };
+
+// Another run of the program, as a process of its own under the program's
+// name, on the test's data folder: it opens the project at path from the
+// command line (before its start-up recovery, as main() does), with File >
+// Open or from the recent list, changes it once and reports; then it waits
+// to be killed.
+void StartProgramThatEdits(RunningProgram& program, const std::string& dataFolder, const std::string& path,
+                           OpenedBy way, ScriptedUiServices& ui) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    program.pid = ::fork();
+    ASSERT_GE(program.pid, 0);
+    if (program.pid == 0) {
+        ::close(report[0]);
+        ::prctl(PR_SET_NAME, "qorven");
+        NextProgram run(dataFolder);
+        bool ok = true;
+        if (way == OpenedBy::CommandLine) {
+            ok = run.frame.OpenProject(path) && run.frame.Autosave().OnStartupRecovery();
+        } else if (way == OpenedBy::FileOpen) {
+            ok = run.frame.Autosave().OnStartupRecovery();
+            ui.openFiles = {path};
+            run.frame.OnFileOpen();
+        } else {
+            ok = run.frame.Autosave().OnStartupRecovery();
+            run.frame.AddToRecentFileList(path);
+            run.frame.OnOpenRecentFile(FrameCommand::RecentFirst);
+        }
+        ok = ok && run.frame.ProjectPath() == path;
+        if (ok) Edit(run.frame, "X3");
+        const char done = ok ? 1 : 0;
+        if (::write(report[1], &done, 1) != 1) ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(report[1]);
+    char done = 0;
+    ASSERT_EQ(::read(report[0], &done, 1), 1);
+    ::close(report[0]);
+    ASSERT_EQ(done, 1) << "the program did not open and change the project";
+}
+
+// A program killed after its first change, before any autosave holds it:
+// the next start says the changes are lost, naming the project, however the
+// project was opened. The copy a File > Open wrote holds no change and goes
+// unasked, since the project file is unchanged.
+TEST_F(SavedWorkTest, ChangesAKilledProgramNeverAutosavedAreSaidLost) {
+    const std::string line = dir.File("line.zrc");
+    struct Case {
+        const char* what;
+        OpenedBy way;
+        int32_t lostText;
+    } cases[] = {
+        {"opened from the command line", OpenedBy::CommandLine, kCopyMissingText},
+        {"opened with File > Open", OpenedBy::FileOpen, kCopyLacksChangesText},
+        {"opened from the recent list", OpenedBy::RecentList, kCopyLacksChangesText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.File("save"));
+        std::filesystem::remove_all(Trash());
+        WriteProject(line, "");
+        RunningProgram killed;
+        ASSERT_NO_FATAL_FAILURE(StartProgramThatEdits(killed, dir.Path(), line, c.way, ui));
+        killed.End();
+
+        NextProgram next(dir.Path());
+        ui.shown.clear();
+        ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
+        EXPECT_EQ(ui.shown,
+                  std::vector<std::string>{FormatMessageArgs(
+                      c.lostText, {QuotedPath(CanonicalPath(line)), QuotedPath(SaveFile("~line.zrc"))})});
+        EXPECT_FALSE(FileExists(SaveFile("~line.zrc")));
+        EXPECT_EQ(List().size(), 1u) << "only the new program's entry";
+    }
+}
+
+// Two programs on one project, saving in turn: a save over the project file
+// that another program saved after this one read or last saved it asks
+// first, naming the file and when it was written. No keeps the other
+// program's file (Save As chooses again), Yes replaces it; a file this
+// program saved last is replaced without a question.
+TEST_F(SavedWorkTest, ASaveOverAProjectFileSavedElsewhereAsksFirst) {
+    const std::string line = dir.File("line.zrc");
+    WriteProject(line, "");
+    StartProgram();
+    ASSERT_TRUE(frame.OpenProject(line));
+    WriteProject(line, "B's comments;");
+    Edit(frame, "X6");
+    const std::string asked = FormatMessageArgs(kReplaceChangedFileText, {QuotedPath(line), ShownTime(line)});
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_FALSE(frame.SaveProject());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{asked});
+    EXPECT_EQ(EditsIn(line), "B's comments;");
+    EXPECT_TRUE(frame.IsModified());
+
+    ui.shown.clear();
+    ui.saveRequests.clear();
+    ui.saveFiles = {line, line};
+    ui.answers = {MsgBox::IdNo, MsgBox::IdYes};
+    frame.OnFileSaveAs();
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{asked, asked}));
+    EXPECT_EQ(ui.saveRequests.size(), 2u) << "No chooses again";
+    EXPECT_EQ(EditsIn(line), "X6;");
+
+    ui.shown.clear();
+    Edit(frame, "X7");
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(EditsIn(line), "X6;X7;");
+}
+
+// The autosave folder deleted while the program runs: the next autosave
+// writes the list, the program's entry and its record again with the copy,
+// so that the copy of a crash after it is offered, naming the project.
+TEST_F(SavedWorkTest, TheListAndTheRecordComeBackWithTheSaveFolder) {
+    const std::string line = dir.File("line.zrc");
+    WriteProject(line, "");
+    StartProgram();
+    ui.openFiles = {line};
+    frame.OnFileOpen();
+    ASSERT_EQ(frame.ProjectPath(), line);
+    std::filesystem::remove_all(dir.File("save"));
+    Edit(frame, "X7");
+    frame.Autosave().AutosaveStep();
+    ASSERT_EQ(OwnEntry(), SaveFile("~line.zrc"));
+    EXPECT_EQ(FileBytes(frame.Autosave().ProjectRecordPath(int32_t(::getpid()), List().front().mark)),
+              CanonicalPath(line));
+    KillTheProgram(frame);
+
+    NextProgram next(dir.Path());
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdCancel};
+    ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(IsRecoveryQuestion(ui.shown[0]));
+    EXPECT_THAT(ui.shown[0], HasSubstr(QuotedPath(CanonicalPath(line))));
 }
 
 } // namespace

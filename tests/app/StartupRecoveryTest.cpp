@@ -132,6 +132,9 @@ TEST_F(AutosaveTest, AFileOnOfferIsNotOfferedBySecondInstance) {
         WriteList(crashed);
         WriteBytes(SaveFile("~first.zrc"), "1");
         WriteBytes(SaveFile("~second.zrc"), "2");
+        // The newest copy is offered first, whatever the clock's steps.
+        std::filesystem::last_write_time(
+            SaveFile("~second.zrc"), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         auto a = Start(301);
         auto b = Start(302);
         ui.whileShown = [&] {
@@ -151,6 +154,9 @@ TEST_F(AutosaveTest, TwoCrashedEntriesAreOfferedAtTwoStarts) {
     WriteList({{201, SaveFile("~first.zrc")}, {202, SaveFile("~second.zrc")}});
     WriteBytes(SaveFile("~first.zrc"), "1");
     WriteBytes(SaveFile("~second.zrc"), "2");
+    // The newest copy is offered first, whatever the clock's steps.
+    std::filesystem::last_write_time(SaveFile("~second.zrc"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ui.answers = {MsgBox::IdYes, MsgBox::IdYes};
 
     auto a = Start(301);
@@ -295,12 +301,14 @@ TEST_F(AutosaveTest, DamagedListsAtStartUp) {
     }
 }
 
-// A crashed instance's entry records whether its project had changes not
-// saved. Its copy is offered only then (or when an older program made the
-// entry and did not say); without such changes copy and entry go to the
-// trash unasked; and when the copy is gone although there were changes, the
-// start says they are lost, naming the project (or, when its file could not
-// be recorded, saying so) and the copy.
+// A crashed instance's entry records whether its copy holds changes not
+// saved, and whether its project had such changes. The copy is offered when
+// it holds them (or when an older program made the entry and did not say);
+// a copy without them goes to the trash unasked with its entry while the
+// project file is as the instance last read or saved it, and is offered
+// when that file changed since. When the copy is gone, or was written before
+// changes the project had, the start says they are lost, naming the project
+// (or, when its file could not be recorded, saying so) and the copy.
 TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
     std::filesystem::create_directories(data.Path() + "/proj");
     const std::string project = CanonicalPath(data.Path() + "/proj/line.zrc");
@@ -313,6 +321,10 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         bool offered;
         bool saidLost;
         bool recorded = true; // the instance recorded its project file
+        // The project had changes not saved that the copy lacks.
+        bool changes = false;
+        // The project file changed after the instance last read or saved it.
+        bool projectChanged = false;
     } cases[] = {
         {"changes not saved", true, true, true, true, false},
         {"no changes since the project was read or saved", true, false, true, false, false},
@@ -321,6 +333,11 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         {"no changes, copy gone", true, false, false, false, false},
         {"an older program's entry", false, false, true, true, false},
         {"an older program's entry, copy gone", false, false, false, false, false},
+        {"changes the copy lacks", true, false, true, false, true, true, true},
+        {"changes the copy lacks, project file changed since", true, false, true, true, true, true, true,
+         true},
+        {"no changes, project file changed since", true, false, true, true, false, true, false, true},
+        {"changes, no copy", true, false, false, false, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -328,14 +345,18 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         ui.shown.clear();
         std::filesystem::remove_all(data.Path() + "/save");
         std::filesystem::remove_all(trash.Path() + "/files");
+        std::filesystem::remove_all(trash.Path() + "/info");
         AutosaveEntry entry{201, SaveFile("~line.zrc")};
         entry.workKnown = c.workKnown;
         entry.unsavedWork = c.unsaved;
+        entry.unsavedChanges = c.changes;
+        WriteBytes(project, "project");
         if (c.workKnown) entry.projectStamp = StampOfFile(project);
+        if (c.projectChanged) WriteBytes(project, "saved by another program");
         WriteList({entry});
         if (c.recorded) WriteBytes(RecordFile(201), project);
         if (c.copyExists) WriteBytes(SaveFile("~line.zrc"), "201's work");
-        const std::string asked = Question(project, SaveFile("~line.zrc"));
+        const std::string asked = Question(project, SaveFile("~line.zrc"), c.projectChanged);
         ui.answers = {MsgBox::IdCancel};
 
         auto a = Start(301);
@@ -344,8 +365,8 @@ TEST_F(AutosaveTest, WhatACrashedInstanceLeftIsOfferedOrSaid) {
         const std::string projectText =
             c.recorded ? QuotedPath(project) : ResourceString(kUnrecordedProjectText);
         if (c.saidLost)
-            shown.push_back(
-                FormatMessageArgs(kCopyMissingText, {projectText, QuotedPath(SaveFile("~line.zrc"))}));
+            shown.push_back(FormatMessageArgs(c.copyExists ? kCopyLacksChangesText : kCopyMissingText,
+                                              {projectText, QuotedPath(SaveFile("~line.zrc"))}));
         if (c.offered) shown.push_back(asked);
         EXPECT_EQ(ui.shown, shown);
         std::vector<Pair> expected;

@@ -1085,8 +1085,8 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
     const std::string deep = FileWithoutRoomForATemporaryFile(dir.File("deep"), "old file");
     ASSERT_FALSE(deep.empty());
     EXPECT_FALSE(ExportCommentCsv(deep, store));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{
-                            FormatMessageArgs(64401, {QuotedPath(deep), FileErrorReason(ENAMETOOLONG)})});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
+                            64401, {QuotedPath(deep), FileErrorReason(ENAMETOOLONG, deep)})});
     EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::Ok | MsgBox::IconWarning});
     std::string kept;
     ASSERT_TRUE(ReadWholeFile(deep, kept));

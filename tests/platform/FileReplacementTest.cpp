@@ -3,6 +3,9 @@
 // itself has the link itself replaced, so nothing is written through it.
 #include "platform/FileReplacement.h"
 #include "platform/File.h"
+#include "platform/FileErrorText.h"
+#include "platform/ResourceModule.h"
+#include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <set>
 
 namespace qv {
@@ -140,6 +146,58 @@ TEST(FileReplacement, TheTemporaryFileIsBesideTheFileWhateverItsNameLength) {
         ASSERT_TRUE(replacement.Commit());
         EXPECT_EQ(Contents(path), "new");
         EXPECT_EQ(FolderNames(dir.Path()).count(temporaryName), 0u);
+    }
+}
+
+// A folder of exactly length bytes below base, made of names that fit.
+std::string DeepFolder(const std::string& base, size_t length) {
+    std::string folder = base;
+    while (folder.size() < length) {
+        const size_t left = length - folder.size() - 1;
+        // No name of the chain is left shorter than one byte.
+        const size_t name = left > 200 ? std::min<size_t>(150, left - 1) : left;
+        folder += "/" + std::string(name, 'd');
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+// A file whose path has 4,084 to 4,095 bytes is replaced in place: the
+// temporary file's name is cut to fit the path. Where the folder's path
+// leaves no room for one, the reason says the path is too long.
+TEST(FileReplacement, APathNearTheSystemsLimitIsReplacedInPlace) {
+    test::UseResourceLibrary();
+    test::TempDir dir;
+    struct Case {
+        const char* what;
+        size_t folderBytes;
+        size_t pathBytes;
+        bool replaced;
+    } cases[] = {
+        {"4,084 bytes", 4000, 4084, true},
+        {"4,095 bytes", 4000, 4095, true},
+        {"4,095 bytes, a short name", 4080, 4095, true},
+        {"a folder that leaves no room", 4085, 4091, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = DeepFolder(
+            dir.File(std::to_string(c.folderBytes) + "-" + std::to_string(c.pathBytes)), c.folderBytes);
+        ASSERT_EQ(folder.size(), c.folderBytes);
+        ASSERT_TRUE(std::filesystem::is_directory(folder));
+        const std::string path = folder + "/" + std::string(c.pathBytes - c.folderBytes - 1, 'p');
+        ASSERT_EQ(path.size(), c.pathBytes);
+        ASSERT_TRUE(ReplaceFileContent(path, "old", LinkAtPath::WriteThrough) || !c.replaced);
+        std::string error;
+        EXPECT_EQ(ReplaceFileContent(path, "new", LinkAtPath::WriteThrough, &error), c.replaced) << error;
+        if (c.replaced) {
+            EXPECT_EQ(Contents(path), "new");
+        } else {
+            EXPECT_EQ(error, LoadString(70353));
+            EXPECT_NE(error, FileErrorReason(ENAMETOOLONG));
+        }
+        EXPECT_EQ(FolderNames(folder).size(), c.replaced ? 1u : 0u) << "no temporary file is left";
     }
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv::test {
 namespace {
@@ -69,6 +71,57 @@ TEST_F(Trash, AFolderGoesWhole) {
     ASSERT_EQ(MoveToTrash(dir.File("temp/"), TrashRoot()), 0);
     EXPECT_TRUE(fs::exists(TrashPath("files/temp/inner/f")));
     EXPECT_TRUE(fs::exists(TrashPath("info/temp.trashinfo")));
+}
+
+// A name whose record's name (the name and ".trashinfo") would be too long
+// goes under a shorter name, cut before its extension, the record keeping
+// the whole original path; a second such name gets its number too.
+TEST_F(Trash, ANameTooLongForItsRecordGoesShortened) {
+    const std::string name = "~" + std::string(250, 'n') + ".zrc";
+    ASSERT_EQ(name.size(), 255u);
+    const std::string kept = "~" + std::string(240, 'n') + ".zrc";
+    const std::string numbered = "~" + std::string(238, 'n') + ".2.zrc";
+    for (const std::string& inTrash : {kept, numbered}) {
+        SCOPED_TRACE(inTrash.size());
+        Touch(dir.File(name), inTrash);
+        ASSERT_EQ(MoveToTrash(dir.File(name), TrashRoot()), 0);
+        EXPECT_FALSE(fs::exists(dir.File(name)));
+        EXPECT_EQ(Read(TrashPath("files/" + inTrash)), inTrash);
+        EXPECT_NE(Read(TrashPath("info/" + inTrash + ".trashinfo")).find("\nPath=" + dir.File(name) + "\n"),
+                  std::string::npos);
+    }
+}
+
+// A trash on another file system than the item takes a copy of it, and the
+// item goes, a folder with all it holds.
+TEST_F(Trash, ATrashOnAnotherFileSystemTakesACopy) {
+    char shared[] = "/dev/shm/qv-trash-XXXXXX";
+    struct stat here {
+    }, there{};
+    if (::mkdtemp(shared) == nullptr) GTEST_SKIP() << "no second file system at /dev/shm";
+    struct Remove {
+        std::string path;
+        ~Remove() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } removeShared{shared};
+    ASSERT_EQ(::stat(dir.Path().c_str(), &here), 0);
+    ASSERT_EQ(::stat(shared, &there), 0);
+    if (here.st_dev == there.st_dev) GTEST_SKIP() << "/dev/shm is on the test folder's file system";
+
+    const std::string otherTrash = std::string(shared) + "/Trash";
+    Touch(dir.File("~p1.zrc"), "copy");
+    fs::create_directories(dir.File("folder/inner"));
+    Touch(dir.File("folder/inner/f"), "f");
+    ASSERT_EQ(MoveToTrash(dir.File("~p1.zrc"), otherTrash), 0);
+    ASSERT_EQ(MoveToTrash(dir.File("folder"), otherTrash), 0);
+    EXPECT_FALSE(fs::exists(dir.File("~p1.zrc")));
+    EXPECT_FALSE(fs::exists(dir.File("folder")));
+    EXPECT_EQ(Read(otherTrash + "/files/~p1.zrc"), "copy");
+    EXPECT_EQ(Read(otherTrash + "/files/folder/inner/f"), "f");
+    EXPECT_TRUE(fs::exists(otherTrash + "/info/~p1.zrc.trashinfo"));
+    EXPECT_TRUE(fs::exists(otherTrash + "/info/folder.trashinfo"));
 }
 
 TEST_F(Trash, AMissingPathFailsSilentlyAndLeavesNoRecord) {

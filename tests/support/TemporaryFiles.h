@@ -25,17 +25,20 @@ inline bool HoldsTemporaryFile(const std::string& folder) {
 }
 
 // A file made in folder (in folders made for it) whose path the system
-// takes, while the few bytes that a temporary file's name adds make the
-// temporary file's path too long: a file that cannot be replaced, also for
-// root. The file holds bytes.
+// takes, while its folder's path leaves no room for a temporary file's name
+// beside it, however short: a file that cannot be replaced, also for root.
+// The file holds bytes.
 inline std::string FileWithoutRoomForATemporaryFile(const std::string& folder, const std::string& bytes) {
-    // PATH_MAX (4096) counts the terminating zero; a temporary name adds 12.
-    constexpr size_t kLength = 4090;
+    // PATH_MAX (4096) counts the terminating zero; a temporary name needs
+    // 12 bytes after the folder's slash.
+    constexpr size_t kLength = 4095;
+    constexpr size_t kFolderLength = 4086;
     constexpr size_t kFolderName = 200;
     std::string path = folder;
     ::mkdir(path.c_str(), 0755);
-    while (kLength - path.size() > kFolderName + 11) {
-        path += "/" + std::string(kFolderName, 'd');
+    while (path.size() < kFolderLength) {
+        const size_t left = kFolderLength - path.size() - 1;
+        path += "/" + std::string(left > kFolderName + 1 ? kFolderName : left, 'd');
         ::mkdir(path.c_str(), 0755);
     }
     path += "/" + std::string(kLength - path.size() - 1, 'n');
