@@ -6,6 +6,9 @@
 #include "core/services/CResTextService.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
+#include "editors/ladder/LadderClipboardFile.h"
+#include "editors/ladder/LadderCommentTools.h"
+#include "editors/ladder/LadderEditCommands.h"
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CElementCommentDlg.h"
@@ -251,19 +254,30 @@ TEST_F(LadderViewEditing, NetworksPastedAfterAClickBelowTheProgramAreAddedAtTheE
     SaveScreenshot(window, QStringLiteral("ladder_view_rows_pasted_at_the_end"));
 }
 
-// Networks pasted over networks selected down the step-number column replace
-// the selected ones, whichever way the drag went; the cursor, left on the
-// row where the drag ended, does not move the paste onto the network below.
+// Networks pasted over networks selected down the step-number column take
+// the place of exactly the selected ones, whichever way the drag went and
+// however many networks were copied; the cursor, left on the row where the
+// drag ended, does not move the paste onto the network below. Undo gives the
+// networks back.
 TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
+    const std::vector<std::string> three = {"LD X000",  "OUT Y000", "LD X001",
+                                            "OUT Y001", "LD X002",  "OUT Y002"};
+    // X0, X1, X5, (X2 OR X3), X4: the fourth network takes rows 3 and 4.
+    const std::vector<std::string> branched = {"LD X000",  "OUT Y000", "LD X001", "OUT Y001",
+                                               "LD X005",  "OUT Y005", "LD X002", "OR X003",
+                                               "OUT Y002", "LD X004",  "OUT Y004"};
     const struct {
         const char* name;
+        const std::vector<std::string>& program;
+        int32_t copyTo;           // rows 0 to copyTo copied
         int32_t dragFrom, dragTo; // the rows selected for the paste
         std::vector<int32_t> expected;
     } cases[] = {
-        {"the copied rows at once, down", 0, 1, {0, 1, 2, 3}},
-        {"the copied rows at once, up", 1, 0, {0, 1, 2, 3}},
-        {"the rows below, down", 1, 2, {0, 0, 1, 3}},
-        {"the rows below, up", 2, 1, {0, 0, 1, 3}},
+        {"the copied rows at once, down", three, 1, 0, 1, {0, 1, 2, 3}},
+        {"the copied rows at once, up", three, 1, 1, 0, {0, 1, 2, 3}},
+        {"the rows below, down", three, 1, 1, 2, {0, 0, 1, 3}},
+        {"the rows below, up", three, 1, 2, 1, {0, 0, 1, 3}},
+        {"three networks over two, a two-row network below", branched, 2, 1, 2, {0, 0, 1, 2, 3, 4, 5, 6}},
     };
     auto drag = [this](int32_t from, int32_t to) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(from, -1));
@@ -273,12 +287,12 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CLadderProgram& program = Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+        CLadderProgram& program = Fill(c.program);
+        view->TakeUndoSnapshot();
         const std::vector<std::string> before = DescribeRows(program);
-        ASSERT_EQ(before.size(), 4u);
-        drag(0, 1);
+        drag(0, c.copyTo);
         Key(Qt::Key_C, Qt::ControlModifier);
-        if (c.dragFrom != 0 || c.dragTo != 1) {
+        if (c.dragFrom != 0 || c.dragTo != c.copyTo) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
             drag(c.dragFrom, c.dragTo);
         }
@@ -288,6 +302,45 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
             expected.push_back(before[size_t(row)]);
         EXPECT_EQ(DescribeRows(program), expected);
         EXPECT_TRUE(view->Selection().Empty());
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        EXPECT_EQ(DescribeRows(Program()), before);
+    }
+}
+
+// A drag down the step-number column from a network's step number, with
+// the comments shown: when the drag marks the block comment above the
+// network, copy and cut take it and a paste gives it back; when the drag
+// leaves it unmarked (the program keeps the anchor of a drag where it was
+// pressed, as a compiled one does), the cut leaves it where it is. Either
+// way undo gives the rows back.
+TEST_F(LadderViewEditing, ACutTakesTheBlockCommentExactlyWhenTheDragMarksIt) {
+    for (const bool anchorKept : {false, true}) {
+        SCOPED_TRACE(anchorKept ? "the anchor kept" : "the anchor moved over the comment");
+        CLadderProgram& program = Fill({"LD X000", "OUT Y000", "* pump", "LD X001", "OUT Y001", "LD X002",
+                                        "OUT Y002", "LD X003", "OUT Y003"});
+        if (!anchorKept) program.convertedRowCells = 0;
+        if (program.commentDisplayFlags[kShowAllComments] == 0) {
+            ASSERT_TRUE(window.RunCommand(LadderEditCommand::ShowAllComments));
+        }
+        view->TakeUndoSnapshot();
+        const std::vector<std::string> before = DescribeRows(program);
+        ASSERT_EQ(before[1], "* pump");
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(2, -1));
+        QTest::mouseMove(view->viewport(), CellPoint(3, -1));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(3, -1));
+        const bool marked = program.GetRow(1)->selected != 0;
+        EXPECT_EQ(marked, !anchorKept);
+        Key(Qt::Key_X, Qt::ControlModifier);
+        ClipRecordList copied;
+        ASSERT_TRUE(ReadLadderClipboardFile(LadderClipboardPath(LadderClipboardFolder()), copied));
+        const bool taken = std::any_of(copied.begin(), copied.end(), [](const ClipRecord& record) {
+            return record.kind == ClipItemKind::BlockComment && record.text == "pump";
+        });
+        EXPECT_EQ(taken, marked);
+        const std::vector<std::string> cut = DescribeRows(program);
+        EXPECT_EQ(std::count(cut.begin(), cut.end(), "* pump"), marked ? 0 : 1);
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        EXPECT_EQ(DescribeRows(Program()), before);
     }
 }
 
