@@ -523,15 +523,19 @@ bool LadderClipboard::PasteOverRows(CLadderProgram& program, const LadderSelecti
         program.RefuseEdit(nullptr, kLadderErrorPasteDoesNotFit);
         return false;
     };
-    const std::vector<int32_t> normalRows = ListedRows(selection, true);
-    if (normalRows.empty()) return false;
+    // The trailing row stays last whatever the drag took: the rows go in
+    // before it.
+    LadderSelectionItems listed;
+    for (const LadderSelectionItem& item : selection) {
+        const CLadderRow* row = program.GetRow(item.row);
+        if (!row || row->kind != item.rowKind) return false;
+        if (item.row < program.rowCount - 1) listed.push_back(item);
+    }
+    const std::vector<int32_t> normalRows = ListedRows(listed, true);
     // The listed rows, kept by their objects: the pasted rows go in first.
     std::vector<const CLadderRow*> replaced;
-    for (const int32_t r : ListedRows(selection, false)) {
-        const CLadderRow* row = program.GetRow(r);
-        if (!row) return false;
-        replaced.push_back(row);
-    }
+    for (const int32_t r : ListedRows(listed, false))
+        replaced.push_back(program.GetRow(r));
     if (!HoldsWholeNetworks(program, normalRows)) return refuse();
     if (!ReadClipboard()) return false;
     const CellExtent extent = ExtentOf(clipboardRows);
@@ -548,7 +552,7 @@ bool LadderClipboard::PasteOverRows(CLadderProgram& program, const LadderSelecti
     const int32_t savedColumn = program.cursorColumn;
     const LadderRowKind savedKind = program.cursorRowKind;
     const int32_t pasteColumn = extent.any && extent.leftmost >= 0 ? 0 : -1;
-    program.cursorRow = normalRows.back() + 1;
+    program.cursorRow = normalRows.empty() ? program.rowCount - 1 : normalRows.back() + 1;
     program.cursorColumn = pasteColumn;
     program.cursorRowKind = program.GetRow(program.cursorRow)->kind;
     LadderEditScope scope(program);
