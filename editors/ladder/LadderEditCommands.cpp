@@ -13,7 +13,6 @@
 #include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderUndoHistory.h"
 #include "editors/ladder/LadderViewCommandStates.h"
-#include "editors/ladder/LadderViewGeometry.h"
 #include "editors/ladder/MaxColumnsSetting.h"
 #include "editors/ladder/RowColumnCommands.h"
 
