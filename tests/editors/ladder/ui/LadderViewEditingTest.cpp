@@ -3,6 +3,7 @@
 // selects and opens the popup menu, and the edit commands undo, redo, copy
 // and paste through the view's command map.
 #include "controls/ui/CIOComboBox.h"
+#include "core/ladder/LadderCellPainter.h"
 #include "core/services/CResTextService.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
@@ -21,6 +22,7 @@
 #include "support/ui/Screenshot.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -307,38 +309,74 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
     }
 }
 
-// A drag down the step-number column from a network's step number, with
-// the comments shown: when the drag marks the block comment above the
-// network, copy and cut take it and a paste gives it back; when the drag
-// leaves it unmarked (the program keeps the anchor of a drag where it was
-// pressed, as a compiled one does), the cut leaves it where it is. Either
-// way undo gives the rows back.
-TEST_F(LadderViewEditing, ACutTakesTheBlockCommentExactlyWhenTheDragMarksIt) {
-    for (const bool anchorKept : {false, true}) {
-        SCOPED_TRACE(anchorKept ? "the anchor kept" : "the anchor moved over the comment");
+// A drag down the step-number column from a network's step number to the
+// next network, with the comments shown, in a program that was never
+// converted (a new one: the drag takes the block comment above it along)
+// and in one converted from IL statements (the program keeps the drag
+// where it was pressed, so the comment is left out): the comment row is
+// drawn highlighted exactly when copy and cut take it, and a cut leaves it
+// exactly when it is not drawn so. A paste on the first row emptied gives
+// the program back; undo does too.
+TEST_F(LadderViewEditing, CopyAndCutTakeTheBlockCommentExactlyWhenItIsDrawnSelected) {
+    const QColor selectionColour(RedOf(kLadderSelectionColour), GreenOf(kLadderSelectionColour),
+                                 BlueOf(kLadderSelectionColour));
+    // Whether the viewport shows the row in the selection colour, looked
+    // at in the middle of its width and half a text line below its top.
+    auto drawnSelected = [this, &selectionColour](int32_t row) {
+        view->viewport()->repaint();
+        const QImage image = view->viewport()->grab().toImage();
+        const int32_t w = view->Painter().Geometry().cellWidth;
+        const QPoint point{w * 6 - view->horizontalScrollBar()->value(),
+                           Program().GetRow(row)->yPosition + LadderCommentLineHeight(LadderZoomFactor()) / 2 -
+                               view->verticalScrollBar()->value()};
+        return image.pixelColor(point) == selectionColour;
+    };
+    auto commentCopied = [] {
+        ClipRecordList copied;
+        EXPECT_TRUE(ReadLadderClipboardFile(LadderClipboardPath(LadderClipboardFolder()), copied));
+        return std::any_of(copied.begin(), copied.end(), [](const ClipRecord& record) {
+            return record.kind == ClipItemKind::BlockComment && record.text == "pump";
+        });
+    };
+    for (const bool converted : {false, true}) {
+        SCOPED_TRACE(converted ? "converted from IL" : "never converted");
         CLadderProgram& program = Fill({"LD X000", "OUT Y000", "* pump", "LD X001", "OUT Y001", "LD X002",
                                         "OUT Y002", "LD X003", "OUT Y003"});
-        if (!anchorKept) program.convertedRowCells = 0;
-        if (program.commentDisplayFlags[kShowAllComments] == 0) {
+        ASSERT_NE(program.convertedRowCells, 0);
+        if (!converted) program.convertedRowCells = 0;
+        // Show Comments on, all kinds of comment alike.
+        if (program.commentDisplayFlags[kShowAllComments] != 0) {
             ASSERT_TRUE(window.RunCommand(LadderEditCommand::ShowAllComments));
         }
+        ASSERT_TRUE(window.RunCommand(LadderEditCommand::ShowAllComments));
         view->TakeUndoSnapshot();
         const std::vector<std::string> before = DescribeRows(program);
         ASSERT_EQ(before[1], "* pump");
+        view->viewport()->repaint();
+        ASSERT_NE(program.GetRow(1)->yPosition, -1);
+
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(2, -1));
         QTest::mouseMove(view->viewport(), CellPoint(3, -1));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(3, -1));
-        const bool marked = program.GetRow(1)->selected != 0;
-        EXPECT_EQ(marked, !anchorKept);
+        EXPECT_TRUE(drawnSelected(2));
+        EXPECT_TRUE(drawnSelected(3));
+        EXPECT_FALSE(drawnSelected(4));
+        const bool drawn = drawnSelected(1);
+        EXPECT_EQ(drawn, !converted);
+
+        Key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(commentCopied(), drawn);
+        EXPECT_EQ(drawnSelected(1), drawn);
         Key(Qt::Key_X, Qt::ControlModifier);
-        ClipRecordList copied;
-        ASSERT_TRUE(ReadLadderClipboardFile(LadderClipboardPath(LadderClipboardFolder()), copied));
-        const bool taken = std::any_of(copied.begin(), copied.end(), [](const ClipRecord& record) {
-            return record.kind == ClipItemKind::BlockComment && record.text == "pump";
-        });
-        EXPECT_EQ(taken, marked);
+        EXPECT_EQ(commentCopied(), drawn);
         const std::vector<std::string> cut = DescribeRows(program);
-        EXPECT_EQ(std::count(cut.begin(), cut.end(), "* pump"), marked ? 0 : 1);
+        EXPECT_EQ(std::count(cut.begin(), cut.end(), "* pump"), drawn ? 0 : 1);
+
+        // The first row the cut emptied, below the comment when it stayed.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(drawn ? 1 : 2, -1));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(DescribeRows(program), before);
+        EXPECT_TRUE(window.RunCommand(kUndo));
         EXPECT_TRUE(window.RunCommand(kUndo));
         EXPECT_EQ(DescribeRows(Program()), before);
     }
