@@ -309,14 +309,14 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
     }
 }
 
-// A drag down the step-number column from a network's step number to the
-// next network, with the comments shown, in a program that was never
-// converted (a new one: the drag takes the block comment above it along)
-// and in one converted from IL statements (the program keeps the drag
-// where it was pressed, so the comment is left out): the comment row is
-// drawn highlighted exactly when copy and cut take it, and a cut leaves it
-// exactly when it is not drawn so. A paste on the first row emptied gives
-// the program back; undo does too.
+// A drag down the step-number column to the next network, with the comments
+// shown: from a network's step number in a program never converted (a new
+// one: the drag takes the block comment above the network along) and in
+// one converted from IL statements (the program keeps the drag where it
+// was pressed, so the comment is left out), and from the comment itself
+// there. The comment row is drawn highlighted exactly when copy and cut
+// take it, and a cut leaves it exactly when it is not drawn so. A paste on
+// the first row emptied gives the program back; undo does too.
 TEST_F(LadderViewEditing, CopyAndCutTakeTheBlockCommentExactlyWhenItIsDrawnSelected) {
     const QColor selectionColour(RedOf(kLadderSelectionColour), GreenOf(kLadderSelectionColour),
                                  BlueOf(kLadderSelectionColour));
@@ -327,7 +327,8 @@ TEST_F(LadderViewEditing, CopyAndCutTakeTheBlockCommentExactlyWhenItIsDrawnSelec
         const QImage image = view->viewport()->grab().toImage();
         const int32_t w = view->Painter().Geometry().cellWidth;
         const QPoint point{w * 6 - view->horizontalScrollBar()->value(),
-                           Program().GetRow(row)->yPosition + LadderCommentLineHeight(LadderZoomFactor()) / 2 -
+                           Program().GetRow(row)->yPosition +
+                               LadderCommentLineHeight(LadderZoomFactor()) / 2 -
                                view->verticalScrollBar()->value()};
         return image.pixelColor(point) == selectionColour;
     };
@@ -338,12 +339,22 @@ TEST_F(LadderViewEditing, CopyAndCutTakeTheBlockCommentExactlyWhenItIsDrawnSelec
             return record.kind == ClipItemKind::BlockComment && record.text == "pump";
         });
     };
-    for (const bool converted : {false, true}) {
-        SCOPED_TRACE(converted ? "converted from IL" : "never converted");
+    const struct {
+        const char* name;
+        bool converted;
+        int32_t pressRow; // 1: the comment, 2: the step number below it
+        bool drawn;       // the comment drawn highlighted
+    } cases[] = {
+        {"never converted, from the step number", false, 2, true},
+        {"converted from IL, from the step number", true, 2, false},
+        {"converted from IL, from the comment", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         CLadderProgram& program = Fill({"LD X000", "OUT Y000", "* pump", "LD X001", "OUT Y001", "LD X002",
                                         "OUT Y002", "LD X003", "OUT Y003"});
         ASSERT_NE(program.convertedRowCells, 0);
-        if (!converted) program.convertedRowCells = 0;
+        if (!c.converted) program.convertedRowCells = 0;
         // Show Comments on, all kinds of comment alike.
         if (program.commentDisplayFlags[kShowAllComments] != 0) {
             ASSERT_TRUE(window.RunCommand(LadderEditCommand::ShowAllComments));
@@ -355,14 +366,18 @@ TEST_F(LadderViewEditing, CopyAndCutTakeTheBlockCommentExactlyWhenItIsDrawnSelec
         view->viewport()->repaint();
         ASSERT_NE(program.GetRow(1)->yPosition, -1);
 
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(2, -1));
+        QPoint press = CellPoint(c.pressRow, -1);
+        if (c.pressRow == 1)
+            press.setY(program.GetRow(1)->yPosition + LadderCommentLineHeight(LadderZoomFactor()) / 2 -
+                       view->verticalScrollBar()->value());
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, press);
         QTest::mouseMove(view->viewport(), CellPoint(3, -1));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(3, -1));
         EXPECT_TRUE(drawnSelected(2));
         EXPECT_TRUE(drawnSelected(3));
         EXPECT_FALSE(drawnSelected(4));
         const bool drawn = drawnSelected(1);
-        EXPECT_EQ(drawn, !converted);
+        EXPECT_EQ(drawn, c.drawn);
 
         Key(Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(commentCopied(), drawn);
