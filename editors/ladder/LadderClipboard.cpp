@@ -150,6 +150,32 @@ int32_t ClearCells(CLadderProgram& program, int32_t rowNumber, int32_t column, i
     return rowNumber;
 }
 
+// The rows the selection lists, each once, top down.
+std::vector<int32_t> ListedRows(const LadderSelectionItems& selection, bool normalOnly) {
+    std::vector<int32_t> rows;
+    for (const LadderSelectionItem& item : selection)
+        if (!normalOnly || item.rowKind == RowNormal) rows.push_back(item.row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Every normal row of the network of each of the rows (sorted) is among
+// them: rows written or replaced whole leave no network in part.
+bool HoldsWholeNetworks(const CLadderProgram& program, const std::vector<int32_t>& normalRows) {
+    for (const int32_t r : normalRows) {
+        const int32_t group = program.FindRowGroup(r);
+        if (group < 0) return false;
+        const RowRange& range = program.rowGroups[size_t(group)];
+        for (int32_t k = range.firstRow; k <= range.lastRow; ++k) {
+            const CLadderRow* row = program.GetRow(k);
+            if (row && row->IsNormal() && !std::binary_search(normalRows.begin(), normalRows.end(), k))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 LadderClipboard::LadderClipboard(std::string filePath) : clipboardFilePath(std::move(filePath)) {}
@@ -278,6 +304,7 @@ bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelecti
 }
 
 void LadderClipboard::DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied) {
+    const std::vector<const CLadderRow*> trailing = TrailingCommentRows(program);
     LadderEditScope scope(program);
     for (const ClipRecord& record : copied) {
         if (record.kind != ClipItemKind::Cell) {
@@ -286,7 +313,7 @@ void LadderClipboard::DeleteCopiedAtCursor(CLadderProgram& program, const ClipRe
         }
         ClearCells(program, record.row, record.column, 1);
     }
-    RemoveTrailingCommentRows(program);
+    RemoveTrailingCommentRows(program, trailing);
 }
 
 bool LadderClipboard::CutSelection(CLadderProgram& program, const LadderSelectionItems& selection) {
@@ -300,44 +327,43 @@ bool LadderClipboard::CutSelection(CLadderProgram& program, const LadderSelectio
 
 bool LadderClipboard::DeleteSelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     if (selection.empty() || !ValidateSelection(program, selection)) return false;
-    int32_t firstRow = selection.front().row;
     bool anyCell = false;
     int32_t leftmost = 0;
     for (const LadderSelectionItem& item : selection) {
-        firstRow = std::min(firstRow, item.row);
         if (item.rowKind != RowNormal) continue;
         leftmost = anyCell ? std::min(leftmost, item.column) : item.column;
         anyCell = true;
     }
-    int32_t rowsLeft = selectedRowCount;
-    const CLadderRow* first = program.GetRow(firstRow);
-    if (anyCell && leftmost == -1 && first && first->kind != RowBlockComment) {
-        // A block from the label column takes the comment rows above it along.
-        while (firstRow > 0 && program.GetRow(firstRow - 1)->IsComment()) {
-            --firstRow;
-            ++rowsLeft;
-        }
-    }
+    // Only the comment rows that were at the end before go at the end: a
+    // comment the selection leaves out (above the rows, or between them in
+    // a block of cells) stays, since the copy did not take it.
+    const std::vector<const CLadderRow*> trailing = TrailingCommentRows(program);
     LadderEditScope scope(program);
-    int32_t r = firstRow;
-    for (; rowsLeft > 0; --rowsLeft) {
+    // Top down: every row removed above moves the listed rows below it up.
+    int32_t removed = 0;
+    for (const int32_t listed : ListedRows(selection, false)) {
+        const int32_t r = listed - removed;
         CLadderRow* row = program.GetRow(r);
         if (!row) break;
         if (row->IsComment()) {
             program.RemoveRowAt(r);
+            ++removed;
             continue;
         }
-        r = ClearCells(program, r, leftmost, selectedColumnCount);
-        row = program.GetRow(r);
+        if (!anyCell) continue;
+        // An output element takes its comment row above along.
+        const int32_t after = ClearCells(program, r, leftmost, selectedColumnCount);
+        removed += r - after;
+        row = program.GetRow(after);
         for (int32_t c = leftmost; row && c < leftmost + selectedColumnCount - 1; ++c)
             if (LinkRightOf(*row, c)) row->ClearVerticalLink(c);
-        ++r;
     }
-    RemoveTrailingCommentRows(program);
+    RemoveTrailingCommentRows(program, trailing);
     return true;
 }
 
-bool LadderClipboard::CheckPasteFits(CLadderProgram& program, bool insertMode, int32_t& pasteColumn) {
+bool LadderClipboard::CheckPasteFits(CLadderProgram& program, LadderPasteMode mode, int32_t& pasteColumn) {
+    const bool insertMode = mode != LadderPasteMode::Overwrite;
     auto refuse = [&program] {
         program.RefuseEdit(nullptr, kLadderErrorPasteDoesNotFit);
         return false;
@@ -362,7 +388,7 @@ bool LadderClipboard::CheckPasteFits(CLadderProgram& program, bool insertMode, i
                 ++position;
             }
         }
-        if (cursorRow->IsComment()) return refuse();
+        if (cursorRow->IsComment() && mode != LadderPasteMode::InsertBeforeAnyRow) return refuse();
 
         // The rows that take the source rows must have cells.
         for (size_t k = 0; k < groups.size(); ++k) {
@@ -447,15 +473,33 @@ bool LadderClipboard::CheckPasteFits(CLadderProgram& program, bool insertMode, i
             const int32_t lastTarget = insertMode ? program.cursorRow : program.cursorRow + cellRows - 1;
             if (lastTarget >= program.rowCount - 2) return refuse();
         }
+        if (mode == LadderPasteMode::Overwrite && pasteColumn == -1 && width >= 2) {
+            // Whole rows written over the rows from the cursor on (comment
+            // rows passed over, rows added before the trailing row written
+            // over nothing) must take whole networks.
+            std::vector<int32_t> written;
+            int32_t row = program.cursorRow;
+            for (const auto& group : groups) {
+                if (!HoldsCells(group)) continue;
+                while (program.GetRow(row) && program.GetRow(row)->IsComment())
+                    ++row;
+                if (row >= program.rowCount - 1) break;
+                written.push_back(row++);
+            }
+            if (!HoldsWholeNetworks(program, written)) return refuse();
+        }
         return true;
     }
     return refuse();
 }
 
-bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
+bool LadderClipboard::ReadClipboard() {
     std::string error;
-    if (!ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error) || HoldsNothing(clipboardRows))
-        return false;
+    return ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error) && !HoldsNothing(clipboardRows);
+}
+
+bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
+    if (!ReadClipboard()) return false;
     int32_t pasteColumn = program.cursorColumn;
     // On the step-number column, where Home puts the cursor, a block must
     // cover the row; cells copied from the rungs that fit in the row from
@@ -470,8 +514,75 @@ bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {
         else if (pasteColumn >= 0 && extent.leftmost == -1 && extent.Width() >= cursorRow->CellCount())
             pasteColumn = -1;
     }
-    if (!CheckPasteFits(program, insertMode, pasteColumn)) return false;
+    return PasteBuffer(program, insertMode ? LadderPasteMode::Insert : LadderPasteMode::Overwrite,
+                       pasteColumn);
+}
 
+bool LadderClipboard::PasteOverRows(CLadderProgram& program, const LadderSelectionItems& selection) {
+    auto refuse = [&program] {
+        program.RefuseEdit(nullptr, kLadderErrorPasteDoesNotFit);
+        return false;
+    };
+    // The trailing row stays last whatever the drag took: the rows go in
+    // before it.
+    LadderSelectionItems listed;
+    for (const LadderSelectionItem& item : selection) {
+        const CLadderRow* row = program.GetRow(item.row);
+        if (!row || row->kind != item.rowKind) return false;
+        if (item.row < program.rowCount - 1) listed.push_back(item);
+    }
+    const std::vector<int32_t> normalRows = ListedRows(listed, true);
+    // The listed rows, kept by their objects: the pasted rows go in first.
+    std::vector<const CLadderRow*> replaced;
+    for (const int32_t r : ListedRows(listed, false))
+        replaced.push_back(program.GetRow(r));
+    if (!HoldsWholeNetworks(program, normalRows)) return refuse();
+    if (!ReadClipboard()) return false;
+    const CellExtent extent = ExtentOf(clipboardRows);
+    const bool outputComment =
+        std::any_of(clipboardRows.begin(), clipboardRows.end(),
+                    [](const ClipRecord& r) { return r.kind == ClipItemKind::OutputComment; });
+    if (!extent.any && outputComment) return refuse();
+
+    // The pasted rows go in below the last selected normal row, before
+    // whatever row follows it (a comment heading the next network, say),
+    // so that no comment row above or below moves them elsewhere; whole
+    // rows from the label column, other cells from column 0.
+    const int32_t savedRow = program.cursorRow;
+    const int32_t savedColumn = program.cursorColumn;
+    const LadderRowKind savedKind = program.cursorRowKind;
+    const int32_t pasteColumn = extent.any && extent.leftmost >= 0 ? 0 : -1;
+    program.cursorRow = normalRows.empty() ? program.rowCount - 1 : normalRows.back() + 1;
+    program.cursorColumn = pasteColumn;
+    program.cursorRowKind = program.GetRow(program.cursorRow)->kind;
+    LadderEditScope scope(program);
+    if (!PasteBuffer(program, LadderPasteMode::InsertBeforeAnyRow, pasteColumn)) {
+        program.cursorRow = savedRow;
+        program.cursorColumn = savedColumn;
+        program.cursorRowKind = savedKind;
+        return false;
+    }
+    // Bottom up, so that the rows still to go keep their numbers. The
+    // cursor, on the last pasted row, moves up with the rows that go above it.
+    std::vector<int32_t> numbers;
+    for (const CLadderRow* row : replaced)
+        numbers.push_back(row->rowNumber);
+    std::sort(numbers.rbegin(), numbers.rend());
+    const int32_t cursorRow =
+        program.cursorRow - int32_t(std::count_if(numbers.begin(), numbers.end(),
+                                                  [&program](int32_t r) { return r < program.cursorRow; }));
+    for (const int32_t r : numbers)
+        program.RemoveRowAt(r);
+    program.cursorRow = cursorRow;
+    program.NoteRelayout();
+    return true;
+}
+
+bool LadderClipboard::PasteBuffer(CLadderProgram& program, LadderPasteMode mode, int32_t pasteColumn) {
+    if (!CheckPasteFits(program, mode, pasteColumn)) return false;
+    const bool insertMode = mode != LadderPasteMode::Overwrite;
+
+    const CellExtent extent = ExtentOf(clipboardRows);
     const auto groups = SourceRows(clipboardRows);
     const int32_t width = extent.Width();
     const int32_t cellsNeeded = width + 1 + pasteColumn;

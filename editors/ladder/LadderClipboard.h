@@ -19,6 +19,11 @@ class CLadderProgram;
 inline constexpr int32_t kLadderErrorBadSelection = 42;
 inline constexpr int32_t kLadderErrorPasteDoesNotFit = 43;
 
+// Where a paste puts its rows: over the rows from the cursor on, into new
+// rows pushed in at the cursor row, or (in place of selected rows) into new
+// rows pushed in before the row at the cursor, which may be a comment row.
+enum class LadderPasteMode { Overwrite, Insert, InsertBeforeAnyRow };
+
 class LadderClipboard {
 public:
     // filePath: where the clipboard file lives (LadderClipboardPath of
@@ -38,8 +43,10 @@ public:
     // Copies, then deletes exactly what was copied; nothing is deleted when
     // the copy or its file failed. True when the program changed.
     bool CutSelection(CLadderProgram& program, const LadderSelectionItems& selection);
-    // Deletes the selected block (and comment rows above a block that starts
-    // in the label column). True when the program changed.
+    // Deletes what the selection lists: its comment rows go, its cells are
+    // emptied with the links inside the block. A comment row it does not
+    // list stays, also when the cut leaves it at the program's end. True
+    // when the program changed.
     bool DeleteSelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Whether a copy without a selection has something to take: a comment
     // row, or an element at the cursor (an empty cell is nothing).
@@ -49,11 +56,20 @@ public:
     // that column); in insert mode the pasted rows push the following ones
     // down. A file that holds only empty cells without links pastes nothing
     // and changes nothing. True when pasted.
+    // Whole rows are not written over part of a network: error 43.
     bool PasteClipboard(CLadderProgram& program, bool insertMode);
+    // Reads the file and pastes it in place of the rows a selection of whole
+    // rows lists, whatever the file holds: the pasted rows go where the
+    // selected ones stood, and the selected rows, with the comment rows the
+    // selection lists, go. Rows it does not list stay. Refused with error
+    // 43, the program unchanged, when the selected rows are not whole
+    // networks or the file holds an output comment without an output. True
+    // when pasted.
+    bool PasteOverRows(CLadderProgram& program, const LadderSelectionItems& selection);
     // The checks of a paste at pasteColumn against the buffer, before
     // anything changes; may move pasteColumn right so that an output element
     // lands in the output column.
-    bool CheckPasteFits(CLadderProgram& program, bool insertMode, int32_t& pasteColumn);
+    bool CheckPasteFits(CLadderProgram& program, LadderPasteMode mode, int32_t& pasteColumn);
 
     // Deletes every record's cell and empties the buffer.
     void ClearClipboardRows() { clipboardRows.clear(); }
@@ -66,6 +82,10 @@ public:
 private:
     bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied);
     void DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied);
+    // Reads the file into the buffer; false when it holds nothing to paste.
+    bool ReadClipboard();
+    // Pastes the buffer at the cursor row from pasteColumn.
+    bool PasteBuffer(CLadderProgram& program, LadderPasteMode mode, int32_t pasteColumn);
 };
 
 } // namespace qv

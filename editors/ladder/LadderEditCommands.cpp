@@ -13,7 +13,6 @@
 #include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderUndoHistory.h"
 #include "editors/ladder/LadderViewCommandStates.h"
-#include "editors/ladder/LadderViewGeometry.h"
 #include "editors/ladder/MaxColumnsSetting.h"
 #include "editors/ladder/RowColumnCommands.h"
 
@@ -73,16 +72,13 @@ void OnPaste(LadderEditParts& parts) {
     LadderEditorHost& host = parts.host;
     CLadderProgram* program = host.Program();
     if (!program || !MayEdit(host)) return;
-    // Over rows selected whole the paste starts at the top one's step
-    // number, so that it lands on the selected rows: a drag leaves the
-    // cursor on the row where it ended, the last one when it went down,
-    // and a paste there would write over the network below.
-    if (const int32_t top = parts.selection.FirstWholeRow(*program); top >= 0) {
-        program->cursorRow = top;
-        program->cursorColumn = kHitLabelColumn;
-        program->cursorRowKind = RowNormal;
-    }
-    const bool pasted = parts.clipboard.PasteClipboard(*program, parts.keys.InsertMode() != 0);
+    // Over rows selected whole the paste takes the place of exactly those
+    // rows, whatever it holds and in either mode; the cursor, left on the
+    // row where the drag ended, plays no part.
+    const bool pasted =
+        parts.selection.FirstWholeRow(*program) >= 0
+            ? parts.clipboard.PasteOverRows(*program, ClipboardItemsOf(parts.selection.Records()))
+            : parts.clipboard.PasteClipboard(*program, parts.keys.InsertMode() != 0);
     host.ClearSelection();
     if (!pasted) {
         host.Redraw(true);

@@ -381,9 +381,9 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
     struct Case {
         const char* what;
         Rows network;
-        int32_t firstRow;  // the network's first normal row, where the drag starts
-        bool stepColumn;   // else over the cells from column 0 to the output column
-        bool intoAnother;  // else into the empty row below the network
+        int32_t firstRow; // the network's first normal row, where the drag starts
+        bool stepColumn;  // else over the cells from column 0 to the output column
+        bool intoAnother; // else into the empty row below the network
         bool insertMode;
         test::Texts pasted; // the statements the pasted rows add; none: all the copied network's
     } cases[] = {
@@ -393,7 +393,13 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
         {"the step-number column, another program", latch, 0, true, true, false, latchLines},
         {"cells dragged, the row below in insert mode", latch, 0, false, false, true, latchLines},
         {"the step-number column, another program in insert mode", latch, 0, true, true, true, latchLines},
-        {"with a block comment, cells dragged", {"* latch", latch[0], latch[1]}, 1, false, false, false, latchLines},
+        {"with a block comment, cells dragged",
+         {"* latch", latch[0], latch[1]},
+         1,
+         false,
+         false,
+         false,
+         latchLines},
         {"with its comments, the step-number column", withComments, 2, true, true, false, {}},
         {"with its comments, the step-number column, the row below", withComments, 2, true, false, false, {}},
     };
@@ -687,6 +693,87 @@ TEST_F(LadderClipboardTest, CutRemovesTrailingCommentRows) {
         ASSERT_EQ(clipboard.clipboardRows.size(), 1u) << c.what;
         EXPECT_EQ(clipboard.clipboardRows[0].cell->text, "Y0") << c.what;
         EXPECT_LADDER_CONSISTENT(program);
+    }
+}
+
+// What a drag marks is what a copy takes and a cut removes: a block comment
+// it leaves unmarked (a program that keeps a drag's anchor where it was
+// pressed, or a block of cells, which lists no comment row) stays where it
+// is, also when the cut leaves it at the program's end, and a block of cells
+// across it is emptied whole. Pasted back at the first row cut, the
+// clipboard gives the program back.
+TEST_F(LadderClipboardTest, WhatADragMarksIsWhatCopyAndCutTake) {
+    const char* const empty = kLadderClipboardTrailing; // an emptied row reads as the trailing row
+    const Rows commentAbove{". X:X0 - - - (:Y0", "* pump", ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2",
+                            kLadderClipboardTrailing};
+    const Rows commentBetween{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", "* pump",
+                              ". X:X2 - - - (:Y2", ". X:X3 - - - (:Y3", kLadderClipboardTrailing};
+    struct Case {
+        const char* what;
+        Rows rows;
+        int32_t first, last; // the rows dragged over, down
+        bool stepColumn;     // down the step-number column, else over the cells of columns 0-4
+        bool anchorKept;     // the program keeps a drag's anchor where it was pressed
+        Rows cut;            // the program after the cut
+        int32_t pasteRow, pasteColumn;
+    } cases[] = {
+        {"the step-number column, the anchor moved up over the comment",
+         commentAbove,
+         2,
+         3,
+         true,
+         false,
+         {commentAbove[0], empty, empty, kLadderClipboardTrailing},
+         1,
+         -1},
+        {"the step-number column, the anchor kept below the comment",
+         commentAbove,
+         2,
+         3,
+         true,
+         true,
+         {commentAbove[0], "* pump", empty, empty, kLadderClipboardTrailing},
+         2,
+         -1},
+        {"cells across a comment",
+         commentBetween,
+         1,
+         3,
+         false,
+         false,
+         {commentBetween[0], empty, "* pump", empty, commentBetween[4], kLadderClipboardTrailing},
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        listener.refusals.clear();
+        test::BuildEditableProgram(program, c.rows);
+        LadderSelection selection;
+        if (c.stepColumn) {
+            const int32_t anchor = RowDragAnchor(program, c.first, c.anchorKept);
+            MarkWholeRows(program, anchor, c.last, -1);
+            selection.Build(program, anchor, -1, c.last);
+        } else {
+            MarkCellBlock(program, c.first, c.last, 0, 4);
+            selection.Build(program, c.first, 0, c.last);
+        }
+        std::vector<std::string> marked, copied;
+        for (const auto& row : program.rows)
+            if (row->IsComment() && row->selected) marked.push_back(row->blockCommentText.substr(2));
+        ASSERT_TRUE(clipboard.CutSelection(program, ClipboardItemsOf(selection.Records())));
+        selection.Clear(program);
+        for (const ClipRecord& record : clipboard.clipboardRows)
+            if (record.kind != ClipItemKind::Cell) copied.push_back(record.text);
+        EXPECT_EQ(copied, marked);
+        EXPECT_EQ(test::DescribeRows(program), c.cut);
+        EXPECT_LADDER_CONSISTENT(program);
+
+        Cursor(program, c.pasteRow, c.pasteColumn);
+        ASSERT_TRUE(clipboard.PasteClipboard(program, false));
+        EXPECT_EQ(test::DescribeRows(program), c.rows);
+        EXPECT_TRUE(listener.refusals.empty());
+        EXPECT_EQ(test::CheckGroupsMatchRows(program), "");
     }
 }
 

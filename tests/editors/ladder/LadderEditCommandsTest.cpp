@@ -275,23 +275,38 @@ TEST_F(LadderEditCommandsTest, PasteInInsertModePushesTheRowsDown) {
     EXPECT_EQ(RowsNow(), (Rows{kTwoRungs[0], kTwoRungs[0], kTwoRungs[1], kLadderEditCommandsTrailing}));
 }
 
-// While rows are selected whole a paste starts at the step number of the top
-// one, so that it lands on the selected rows and never on the network below
-// the cursor that a downward drag leaves on its last row.
-TEST_F(LadderEditCommandsTest, APasteOverRowsSelectedWholeStartsAtTheTopOne) {
+// While rows are selected whole a paste takes the place of exactly those
+// rows, in either mode and wherever the drag left the cursor, however many
+// rows the clipboard holds and whether they are whole rows or cells; undo
+// gives the rows back. A paste that would leave part of a network (rows
+// selected or written over that hold part of one) is refused, changing
+// nothing.
+TEST_F(LadderEditCommandsTest, APasteOverRowsSelectedWholeReplacesExactlyThem) {
     const Rows rows{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2",
                     kLadderEditCommandsTrailing};
+    // X0, X1, X5, (X2 OR X3), X4: the fourth network takes two rows.
+    const Rows branched{". X:X0 - - - (:Y0",        ". X:X1 - - - (:Y1", ". X:X5 - - - (:Y5",
+                        ". X:X2| - - - (:Y2",       ". X:X3 . . . .",    ". X:X4 - - - (:Y4",
+                        kLadderEditCommandsTrailing};
+    const Rows twice{". X:X0 - - - (:Y0",        ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2",
+                     ". X:X3 - - - (:Y3",        ". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1",
+                     kLadderEditCommandsTrailing};
     const struct {
         const char* name;
-        int32_t copyFrom, copyTo; // columns copied of rows 0-1
-        int32_t first, last;      // rows selected whole for the paste
-        int32_t cursorRow;        // where the drag ended
+        Rows program;
+        int32_t copyFirst, copyLast; // rows copied
+        int32_t copyFrom, copyTo;    // their columns (-1 to 4: whole rows)
+        int32_t first, last;         // rows selected whole for the paste; -1: none
+        int32_t cursorRow;           // where the drag ended
         bool insertMode;
-        Rows expected;
+        Rows expected; // empty: refused with error 43, nothing changed
     } cases[] = {
-        {"rows over themselves, dragged down", -1, 4, 0, 1, 1, false, rows},
-        {"rows over themselves, dragged up", -1, 4, 0, 1, 0, false, rows},
+        {"rows over themselves, dragged down", rows, 0, 1, -1, 4, 0, 1, 1, false, rows},
+        {"rows over themselves, dragged up", rows, 0, 1, -1, 4, 0, 1, 0, false, rows},
         {"rows over the rows below, dragged down",
+         rows,
+         0,
+         1,
          -1,
          4,
          1,
@@ -299,38 +314,122 @@ TEST_F(LadderEditCommandsTest, APasteOverRowsSelectedWholeStartsAtTheTopOne) {
          2,
          false,
          {rows[0], rows[0], rows[1], rows[3]}},
-        {"rows over the rows below, dragged up", -1, 4, 1, 2, 1, false, {rows[0], rows[0], rows[1], rows[3]}},
-        {"inserted above the rows selected",
+        {"rows over the rows below, dragged up",
+         rows,
+         0,
+         1,
+         -1,
+         4,
+         1,
+         2,
+         1,
+         false,
+         {rows[0], rows[0], rows[1], rows[3]}},
+        {"rows over the rows below in insert mode",
+         rows,
+         0,
+         1,
          -1,
          4,
          1,
          2,
          2,
          true,
-         {rows[0], rows[0], rows[1], rows[1], rows[2], rows[3]}},
-        {"contacts into the rows selected",
+         {rows[0], rows[0], rows[1], rows[3]}},
+        {"contacts in place of the rows selected",
+         rows,
+         0,
+         1,
          0,
          0,
          1,
          2,
          2,
          false,
-         {rows[0], ". X:X0 - - - (:Y1", ". X:X1 - - - (:Y2", rows[3]}},
+         {rows[0], ". X:X0 . . . .", ". X:X1 . . . .", rows[3]}},
+        {"three networks over two, a two-row network below",
+         branched,
+         0,
+         2,
+         -1,
+         4,
+         1,
+         2,
+         2,
+         false,
+         {branched[0], branched[0], branched[1], branched[2], branched[3], branched[4], branched[5],
+          branched[6]}},
+        {"three networks over two, the same ones below",
+         twice,
+         1,
+         3,
+         -1,
+         4,
+         0,
+         1,
+         1,
+         false,
+         {twice[1], twice[2], twice[3], twice[2], twice[3], twice[4], twice[5], twice[6]}},
+        {"one network over three, a two-row one among them",
+         branched,
+         5,
+         5,
+         -1,
+         4,
+         1,
+         4,
+         4,
+         false,
+         {branched[0], branched[5], branched[5], branched[6]}},
+        {"rows over the rows below down to the trailing row",
+         rows,
+         0,
+         1,
+         -1,
+         4,
+         1,
+         3,
+         3,
+         false,
+         {rows[0], rows[0], rows[1], rows[3]}},
+        {"rows over the trailing row alone",
+         rows,
+         0,
+         1,
+         -1,
+         4,
+         3,
+         3,
+         3,
+         false,
+         {rows[0], rows[1], rows[2], rows[0], rows[1], rows[3]}},
+        {"rows selected over part of a network", branched, 0, 1, -1, 4, 2, 3, 3, false, {}},
+        {"rows written over part of a network", branched, 0, 1, -1, 4, -1, -1, 2, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(rows);
+        Open(c.program);
+        listener.refusals.clear();
         if ((keys.InsertMode() != 0) != c.insertMode) keys.ToggleInsertMode();
-        Select(0, 1, c.copyFrom, c.copyTo);
+        Select(c.copyFirst, c.copyLast, c.copyFrom, c.copyTo);
         ASSERT_TRUE(Run(Copy));
         view.ClearSelection();
-        Select(c.first, c.last, -1, 4);
+        if (c.first >= 0) Select(c.first, c.last, -1, 4);
         Cursor(c.cursorRow, -1);
+        const std::string before = test::ProgramState(view.program);
         ASSERT_TRUE(Run(Paste));
+        EXPECT_TRUE(view.selection.Empty());
+        if (c.expected.empty()) {
+            EXPECT_EQ(listener.refusals, std::vector<int32_t>{kLadderErrorPasteDoesNotFit});
+            EXPECT_EQ(test::ProgramState(view.program), before);
+            continue;
+        }
         EXPECT_EQ(RowsNow(), c.expected);
         EXPECT_TRUE(listener.refusals.empty());
-        EXPECT_TRUE(view.selection.Empty());
         EXPECT_LADDER_CONSISTENT(view.program);
+        EXPECT_EQ(test::CheckGroupsMatchRows(view.program), "");
+        ASSERT_TRUE(Run(Undo));
+        EXPECT_EQ(RowsNow(), c.program);
     }
 }
 

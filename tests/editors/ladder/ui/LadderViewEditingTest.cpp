@@ -3,9 +3,13 @@
 // selects and opens the popup menu, and the edit commands undo, redo, copy
 // and paste through the view's command map.
 #include "controls/ui/CIOComboBox.h"
+#include "core/ladder/LadderCellPainter.h"
 #include "core/services/CResTextService.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
+#include "editors/ladder/LadderClipboardFile.h"
+#include "editors/ladder/LadderCommentTools.h"
+#include "editors/ladder/LadderEditCommands.h"
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CElementCommentDlg.h"
@@ -18,6 +22,7 @@
 #include "support/ui/Screenshot.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -251,19 +256,30 @@ TEST_F(LadderViewEditing, NetworksPastedAfterAClickBelowTheProgramAreAddedAtTheE
     SaveScreenshot(window, QStringLiteral("ladder_view_rows_pasted_at_the_end"));
 }
 
-// Networks pasted over networks selected down the step-number column replace
-// the selected ones, whichever way the drag went; the cursor, left on the
-// row where the drag ended, does not move the paste onto the network below.
+// Networks pasted over networks selected down the step-number column take
+// the place of exactly the selected ones, whichever way the drag went and
+// however many networks were copied; the cursor, left on the row where the
+// drag ended, does not move the paste onto the network below. Undo gives the
+// networks back.
 TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
+    const std::vector<std::string> three = {"LD X000",  "OUT Y000", "LD X001",
+                                            "OUT Y001", "LD X002",  "OUT Y002"};
+    // X0, X1, X5, (X2 OR X3), X4: the fourth network takes rows 3 and 4.
+    const std::vector<std::string> branched = {"LD X000",  "OUT Y000", "LD X001", "OUT Y001",
+                                               "LD X005",  "OUT Y005", "LD X002", "OR X003",
+                                               "OUT Y002", "LD X004",  "OUT Y004"};
     const struct {
         const char* name;
+        const std::vector<std::string>& program;
+        int32_t copyTo;           // rows 0 to copyTo copied
         int32_t dragFrom, dragTo; // the rows selected for the paste
         std::vector<int32_t> expected;
     } cases[] = {
-        {"the copied rows at once, down", 0, 1, {0, 1, 2, 3}},
-        {"the copied rows at once, up", 1, 0, {0, 1, 2, 3}},
-        {"the rows below, down", 1, 2, {0, 0, 1, 3}},
-        {"the rows below, up", 2, 1, {0, 0, 1, 3}},
+        {"the copied rows at once, down", three, 1, 0, 1, {0, 1, 2, 3}},
+        {"the copied rows at once, up", three, 1, 1, 0, {0, 1, 2, 3}},
+        {"the rows below, down", three, 1, 1, 2, {0, 0, 1, 3}},
+        {"the rows below, up", three, 1, 2, 1, {0, 0, 1, 3}},
+        {"three networks over two, a two-row network below", branched, 2, 1, 2, {0, 0, 1, 2, 3, 4, 5, 6}},
     };
     auto drag = [this](int32_t from, int32_t to) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(from, -1));
@@ -273,12 +289,12 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CLadderProgram& program = Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+        CLadderProgram& program = Fill(c.program);
+        view->TakeUndoSnapshot();
         const std::vector<std::string> before = DescribeRows(program);
-        ASSERT_EQ(before.size(), 4u);
-        drag(0, 1);
+        drag(0, c.copyTo);
         Key(Qt::Key_C, Qt::ControlModifier);
-        if (c.dragFrom != 0 || c.dragTo != 1) {
+        if (c.dragFrom != 0 || c.dragTo != c.copyTo) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
             drag(c.dragFrom, c.dragTo);
         }
@@ -288,6 +304,96 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
             expected.push_back(before[size_t(row)]);
         EXPECT_EQ(DescribeRows(program), expected);
         EXPECT_TRUE(view->Selection().Empty());
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        EXPECT_EQ(DescribeRows(Program()), before);
+    }
+}
+
+// A drag down the step-number column to the next network, with the comments
+// shown: from a network's step number in a program never converted (a new
+// one: the drag takes the block comment above the network along) and in
+// one converted from IL statements (the program keeps the drag where it
+// was pressed, so the comment is left out), and from the comment itself
+// there. The comment row is drawn highlighted exactly when copy and cut
+// take it, and a cut leaves it exactly when it is not drawn so. A paste on
+// the first row emptied gives the program back; undo does too.
+TEST_F(LadderViewEditing, CopyAndCutTakeTheBlockCommentExactlyWhenItIsDrawnSelected) {
+    const QColor selectionColour(RedOf(kLadderSelectionColour), GreenOf(kLadderSelectionColour),
+                                 BlueOf(kLadderSelectionColour));
+    // Whether the viewport shows the row in the selection colour, looked
+    // at in the middle of its width and half a text line below its top.
+    auto drawnSelected = [this, &selectionColour](int32_t row) {
+        view->viewport()->repaint();
+        const QImage image = view->viewport()->grab().toImage();
+        const int32_t w = view->Painter().Geometry().cellWidth;
+        const QPoint point{w * 6 - view->horizontalScrollBar()->value(),
+                           Program().GetRow(row)->yPosition +
+                               LadderCommentLineHeight(LadderZoomFactor()) / 2 -
+                               view->verticalScrollBar()->value()};
+        return image.pixelColor(point) == selectionColour;
+    };
+    auto commentCopied = [] {
+        ClipRecordList copied;
+        EXPECT_TRUE(ReadLadderClipboardFile(LadderClipboardPath(LadderClipboardFolder()), copied));
+        return std::any_of(copied.begin(), copied.end(), [](const ClipRecord& record) {
+            return record.kind == ClipItemKind::BlockComment && record.text == "pump";
+        });
+    };
+    const struct {
+        const char* name;
+        bool converted;
+        int32_t pressRow; // 1: the comment, 2: the step number below it
+        bool drawn;       // the comment drawn highlighted
+    } cases[] = {
+        {"never converted, from the step number", false, 2, true},
+        {"converted from IL, from the step number", true, 2, false},
+        {"converted from IL, from the comment", true, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CLadderProgram& program = Fill({"LD X000", "OUT Y000", "* pump", "LD X001", "OUT Y001", "LD X002",
+                                        "OUT Y002", "LD X003", "OUT Y003"});
+        ASSERT_NE(program.convertedRowCells, 0);
+        if (!c.converted) program.convertedRowCells = 0;
+        // Show Comments on, all kinds of comment alike.
+        if (program.commentDisplayFlags[kShowAllComments] != 0) {
+            ASSERT_TRUE(window.RunCommand(LadderEditCommand::ShowAllComments));
+        }
+        ASSERT_TRUE(window.RunCommand(LadderEditCommand::ShowAllComments));
+        view->TakeUndoSnapshot();
+        const std::vector<std::string> before = DescribeRows(program);
+        ASSERT_EQ(before[1], "* pump");
+        view->viewport()->repaint();
+        ASSERT_NE(program.GetRow(1)->yPosition, -1);
+
+        QPoint press = CellPoint(c.pressRow, -1);
+        if (c.pressRow == 1)
+            press.setY(program.GetRow(1)->yPosition + LadderCommentLineHeight(LadderZoomFactor()) / 2 -
+                       view->verticalScrollBar()->value());
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(view->viewport(), CellPoint(3, -1));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(3, -1));
+        EXPECT_TRUE(drawnSelected(2));
+        EXPECT_TRUE(drawnSelected(3));
+        EXPECT_FALSE(drawnSelected(4));
+        const bool drawn = drawnSelected(1);
+        EXPECT_EQ(drawn, c.drawn);
+
+        Key(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(commentCopied(), drawn);
+        EXPECT_EQ(drawnSelected(1), drawn);
+        Key(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(commentCopied(), drawn);
+        const std::vector<std::string> cut = DescribeRows(program);
+        EXPECT_EQ(std::count(cut.begin(), cut.end(), "* pump"), drawn ? 0 : 1);
+
+        // The first row the cut emptied, below the comment when it stayed.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(drawn ? 1 : 2, -1));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(DescribeRows(program), before);
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        EXPECT_EQ(DescribeRows(Program()), before);
     }
 }
 
