@@ -109,7 +109,8 @@ CORRECTIONS = [
     ("下降沿", "下降緣"),
     ("觸發沿", "觸發緣"),
     ("全部清零", "全部清除"),
-    ("訊號報警器", "警報器"),    # the annunciator instructions
+    ("訊號報警器", "警報器"),    # the annunciator instructions and devices
+    ("報警器", "警報器"),
     ("內碼表", "字碼頁"),        # a code page
     ("頁邊距設定", "邊界設定"),
     ("頁邊距", "邊界"),
