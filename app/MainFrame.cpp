@@ -231,8 +231,6 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     map.OnUpdate(FileNew, projectFree);
     map.OnCommand(FileOpen, [this] { OnFileOpen(); });
     map.OnUpdate(FileOpen, projectFree);
-    map.OnCommand(AppOpen, [this] { OnFileOpen(); });
-    map.OnUpdate(AppOpen, projectFree);
     map.OnCommand(FileSave, [this] { OnFileSave(); });
     map.OnUpdate(FileSave, hasDocument);
     map.OnCommand(FileSaveAs, [this] { OnFileSaveAs(); });

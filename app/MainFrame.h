@@ -83,7 +83,6 @@ enum : uint32_t {
     DeleteTable = 32987,
     RenameTable = 32988,
     Connect = 32763,
-    AppOpen = 57601,
     AppSave = 57603,
     AppNew = 57600,
     RecentFirst = 57616,

@@ -56,8 +56,11 @@ int32_t CompileCursorBlock(CSFCProgram& program, const SFCCompileReport& report)
     if (!ladder->Compile()) return Refuse(report);
     CSFCChart& master = *program.GetChart();
     const CSFCElement* cursor = master.GetElement(master.cursorRow, master.cursorColumn);
-    if (cursor && cursor->GetType() == SfcKind::Transition &&
-        (ladder->m_steps.empty() || ladder->m_steps.back().text != "TRAN"))
+    // A condition drawn without its TRAN gets it; an empty block stays
+    // empty, so that the chart's check finds the transition without a
+    // condition on every compile, not only on the first.
+    if (cursor && cursor->GetType() == SfcKind::Transition && !ladder->m_steps.empty() &&
+        ladder->m_steps.back().text != "TRAN")
         ladder->m_steps.push_back({1, TextEntryKind::Statement, "TRAN", 0});
     if (!RebuildFromStatements(*ladder)) return Refuse(report);
     return 1;

@@ -33,6 +33,27 @@ ProjectRowPlace LocateProjectRow(const ProjectContent& project, int32_t row) {
     return {};
 }
 
+int32_t ProjectRowOfListRow(const ProjectContent& project, const std::vector<int32_t>& programIndexes,
+                            int32_t row) {
+    if (row < 0) return -1;
+    // The rows of each program before it in the project's counting.
+    std::vector<int64_t> starts(project.programs.size(), 0);
+    int64_t before = 0;
+    for (size_t i = 0; i < project.programs.size(); ++i) {
+        starts[i] = before;
+        if (project.programs[i].program) before += int64_t(project.programs[i].program->m_steps.size());
+    }
+    int64_t listed = 0;
+    for (const int32_t index : programIndexes) {
+        if (index < 0 || size_t(index) >= project.programs.size() || !project.programs[size_t(index)].program)
+            continue;
+        const int64_t count = int64_t(project.programs[size_t(index)].program->m_steps.size());
+        if (row < listed + count) return int32_t(starts[size_t(index)] + (row - listed));
+        listed += count;
+    }
+    return -1;
+}
+
 std::vector<std::string> ProjectErrorTexts(const ProjectContent& project,
                                            const std::vector<CheckError>& errors) {
     std::vector<std::string> texts = CheckErrorTexts(errors);

@@ -21,6 +21,13 @@ struct ProjectRowPlace {
 
 ProjectRowPlace LocateProjectRow(const ProjectContent& project, int32_t row);
 
+// A row of a check of some programs, counted through those at
+// 'programIndexes' in that order (indexes outside the list passed over), as
+// the project's counting gives it; a negative row, or one beyond those
+// programs, is -1.
+int32_t ProjectRowOfListRow(const ProjectContent& project, const std::vector<int32_t>& programIndexes,
+                            int32_t row);
+
 // Each record's IL error text (its code in digits without a text service),
 // after the name of its program and the step of its row; a record of no row
 // (a device that no statement uses) has its text alone.

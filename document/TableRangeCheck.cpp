@@ -53,8 +53,7 @@ bool SmallFamilyFits(int32_t kind, int32_t first, int32_t last) {
     }
 }
 
-bool LimitedFamilyFits(int32_t kind, int32_t first, int32_t last, const CControllerModel& model) {
-    const DeviceRanges& r = model.Ranges();
+bool LimitedFamilyFits(int32_t family, const DeviceRanges& r, int32_t kind, int32_t first, int32_t last) {
     switch (kind) {
     case ValueTableKind::D:
         return last <= r.dFirstMax;
@@ -69,7 +68,7 @@ bool LimitedFamilyFits(int32_t kind, int32_t first, int32_t last, const CControl
     case ValueTableKind::S:
         return last <= r.sMax;
     case ValueTableKind::W:
-        return model.ModelMode() == ModelMode::MV300 && last <= r.wMax;
+        return family == ModelMode::MV300 && last <= r.wMax;
     default:
         return true;
     }
@@ -77,18 +76,22 @@ bool LimitedFamilyFits(int32_t kind, int32_t first, int32_t last, const CControl
 
 } // namespace
 
-int32_t CheckTableRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model) {
-    if (first < 0 || last < 0 || first > last) return 0;
-    switch (model.ModelMode()) {
+bool TableRangeFits(int32_t family, const DeviceRanges& ranges, int32_t kind, int32_t first, int32_t last) {
+    if (first < 0 || last < 0 || first > last) return false;
+    switch (family) {
     case ModelMode::QH:
     case ModelMode::VB8:
-        return SmallFamilyFits(kind, first, last) ? 1 : 0;
+        return SmallFamilyFits(kind, first, last);
     case ModelMode::MV200:
     case ModelMode::MV300:
-        return LimitedFamilyFits(kind, first, last, model) ? 1 : 0;
+        return LimitedFamilyFits(family, ranges, kind, first, last);
     default:
-        return LargeFamilyFits(kind, first, last) ? 1 : 0;
+        return LargeFamilyFits(kind, first, last);
     }
+}
+
+int32_t CheckTableRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model) {
+    return TableRangeFits(model.ModelMode(), model.Ranges(), kind, first, last) ? 1 : 0;
 }
 
 } // namespace qv

@@ -13,5 +13,7 @@ namespace qv {
 // of model, else 0. A negative number or a first number above the last
 // fails; a kind outside 0-6 passes, as no limit applies to it.
 int32_t CheckTableRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model);
+// The same check for a family mode and the device limits of its models.
+bool TableRangeFits(int32_t family, const DeviceRanges& ranges, int32_t kind, int32_t first, int32_t last);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "link/CheckAllPrograms.h"
 
 #include "document/ProjectDocument.h"
+#include "document/ProjectErrorPlaces.h"
 
 #include <algorithm>
 
@@ -21,6 +22,10 @@ bool IsTolerated(int32_t code) {
 int32_t CheckAllPrograms(ProjectDocument& document, const std::vector<int32_t>& programIndexes,
                          int32_t inStep, std::vector<CheckError>& errors) {
     errors = document.CheckProgramsAsOneList(programIndexes);
+    // The error list and its jumps count rows through the project's
+    // programs in project order; the check counted them in the order given.
+    for (CheckError& error : errors)
+        if (error.row >= 0) error.row = ProjectRowOfListRow(document, programIndexes, error.row);
 
     const auto has = [&](auto predicate) { return std::any_of(errors.begin(), errors.end(), predicate); };
     if (has([](const CheckError& e) { return !IsTolerated(e.code); })) return ProgramCheckResult::Errors;

@@ -38,21 +38,23 @@ uint16_t CommentAreaFirstAddress(int32_t programCapacity, int32_t commentCapacit
 }
 
 // Makes the area hold count records on the controller and in the document,
-// or fails with message 62765.
+// saying so when it grew (message 70400), or fails with message 62765.
 bool FitCommentArea(ProjectDocument& document, CPlcLink& link, OnlineState& online, int32_t family,
                     int32_t count) {
     const int32_t needed = count * kCommentRecordWords;
     if (document.commentCapacity >= needed) return true;
-    const std::string text = CommentAreaTooSmallText(count);
-    SetTransferErrorText(document, text);
-    if (document.programCapacity < needed || !IsGeneralFamily(family)) return false;
-    PostNotice(text);
+    if (document.programCapacity < needed || !IsGeneralFamily(family)) {
+        SetTransferErrorText(document, CommentAreaTooSmallText(count));
+        return false;
+    }
     if (!WriteDataWord(document, link, online.station, kCommentCapacityWord, needed,
                        kMsgCommentWriteRefused) ||
         !WriteDataWord(document, link, online.station, kCommentOffsetWord, document.programCapacity - needed,
                        kMsgCommentWriteRefused))
         return false;
     document.commentCapacity = needed;
+    // A success: the user is told what changed, not the refusal's text.
+    PostNotice(CommentAreaEnlargedText(needed));
     return true;
 }
 

@@ -21,8 +21,9 @@ class TransferPrompt;
 // count. Comments of devices the model lacks are left out and not counted; a
 // text over 16 bytes is cut (message 62820, once). When the area is too small
 // for the records, families 0 and 1 enlarge it within the program capacity
-// (message 62765 names the size, the document's comment capacity grows and so
-// do the controller's area words); otherwise the write fails with that text.
+// (the document's comment capacity grows and so do the controller's area
+// words; message 70400 names the new capacity); otherwise the write fails
+// with message 62765.
 // The device ranges are those of the online state's model family.
 int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                            TransferProgress& progress);

@@ -21,6 +21,7 @@ constexpr uint8_t kFncDataWrite = 0x6A;
 constexpr uint8_t kFncDataRead = 0x6B;
 constexpr uint32_t kDataEchoLength = 8;
 constexpr int32_t kMsgCommentAreaTooSmall = 62765;
+constexpr int32_t kMsgCommentAreaEnlarged = 70400;
 
 // Large enough for the longest frame of 127 words, request or reply.
 constexpr size_t kFrameBytes = 2 * kMaxFrameWords + 9;
@@ -131,10 +132,12 @@ void PostNotice(std::string text) {
     Ui().PostToUiThread([text = std::move(text)] { Ui().MessageBox(text, {}, MsgBox::Ok); });
 }
 
-std::string CommentAreaTooSmallText(int32_t count) {
-    // The format comes from the resource library: filled by hand, never by
-    // printf.
-    const std::string format = ResourceString(kMsgCommentAreaTooSmall);
+namespace {
+
+// A text of the resource library with its "%d" filled by hand, never by
+// printf: the format comes from outside the program.
+std::string WithCount(int32_t textId, int32_t count) {
+    const std::string format = ResourceString(textId);
     std::string text;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format.compare(i, 2, "%d") == 0) {
@@ -145,6 +148,16 @@ std::string CommentAreaTooSmallText(int32_t count) {
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string CommentAreaTooSmallText(int32_t count) {
+    return WithCount(kMsgCommentAreaTooSmall, count);
+}
+
+std::string CommentAreaEnlargedText(int32_t capacity) {
+    return WithCount(kMsgCommentAreaEnlarged, capacity);
 }
 
 } // namespace qv

@@ -57,5 +57,8 @@ void PostNotice(std::string text);
 
 // Message 62765, "the comment area must be larger than count".
 std::string CommentAreaTooSmallText(int32_t count);
+// Message 70400, "the comment capacity was enlarged to capacity": what the
+// user is told when the area grew to take the comments.
+std::string CommentAreaEnlargedText(int32_t capacity);
 
 } // namespace qv

@@ -201,8 +201,8 @@ void FitCommentCapacity(ProjectDocument& document, int32_t family, int32_t versi
                                                        CommentFilterOfFamily(family, version));
     const int32_t needed = records.count * kCommentRecordWords;
     if (document.commentCapacity >= needed || document.programCapacity < needed) return;
-    PostNotice(CommentAreaTooSmallText(records.count));
     document.commentCapacity = needed;
+    PostNotice(CommentAreaEnlargedText(needed));
 }
 
 // A cancel asked for between two frames: the failure text says what the

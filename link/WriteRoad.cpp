@@ -6,6 +6,7 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectErrorPlaces.h"
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
 #include "link/ControllerCommandFrames.h"
@@ -186,6 +187,11 @@ private:
         std::vector<CheckError> errors;
         const int32_t check = CheckAllPrograms(m_doc, programs, m_online.inStep ? 1 : 0, errors);
         m_host.CommandHost().SetErrorList(errors);
+        // Errors and warnings are listed, as by the project's error check,
+        // before the refusal or the question, so that the user sees where
+        // each stands and can go to it.
+        if (check != ProgramCheckResult::Clean)
+            m_host.CommandHost().ShowErrorList(ProjectErrorTexts(m_doc, errors));
         if (check == ProgramCheckResult::Errors) return Fail(kLogicErrorsText);
         if (check == ProgramCheckResult::Warnings &&
             m_prompt.Ask(kWarningsQuestion, 0, MsgBox::OkCancel) != MsgBox::IdOk)

@@ -1,10 +1,12 @@
 #include "monitor/ElementTableFile.h"
 
-#include "core/controller/ModelFamilies.h"
 #include "document/DeviceValueGrid.h"
 #include "document/DeviceValueTexts.h"
+#include "document/TableRangeCheck.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+
+#include <cstdint>
 
 namespace qv {
 
@@ -26,16 +28,27 @@ std::string ImportPart(std::string_view line, size_t from, size_t count) {
     return Trim(ToUpper(line.substr(from, count)));
 }
 
-int32_t ImportedKindOf(char letter) {
+// The kind of a device of the table editor's kinds: a C device of the
+// 32-bit counters' numbers is one of them, any other C a 16-bit counter;
+// -1 for a letter of no kind.
+int32_t ImportedKindOf(char letter, int32_t number, const MonitorModel& model) {
     switch (letter) {
     case 'D':
         return ValueTableKind::D;
+    case 'T':
+        return ValueTableKind::T;
+    case 'C':
+        return TableRangeFits(model.family, model.ranges, ValueTableKind::C32, number, number)
+                   ? ValueTableKind::C32
+                   : ValueTableKind::C16;
     case 'M':
         return ValueTableKind::M;
     case 'S':
         return ValueTableKind::S;
-    default:
+    case 'W':
         return ValueTableKind::W;
+    default:
+        return -1;
     }
 }
 
@@ -166,39 +179,45 @@ bool ParseImportValue(std::string_view text, uint32_t& value) {
     return ParseDecimalValue(t, value);
 }
 
-bool CheckImportLine(std::string_view device, std::string_view valueText, bool doubleLayout,
-                     const MonitorModel& model) {
-    if (device.size() < 2) return false;
+int32_t ImportLineKind(std::string_view device, std::string_view valueText, bool doubleLayout,
+                       const MonitorModel& model) {
+    if (device.size() < 2) return -1;
     const std::string text = Trim(ToUpper(valueText));
     uint32_t value = 0;
-    if (!ImportValueForm(text) || !ParseImportValue(text, value)) return false;
+    if (!ImportValueForm(text) || !ParseImportValue(text, value)) return -1;
     const std::string_view digits = device.substr(1);
     uint32_t number = 0;
-    if (digits[0] == '-' || !ParseDecimalValue(digits, number) || int32_t(number) < 0) return false;
-    const int64_t n = number;
+    if (digits[0] == '-' || !ParseDecimalValue(digits, number) || int32_t(number) < 0) return -1;
+    const int32_t kind = ImportedKindOf(device[0], int32_t(number), model);
+    bool fits = false;
     // A 32-bit value of D or W fills the line's device and the one after
     // it: both must lie in the model's range.
-    const int64_t wordsEnd = n + (doubleLayout ? 1 : 0);
-    const bool small = model.family == ModelMode::QH || model.family == ModelMode::VB8;
-    const bool ranged = model.family == ModelMode::MV200 || model.family == ModelMode::MV300;
-    const DeviceRanges& r = model.ranges;
-    switch (device[0]) {
-    case 'D':
-        return wordsEnd <= (ranged  ? r.dFirstMax
-                            : small ? 511
-                                    : 7999) &&
-               (doubleLayout || IsImportWord(text, value));
-    case 'M':
-        return n <= (ranged ? r.mFirstMax : small ? 1535 : 7679) && value <= 1;
-    case 'S':
-        return n <= (ranged ? r.sMax : small ? 1023 : 4095) && value <= 1;
-    case 'W':
-        // W registers are 16 bits as D registers are.
-        return model.family == ModelMode::MV300 && wordsEnd <= r.wMax &&
-               (doubleLayout || IsImportWord(text, value));
+    bool pair = false;
+    switch (kind) {
+    case ValueTableKind::M:
+    case ValueTableKind::S:
+        fits = value <= 1;
+        break;
+    case ValueTableKind::C32:
+        fits = true;
+        break;
+    case ValueTableKind::D:
+    case ValueTableKind::W:
+        pair = doubleLayout;
+        fits = doubleLayout || IsImportWord(text, value);
+        break;
+    case ValueTableKind::T:
+    case ValueTableKind::C16:
+        fits = IsImportWord(text, value);
+        break;
     default:
-        return false;
+        return -1;
     }
+    const int64_t last = int64_t(number) + (pair ? 1 : 0);
+    if (!fits || last > INT32_MAX ||
+        !TableRangeFits(model.family, model.ranges, kind, int32_t(number), int32_t(last)))
+        return -1;
+    return kind;
 }
 
 ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
@@ -208,7 +227,6 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
     table.format = shape.format;
     table.width = shape.width;
     const int32_t step = shape.doubleLayout ? 2 : 1;
-    char letter = 0;
     int32_t previous = 0;
     int32_t lineNumber = 0;
     auto refuse = [&](size_t index) {
@@ -228,16 +246,16 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
         }
         const std::string device = ImportPart(line, 0, separator);
         const std::string value = ImportPart(line, separator + 1, std::string::npos);
-        if (!CheckImportLine(device, value, shape.doubleLayout, model)) {
+        const int32_t kind = ImportLineKind(device, value, shape.doubleLayout, model);
+        if (kind < 0) {
             refuse(i);
             break;
         }
         const int32_t number = AtoI(std::string_view(device).substr(1));
-        if (letter == 0) {
-            letter = device[0];
-            table.kind = ImportedKindOf(letter);
+        if (table.values.empty()) {
+            table.kind = kind;
             table.firstDevice = number;
-        } else if (device[0] != letter || number != previous + step) {
+        } else if (kind != table.kind || number != previous + step) {
             // Every line belongs to the table's kind and follows the line before.
             refuse(i);
             break;
@@ -248,6 +266,9 @@ ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
         if (shape.doubleLayout) {
             table.values.push_back(int32_t(v & 0xFFFFu));
             table.values.push_back(int32_t(v >> 16));
+        } else if (kind == ValueTableKind::C32) {
+            // A 32-bit counter holds its value whole.
+            table.values.push_back(int32_t(v));
         } else {
             // One word each: a negative value is stored as its word.
             table.values.push_back(int32_t(v & 0xFFFFu));

@@ -34,7 +34,7 @@ struct ElementTableShape {
     int32_t width = 0;  // the 32-bit mark: 1 when the header names 32
     // One 32-bit value per line, stored as two words (D and W only): when
     // the second data line is not the first's successor, or, for a lone
-    // data line, when no word holds its value (CheckImportLine's words).
+    // data line, when no word holds its value (ImportLineKind's words).
     bool doubleLayout = false;
 };
 ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines);
@@ -43,13 +43,16 @@ ElementTableShape ReadElementTableShape(const std::vector<std::string>& lines);
 // decimal, "-1" as its 32-bit two's complement; false unless the whole
 // text converts.
 bool ParseImportValue(std::string_view text, uint32_t& value);
-// One data line's device and value against the model's ranges: D, M, S,
-// and W (in the MV300 family only); a 16-bit word 0 to 65535 or, as the
-// table editor takes it, -32768 to -1 for the word of the same bits; M and S
-// 0 or 1. In the double layout a line stands for its device and the next,
-// and both must lie in the range.
-bool CheckImportLine(std::string_view device, std::string_view value, bool doubleLayout,
-                     const MonitorModel& model);
+// One data line's device and value against the model's ranges, as the
+// table editor takes them (TableRangeFits): the kind the line belongs to, -1
+// when it is refused. The kinds are those of the editor: D, T, C (a C of the
+// 32-bit counters' numbers is a 32-bit counter), M, S and W. A word of D, W,
+// T or a 16-bit counter holds 0 to 65535 or, as the table editor takes it,
+// -32768 to -1 for the word of the same bits; a 32-bit counter any 32-bit
+// value; M and S 0 or 1. In the double layout a D or W line stands for its
+// device and the next, and both must lie in the range.
+int32_t ImportLineKind(std::string_view device, std::string_view value, bool doubleLayout,
+                       const MonitorModel& model);
 
 struct ElementTableImport {
     // The values read before the end or the first bad line (no name yet).

@@ -75,6 +75,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 namespace qv {
 
@@ -403,16 +405,28 @@ void CMainFrame::BuildMenus() {
     };
     m_defaultMenus = build(128);
     m_projectMenus = build(129);
-    // Hot keys of the frame's accelerator table that no menu item shows.
+    // Hot keys of the frame's accelerator table that no menu item shows. A
+    // key a menu item shows beside its text (Ctrl+O beside Open, whose row
+    // names another command of the same effect) stays that item's: two
+    // commands holding one key would each block the other.
+    std::set<QKeySequence> shownKeys;
+    std::function<void(const QMenu&)> collect = [&](const QMenu& menu) {
+        for (const QAction* action : menu.actions()) {
+            if (action->menu())
+                collect(*action->menu());
+            else if (!action->shortcut().isEmpty())
+                shownKeys.insert(action->shortcut());
+        }
+    };
+    for (const std::vector<QMenu*>* menus : {&m_defaultMenus, &m_projectMenus})
+        for (const QMenu* menu : *menus)
+            collect(*menu);
     for (const AcceleratorRow& row : LoadAcceleratorTable(kFrameAccelerators)) {
         QAction* action = m_actions->Action(row.command);
-        if (action->shortcut().isEmpty())
-            action->setShortcut(
-                QKeySequence(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText));
+        const QKeySequence key(QString::fromLatin1(row.key.c_str()), QKeySequence::PortableText);
+        if (action->shortcut().isEmpty() && !shownKeys.count(key)) action->setShortcut(key);
         addAction(action);
     }
-    // The open command's hot key belongs to 57601; the menu shows it on 32855.
-    m_actions->Action(32855)->setShortcut({});
     // The project menu's hot keys work while its items exist.
     for (QMenu* menu : m_projectMenus)
         addActions(menu->actions());

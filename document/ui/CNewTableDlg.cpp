@@ -1,6 +1,7 @@
 #include "document/ui/CNewTableDlg.h"
 
 #include "core/controller/ControllerModel.h"
+#include "core/services/ResourceStrings.h"
 #include "document/NameValidation.h"
 #include "document/ui/NameRefusal.h"
 #include "platform/qt/QtControls.h"
@@ -19,12 +20,14 @@ namespace {
 
 // The kind list's entries by index; the last only on MV300 models.
 constexpr const char* kNewTableDlgKindEntries[kNewTableKindCount] = {"D", "M", "S", "W"};
+// The name a new table is offered, in the interface's language.
+constexpr int32_t kSuggestedTableNameText = 70401;
 
 } // namespace
 
 CNewTableDlg::CNewTableDlg(std::vector<DeviceValueTable>& tables, const CControllerModel& model,
                            QWidget* parent)
-    : QtDialog(parent), m_tables(tables), m_model(model) {
+    : QtDialog(parent), m_tables(tables), m_model(model), m_name(ResourceString(kSuggestedTableNameText)) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

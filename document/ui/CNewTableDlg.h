@@ -40,7 +40,7 @@ protected:
 private:
     std::vector<DeviceValueTable>& m_tables;
     const CControllerModel& m_model;
-    std::string m_name = "Main";
+    std::string m_name; // suggested: the interface's word for a main table
     int32_t m_kindIndex = 0;
     int32_t m_first = 0;
     int32_t m_last = 0;

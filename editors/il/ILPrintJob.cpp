@@ -128,10 +128,11 @@ void ILPrintJob::PrintProgramPage(DrawContext& dc, int32_t page) {
     const int32_t x0 = m.left;
     const int32_t yTop = -m.top;
     const int32_t fieldX[3] = {x0, x0 + m.width / 2, x0 + 4 * m.width / 5};
+    const PageBand band{x0, x0 + m.width};
     auto drawFields = [&](const PrintTextArea& fields, int32_t y) {
         for (size_t k = 0; k < fields.size(); ++k) {
             const std::string text = ILPageFieldText(fields[k], page);
-            if (!text.empty()) dc.TextOut({PageBandTextX(dc, k, text, fieldX[k]), y}, text);
+            if (!text.empty()) DrawPageBandText(dc, ILPrintFont(), band, k, fieldX[k], y, text);
         }
     };
     drawFields(settings.szHeader, yTop);

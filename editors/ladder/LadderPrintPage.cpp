@@ -95,14 +95,16 @@ void DrawOwnerSymbol(DrawContext& dc, const LadderPrintTitle& title, const Rect&
     if (title.kind == 22) dc.TextOut({box.right + 4, box.top}, label);
 }
 
-void DrawSlotTexts(DrawContext& dc, const PrintTextArea& texts, int32_t page, int32_t y, const Rect& area,
-                   int32_t originX) {
+// The slots of a band between the margins, which are as wide on the right
+// as the origin's on the left.
+void DrawSlotTexts(DrawContext& dc, const Font& font, const PrintTextArea& texts, int32_t page, int32_t y,
+                   const Rect& area, int32_t originX) {
     const int32_t width = area.right - area.left;
     const int32_t xs[3] = {0, width / 2 - originX, 3 * (width / 4) - originX};
+    const PageBand band{0, width - 2 * originX};
     for (size_t i = 0; i < 3; ++i) {
         if (texts[i].empty()) continue;
-        const std::string text = PrintSlotTextForPage(texts[i], page);
-        dc.TextOut({PageBandTextX(dc, i, text, xs[i]), y}, text);
+        DrawPageBandText(dc, font, band, i, xs[i], y, PrintSlotTextForPage(texts[i], page));
     }
 }
 
@@ -201,10 +203,10 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     const int32_t headerY = y0 - (in.sfcBlock ? 2 * gap : gap) - kHeaderFontHeight;
     const Rect paper = g.PaperRect();
     dc.FillRect({0, headerY, paper.right, y0 - (in.sfcBlock ? 2 * gap : gap)}, kWhite);
-    DrawSlotTexts(dc, in.settings->szHeader, in.page, headerY, g.drawRect, g.originX);
+    DrawSlotTexts(dc, font, in.settings->szHeader, in.page, headerY, g.drawRect, g.originX);
     const auto footerY = int32_t(y0 + m.rowPitch * in.linesPerPage + 36.5);
     if (footerY < paper.bottom) dc.FillRect({0, footerY, paper.right, paper.bottom}, kWhite);
-    DrawSlotTexts(dc, in.settings->szFooter, in.page, footerY, g.drawRect, g.originX);
+    DrawSlotTexts(dc, font, in.settings->szFooter, in.page, footerY, g.drawRect, g.originX);
 
     if (in.sfcBlock)
         DrawOwnerSymbol(dc, in.title,

@@ -81,10 +81,10 @@ void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, c
     const int32_t xs[3] = {0, right / 2, right / 4 * 3};
     const int32_t upper = kSfcPrintTop - layout.bandHeight;
     dc.DrawRectangle({0, upper, right, upper + layout.bandHeight});
-    const auto bandText = [&dc, &xs, page](size_t slot, const std::string& slotText, int32_t y) {
+    const PageBand band{0, right};
+    const auto bandText = [&dc, &xs, &band, page](size_t slot, const std::string& slotText, int32_t y) {
         if (slotText.empty()) return;
-        const std::string text = SfcBandText(slotText, page);
-        dc.TextOut({PageBandTextX(dc, slot, text, xs[slot]), y}, text);
+        DrawPageBandText(dc, SfcBandFont(), band, slot, xs[slot], y, SfcBandText(slotText, page));
     };
     for (size_t i = 0; i < 3; ++i)
         bandText(i, setup.header[i], upper);

@@ -252,5 +252,33 @@ TEST_F(SfcCompileTest, TheCursorTransitionGetsItsTran) {
     EXPECT_EQ(program.m_steps.back().text, "RET");
 }
 
+// A chart whose transitions have no condition fails at the first of them
+// however often it is compiled, wherever the cursor stands: the compile of
+// the block under the cursor gives an empty condition no statement.
+TEST_F(SfcCompileTest, TransitionsWithoutConditionFailEveryTime) {
+    CSFCProgram program(nullptr, &converter);
+    auto chart = std::make_unique<CSFCChart>(&program, &converter);
+    ASSERT_TRUE(ChartFromText(*chart, "1: I0\n2: T0\n3: |\n4: S20\n5: T1\n6: |\n7: J0\n"));
+    SetBlock(*chart, 1, 1, {"OUT M1000"});
+    SetBlock(*chart, 4, 1, {"OUT M1020"});
+    program.AddChartBlock("", std::move(chart));
+    program.RebuildChart();
+    CSFCChart& master = *program.GetChart();
+    for (const int32_t cursorRow : {5, 2, 2}) {
+        SCOPED_TRACE(cursorRow);
+        master.cursorRow = cursorRow;
+        master.cursorColumn = 1;
+        RecordingReport report;
+        EXPECT_EQ(CompileSFCProgram(program, report.Report(1)), 0);
+        EXPECT_EQ(report.chartErrors, std::vector<int32_t>{0});
+        // The compile fails in the chart block, which the program rebuilds
+        // from the master chart each time.
+        const auto& block = *static_cast<const CSFCChart*>(program.Blocks().at(0).object);
+        EXPECT_EQ(block.errorSlot, (SfcErrorSlot{SfcError::Structure, 2, 1}));
+        for (const int32_t row : {2, 5})
+            EXPECT_TRUE(master.GetLadderBlockAt(row, 1)->m_steps.empty()) << row;
+    }
+}
+
 } // namespace
 } // namespace qv::test

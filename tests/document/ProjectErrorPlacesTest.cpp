@@ -52,6 +52,22 @@ TEST_F(ProjectErrorPlaces, ARowIsPlacedInItsProgramAtItsStep) {
     }
 }
 
+// A check of some programs in another order counts its rows through them;
+// the project's counting places each in its own program.
+TEST_F(ProjectErrorPlaces, ARowOfACheckOfSomeProgramsStandsInTheProjectsCounting) {
+    struct Case {
+        std::vector<int32_t> programs;
+        int32_t row;
+        int32_t projectRow;
+    } cases[] = {
+        {{1, 0}, 0, 5},     {{1, 0}, 2, 7}, {{1, 0}, 3, 0},   {{1, 0}, 7, 4}, {{1, 0}, 8, -1},
+        {{9, -1, 1}, 0, 5}, {{0, 1}, 6, 6}, {{1, 0}, -1, -1}, {{}, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProjectRowOfListRow(*doc, c.programs, c.row), c.projectRow)
+            << ::testing::PrintToString(c.programs) << " " << c.row;
+}
+
 TEST_F(ProjectErrorPlaces, EachLineNamesItsProgramAndStep) {
     const std::vector<CheckError> errors = {{20, 7}, {26, 1}, {27, -1}};
     const std::vector<std::string> reasons = CheckErrorTexts(errors);

@@ -99,6 +99,26 @@ TEST_F(GlossiaTexts, MessagesNamedByNumberExist) {
         EXPECT_STRNE(GlossiaLoadString(id), "") << id;
 }
 
+// A new project's window is titled in the interface's words: the Chinese
+// titles name the ladder and the instruction list in Chinese.
+TEST_F(GlossiaTexts, TheTitlesOfANewProjectAreInTheInterfacesLanguage) {
+    struct Case {
+        int32_t language;
+        int32_t id;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {GlossiaSimplifiedChinese, 61586, "创建梯形图"},  {GlossiaSimplifiedChinese, 61585, "创建指令表"},
+        {GlossiaTraditionalChinese, 61586, "建立梯形圖"}, {GlossiaTraditionalChinese, 61585, "建立指令表"},
+        {GlossiaEnglish, 61586, "Create Ladder"},         {GlossiaEnglish, 61585, "Create IL"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(GlossiaSetLanguage(c.language), 1);
+        const CodePage cp = c.language == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936;
+        EXPECT_EQ(ToUtf8(GlossiaLoadString(c.id), cp), c.utf8) << c.language << " " << c.id;
+    }
+}
+
 TEST_F(GlossiaTexts, ThreeLanguagesAndTheirCodePages) {
     EXPECT_EQ(GlossiaGetLanguage(), GlossiaSimplifiedChinese);
     EXPECT_EQ(GlossiaCodePage(), 936);

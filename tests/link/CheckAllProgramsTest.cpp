@@ -1,6 +1,6 @@
 // The check before a write: the chosen programs checked as one list in the
 // order given, the result by the codes found and the in-step flag, and the
-// records handed on for the error list.
+// records handed on for the error list, their rows placed in the project.
 #include "link/CheckAllPrograms.h"
 
 #include "document/ProjectTestSupport.h"
@@ -46,11 +46,14 @@ TEST_F(CheckAllProgramsTest, CleanProgramsGiveNoRecords) {
 
 TEST_F(CheckAllProgramsTest, ADeviceDrivenTwiceAcrossProgramsWarnsUntilInStep) {
     Add({{"LD X000", "OUT Y000"}, {"LD X001", "OUT Y001"}, {"LD X002", "OUT Y000", "END"}});
-    // The rows count through the programs in the order given.
+    // The rows count through the project's programs, as the error list and
+    // its jumps place them, whichever programs are checked in whatever order.
     EXPECT_EQ(Check({0, 1, 2}, 0), ProgramCheckResult::Warnings);
     EXPECT_EQ(errors, (Errors{{26, 5}}));
     EXPECT_EQ(Check({0, 2}, 0), ProgramCheckResult::Warnings);
-    EXPECT_EQ(errors, (Errors{{26, 3}}));
+    EXPECT_EQ(errors, (Errors{{26, 5}}));
+    EXPECT_EQ(Check({2, 0}, 0), ProgramCheckResult::Warnings);
+    EXPECT_EQ(errors, (Errors{{26, 1}}));
     // Accepted once for a project not modified since: no warning result, the
     // record still listed.
     EXPECT_EQ(Check({0, 1, 2}, 1), ProgramCheckResult::Clean);

@@ -201,7 +201,7 @@ TEST(CommentTransferTest, UnwrittenAreaOfASmallControllerReadsAsEmpty) {
 }
 
 // 30 comments in 200 words: family 0 grows the area to 300 words within the
-// 8000-word program memory and tells the user; a QH refuses.
+// 8000-word program memory and tells the user so; a QH refuses.
 TEST(CommentTransferTest, SmallAreaGrowsOnFamilyZeroOnly) {
     {
         DataBench bench;
@@ -212,8 +212,10 @@ TEST(CommentTransferTest, SmallAreaGrowsOnFamilyZeroOnly) {
         EXPECT_EQ(bench.doc->commentCapacity, 300);
         EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF082), 300);
         EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF083), 7700);
-        ASSERT_EQ(bench.ui.shown.size(), 1u);
-        EXPECT_NE(bench.ui.shown[0].find("30"), std::string::npos);
+        // The user is told the capacity it grew to, not the refusal's text.
+        EXPECT_EQ(bench.ui.shown, std::vector<std::string>{CommentAreaEnlargedText(300)});
+        EXPECT_NE(bench.ui.shown.at(0).find("300"), std::string::npos) << bench.ui.shown[0];
+        EXPECT_NE(bench.ui.shown[0], CommentAreaTooSmallText(30));
         EXPECT_EQ(bench.FramesOf(0x6A)[2].Address(), 0x8000 + 7700);
     }
     DataBench bench;

@@ -2,6 +2,7 @@
 // written and read back, the frames and station commands of each family,
 // the QH's raw transfer open, and every fault of every frame.
 #include "link/ParameterTransfer.h"
+#include "link/DataTransferSteps.h"
 
 #include "document/CDeviceCommentStore.h"
 #include "document/ModuleAddresses.h"
@@ -281,7 +282,10 @@ TEST(ParameterTransferTest, CommentCapacityGrowsForTheComments) {
     ASSERT_EQ(WriteParametersToPlc(doc, bench.Online(), request, bench.prompt, bench.progress), 1);
     EXPECT_EQ(doc.commentCapacity, 210);
     EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF082), 210);
-    EXPECT_EQ(bench.ui.shown.size(), 1u);
+    // The user is told what was done, never the refusal's text.
+    EXPECT_EQ(bench.ui.shown, std::vector<std::string>{CommentAreaEnlargedText(210)});
+    EXPECT_NE(bench.ui.shown.at(0).find("210"), std::string::npos) << bench.ui.shown[0];
+    EXPECT_NE(bench.ui.shown[0], CommentAreaTooSmallText(21));
     EXPECT_EQ(doc.GetDeviceComments().FindTable(CommentClass::Aliases), nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,21 @@ public:
     ScriptedTransferPrompt passwords;
 };
 
+// The document host of the commands: keeps the error list set and each
+// list shown, and tells the test when one is shown.
+class RecordingErrorListHost : public ProjectCommandHost {
+public:
+    void SetErrorList(const std::vector<CheckError>& errors) override { set = errors; }
+    void ShowErrorList(const std::vector<std::string>& texts) override {
+        shown.push_back(texts);
+        if (onShow) onShow();
+    }
+
+    std::vector<CheckError> set;
+    std::vector<std::vector<std::string>> shown;
+    std::function<void()> onShow;
+};
+
 // A main frame that does what it is asked on its own model and documents,
 // and records each call.
 class RecordingRoadHost : public RoadHost {
@@ -124,7 +140,7 @@ public:
     bool closed = false;
     int32_t version = -2, firmware = -2;
     std::unique_ptr<ProjectDocument> made;
-    ProjectCommandHost commands;
+    RecordingErrorListHost commands;
 
 private:
     void Record(std::string call) {

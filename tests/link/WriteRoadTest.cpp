@@ -10,6 +10,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ModuleAddresses.h"
+#include "document/ProjectErrorPlaces.h"
 #include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"
 #include "link/ProgramCountWord.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
 
 namespace qv::test {
 namespace {
@@ -491,13 +493,25 @@ TEST_F(WriteRoadTest, LogicErrorsEndTheCommand) {
     EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(62801)});
     EXPECT_FALSE(t.Online().inStep);
     EXPECT_EQ(Names(), std::vector<std::string>{"model"});
+    // The errors are listed, each at its program and step.
+    const RecordingErrorListHost& lists = t.host.commands;
+    ASSERT_FALSE(lists.set.empty());
+    EXPECT_EQ(lists.shown, std::vector<std::vector<std::string>>{ProjectErrorTexts(*doc, lists.set)});
+    EXPECT_NE(Joined(lists.shown.at(0)).find("open master control"), std::string::npos)
+        << Joined(lists.shown[0]);
 }
 
 TEST_F(WriteRoadTest, WarningsAreAskedUntilTheProjectIsInStep) {
     AddTestProgram(*doc, ProgramKind::IL, "again", {"LD X002", "OUT Y000"});
     t.prompt.answers[62802] = MsgBox::IdCancel;
+    // The warnings are listed before the question.
+    std::vector<int32_t> askedBeforeTheList;
+    t.host.commands.onShow = [&] { askedBeforeTheList = t.prompt.asked; };
     EXPECT_EQ(Write().written, 0);
     EXPECT_EQ(t.prompt.asked, (std::vector<int32_t>{61487, 62802}));
+    EXPECT_EQ(askedBeforeTheList, std::vector<int32_t>{61487});
+    EXPECT_EQ(t.host.commands.shown,
+              std::vector<std::vector<std::string>>{ProjectErrorTexts(*doc, t.host.commands.set)});
     EXPECT_FALSE(t.Online().inStep);
 
     t.prompt.answers[62802] = MsgBox::IdOk;
@@ -568,6 +582,24 @@ TEST_F(WriteRoadTest, OnlyTheTickedProgramsAreWritten) {
         names.push_back(UnpackProgramHeader(record.data()).name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"main", "third"}));
+}
+
+// The programs ticked are checked in write order; their errors are placed
+// in the project's programs as the error check places them.
+TEST_F(WriteRoadTest, TheErrorsOfTickedProgramsStandAtTheirOwnProgramAndStep) {
+    AddTestProgram(*doc, ProgramKind::IL, "second", {"LD X001", "OUT Y001"});
+    AddTestProgram(*doc, ProgramKind::IL, "third", {"LD X002", "MC N0 M0", "OUT Y002"});
+    WriteSelection choice;
+    choice.programList = {2, 0};
+    t.prompt.writeChoice = choice;
+    EXPECT_EQ(Write().written, 0);
+    std::vector<int32_t> all(doc->programs.size());
+    std::iota(all.begin(), all.end(), 0);
+    const std::vector<CheckError> projectErrors = doc->CheckProgramsAsOneList(all);
+    ASSERT_FALSE(projectErrors.empty());
+    EXPECT_EQ(t.host.commands.set, projectErrors);
+    EXPECT_EQ(t.host.commands.shown,
+              std::vector<std::vector<std::string>>{ProjectErrorTexts(*doc, projectErrors)});
 }
 
 TEST_F(WriteRoadTest, FailedProgramWriteClearsTheWritingFlag) {

@@ -74,6 +74,66 @@ TEST(ElementTableFile, AnExportedTableImportsAsItWas) {
     }
 }
 
+// Every kind the table editor offers, typed as a user types it, comes back
+// from export and import as the editor stored it.
+TEST(ElementTableFile, EveryKindTheTableEditorOffersReadsBackWhatItWrote) {
+    struct Case {
+        const char* what;
+        int32_t family;
+        DeviceValueTable opened;
+        std::vector<const char*> typed;
+    };
+    const Case cases[] = {
+        {"timers", kBase, {"t", ValueTableKind::T, 0, 3, 0, 1, {0, 0, 0, 0}}, {"5", "100", "32767", "-1"}},
+        {"timers in hexadecimal",
+         kBase,
+         {"t", ValueTableKind::T, 508, 511, 0, 0, {0, 0, 0, 0}},
+         {"5", "ffff"}},
+        {"timers of 32 bits", kBase, {"t", ValueTableKind::T, 10, 13, 1, 1, {0, 0, 0, 0}}, {"70000", "-5"}},
+        {"timers of the small models",
+         kQH,
+         {"t", ValueTableKind::T, 196, 197, 0, 1, {0, 0}},
+         {"-32768", "7"}},
+        {"16-bit counters", kBase, {"c", ValueTableKind::C16, 198, 199, 0, 1, {0, 0}}, {"-1", "32767"}},
+        {"16-bit counters of 32 bits",
+         kBase,
+         {"c", ValueTableKind::C16, 0, 2, 1, 1, {0, 0, 0}},
+         {"-100000", "9"}},
+        {"32-bit counters",
+         kBase,
+         {"c", ValueTableKind::C32, 200, 203, 1, 1, {0, 0, 0, 0}},
+         {"70000", "-1", "2147483647", "-2147483648"}},
+        {"32-bit counters in hexadecimal",
+         kBase,
+         {"c", ValueTableKind::C32, 255, 255, 1, 0, {0}},
+         {"ffffffff"}},
+        {"32-bit counters of the small models",
+         kQH,
+         {"c", ValueTableKind::C32, 220, 221, 1, 1, {0, 0}},
+         {"-7", "100000"}},
+        {"32-bit counters of MV300",
+         kMV300,
+         {"c", ValueTableKind::C32, 200, 201, 1, 1, {0, 0}},
+         {"-7", "100000"}},
+        {"W", kMV300, {"w", ValueTableKind::W, 0, 1, 0, 1, {0, 0}}, {"-1", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeviceValueGrid grid(c.opened);
+        for (size_t row = 0; row < c.typed.size(); ++row)
+            ASSERT_TRUE(grid.CommitValue(row, c.typed[row])) << c.typed[row];
+        const DeviceValueTable edited = grid.Values();
+        ElementTableImport import = Import(ElementTableExportText(edited), c.family);
+        EXPECT_EQ(import.errorLine, 0);
+        ASSERT_TRUE(import.hasTable);
+        import.table.name = edited.name;
+        EXPECT_EQ(import.table, edited);
+        const DeviceValueGrid back(import.table);
+        for (size_t row = 0; row < c.typed.size(); ++row)
+            EXPECT_EQ(back.RowText(row), grid.RowText(row));
+    }
+}
+
 // A value the table editor takes comes back as it was from export and
 // import; the editor refuses what the file could not give back.
 TEST(ElementTableFile, WhatTheTableEditorTakesTheFileGivesBack) {
@@ -212,7 +272,24 @@ TEST(ElementTableFile, ImportReadsEachLineOrStopsAtTheFirstBadOne) {
         {"blank line before data", "DEC\t16\r\n\r\nD0\t1\r\n", kBase, {}, 0, 0, 1},
         {"long line", longLine, kBase, {5}, 0, ValueTableKind::D, 0},
         {"value that reads DEC", "D0\t0XDEC\r\n", kBase, {0xDEC}, 0, ValueTableKind::D, 0},
-        {"timer", "T0\t1\r\n", kBase, {}, 0, 0, 1},
+        // The table editor's other kinds: timers and both counters, a C of
+        // the 32-bit counters' numbers being one of them.
+        {"timer", "T0\t1\r\n", kBase, {1}, 0, ValueTableKind::T, 0},
+        {"timer word above 65535", "T0\t70000\r\n", kBase, {}, 0, 0, 1},
+        {"timer T512 in the base family", "T511\t1\r\nT512\t1\r\n", kBase, {1}, 511, ValueTableKind::T, 2},
+        {"timer T40 in QH", "T39\t1\r\nT40\t1\r\n", kQH, {1}, 39, ValueTableKind::T, 2},
+        {"16-bit counter", "C199\t-1\r\n", kBase, {65535}, 199, ValueTableKind::C16, 0},
+        {"32-bit counter", "C200\t70000\r\nC201\t-1\r\n", kBase, {70000, -1}, 200, ValueTableKind::C32, 0},
+        {"16-bit counters run into the 32-bit ones",
+         "C198\t1\r\nC199\t2\r\nC200\t3\r\n",
+         kBase,
+         {1, 2},
+         198,
+         ValueTableKind::C16,
+         3},
+        {"32-bit counter C219 in QH", "C219\t70000\r\n", kQH, {}, 0, 0, 1},
+        {"32-bit counter past C255", "C255\t1\r\nC256\t1\r\n", kBase, {1}, 255, ValueTableKind::C32, 2},
+        {"letter of no kind", "X0\t1\r\n", kBase, {}, 0, 0, 1},
         {"D512 in QH", "D511\t1\r\nD512\t1\r\n", kQH, {1}, 511, ValueTableKind::D, 2},
         {"D8000 in the base family", "D8000\t1\r\n", kBase, {}, 0, 0, 1},
         {"negative number", "D-1\t1\r\n", kBase, {}, 0, 0, 1},
@@ -316,7 +393,7 @@ TEST(ElementTableFile, ValueTextsAndTheirLimits) {
         if (c.parsed) {
             EXPECT_EQ(value, c.value);
         }
-        EXPECT_EQ(CheckImportLine("D0", c.text, true, model), c.doubleLine);
+        EXPECT_EQ(ImportLineKind("D0", c.text, true, model) == ValueTableKind::D, c.doubleLine);
     }
 }
 

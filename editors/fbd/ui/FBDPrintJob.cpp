@@ -82,22 +82,22 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
 
     // Header, footer and the tile's label, in the page's logical units.
     page.SaveState();
-    page.SetFont(Font{"", 18, 400, false, false, false, 11});
+    const Font bandFont{"", 18, 400, false, false, false, 11};
+    page.SetFont(bandFont);
     page.SetTextColour(Rgb(0, 0, 0));
     page.SetBackgroundMode(BackgroundMode::Transparent);
     const int32_t bandHeight = page.LogicalY(m_area.bandHeightPixels);
     const int32_t ox = page.LogicalX(x0);
     const int32_t width = page.LogicalX(paperWidth);
     const int32_t xs[3] = {0, width / 2 - ox, (width / 4) * 3 - ox};
+    const PageBand band{0, width - 2 * ox};
     for (size_t i = 0; i < 3; ++i) {
-        if (!settings.szHeader[i].empty()) {
-            const std::string text = PageText(settings.szHeader[i], info.nCurPage);
-            page.TextOut({PageBandTextX(page, i, text, xs[i]), -bandHeight}, text);
-        }
-        if (!settings.szFooter[i].empty()) {
-            const std::string text = PageText(settings.szFooter[i], info.nCurPage);
-            page.TextOut({PageBandTextX(page, i, text, xs[i]), m_area.pageHeight + 10}, text);
-        }
+        if (!settings.szHeader[i].empty())
+            DrawPageBandText(page, bandFont, band, i, xs[i], -bandHeight,
+                             PageText(settings.szHeader[i], info.nCurPage));
+        if (!settings.szFooter[i].empty())
+            DrawPageBandText(page, bandFont, band, i, xs[i], m_area.pageHeight + 10,
+                             PageText(settings.szFooter[i], info.nCurPage));
     }
     page.TextOut({width / 2 - ox, m_area.pageHeight + 40}, FBDPageTable::Label(column, row));
     page.RestoreState();

@@ -613,6 +613,27 @@ TEST_F(CommandReach, RedoIsInTheEditMenuOnCtrlY) {
     EXPECT_TRUE(window.actions().contains(redo));
 }
 
+// File > Open shows Ctrl+O beside it, and that item alone holds the key,
+// with or without a project: two actions on one key would block each other.
+TEST_F(CommandReach, OpenShowsCtrlOAndAloneHoldsTheKey) {
+    const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
+    for (const bool project : {false, true}) {
+        SCOPED_TRACE(project);
+        if (project) {
+            ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+        }
+        QMenu* file = window.menuBar()->actions().at(0)->menu();
+        ASSERT_NE(file, nullptr);
+        QAction* open = window.Actions().Action(32855);
+        ASSERT_TRUE(file->actions().contains(open));
+        EXPECT_EQ(open->shortcut(), ctrlO);
+        std::set<uint32_t> holders;
+        for (const QAction* action : window.findChildren<QAction*>())
+            if (action->shortcut() == ctrlO) holders.insert(QtCommandActions::CommandId(action));
+        EXPECT_EQ(holders, std::set<uint32_t>{32855});
+    }
+}
+
 TEST_F(CommandReach, EveryToolbarButtonShowsATip) {
     auto tipsMissing = [this] {
         std::ostringstream missing;

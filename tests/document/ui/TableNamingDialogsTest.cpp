@@ -46,7 +46,7 @@ protected:
     std::vector<DeviceValueTable> tables;
 };
 
-TEST_F(TableNamingDialogs, NewTableOpensWithMainAndTheKindsOfTheModel) {
+TEST_F(TableNamingDialogs, NewTableOpensWithTheMainTableNameAndTheKindsOfTheModel) {
     struct Case {
         int32_t code;
         QStringList kinds;
@@ -61,9 +61,10 @@ TEST_F(TableNamingDialogs, NewTableOpensWithMainAndTheKindsOfTheModel) {
         CNewTableDlg dialog(tables, model);
         ASSERT_TRUE(ShowActive(dialog)) << c.code;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新建元件表"));
-        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->text(), QStringLiteral("Main"));
+        // The suggested name is in the interface's language.
+        EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->text(), QStringLiteral("主表"));
         EXPECT_EQ(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName)->selectedText(),
-                  QStringLiteral("Main"));
+                  QStringLiteral("主表"));
         EXPECT_EQ(QApplication::focusWidget(), TableNamingDialogsEdit(dialog, CNewTableDlg::kIdName));
         auto* kind = FindControl<QComboBox>(dialog, CNewTableDlg::kIdKind);
         QStringList entries;

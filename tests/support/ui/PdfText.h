@@ -1,12 +1,16 @@
 #pragma once
 // The text a PDF reader finds in a printed file, as pdftotext (poppler-utils,
 // installed by scripts/packages.sh) extracts it: what a search of the file
-// can find. Empty when the file cannot be read.
+// can find, and where each word stands. Empty when the file cannot be read.
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace qv::test {
 
@@ -23,6 +27,73 @@ inline QString PdfText(const QString& path) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of a printed page as pdftotext -bbox places it, in points from the
+// page's top left corner, with the page's width.
+struct PdfWord {
+    int page = 0; // from 1
+    double pageWidth = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    QString text;
+};
+
+// The words of every page of a printed file; empty when it cannot be read.
+inline std::vector<PdfWord> PdfWords(const QString& path) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "pdftotext is not installed (poppler-utils)";
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                         QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext -bbox failed on " << path.toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression page(QStringLiteral(R"re(<page width="([0-9.]+)")re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.-]+)" yMin="([0-9.-]+)" xMax="([0-9.-]+)" yMax="([0-9.-]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    int pageNumber = 0;
+    double pageWidth = 0;
+    qsizetype at = 0;
+    while (true) {
+        const QRegularExpressionMatch nextPage = page.match(html, at);
+        const QRegularExpressionMatch nextWord = word.match(html, at);
+        if (!nextWord.hasMatch()) break;
+        if (nextPage.hasMatch() && nextPage.capturedStart() < nextWord.capturedStart()) {
+            ++pageNumber;
+            pageWidth = nextPage.captured(1).toDouble();
+            at = nextPage.capturedEnd();
+            continue;
+        }
+        words.push_back({pageNumber, pageWidth, nextWord.captured(1).toDouble(),
+                         nextWord.captured(2).toDouble(), nextWord.captured(3).toDouble(),
+                         nextWord.captured(4).toDouble(), nextWord.captured(5)});
+        at = nextWord.capturedEnd();
+    }
+    return words;
+}
+
+// The words of a page that spell the text's words one after another; empty
+// when the page does not hold them all in that order.
+inline std::vector<PdfWord> PdfWordsSpelling(const std::vector<PdfWord>& words, int page,
+                                             const QString& text) {
+    const QStringList wanted = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<PdfWord> onPage;
+    for (const PdfWord& w : words)
+        if (w.page == page) onPage.push_back(w);
+    for (size_t start = 0; start + size_t(wanted.size()) <= onPage.size(); ++start) {
+        bool all = true;
+        for (qsizetype k = 0; k < wanted.size() && all; ++k)
+            all = onPage[start + size_t(k)].text == wanted[k];
+        if (all)
+            return {onPage.begin() + qsizetype(start), onPage.begin() + qsizetype(start) + wanted.size()};
+    }
+    return {};
 }
 
 } // namespace qv::test

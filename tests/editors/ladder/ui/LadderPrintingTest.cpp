@@ -196,6 +196,43 @@ TEST(LadderPrinting, ThePdfTextHoldsTheDevicesAndThePageNumber) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\nfound:\n" << text.toStdString();
 }
 
+// A centre header too long for its third of the band is printed whole, in a
+// smaller font, within the middle third of the page; a short one keeps its
+// font.
+TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
+    ScriptedUiServices ui;
+    CLadderProgram program;
+    BuildSample(program);
+    const QString header = QStringLiteral(
+        "Plant 7 north hall conveyor line B motor start interlock and emergency stop test sheet rev 123");
+    ASSERT_EQ(header.size(), 94);
+    PrintSettings settings = SampleSettings();
+    settings.szHeader = {"left", header.toStdString(), ""};
+    LadderPrintRequest request;
+    request.program = &program;
+    request.settings = &settings;
+    LadderPrintJob job;
+    ASSERT_TRUE(job.Prepare(request));
+    QPrinter printer(QPrinter::HighResolution);
+    PrintToNewPdf(printer, QStringLiteral("ladder_long_header.pdf"));
+    ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
+    const std::vector<PdfWord> words = PdfWords(printer.outputFileName());
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const std::vector<PdfWord> printed = PdfWordsSpelling(words, page, header);
+        ASSERT_EQ(printed.size(), 17u);
+        for (const PdfWord& word : printed) {
+            EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
+            EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
+        }
+        // The left slot's short text keeps the band's font.
+        const std::vector<PdfWord> left = PdfWordsSpelling(words, page, QStringLiteral("left"));
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_GT(left[0].yMax - left[0].yMin, printed[0].yMax - printed[0].yMin);
+    }
+    SavePdfPages(printer.outputFileName(), QStringLiteral("ladder_long_header_pdf"));
+}
+
 // A search of the printed file finds the characters printed: the CJK face
 // draws 馬 with the glyph of the radical ⾺ (and 頁 with ⾴, and so on), yet
 // the file reads 馬達, 頁碼 and the rest as they were printed.

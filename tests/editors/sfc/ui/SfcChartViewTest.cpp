@@ -27,6 +27,7 @@
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
+#include "support/ui/PdfText.h"
 #include "support/ui/PrintedPages.h"
 #include "support/ui/Screenshot.h"
 
@@ -494,6 +495,30 @@ TEST_F(SfcChartPrintTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
     sheet.setPixmap(QPixmap::fromImage(pages[0]));
     sheet.resize(pages[0].size());
     EXPECT_FALSE(SaveScreenshot(sheet, "sfc_print_page").isEmpty());
+}
+
+// A centre header too long for its third of the band is printed whole, in a
+// smaller font, within the middle third of every page.
+TEST_F(SfcChartPrintTest, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
+    const QString header = QStringLiteral(
+        "Plant 7 north hall conveyor line B motor start interlock and emergency stop test sheet rev 123");
+    ASSERT_EQ(header.size(), 94);
+    host.records.printSettings.szHeader = {"SFC", header.toStdString(), ""};
+    const QString path = dir.filePath("long_header.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(300);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        ASSERT_GT(PrintJobOnDevice(view->PrintJob(), pdf), 0);
+    }
+    const std::vector<PdfWord> words = PdfWords(path);
+    const std::vector<PdfWord> printed = PdfWordsSpelling(words, 1, header);
+    ASSERT_EQ(printed.size(), 17u);
+    for (const PdfWord& word : printed) {
+        EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
+        EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
+    }
 }
 
 // Command 32881 asks message 62855 while the print-confirm flag is 1 and
