@@ -215,7 +215,7 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
     EXPECT_EQ(text->selectedText(), text->text());
     TypeText(text, QStringLiteral("第一车间"));
     Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
-    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", "", Gbk("第一车间")}));
+    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", Message(61682), Gbk("第一车间")}));
     SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_custom"));
 
     // Cancel: the text stays, the kinds do not change.
@@ -270,6 +270,54 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPageShowsTheProjectsTexts) {
     EXPECT_EQ(host.settings.szFooter[2], footer);
 }
 
+// A custom left header, then a custom centre header: the left one keeps its
+// kind and text, and an unused slot shows no kind and no text, never those
+// of the slot shown before it.
+TEST_F(PrintSetupDialog, EachSlotKeepsItsOwnKindAndText) {
+    host.settings.nHeaderKind = {0, 0, 0};
+    host.settings.szHeader = {"", "", ""};
+    host.settings.nFooterKind = {0, 0, 0};
+    host.settings.szFooter = {"", "", ""};
+    Open();
+    Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs)->setCurrentIndex(2);
+    CPrintHeaderFooterPage* hf = dialog->HeaderFooterPage();
+    auto* slot = Control<QComboBox>(hf, CPrintHeaderFooterPage::kIdSlot);
+    auto* kinds = Control<QListWidget>(hf, CPrintHeaderFooterPage::kIdKinds);
+    auto* text = Control<QLineEdit>(hf, CPrintHeaderFooterPage::kIdText);
+    auto applyCustom = [&](int at, const QString& typed) {
+        slot->setCurrentIndex(at);
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {},
+                          kinds->visualItemRect(kinds->item(4)).center());
+        Type(text, typed);
+        Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
+    };
+    applyCustom(0, QStringLiteral("LEFT"));
+    applyCustom(1, QStringLiteral("CENTRE"));
+
+    const struct {
+        int slot;
+        int row;
+        const char* text;
+    } shown[] = {{2, -1, ""}, {0, 4, "LEFT"}, {2, -1, ""}, {1, 4, "CENTRE"}};
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        slot->setCurrentIndex(shown[i].slot);
+        EXPECT_EQ(kinds->currentRow(), shown[i].row);
+        EXPECT_EQ(ToCodePage(text->text()), shown[i].text);
+    }
+    // The footer has no used slot: its first slot shows empty, not the
+    // header's text.
+    Click(Control<QRadioButton>(hf, CPrintHeaderFooterPage::kIdFooter));
+    EXPECT_EQ(slot->currentIndex(), 0);
+    EXPECT_EQ(kinds->currentRow(), -1);
+    EXPECT_EQ(text->text(), QString());
+
+    Click(Control<QPushButton>(dialog.get(), kIdOk));
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().nHeaderKind, (std::array<int32_t, 3>{61532, 61532, 0}));
+    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{"LEFT", "CENTRE", ""}));
+}
+
 TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
     host.modelCode = 4609;
     host.projectPath = "/work/LINE.zrc";
@@ -285,8 +333,8 @@ TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
         QTest::mouseClick(FindControl<QPushButton>(*shown, kIdOk), Qt::LeftButton);
     });
     commands.OnPrintSetup();
-    EXPECT_EQ(host.settings.nHeaderKind, (std::array<int32_t, 3>{0, 61533, 0}));
-    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{"", "LINE.zrc", ""}));
+    EXPECT_EQ(host.settings.nHeaderKind, (std::array<int32_t, 3>{61530, 61533, 0}));
+    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{Message(61682), "LINE.zrc", ""}));
     EXPECT_EQ(host.settings.szFooter[1], Message(61682));
     EXPECT_EQ(host.settings.aPrograms.size(), 4u);
 }
