@@ -72,6 +72,15 @@ std::optional<double> ParseDialogDouble(std::string_view text) {
     return value;
 }
 
+bool IsWholeNumberText(std::string_view text) {
+    text = Blanks(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!IsAsciiDigit(c)) return false;
+    return true;
+}
+
 std::string IntegerMessage() {
     return LoadString(DialogDataText::Integer);
 }

@@ -19,6 +19,10 @@ std::optional<uint32_t> ParseDialogUInt(std::string_view text);
 // it; read the same whatever the locale.
 std::optional<double> ParseDialogDouble(std::string_view text);
 
+// Whether the text is a whole decimal number (blanks around it, an optional
+// sign, digits), however large.
+bool IsWholeNumberText(std::string_view text);
+
 std::string IntegerMessage();
 std::string UnsignedMessage();
 std::string NumberMessage();

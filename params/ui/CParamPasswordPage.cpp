@@ -109,8 +109,7 @@ void CParamPasswordPage::OnOK() {
     std::array<int32_t, 4> values = m_values;
     DataExchange dx(*this, true);
     for (size_t i = 0; i < kIdValues.size(); ++i) {
-        dx.Text(kIdValues[i], values[i]);
-        dx.MinMax(kIdValues[i], values[i], 0, 255);
+        dx.Whole(kIdValues[i], values[i], 0, 255);
     }
     if (dx.Failed()) return;
     m_values = values;
