@@ -37,7 +37,15 @@ std::optional<int64_t> ParseWhole(std::string_view text) {
 
 // The refusals' texts in the resource library's string table.
 namespace DialogDataText {
-enum : int32_t { Integer = 66008, Unsigned, Number, IntegerRange, NumberRange, MaxLength };
+enum : int32_t {
+    Integer = 66008,
+    Unsigned,
+    Number,
+    IntegerRange,
+    NumberRange,
+    MaxLength,
+    SaveChanges = 70200
+};
 }
 
 std::string Number(double v) {
@@ -103,6 +111,10 @@ std::string NumberRangeMessage(double min, double max) {
 
 std::string MaxLengthMessage(size_t maxBytes) {
     return Format(LoadString(DialogDataText::MaxLength).c_str(), maxBytes);
+}
+
+std::string SaveChangesQuestion() {
+    return LoadString(DialogDataText::SaveChanges);
 }
 
 } // namespace qv

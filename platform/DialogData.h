@@ -29,5 +29,8 @@ std::string NumberMessage();
 std::string IntegerRangeMessage(int64_t min, int64_t max);
 std::string NumberRangeMessage(double min, double max);
 std::string MaxLengthMessage(size_t maxBytes);
+// The question of a dialog that holds edits when Escape or the close button
+// would close it (Yes, No, Cancel).
+std::string SaveChangesQuestion();
 
 } // namespace qv

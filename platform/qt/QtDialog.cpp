@@ -1,5 +1,7 @@
 #include "platform/qt/QtDialog.h"
 
+#include "platform/DialogData.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 
@@ -22,8 +24,10 @@ void QtDialog::OnInitDialog() {
         connect(ok, &QAbstractButton::clicked, this, &QtDialog::accept, Qt::UniqueConnection);
         if (auto* push = qobject_cast<QPushButton*>(ok)) push->setDefault(true);
     }
+    // The Cancel button drops the edits, as it says; Escape and the close
+    // button ask first (reject).
     if (auto* cancel = FindControl<QAbstractButton>(*this, kIdCancel))
-        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::reject, Qt::UniqueConnection);
+        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::OnCancel, Qt::UniqueConnection);
     UpdateData(false);
 }
 
@@ -53,6 +57,17 @@ void QtDialog::accept() {
 }
 
 void QtDialog::reject() {
+    if (HoldsChanges()) {
+        switch (Ui().MessageBox(SaveChangesQuestion(), {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
+        case MsgBox::IdYes:
+            OnOK();
+            return;
+        case MsgBox::IdNo:
+            break;
+        default:
+            return;
+        }
+    }
     OnCancel();
 }
 
