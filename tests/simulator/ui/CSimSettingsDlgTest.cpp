@@ -6,6 +6,7 @@
 #include "simulator/ui/CSimSettingsDlg.h"
 #include "controls/TreeHitTest.h"
 #include "controls/ui/CCJTreeCtrl.h"
+#include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -473,6 +474,54 @@ TEST_F(SimSettingsDialog, CancelKeepsTheOwnersRules) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(rules, kept);
+}
+
+// Escape and the title bar's close button with edited rules ask whether to
+// save them: Cancel keeps the dialog, No drops the edits, Yes takes them as
+// OK does (and, like OK, stays open on a rule that fails). Unedited rules
+// close at once.
+TEST_F(SimSettingsDialog, EscapeAndCloseAskBeforeDroppingEditedRules) {
+    const std::string question = ResourceString(70200);
+    Open(NumberedRules(2));
+    ClickItem(1);
+    Retype(Page::kIdActionElement, QStringLiteral("Y7"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(Edit(Page::kIdActionElement), Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(dialog->isVisible());
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    Retype(Page::kIdActionElement, QStringLiteral("Y8")); // Y8 is no device
+    dialog->close();
+    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(rules, kept);
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    Retype(Page::kIdActionElement, QStringLiteral("Y7"));
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0].actionElement, "Y7");
+
+    Open(NumberedRules(2));
+    Click(CSimSettingsDlg::kIdAdd);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(rules, kept);
+
+    Open(NumberedRules(2));
+    ui.shown.clear();
+    QTest::keyClick(Tree(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 // The dialog with a rule shown in every interface language: every text fits
