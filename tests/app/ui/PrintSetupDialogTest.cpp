@@ -339,6 +339,47 @@ TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
     EXPECT_EQ(host.settings.aPrograms.size(), 4u);
 }
 
+// Escape and the title bar's close button ask before dropping what was
+// changed on the pages: Cancel keeps the dialog, Yes is OK, No drops it.
+// Nothing changed, they close at once; the Cancel button drops the changes.
+TEST_F(PrintSetupDialog, EscapeAndCloseAskBeforeDroppingChanges) {
+    const std::string question = Message(70200);
+    Open();
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+
+    Open();
+    dialog->Tabs()->setCurrentIndex(1);
+    QLineEdit* top = Control<QLineEdit>(dialog->MarginPage(), CPrintMarginPage::kIdTop);
+    Type(top, QStringLiteral("2.5"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(top, Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(dialog->isVisible());
+    ui.answers = {MsgBox::IdYes};
+    dialog->close();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().fTopMargin, 2.5f);
+
+    Open();
+    ClickOn(*tree, Item(2000), TreeHit::OnItemStateIcon);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+
+    Open();
+    dialog->Tabs()->setCurrentIndex(2);
+    Click(Control<QPushButton>(dialog->HeaderFooterPage(), CPrintHeaderFooterPage::kIdApply));
+    ui.shown.clear();
+    Click(Control<QPushButton>(dialog.get(), kIdCancel));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
 TEST_F(PrintSetupDialog, TheStandardPrinterSetupButton) {
     Open();
     Click(Control<QPushButton>(dialog.get(), CPrintSetupDlg::kIdPrinterSetup));
