@@ -42,6 +42,7 @@ constexpr int32_t kCamModeItems = 4;
 CCamTableDlg::CCamTableDlg(const CamTableSet& tables, Transfers transfers, QWidget* parent)
     : QtDialog(parent), m_transfers(std::move(transfers)) {
     m_file.set = tables;
+    m_opened = m_file;
     setObjectName(QString::number(kIdd));
     auto* columns = new QHBoxLayout;
 
@@ -353,6 +354,29 @@ void CCamTableDlg::OnOK() {
 void CCamTableDlg::OnCancel() {
     if (m_running) return;
     QtDialog::OnCancel();
+}
+
+bool CCamTableDlg::HoldsChanges() const {
+    if (m_running) return false;
+    if (m_list->OpenEditor()) m_list->setFocus(Qt::OtherFocusReason);
+    if (!(m_file == m_opened)) return true;
+    const CamParameters stored =
+        CamParametersOfTable(m_file.set, m_current, m_file.value1142, m_file.value1144);
+    if (!(m_params == stored)) return true;
+    const std::pair<int, int32_t> fields[] = {{kIdValue1022, stored.value1022},
+                                              {kIdValue1093, stored.value1093},
+                                              {kIdCycle, stored.cycleLength},
+                                              {kIdValue1142, stored.value1142},
+                                              {kIdValue1144, stored.value1144}};
+    for (const auto& [id, value] : fields)
+        if (FindControl<QLineEdit>(*this, id)->text() != QString::number(value)) return true;
+    if (m_mode->currentIndex() != stored.modeIndex) return true;
+    const std::vector<CamRowTexts> rows = CamRowsOfTable(m_file.set, m_current);
+    for (int32_t row = 0; row < kCamPointCount; ++row)
+        if (m_list->GetItemText(row, kMasterColumn) != rows[size_t(row)].master ||
+            m_list->GetItemText(row, kSlaveColumn) != rows[size_t(row)].slave)
+            return true;
+    return false;
 }
 
 void CCamTableDlg::closeEvent(QCloseEvent* event) {

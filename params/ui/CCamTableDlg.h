@@ -84,6 +84,9 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The tables, the shown table's fields or rows differ from those the
+    // dialog opened with (the cell being edited counts as typed).
+    bool HoldsChanges() const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -103,6 +106,8 @@ private:
     void SetRunning(bool running);
 
     CamFileTables m_file;
+    // The tables as the dialog opened with them.
+    CamFileTables m_opened;
     CamParameters m_params;
     CamCurveState m_curve;
     Transfers m_transfers;

@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <mutex>
 
 namespace qv {
@@ -237,7 +238,7 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
         EXPECT_TRUE(dialog->isVisible()) << c.name;
         ASSERT_EQ(ui.shown.size(), 1u) << c.name;
         EXPECT_EQ(ui.shown[0], c.message) << c.name;
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        Click(*dialog, kIdCancel);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
 
@@ -250,6 +251,59 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
     EXPECT_EQ(dialog->Tables().slave[0][2], -60);
     EXPECT_EQ(dialog->Tables().cycleLength[0], 400);
     EXPECT_EQ(dialog->Tables().value1022[0], -20);
+}
+
+// Escape and the title bar's close button ask before dropping a typed
+// field, a typed cell (also one still being edited) or a table switched
+// away from: Cancel keeps the dialog, No drops the edits, Yes is OK. The
+// dialog as it opened closes at once.
+TEST_F(CamTableDialog, EscapeAndCloseAskBeforeDroppingEdits) {
+    const std::string question = ResourceString(70200);
+    auto unedited = Open();
+    QTest::keyClick(unedited.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(unedited->result(), QDialog::Rejected);
+
+    const std::vector<std::function<void(CCamTableDlg&)>> edits = {
+        [](CCamTableDlg& d) { SetField(d, CCamTableDlg::kIdValue1093, QStringLiteral("7")); },
+        [](CCamTableDlg& d) { EditCell(d, 0, CCamTableDlg::kMasterColumn, QStringLiteral("100")); },
+        [](CCamTableDlg& d) {
+            CGridListCtrl* list = d.List();
+            const Rect cell = list->Geometry().SubItemRect(0, CCamTableDlg::kSlaveColumn);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+            ASSERT_NE(list->OpenEditor(), nullptr);
+            TypeText(list->OpenEditor(), QStringLiteral("5"));
+        },
+        [](CCamTableDlg& d) {
+            EnterCurve(d);
+            FindControl<QComboBox>(d, CCamTableDlg::kIdTable)->setCurrentIndex(1);
+        },
+    };
+    for (size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto dialog = Open();
+        edits[i](*dialog);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdCancel};
+        dialog->close();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+        EXPECT_TRUE(dialog->isVisible());
+        ui.answers = {MsgBox::IdNo};
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+
+    auto dialog = Open();
+    EnterCurve(*dialog);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Tables().master[0][3], 400);
+    EXPECT_EQ(dialog->Tables().cycleLength[0], 400);
 }
 
 // Switching away from a table stores it when it passes its check, keeps its
@@ -321,7 +375,7 @@ TEST_F(CamTableDialog, SaveAndLoadCamFiles) {
         ASSERT_EQ(ui.saveRequests.size(), 1u);
         EXPECT_EQ(ui.saveRequests[0].defaultExtension, "ecm");
         EXPECT_NE(ui.saveRequests[0].filter.find("*.ecm"), std::string::npos);
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        Click(*dialog, kIdCancel);
     }
     const CamFileRead saved = ReadCamFile(path);
     ASSERT_EQ(saved.message, 0);
@@ -427,7 +481,7 @@ TEST_F(CamTableDialog, ScreenshotsInEachLanguage) {
             test::SaveScreenshot(*dialog, QStringLiteral("dialog_30757_cam_tables_%1").arg(language.name))
                 .isEmpty());
         test::ExpectTextsFitWithoutOverlap(*dialog);
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        Click(*dialog, kIdCancel);
     }
 }
 
