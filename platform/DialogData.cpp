@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 #include "platform/ResourceModule.h"
+#include "platform/UiServices.h"
 
 #include <charconv>
 #include <cmath>
@@ -115,6 +116,17 @@ std::string MaxLengthMessage(size_t maxBytes) {
 
 std::string SaveChangesQuestion() {
     return LoadString(DialogDataText::SaveChanges);
+}
+
+SaveChangesAnswer AskSaveChanges() {
+    switch (Ui().MessageBox(SaveChangesQuestion(), {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
+    case MsgBox::IdYes:
+        return SaveChangesAnswer::Save;
+    case MsgBox::IdNo:
+        return SaveChangesAnswer::Drop;
+    default:
+        return SaveChangesAnswer::Stay;
+    }
 }
 
 } // namespace qv

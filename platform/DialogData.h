@@ -30,7 +30,9 @@ std::string IntegerRangeMessage(int64_t min, int64_t max);
 std::string NumberRangeMessage(double min, double max);
 std::string MaxLengthMessage(size_t maxBytes);
 // The question of a dialog that holds edits when Escape or the close button
-// would close it (Yes, No, Cancel).
+// would close it: Yes saves them (as OK), No drops them, Cancel stays.
 std::string SaveChangesQuestion();
+enum class SaveChangesAnswer : uint8_t { Save, Drop, Stay };
+SaveChangesAnswer AskSaveChanges();
 
 } // namespace qv

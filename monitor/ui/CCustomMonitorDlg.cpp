@@ -375,15 +375,9 @@ void CCustomMonitorDlg::accept() {
 void CCustomMonitorDlg::reject() {
     if (m_released) return;
     if (m_host.Slots().Differs(m_claim, m_rows)) {
-        switch (Ui().MessageBox(SaveChangesQuestion(), {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
-        case MsgBox::IdYes:
-            accept();
-            return;
-        case MsgBox::IdNo:
-            break;
-        default:
-            return;
-        }
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return accept();
     }
     Discard();
 }

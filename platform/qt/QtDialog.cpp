@@ -1,7 +1,6 @@
 #include "platform/qt/QtDialog.h"
 
 #include "platform/DialogData.h"
-#include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 
@@ -58,15 +57,9 @@ void QtDialog::accept() {
 
 void QtDialog::reject() {
     if (HoldsChanges()) {
-        switch (Ui().MessageBox(SaveChangesQuestion(), {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
-        case MsgBox::IdYes:
-            OnOK();
-            return;
-        case MsgBox::IdNo:
-            break;
-        default:
-            return;
-        }
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return OnOK();
     }
     OnCancel();
 }
