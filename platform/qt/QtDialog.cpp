@@ -4,6 +4,8 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace qv {
@@ -45,6 +47,18 @@ void QtDialog::OnOK() {
 
 void QtDialog::OnCancel() {
     EndDialog(Rejected);
+}
+
+void QtDialog::WatchEdits(QWidget& area) {
+    const auto edited = [this] { m_edited = true; };
+    for (auto* edit : area.findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, edited);
+    for (auto* combo : area.findChildren<QComboBox*>())
+        connect(combo, &QComboBox::activated, this, edited);
+    // OK and Cancel close the dialog rather than edit it.
+    for (auto* button : area.findChildren<QAbstractButton*>())
+        if (button != FindControl(*this, kIdOk) && button != FindControl(*this, kIdCancel))
+            connect(button, &QAbstractButton::clicked, this, edited);
 }
 
 void QtDialog::EndDialog(int result) {

@@ -34,6 +34,11 @@ protected:
     virtual void OnCancel();
     // Whether the dialog holds edits that closing it without OK would drop.
     virtual bool HoldsChanges() const { return false; }
+    // From now on a text typed, an item chosen or a button clicked by the
+    // user in the edits, combo boxes and buttons inside 'area' marks the
+    // dialog edited (Edited), for a dialog whose edits are not kept apart.
+    void WatchEdits(QWidget& area);
+    bool Edited() const { return m_edited; }
     // Closes the dialog with the result (QDialog::Accepted or Rejected).
     void EndDialog(int result);
 
@@ -41,6 +46,7 @@ protected:
 
 private:
     bool m_initialised = false;
+    bool m_edited = false;
 };
 
 } // namespace qv

@@ -201,6 +201,7 @@ void CPidWizardDlg::DoDataExchange(DataExchange& dx) {
 void CPidWizardDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     ApplyOpeningState();
+    WatchEdits(*this);
 }
 
 void CPidWizardDlg::SetEnabled(std::initializer_list<int> ids, bool enabled) {
