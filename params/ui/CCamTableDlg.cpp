@@ -7,6 +7,7 @@
 #include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "params/ui/CCamChart.h"
+#include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -24,6 +25,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <limits>
+
 namespace qv {
 
 namespace {
@@ -36,6 +39,7 @@ constexpr int32_t kCamTableItem = 68503;
 constexpr int32_t kCamModeItem = 68504;
 constexpr int32_t kCamFileFilter = 62742;
 constexpr int32_t kCamModeItems = 4;
+constexpr int32_t kCamCellPastRange = 70201; // "Point %d:", before the range
 
 } // namespace
 
@@ -194,7 +198,18 @@ bool CCamTableDlg::ReadControls() {
     return UpdateData(true);
 }
 
+bool CCamTableDlg::RefuseCellsPastRange(const std::vector<CamRowTexts>& rows) {
+    const int32_t row = FirstCamCellPastRange(rows);
+    if (row == 0) return false;
+    Ui().MessageBox(
+        FormatMessageNumber(kCamCellPastRange, row) + " " +
+            IntegerRangeMessage(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()),
+        {}, MsgBox::Ok | MsgBox::IconWarning);
+    return true;
+}
+
 bool CCamTableDlg::CheckCurrentTable(int32_t& pointCount) {
+    if (RefuseCellsPastRange(ListRows())) return false;
     const CamTableCheck check = ValidateCamTable(ListRows(), m_params.cycleLength, m_file.set, m_current);
     if (!check.Ok()) {
         if (check.message == kMsgCamRowIncomplete)
@@ -260,7 +275,7 @@ void CCamTableDlg::OnClearAllTables() {
 }
 
 void CCamTableDlg::OnSaveFile() {
-    if (m_running || !ReadControls()) return;
+    if (m_running || !ReadControls() || RefuseCellsPastRange(ListRows())) return;
     TakeCamRows(ListRows(), m_file.set, m_current);
     StoreParameters();
     FileDialogRequest request;
@@ -289,7 +304,7 @@ void CCamTableDlg::OnLoadFile() {
 }
 
 void CCamTableDlg::OnWriteToPlc() {
-    if (m_running || !m_transfers.write || !ReadControls()) return;
+    if (m_running || !m_transfers.write || !ReadControls() || RefuseCellsPastRange(ListRows())) return;
     CamTableWrite write;
     TakeCamRows(ListRows(), m_file.set, m_current);
     write.table = m_current;

@@ -97,6 +97,9 @@ private:
     void CommitEditor();
     // Reads the controls; false when one was refused (its message shown).
     bool ReadControls();
+    // A cell holding a number past the int32 range is refused, naming its
+    // point and the range: true after the message.
+    bool RefuseCellsPastRange(const std::vector<CamRowTexts>& rows);
     // Checks the current table taken from the list; false after the message.
     bool CheckCurrentTable(int32_t& pointCount);
     void StoreParameters();

@@ -7,6 +7,7 @@
 #include "app/ui/CPrintMarginPage.h"
 #include "app/ui/CPrintSetupDlg.h"
 #include "app/ui/PrintCommands.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -151,7 +152,7 @@ TEST_F(PrintSetupDialog, AStepRangeForAnIlOrLadderProgram) {
 
     Type(last, QStringLiteral("121"));
     Click(apply);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Message(61554)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 120)});
     EXPECT_EQ(last->text(), QStringLiteral("50")) << "the edits show the range before";
     EXPECT_EQ(Label(2), "MAIN(10-50)");
     SaveScreenshot(*dialog, QStringLiteral("print_setup_data_range"));

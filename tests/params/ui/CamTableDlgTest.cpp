@@ -13,6 +13,7 @@
 #include "params/ui/CCamChart.h"
 #include "params/ui/CCamTableDlg.h"
 #include "platform/CodePage.h"
+#include "platform/DialogData.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/qt/QtControls.h"
@@ -304,6 +305,56 @@ TEST_F(CamTableDialog, EscapeAndCloseAskBeforeDroppingEdits) {
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->Tables().master[0][3], 400);
     EXPECT_EQ(dialog->Tables().cycleLength[0], 400);
+}
+
+// The numbers of the dialog at the limits of the 32 bits a point or a
+// header value is stored and sent in, and one past: past is refused in the
+// dialog, naming the range (and the point), never saturated.
+TEST_F(CamTableDialog, NumbersAtTheirLimitsAndOnePast) {
+    const std::string range = IntegerRangeMessage(INT32_MIN, INT32_MAX);
+    const struct {
+        int field; // 0: the slave cell of point 2
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {CCamTableDlg::kIdValue1093, "2147483647", true},
+        {CCamTableDlg::kIdValue1093, "2147483648", false},
+        {CCamTableDlg::kIdValue1022, "-2147483648", true},
+        {CCamTableDlg::kIdValue1022, "-2147483649", false},
+        {0, "2147483647", true},
+        {0, "2147483648", false},
+        {0, "-2147483648", true},
+        {0, "-2147483649", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
+        auto dialog = Open();
+        EnterCurve(*dialog);
+        if (c.field)
+            SetField(*dialog, c.field, QString::fromLatin1(c.text));
+        else
+            EditCell(*dialog, 1, CCamTableDlg::kSlaveColumn, QString::fromLatin1(c.text));
+        ui.shown.clear();
+        Click(*dialog, kIdOk);
+        if (c.taken) {
+            EXPECT_TRUE(ui.shown.empty());
+            ASSERT_EQ(dialog->result(), QDialog::Accepted);
+            if (!c.field) {
+                EXPECT_EQ(std::to_string(dialog->Tables().slave[0][1]), c.text);
+            }
+            continue;
+        }
+        EXPECT_EQ(ui.shown,
+                  std::vector<std::string>{c.field ? range : FormatMessageNumber(70201, 2) + " " + range});
+        EXPECT_TRUE(dialog->isVisible());
+        if (c.field) continue;
+        // Neither saved to a file nor written: the same refusal.
+        ui.shown.clear();
+        Click(*dialog, CCamTableDlg::kIdSave);
+        EXPECT_EQ(ui.shown.size(), 1u);
+        EXPECT_TRUE(ui.saveRequests.empty());
+        Click(*dialog, kIdCancel);
+    }
 }
 
 // Switching away from a table stores it when it passes its check, keeps its

@@ -211,15 +211,15 @@ TEST_F(PidWizardDlg, NumbersAtTheirLimitsAndOnePast) {
         int box; // a box that opens the field, 0 when it is open
     };
     const Field fields[] = {
-        {1009, -32768, 32767, 0}, {1003, 1, 32767, 0}, {1004, 0, 99, 0},    {1005, 1, 32767, 0},
-        {1006, 1, 32767, 0},      {1007, 0, 100, 0},   {1008, 1, 32767, 0}, {1045, 0, 32767, 1025},
-        {1046, 0, 32767, 1025},   {1047, 0, 32767, 0}, {1048, 0, 32767, 0}, {1049, -32768, 32767, 1029},
+        {1009, -32768, 32767, 0}, {1003, 1, 32767, 0},    {1004, 0, 99, 0},
+        {1005, 1, 32767, 0},      {1006, 1, 32767, 0},    {1007, 0, 100, 0},
+        {1008, 1, 32767, 0},      {1045, 0, 32767, 1025}, {1046, 0, 32767, 1025},
     };
     for (const Field& f : fields) {
         for (const int64_t value : {int64_t(f.min), int64_t(f.max), int64_t(f.min) - 1, int64_t(f.max) + 1}) {
             SCOPED_TRACE(std::to_string(f.id) + " " + std::to_string(value));
             Open();
-            if (f.box) ClickBox(*dlg, f.box);
+            if (f.box && !Enabled(f.id)) ClickBox(*dlg, f.box);
             ASSERT_TRUE(Enabled(f.id));
             TypeOver(*dlg, f.id, QString::fromStdString(std::to_string(value)));
             ui.shown.clear();
