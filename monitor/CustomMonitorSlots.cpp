@@ -40,6 +40,10 @@ bool CustomMonitorSlots::Store(const CustomMonitorClaim& claim, const CCustomMon
     return true;
 }
 
+bool CustomMonitorSlots::Differs(const CustomMonitorClaim& claim, const CCustomMonitorList& rows) const {
+    return Holds(claim) && !(m_lists[size_t(claim.list)] == rows.Stored());
+}
+
 void CustomMonitorSlots::Release(const CustomMonitorClaim& claim) {
     FitMarks();
     if (Holds(claim)) m_open[size_t(claim.list)] = 0;

@@ -47,6 +47,9 @@ public:
     // The rows (without value texts) become the claimed list's; false for
     // a lapsed claim.
     bool Store(const CustomMonitorClaim& claim, const CCustomMonitorList& rows);
+    // Whether Store would change the claimed list: the window holds edits
+    // of it. False for a lapsed claim, which stores nothing.
+    bool Differs(const CustomMonitorClaim& claim, const CCustomMonitorList& rows) const;
     // The claimed list is no longer shown.
     void Release(const CustomMonitorClaim& claim);
     // A window changes its list: its rows are stored into the list it

@@ -6,6 +6,7 @@
 #include "platform/DialogData.h"
 
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace qv {
@@ -90,7 +91,11 @@ SetValueNumber ParseSetValue(std::string_view rawText, int32_t type, int32_t bas
     case SetValueType::Signed32: {
         if (hex) return SetValueHex(text, 8);
         const std::optional<int32_t> value = ParseDialogInt(text);
-        if (!value) return SetValueRefused(IntegerMessage());
+        if (!value)
+            return SetValueRefused(IsWholeNumberText(text)
+                                       ? IntegerRangeMessage(std::numeric_limits<int32_t>::min(),
+                                                             std::numeric_limits<int32_t>::max())
+                                       : IntegerMessage());
         // At most 10 digits, 11 characters with a minus.
         if (text.size() > (text[0] == '-' ? 11u : 10u)) {
             number.message = kSetValueInvalidText;

@@ -1,5 +1,7 @@
 #include "params/CamTableEdit.h"
 
+#include "platform/DialogData.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,13 @@ int32_t CamCellValue(std::string_view text) {
     if (negative) value = -value;
     if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
     return int32_t(value);
+}
+
+int32_t FirstCamCellPastRange(const std::vector<CamRowTexts>& rows) {
+    for (size_t k = 0; k < rows.size(); ++k)
+        for (const std::string* cell : {&rows[k].master, &rows[k].slave})
+            if (IsWholeNumberText(*cell) && !ParseDialogInt(*cell)) return int32_t(k + 1);
+    return 0;
 }
 
 std::string CamPointNumberText(int32_t row) {

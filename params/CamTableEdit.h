@@ -44,6 +44,10 @@ struct CamRowTexts {
 // optional sign; 0 when the text does not start with one. Digits beyond the
 // int32 range saturate.
 int32_t CamCellValue(std::string_view text);
+// The 1-based row of the first cell holding a whole number beyond the
+// int32 range that a point is stored and sent in (which CamCellValue would
+// saturate); 0 when there is none.
+int32_t FirstCamCellPastRange(const std::vector<CamRowTexts>& rows);
 // Column 1 of a row: "001" to "128".
 std::string CamPointNumberText(int32_t row);
 // The rows that show a table: "%d" of each master and slave value.

@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 #include "platform/ResourceModule.h"
+#include "platform/UiServices.h"
 
 #include <charconv>
 #include <cmath>
@@ -37,7 +38,15 @@ std::optional<int64_t> ParseWhole(std::string_view text) {
 
 // The refusals' texts in the resource library's string table.
 namespace DialogDataText {
-enum : int32_t { Integer = 66008, Unsigned, Number, IntegerRange, NumberRange, MaxLength };
+enum : int32_t {
+    Integer = 66008,
+    Unsigned,
+    Number,
+    IntegerRange,
+    NumberRange,
+    MaxLength,
+    SaveChanges = 70200
+};
 }
 
 std::string Number(double v) {
@@ -72,6 +81,15 @@ std::optional<double> ParseDialogDouble(std::string_view text) {
     return value;
 }
 
+bool IsWholeNumberText(std::string_view text) {
+    text = Blanks(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!IsAsciiDigit(c)) return false;
+    return true;
+}
+
 std::string IntegerMessage() {
     return LoadString(DialogDataText::Integer);
 }
@@ -94,6 +112,21 @@ std::string NumberRangeMessage(double min, double max) {
 
 std::string MaxLengthMessage(size_t maxBytes) {
     return Format(LoadString(DialogDataText::MaxLength).c_str(), maxBytes);
+}
+
+std::string SaveChangesQuestion() {
+    return LoadString(DialogDataText::SaveChanges);
+}
+
+SaveChangesAnswer AskSaveChanges() {
+    switch (Ui().MessageBox(SaveChangesQuestion(), {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
+    case MsgBox::IdYes:
+        return SaveChangesAnswer::Save;
+    case MsgBox::IdNo:
+        return SaveChangesAnswer::Drop;
+    default:
+        return SaveChangesAnswer::Stay;
+    }
 }
 
 } // namespace qv

@@ -19,11 +19,20 @@ std::optional<uint32_t> ParseDialogUInt(std::string_view text);
 // it; read the same whatever the locale.
 std::optional<double> ParseDialogDouble(std::string_view text);
 
+// Whether the text is a whole decimal number (blanks around it, an optional
+// sign, digits), however large.
+bool IsWholeNumberText(std::string_view text);
+
 std::string IntegerMessage();
 std::string UnsignedMessage();
 std::string NumberMessage();
 std::string IntegerRangeMessage(int64_t min, int64_t max);
 std::string NumberRangeMessage(double min, double max);
 std::string MaxLengthMessage(size_t maxBytes);
+// The question of a dialog that holds edits when Escape or the close button
+// would close it: Yes saves them (as OK), No drops them, Cancel stays.
+std::string SaveChangesQuestion();
+enum class SaveChangesAnswer : uint8_t { Save, Drop, Stay };
+SaveChangesAnswer AskSaveChanges();
 
 } // namespace qv

@@ -40,11 +40,9 @@ void HeaderFooterSelection::Apply(int32_t band, int32_t slot, int32_t kind, cons
                                   PrintSettings& settings) {
     if (slot < 0 || slot > 2) return;
     std::array<int32_t, 3>& kinds = band == PrintBand::Footer ? m_footer : m_header;
-    kinds = {0, 0, 0};
     kinds[size_t(slot)] = kind;
     if (kind != PrintSlotKind::Custom) return;
     PrintTextArea& texts = band == PrintBand::Footer ? settings.szFooter : settings.szHeader;
-    texts = {};
     texts[size_t(slot)] = CutSlotText(text);
 }
 

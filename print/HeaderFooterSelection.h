@@ -2,6 +2,8 @@
 // The header and footer page of the print setup: which kind of text goes
 // into which slot of the header and of the footer. The tab dialog keeps a
 // working copy of the six slot kinds; custom texts go into the record at once.
+// Each of the six slots keeps its own kind and text: applying one slot leaves
+// the other slots of its band as they are.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -45,9 +47,10 @@ public:
     // The list row of a kind; -1 for a kind the list lacks.
     static int32_t RowOfKind(int32_t kind);
 
-    // Apply: the band holds the kind in the slot alone. For the custom kind
-    // the band's three texts of the record are emptied at once and the slot
-    // gets text, cut to 99 bytes (never inside a double-byte character).
+    // Apply: the slot of the band gets the kind; the other slots keep theirs.
+    // For the custom kind the slot's text of the record becomes text at once,
+    // cut to 99 bytes (never inside a double-byte character); the other
+    // slots' texts stay.
     void Apply(int32_t band, int32_t slot, int32_t kind, const std::string& text, PrintSettings& settings);
 
 private:

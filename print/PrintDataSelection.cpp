@@ -6,6 +6,8 @@
 #include "document/ProgramEntry.h"
 #include "document/ProjectPartTexts.h"
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
+#include "platform/UiServices.h"
 #include "print/PrintSetupResult.h"
 
 #include <algorithm>
@@ -133,7 +135,7 @@ bool PrintDataSelection::ApplyRange(int32_t first, int32_t last, std::string& la
     if (m_selected < 0 || size_t(m_selected) >= m_full.size()) return false;
     const PrintProgramInfo& a = m_full[size_t(m_selected)];
     if (first < a.nFirstStep || last > a.nLastStep) {
-        ShowMessage(61554);
+        Ui().MessageBox(IntegerRangeMessage(a.nFirstStep, a.nLastStep), {}, MsgBox::Ok | MsgBox::IconWarning);
         return false;
     }
     PrintProgramInfo& b = m_working[size_t(m_selected)];

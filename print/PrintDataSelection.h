@@ -109,7 +109,8 @@ public:
     // edits are enabled with the full range for an IL or ladder program.
     PrintRangeControls SelectProgram(int32_t k);
     // Applies the range of the edits to the selected program. A range outside
-    // the program's full range shows message 61554 and is refused (false).
+    // the program's full range is refused (false) with a message that names
+    // the full range.
     // Otherwise it is stored (-1/-1 when it is the full range) and label
     // becomes the program item's new text: its name with the range applied
     // (a name holding "(" is kept whole).

@@ -150,17 +150,22 @@ bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const
     return false;
 }
 
-bool CheckRuleValue(int32_t value, int32_t width) {
+std::optional<SimRuleValueRange> RuleValueRange(int32_t width) {
     switch (width) {
     case 0:
-        return value == 0 || value == 1;
+        return SimRuleValueRange{0, 1};
     case 16:
-        return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+        return SimRuleValueRange{std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()};
     case 32:
-        return true;
+        return SimRuleValueRange{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+bool CheckRuleValue(int32_t value, int32_t width) {
+    const std::optional<SimRuleValueRange> range = RuleValueRange(width);
+    return range && value >= range->min && value <= range->max;
 }
 
 SimRuleCheckFailure CheckSimInputRules(const std::vector<SimulationInputRule>& rules, int32_t family,

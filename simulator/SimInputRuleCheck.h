@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,8 +53,15 @@ bool CheckRuleElement(std::string_view text, int32_t type, int32_t family, const
 // The text a rule stores for an element as typed: upper case, the only case
 // a run reads and writes.
 std::string SimRuleElementText(std::string_view typed);
-// Whether a rule value fits its width: 0 or 1 for a bit (width 0), a signed
-// 16-bit number for width 16, anything for width 32.
+// The values a rule value of a width can be: 0 or 1 for a bit (width 0), a
+// signed 16-bit number for width 16, any signed 32-bit number for width 32;
+// none for another width.
+struct SimRuleValueRange {
+    int32_t min = 0;
+    int32_t max = 0;
+};
+std::optional<SimRuleValueRange> RuleValueRange(int32_t width);
+// Whether a rule value fits its width, by RuleValueRange.
 bool CheckRuleValue(int32_t value, int32_t width);
 
 // The first failure of a rule list: its message, the element it names (1 or

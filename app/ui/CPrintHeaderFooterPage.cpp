@@ -82,16 +82,15 @@ int32_t CPrintHeaderFooterPage::Band() const {
 
 void CPrintHeaderFooterPage::ShowBand(int32_t band) {
     const std::optional<HeaderFooterSelection::SlotKind> shown = m_kinds.ShownSlot(band);
-    if (!shown) return;
+    const int32_t slot = shown ? shown->slot : 0;
     const QSignalBlocker quiet(m_slot);
-    m_slot->setCurrentIndex(shown->slot);
-    ShowSlotKind(band, shown->slot);
+    m_slot->setCurrentIndex(slot);
+    ShowSlotKind(band, slot);
 }
 
 void CPrintHeaderFooterPage::OnSlotChosen(int slot) {
-    const int32_t band = Band();
-    if (slot < 0 || slot > 2 || m_kinds.Kinds(band)[size_t(slot)] == PrintSlotKind::None) return;
-    ShowSlotKind(band, slot);
+    if (slot < 0 || slot > 2) return;
+    ShowSlotKind(Band(), slot);
 }
 
 void CPrintHeaderFooterPage::ShowSlotKind(int32_t band, int32_t slot) {

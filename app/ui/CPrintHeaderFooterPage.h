@@ -36,12 +36,14 @@ public:
     int32_t SelectedKind() const { return m_kind; }
 
 private:
-    // Shows the slot and kind of the band's last used slot.
+    // Shows the slot and kind of the band's last used slot, or its first
+    // slot, unused, when none is.
     void ShowBand(int32_t band);
-    // A slot chosen in the combo box: a slot that holds a kind shows it with
-    // its text; an unused one keeps the kind shown, for Apply to move there.
+    // A slot chosen in the combo box shows its own kind and text; an unused
+    // one shows no kind and no text, never those of the slot shown before.
     void OnSlotChosen(int slot);
-    // The kind of a slot of the band, with the text the project holds for it.
+    // The kind of a slot of the band, with the text the project holds for it
+    // (none for an unused slot).
     void ShowSlotKind(int32_t band, int32_t slot);
     int32_t Band() const;
     void OnRowChosen(int row);

@@ -18,6 +18,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 namespace qv {
@@ -39,6 +40,17 @@ CPrintSetupDlg::CPrintSetupDlg(PrintHost& host, std::function<void()> printerSet
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (QWidget* page = m_tabs->widget(index)) page->setFocus(Qt::TabFocusReason);
     });
+
+    // What the user changes on the pages, for Escape and the close button to
+    // ask before dropping it.
+    auto edited = [this] { m_edited = true; };
+    connect(m_dataPage->Tree(), &QTreeWidget::itemChanged, this, edited);
+    for (int id : {CPrintMarginPage::kIdTop, CPrintMarginPage::kIdBottom, CPrintMarginPage::kIdLeft,
+                   CPrintMarginPage::kIdRight})
+        if (auto* margin = FindControl<QLineEdit>(*m_marginPage, id))
+            connect(margin, &QLineEdit::textEdited, this, edited);
+    if (auto* apply = FindControl<QPushButton>(*m_headerFooterPage, CPrintHeaderFooterPage::kIdApply))
+        connect(apply, &QPushButton::clicked, this, edited);
 
     auto* setup = MakeControl<QPushButton>(this, kIdPrinterSetup, DialogText(kIdd, kIdPrinterSetup));
     auto* ok = MakeControl<QPushButton>(this, kIdOk, ResourceText(kOkButtonText));

@@ -41,12 +41,16 @@ public:
 
 protected:
     void OnOK() override;
+    // A program ticked or its range applied, a margin typed, a header or
+    // footer slot applied since the dialog opened.
+    bool HoldsChanges() const override { return m_edited; }
 
 private:
     PrintHost& m_host;
     HeaderFooterSelection m_kinds;
     PrintSetupResult m_result;
     std::array<int32_t, 3> m_pageSetupState{};
+    bool m_edited = false;
     QTabWidget* m_tabs = nullptr;
     CPrintDataPage* m_dataPage = nullptr;
     CPrintMarginPage* m_marginPage = nullptr;

@@ -12,6 +12,8 @@
 #include "monitor/ui/CustomMonitorHost.h"
 #include "monitor/ui/MonitorUnlock.h"
 #include "monitor/ui/MonitorWindowHost.h"
+#include "platform/DialogData.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -123,7 +125,7 @@ CCustomMonitorDlg::CCustomMonitorDlg(MonitorWindowHost& monitors, CustomMonitorH
     wire(kIdNewList, &CCustomMonitorDlg::OnNewList);
     wire(kIdDeleteLastList, &CCustomMonitorDlg::OnDeleteLastList);
     wire(kIdOk, &CCustomMonitorDlg::accept);
-    wire(kIdCancel, &CCustomMonitorDlg::reject);
+    wire(kIdCancel, &CCustomMonitorDlg::Discard);
     FindControl<QPushButton>(*this, kIdOk)->setDefault(true);
     connect(m_selector, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_fillingSelector) OnListSelChange(index);
@@ -367,10 +369,20 @@ void CCustomMonitorDlg::OnDeleteLastList() {
 
 void CCustomMonitorDlg::accept() {
     if (m_host.Slots().Store(m_claim, m_rows)) m_host.MarkProjectModified();
-    reject();
+    Discard();
 }
 
 void CCustomMonitorDlg::reject() {
+    if (m_released) return;
+    if (m_host.Slots().Differs(m_claim, m_rows)) {
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return accept();
+    }
+    Discard();
+}
+
+void CCustomMonitorDlg::Discard() {
     if (m_released) return;
     m_host.Slots().Release(m_claim);
     StopMonitoring();

@@ -84,12 +84,16 @@ public:
 
 public slots:
     void accept() override; // OK
-    void reject() override; // Cancel, Escape and the close button
+    // Escape and the close button: with rows that differ from the list's,
+    // asks whether to save them first.
+    void reject() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Cancel: the window closes, its edits dropped.
+    void Discard();
     void StartMonitoring();
     void StopMonitoring();
     void OpenSetValue();

@@ -7,6 +7,7 @@
 #include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "params/ui/CCamChart.h"
+#include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -24,6 +25,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <limits>
+
 namespace qv {
 
 namespace {
@@ -36,12 +39,14 @@ constexpr int32_t kCamTableItem = 68503;
 constexpr int32_t kCamModeItem = 68504;
 constexpr int32_t kCamFileFilter = 62742;
 constexpr int32_t kCamModeItems = 4;
+constexpr int32_t kCamCellPastRange = 70201; // "Point %d:", before the range
 
 } // namespace
 
 CCamTableDlg::CCamTableDlg(const CamTableSet& tables, Transfers transfers, QWidget* parent)
     : QtDialog(parent), m_transfers(std::move(transfers)) {
     m_file.set = tables;
+    m_opened = m_file;
     setObjectName(QString::number(kIdd));
     auto* columns = new QHBoxLayout;
 
@@ -193,7 +198,18 @@ bool CCamTableDlg::ReadControls() {
     return UpdateData(true);
 }
 
+bool CCamTableDlg::RefuseCellsPastRange(const std::vector<CamRowTexts>& rows) {
+    const int32_t row = FirstCamCellPastRange(rows);
+    if (row == 0) return false;
+    Ui().MessageBox(
+        FormatMessageNumber(kCamCellPastRange, row) + " " +
+            IntegerRangeMessage(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()),
+        {}, MsgBox::Ok | MsgBox::IconWarning);
+    return true;
+}
+
 bool CCamTableDlg::CheckCurrentTable(int32_t& pointCount) {
+    if (RefuseCellsPastRange(ListRows())) return false;
     const CamTableCheck check = ValidateCamTable(ListRows(), m_params.cycleLength, m_file.set, m_current);
     if (!check.Ok()) {
         if (check.message == kMsgCamRowIncomplete)
@@ -259,7 +275,7 @@ void CCamTableDlg::OnClearAllTables() {
 }
 
 void CCamTableDlg::OnSaveFile() {
-    if (m_running || !ReadControls()) return;
+    if (m_running || !ReadControls() || RefuseCellsPastRange(ListRows())) return;
     TakeCamRows(ListRows(), m_file.set, m_current);
     StoreParameters();
     FileDialogRequest request;
@@ -288,7 +304,7 @@ void CCamTableDlg::OnLoadFile() {
 }
 
 void CCamTableDlg::OnWriteToPlc() {
-    if (m_running || !m_transfers.write || !ReadControls()) return;
+    if (m_running || !m_transfers.write || !ReadControls() || RefuseCellsPastRange(ListRows())) return;
     CamTableWrite write;
     TakeCamRows(ListRows(), m_file.set, m_current);
     write.table = m_current;
@@ -353,6 +369,29 @@ void CCamTableDlg::OnOK() {
 void CCamTableDlg::OnCancel() {
     if (m_running) return;
     QtDialog::OnCancel();
+}
+
+bool CCamTableDlg::HoldsChanges() const {
+    if (m_running) return false;
+    if (m_list->OpenEditor()) m_list->setFocus(Qt::OtherFocusReason);
+    if (!(m_file == m_opened)) return true;
+    const CamParameters stored =
+        CamParametersOfTable(m_file.set, m_current, m_file.value1142, m_file.value1144);
+    if (!(m_params == stored)) return true;
+    const std::pair<int, int32_t> fields[] = {{kIdValue1022, stored.value1022},
+                                              {kIdValue1093, stored.value1093},
+                                              {kIdCycle, stored.cycleLength},
+                                              {kIdValue1142, stored.value1142},
+                                              {kIdValue1144, stored.value1144}};
+    for (const auto& [id, value] : fields)
+        if (FindControl<QLineEdit>(*this, id)->text() != QString::number(value)) return true;
+    if (m_mode->currentIndex() != stored.modeIndex) return true;
+    const std::vector<CamRowTexts> rows = CamRowsOfTable(m_file.set, m_current);
+    for (int32_t row = 0; row < kCamPointCount; ++row)
+        if (m_list->GetItemText(row, kMasterColumn) != rows[size_t(row)].master ||
+            m_list->GetItemText(row, kSlaveColumn) != rows[size_t(row)].slave)
+            return true;
+    return false;
 }
 
 void CCamTableDlg::closeEvent(QCloseEvent* event) {

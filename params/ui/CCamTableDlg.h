@@ -84,6 +84,9 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // The tables, the shown table's fields or rows differ from those the
+    // dialog opened with (the cell being edited counts as typed).
+    bool HoldsChanges() const override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -94,6 +97,9 @@ private:
     void CommitEditor();
     // Reads the controls; false when one was refused (its message shown).
     bool ReadControls();
+    // A cell holding a number past the int32 range is refused, naming its
+    // point and the range: true after the message.
+    bool RefuseCellsPastRange(const std::vector<CamRowTexts>& rows);
     // Checks the current table taken from the list; false after the message.
     bool CheckCurrentTable(int32_t& pointCount);
     void StoreParameters();
@@ -103,6 +109,8 @@ private:
     void SetRunning(bool running);
 
     CamFileTables m_file;
+    // The tables as the dialog opened with them.
+    CamFileTables m_opened;
     CamParameters m_params;
     CamCurveState m_curve;
     Transfers m_transfers;

@@ -55,8 +55,7 @@ CDigitalModuleDlg::CDigitalModuleDlg(ProjectDocument& doc, int32_t family, QWidg
 void CDigitalModuleDlg::DoDataExchange(DataExchange& dx) {
     dx.Radio(kIdOptionA, m_optionA);
     dx.Radio(kIdOptionB, m_optionB);
-    dx.Text(kIdValue, m_value);
-    dx.MinMax(kIdValue, m_value, 0u, 60u);
+    dx.Whole(kIdValue, m_value, 0u, 60u);
 }
 
 void CDigitalModuleDlg::OnInitDialog() {

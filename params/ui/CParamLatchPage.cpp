@@ -106,6 +106,18 @@ void CParamLatchPage::OnListLButtonDown(unsigned, Point point) {
     m_list->EditSubItem(row, column);
 }
 
+bool CParamLatchPage::HoldsEdits() const {
+    if (m_list->OpenEditor()) m_list->setFocus(Qt::OtherFocusReason);
+    const std::vector<std::string>& stored = m_context.doc->latchRanges;
+    for (const auto& [row, text] : kLatchCells) {
+        for (int column : {7, 8}) {
+            const size_t at = size_t(text + column - 7);
+            if (at >= stored.size() || m_list->GetItemText(row, column) != stored[at]) return true;
+        }
+    }
+    return false;
+}
+
 bool CParamLatchPage::OnOK() {
     LatchRanges texts;
     for (const auto& [row, text] : kLatchCells) {

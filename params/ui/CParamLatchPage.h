@@ -27,6 +27,9 @@ public:
     // Checks the cells and stores them: false, with message 61591 and the
     // document unchanged, when a range is refused.
     bool OnOK();
+    // The cells (the one being edited counts as typed) differ from the
+    // document's latch texts.
+    bool HoldsEdits() const;
     bool ErrorFlag() const { return m_error; }
 
     void OnListLButtonDown(unsigned keyFlags, Point point) override;

@@ -102,20 +102,26 @@ void CParamPasswordPage::OnChangeId1() {
     edit->setCursorPosition(cursor);
 }
 
-void CParamPasswordPage::OnOK() {
+bool CParamPasswordPage::HoldsEdits() const {
+    for (size_t i = 0; i < kIdValues.size(); ++i)
+        if (FindControl<QLineEdit>(*this, kIdValues[i])->text() != QString::number(m_values[i])) return true;
+    return false;
+}
+
+bool CParamPasswordPage::OnOK() {
     // The controller keeps each value in one byte: a value outside 0-255 is
     // refused with the others, as a text that is no number, and nothing is
     // kept.
     std::array<int32_t, 4> values = m_values;
     DataExchange dx(*this, true);
     for (size_t i = 0; i < kIdValues.size(); ++i) {
-        dx.Text(kIdValues[i], values[i]);
-        dx.MinMax(kIdValues[i], values[i], 0, 255);
+        dx.Whole(kIdValues[i], values[i], 0, 255);
     }
-    if (dx.Failed()) return;
+    if (dx.Failed()) return false;
     m_values = values;
     if (m_context.ids && AcceptPageIdValues(*m_context.ids, m_context.connected, m_context.family, values))
         ShowMessage(kMsgIdChangesAfterWrite);
+    return true;
 }
 
 } // namespace qv

@@ -26,7 +26,10 @@ public:
     // The dialog's OK: keeps the values for the next program write when a
     // controller of family 2 to 5 is connected; a value that is no number
     // or lies outside 0-255 is refused with a message and nothing is kept.
-    void OnOK();
+    // False, with nothing kept, when a value was refused.
+    bool OnOK();
+    // A value field shows another text than the value kept.
+    bool HoldsEdits() const;
 
 private:
     // 1022 changed: a value of 0-255 becomes the pending single value at

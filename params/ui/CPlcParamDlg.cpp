@@ -7,6 +7,7 @@
 #include "params/ui/CParamIoPage.h"
 #include "params/ui/CParamLatchPage.h"
 #include "params/ui/CParamPasswordPage.h"
+#include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -64,7 +65,7 @@ CPlcParamDlg::CPlcParamDlg(ParamDialogContext context, QWidget* parent)
     connect(restore, &QPushButton::clicked, this, [this] { OnRestoreDefaults(); });
     connect(m_moduleSettings, &QPushButton::clicked, this, [this] { m_io->OnModuleSettings(); });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 }
 
 void CPlcParamDlg::OnSelchangeTab(int index) {
@@ -77,9 +78,21 @@ void CPlcParamDlg::accept() {
     // Latch ranges first: a refused range keeps the dialog open and stores
     // nothing further.
     if (!m_latch->OnOK()) return;
-    m_password->OnOK();
+    if (!m_password->OnOK()) {
+        if (m_tabs->indexOf(m_password) >= 0) m_tabs->setCurrentWidget(m_password);
+        return;
+    }
     if (m_ioShown) RecountAnalogCounters(*m_context.doc);
     QDialog::accept();
+}
+
+void CPlcParamDlg::reject() {
+    if (m_latch->HoldsEdits() || m_password->HoldsEdits()) {
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return accept();
+    }
+    QDialog::reject();
 }
 
 void CPlcParamDlg::OnRestoreDefaults() {

@@ -33,7 +33,11 @@ public:
     CParamIoPage& IoPage() const { return *m_io; }
     CParamPasswordPage& PasswordPage() const { return *m_password; }
 
+    // OK: stays open when the latch or the ID page refuses a value.
     void accept() override;
+    // Escape and the close button: asks whether to save latch ranges or ID
+    // values typed but not stored.
+    void reject() override;
     void OnRestoreDefaults();
 
 private:

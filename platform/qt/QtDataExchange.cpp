@@ -102,19 +102,19 @@ template <typename T> struct NumberKind;
 template <> struct NumberKind<int32_t> {
     static QString Show(int32_t v) { return QString::number(v); }
     static std::optional<int32_t> Parse(std::string_view text) { return ParseDialogInt(text); }
-    static std::string Refusal() { return IntegerMessage(); }
+    static std::string NotNumber() { return IntegerMessage(); }
 };
 
 template <> struct NumberKind<uint32_t> {
     static QString Show(uint32_t v) { return QString::number(v); }
     static std::optional<uint32_t> Parse(std::string_view text) { return ParseDialogUInt(text); }
-    static std::string Refusal() { return UnsignedMessage(); }
+    static std::string NotNumber() { return UnsignedMessage(); }
 };
 
 template <> struct NumberKind<double> {
     static QString Show(double v) { return QString::fromStdString(Format("%.15g", v)); }
     static std::optional<double> Parse(std::string_view text) { return ParseDialogDouble(text); }
-    static std::string Refusal() { return NumberMessage(); }
+    static std::string NotNumber() { return NumberMessage(); }
 };
 
 // Single precision shows its 6 significant digits (99.5, not the double
@@ -126,7 +126,7 @@ template <> struct NumberKind<float> {
         if (!v || std::fabs(*v) > double(std::numeric_limits<float>::max())) return std::nullopt;
         return float(*v);
     }
-    static std::string Refusal() { return NumberMessage(); }
+    static std::string NotNumber() { return NumberMessage(); }
 };
 
 } // namespace
@@ -139,9 +139,41 @@ template <typename T> void DataExchange::Number(int id, T& value) {
         WriteText(control, NumberKind<T>::Show(value));
         return;
     }
-    const std::optional<T> v = NumberKind<T>::Parse(ToCodePage(ReadText(control)));
-    if (!v) return Fail(control, NumberKind<T>::Refusal());
+    const std::string text = ToCodePage(ReadText(control));
+    const std::optional<T> v = NumberKind<T>::Parse(text);
+    if (!v)
+        return Fail(control,
+                    WholeRefusal<T>(text, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
     value = *v;
+}
+
+template <typename T> std::string DataExchange::WholeRefusal(std::string_view text, T min, T max) {
+    if constexpr (std::is_integral_v<T>) {
+        if (IsWholeNumberText(text)) return IntegerRangeMessage(int64_t(min), int64_t(max));
+    }
+    return NumberKind<T>::NotNumber();
+}
+
+template <typename T> void DataExchange::WholeInRange(int id, T& value, T min, T max) {
+    if (Skip()) return;
+    QWidget* control = Control(id);
+    if (!control) return;
+    if (!m_saving) {
+        WriteText(control, NumberKind<T>::Show(value));
+        return;
+    }
+    const std::string text = ToCodePage(ReadText(control));
+    const std::optional<T> v = NumberKind<T>::Parse(text);
+    if (!v || *v < min || *v > max) return Fail(control, WholeRefusal<T>(text, min, max));
+    value = *v;
+}
+
+void DataExchange::Whole(int id, int32_t& value, int32_t min, int32_t max) {
+    WholeInRange(id, value, min, max);
+}
+
+void DataExchange::Whole(int id, uint32_t& value, uint32_t min, uint32_t max) {
+    WholeInRange(id, value, min, max);
 }
 
 void DataExchange::Text(int id, int32_t& value) {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 class QWidget;
@@ -28,11 +29,17 @@ public:
     // the system code page.
     void Text(int id, std::string& value);
     // Numbers in an edit (or a spin box): saving refuses a text that is not
-    // one.
+    // one, and a whole number the value cannot hold naming the value's range.
     void Text(int id, int32_t& value);
     void Text(int id, uint32_t& value);
     void Text(int id, double& value);
     void Text(int id, float& value);
+    // A whole number from min to max in an edit: saving refuses any other
+    // text, and a whole number outside the range, however many digits it
+    // has, naming the range. The one check for a field whose value goes
+    // into something narrower than its type.
+    void Whole(int id, int32_t& value, int32_t min, int32_t max);
+    void Whole(int id, uint32_t& value, uint32_t min, uint32_t max);
     // Limits the edit to maxBytes code-page bytes and, when saving, refuses a
     // longer text.
     void MaxBytes(int id, const std::string& value, size_t maxBytes);
@@ -57,6 +64,10 @@ private:
     // A number field of any kind: shown in the edit, or read back and
     // refused when the text is not a number of that kind.
     template <typename T> void Number(int id, T& value);
+    template <typename T> void WholeInRange(int id, T& value, T min, T max);
+    // Why a text is refused: a whole number outside min..max by its range,
+    // anything else as no number of the kind.
+    template <typename T> static std::string WholeRefusal(std::string_view text, T min, T max);
     void MinMaxWhole(int id, int64_t value, int64_t min, int64_t max);
     void MinMaxNumber(int id, double value, double min, double max);
     // The control; a field whose control is missing is skipped.

@@ -1,8 +1,11 @@
 #include "platform/qt/QtDialog.h"
 
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace qv {
@@ -22,8 +25,10 @@ void QtDialog::OnInitDialog() {
         connect(ok, &QAbstractButton::clicked, this, &QtDialog::accept, Qt::UniqueConnection);
         if (auto* push = qobject_cast<QPushButton*>(ok)) push->setDefault(true);
     }
+    // The Cancel button drops the edits, as it says; Escape and the close
+    // button ask first (reject).
     if (auto* cancel = FindControl<QAbstractButton>(*this, kIdCancel))
-        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::reject, Qt::UniqueConnection);
+        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::OnCancel, Qt::UniqueConnection);
     UpdateData(false);
 }
 
@@ -44,6 +49,18 @@ void QtDialog::OnCancel() {
     EndDialog(Rejected);
 }
 
+void QtDialog::WatchEdits(QWidget& area) {
+    const auto edited = [this] { m_edited = true; };
+    for (auto* edit : area.findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, edited);
+    for (auto* combo : area.findChildren<QComboBox*>())
+        connect(combo, &QComboBox::activated, this, edited);
+    // OK and Cancel close the dialog rather than edit it.
+    for (auto* button : area.findChildren<QAbstractButton*>())
+        if (button != FindControl(*this, kIdOk) && button != FindControl(*this, kIdCancel))
+            connect(button, &QAbstractButton::clicked, this, edited);
+}
+
 void QtDialog::EndDialog(int result) {
     done(result);
 }
@@ -53,6 +70,11 @@ void QtDialog::accept() {
 }
 
 void QtDialog::reject() {
+    if (HoldsChanges()) {
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return OnOK();
+    }
     OnCancel();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The base of dialogs built in code. Before it first shows, the dialog
 // loads its fields (OnInitDialog); OK reads and checks them and closes only
-// when every field is good, so a bad field keeps the dialog open; Cancel
-// and Escape close without reading. Buttons with the ids of OK (1) and
-// Cancel (2) are wired to these, OK as the default button.
+// when every field is good, so a bad field keeps the dialog open; the
+// Cancel button closes without reading. Escape and the title bar's close
+// button do too, unless the dialog holds edits (HoldsChanges): then they ask
+// whether to save them: Yes is OK, No is Cancel, Cancel keeps the dialog
+// open. Buttons with the ids of OK (1) and Cancel (2) are wired to these, OK
+// as the default button.
 #include <QtWidgets/QDialog>
 
 namespace qv {
@@ -19,7 +22,7 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     void accept() override; // OnOK
-    void reject() override; // OnCancel
+    void reject() override; // Escape and the close button: OnCancel, or the question
 
 protected:
     // The fields of the dialog, by control id.
@@ -29,6 +32,13 @@ protected:
     virtual void OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
+    // Whether the dialog holds edits that closing it without OK would drop.
+    virtual bool HoldsChanges() const { return false; }
+    // From now on a text typed, an item chosen or a button clicked by the
+    // user in the edits, combo boxes and buttons inside 'area' marks the
+    // dialog edited (Edited), for a dialog whose edits are not kept apart.
+    void WatchEdits(QWidget& area);
+    bool Edited() const { return m_edited; }
     // Closes the dialog with the result (QDialog::Accepted or Rejected).
     void EndDialog(int result);
 
@@ -36,6 +46,7 @@ protected:
 
 private:
     bool m_initialised = false;
+    bool m_edited = false;
 };
 
 } // namespace qv

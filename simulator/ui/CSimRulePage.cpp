@@ -163,18 +163,26 @@ void CSimRulePage::Load(const SimulationInputRule& rule) {
 bool CSimRulePage::Read(SimulationInputRule& rule) {
     SimulationInputRule read = rule;
     DataExchange dx(*this, true);
+    // A value the element's width cannot hold is refused here, naming the
+    // range; the second condition's value only while it is used.
+    auto value = [&dx](int id, int32_t& v, int32_t type, bool used) {
+        const std::optional<SimRuleValueRange> range = RuleValueRange(SimRuleWidth(type));
+        if (used && range)
+            dx.Whole(id, v, range->min, range->max);
+        else
+            dx.Text(id, v);
+    };
     dx.Text(kIdElement1, read.element1);
     dx.ComboIndex(kIdType1, read.type1);
-    dx.Text(kIdValue1, read.value1);
+    value(kIdValue1, read.value1, read.type1, true);
     dx.Check(kIdUseSecond, read.useSecond);
     dx.Text(kIdElement2, read.element2);
     dx.ComboIndex(kIdType2, read.type2);
-    dx.Text(kIdValue2, read.value2);
-    dx.Text(kIdDelay, read.delay);
-    dx.MinMax(kIdDelay, read.delay, 0, kMaxSimRuleDelayMs);
+    value(kIdValue2, read.value2, read.type2, read.useSecond != 0);
+    dx.Whole(kIdDelay, read.delay, 0, kMaxSimRuleDelayMs);
     dx.Text(kIdActionElement, read.actionElement);
     dx.ComboIndex(kIdActionType, read.actionType);
-    dx.Text(kIdActionValue, read.actionValue);
+    value(kIdActionValue, read.actionValue, read.actionType, true);
     if (dx.Failed()) return false;
     for (std::string* element : {&read.element1, &read.element2, &read.actionElement})
         *element = SimRuleElementText(*element);

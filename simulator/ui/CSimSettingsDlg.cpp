@@ -123,6 +123,10 @@ void CSimSettingsDlg::OnDeleteRule() {
     ShowSelectedRule();
 }
 
+bool CSimSettingsDlg::HoldsChanges() const {
+    return m_editor.Rules() != m_rules;
+}
+
 void CSimSettingsDlg::OnOK() {
     // The page's fields are read first: a text that is no number, or a delay
     // out of range, keeps the dialog open.

@@ -45,6 +45,8 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // The rules differ from the owner's: added, deleted or edited.
+    bool HoldsChanges() const override;
 
 private:
     void OnAddRule();

@@ -33,6 +33,24 @@ TEST(CamTableEdit, CellValuesAndPointNumbers) {
     EXPECT_EQ(CamPointNumberText(128), "128");
 }
 
+// A cell whose whole number the point's 32 bits cannot hold is found by its
+// row; other texts are the cell reading's.
+TEST(CamTableEdit, CellsPastTheInt32Range) {
+    const struct {
+        const char* master;
+        const char* slave;
+        int32_t row;
+    } cases[] = {
+        {"2147483647", "-2147483648", 0}, {"2147483648", "0", 3},  {"0", "-2147483649", 3}, {"15abc", "", 0},
+        {" 99999999999 ", "1", 3},        {"+2147483648", "1", 3},
+    };
+    for (const auto& c : cases) {
+        std::vector<CamRowTexts> rows = CamZeroRows();
+        rows[2] = {c.master, c.slave};
+        EXPECT_EQ(FirstCamCellPastRange(rows), c.row) << c.master << " " << c.slave;
+    }
+}
+
 TEST(CamTableEdit, PointCountEndsAtTheLastNonZeroPoint) {
     CamTableSet set;
     EXPECT_EQ(CamPointCount(set, 2), 0);

@@ -1,8 +1,9 @@
 // The data page's logic: the tree's items and labels, check propagation from
-// the group nodes, the range edits and the 61554 range check, and what OK
+// the group nodes, the range edits and their range check, and what OK
 // hands to the settings.
 #include "print/PrintDataSelection.h"
 #include "PrintTestSupport.h"
+#include "platform/DialogData.h"
 #include "print/PrintProgramList.h"
 #include "print/PrintSetupResult.h"
 #include "support/ScriptedUiServices.h"
@@ -245,7 +246,8 @@ TEST_F(DataPage, ApplyingARange) {
         EXPECT_EQ(label, c.label) << c.first << "-" << c.last;
         EXPECT_EQ(page.Working()[size_t(c.program)].nFirstStep, c.keptFirst) << c.first << "-" << c.last;
         EXPECT_EQ(page.Working()[size_t(c.program)].nLastStep, c.keptLast) << c.first << "-" << c.last;
-        EXPECT_EQ(ui.shown, c.stored ? std::vector<std::string>{} : std::vector<std::string>{Message(61554)});
+        EXPECT_EQ(ui.shown, c.stored ? std::vector<std::string>{}
+                                     : std::vector<std::string>{IntegerRangeMessage(0, 120)});
     }
 }
 

@@ -118,15 +118,39 @@ TEST(HeaderFooterPage, ShowsTheLastUsedSlotOfABand) {
     EXPECT_EQ(HeaderFooterSelection::RowOfKind(0), -1);
 }
 
-TEST(HeaderFooterPage, ApplyLeavesOneSlotOfTheBand) {
+TEST(HeaderFooterPage, ApplyChangesItsSlotAlone) {
     PrintSettings settings;
     settings.Reset();
     HeaderFooterSelection page(settings);
     page.Apply(PrintBand::Footer, 2, 61529, "ignored", settings);
-    EXPECT_EQ(page.Kinds(PrintBand::Footer), (std::array<int32_t, 3>{0, 0, 61529}));
+    EXPECT_EQ(page.Kinds(PrintBand::Footer), (std::array<int32_t, 3>{0, 61530, 61529}));
     EXPECT_EQ(page.Kinds(PrintBand::Header), (std::array<int32_t, 3>{61530, 0, 0}));
     EXPECT_EQ(settings.szFooter[1], Message(61682)) << "a kind's text is made at OK";
     EXPECT_EQ(settings.nFooterKind, (std::array<int32_t, 3>{0, 61530, 0})) << "kinds wait for OK";
+}
+
+// A custom left header, then a custom centre header: each slot keeps its
+// own kind and text, and OK keeps both.
+TEST(HeaderFooterPage, EachSlotKeepsItsOwnCustomText) {
+    PrintSettings settings;
+    settings.Reset();
+    HeaderFooterSelection page(settings);
+    page.Apply(PrintBand::Header, 0, PrintSlotKind::Custom, "LEFT", settings);
+    page.Apply(PrintBand::Header, 1, PrintSlotKind::Custom, "CENTRE", settings);
+    page.Apply(PrintBand::Footer, 2, PrintSlotKind::Custom, "RIGHT", settings);
+    EXPECT_EQ(page.Kinds(PrintBand::Header), (std::array<int32_t, 3>{61532, 61532, 0}));
+    EXPECT_EQ(page.SlotText(PrintBand::Header, 0, settings), "LEFT");
+    EXPECT_EQ(page.SlotText(PrintBand::Header, 1, settings), "CENTRE");
+    EXPECT_EQ(page.SlotText(PrintBand::Header, 2, settings), "");
+    EXPECT_EQ(page.SlotText(PrintBand::Footer, 1, settings), Message(61530));
+
+    PrintSetupResult result;
+    result.nHeaderKind = page.Kinds(PrintBand::Header);
+    result.nFooterKind = page.Kinds(PrintBand::Footer);
+    ApplyPrintSetup(settings, result, Sources());
+    EXPECT_EQ(settings.szHeader, (PrintTextArea{"LEFT", "CENTRE", ""}));
+    EXPECT_EQ(settings.szFooter, (PrintTextArea{"", Message(61682), "RIGHT"}));
+    EXPECT_EQ(settings.nFooterKind, (std::array<int32_t, 3>{0, 61530, 61532}));
 }
 
 TEST(HeaderFooterPage, ACustomTextStaysAfterCancelAndTheNextOkRenewsTheOthers) {
@@ -138,11 +162,11 @@ TEST(HeaderFooterPage, ACustomTextStaysAfterCancelAndTheNextOkRenewsTheOthers) {
         HeaderFooterSelection page(settings);
         page.Apply(PrintBand::Header, 1, 61532, std::string(120, 'c'), settings);
     }
-    EXPECT_EQ(settings.szHeader, (PrintTextArea{"", std::string(99, 'c'), ""}));
+    EXPECT_EQ(settings.szHeader, (PrintTextArea{Message(61682), std::string(99, 'c'), "y"}));
     EXPECT_EQ(settings.nHeaderKind, (std::array<int32_t, 3>{61530, 0, 0}));
 
     // The next OK, without touching the page: slot 0 keeps its kind and
-    // gets its text back; the custom text in slot 1 is kind 0 now, so empty.
+    // keeps its text; the custom text in slot 1 is kind 0 now, so empty.
     HeaderFooterSelection page(settings);
     PrintSetupResult result;
     result.nHeaderKind = page.Kinds(PrintBand::Header);

@@ -130,12 +130,9 @@ void CDtlkStationPage::DoDataExchange(DataExchange& dx) {
     dx.Text(1023, m_number2);
     dx.ComboIndex(1197, m_station);
     dx.Radio(1044, m_areaMode);
-    dx.Text(1141, m_slaves);
-    dx.MinMax(1141, m_slaves, 1, 15);
-    dx.Text(1142, m_d8179);
-    dx.MinMax(1142, m_d8179, 0, 10);
-    dx.Text(1143, m_d8180);
-    dx.MinMax(1143, m_d8180, 5, 255);
+    dx.Whole(1141, m_slaves, 1, 15);
+    dx.Whole(1142, m_d8179, 0, 10);
+    dx.Whole(1143, m_d8180, 5, 255);
     dx.ComboIndex(1233, m_registerKind);
     dx.Text(1235, m_registerNumber);
     dx.ComboIndex(1198, m_registerIndex);

@@ -96,8 +96,7 @@ void CHscCounterPage::DoDataExchange(DataExchange& dx) {
     dx.Text(1025, m_setValue);
     dx.Check(1195, m_preset);
     if (ExchangesField(dx, *this, 1093)) {
-        dx.Text(1093, m_presetValue);
-        dx.MinMax(1093, m_presetValue, 0u, 65535u);
+        dx.Whole(1093, m_presetValue, 0u, 65535u);
     }
     dx.ComboIndex(1184, m_presetKind);
     dx.ComboIndex(1185, m_presetLetter);

@@ -173,10 +173,8 @@ void CPidWizardDlg::DoDataExchange(DataExchange& dx) {
     dx.ComboIndex(1202, m_kind2);
     dx.ComboIndex(1203, m_letter2);
     dx.Text(1206, m_number2);
-    dx.Text(1009, m_targetValue);
-    dx.MinMax(1009, m_targetValue, -32768, 32767);
-    dx.Text(1003, m_samplingTime);
-    dx.MinMax(1003, m_samplingTime, 1, 32767);
+    dx.Whole(1009, m_targetValue, -32768, 32767);
+    dx.Whole(1003, m_samplingTime, 1, 32767);
     dx.Radio(1001, m_direction);
     dx.Radio(1024, m_inputAlarm);
     dx.Radio(1026, m_outputAlarm);
@@ -185,8 +183,7 @@ void CPidWizardDlg::DoDataExchange(DataExchange& dx) {
     // A value closed by the settings is not used, so it is not read.
     auto value = [&dx, this](int id, int32_t& v, int32_t min, int32_t max) {
         if (!ExchangesField(dx, *this, id)) return;
-        dx.Text(id, v);
-        dx.MinMax(id, v, min, max);
+        dx.Whole(id, v, min, max);
     };
     value(1004, m_filter, 0, 99);
     value(1005, m_gain, 1, 32767);
@@ -204,6 +201,7 @@ void CPidWizardDlg::DoDataExchange(DataExchange& dx) {
 void CPidWizardDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     ApplyOpeningState();
+    WatchEdits(*this);
 }
 
 void CPidWizardDlg::SetEnabled(std::initializer_list<int> ids, bool enabled) {

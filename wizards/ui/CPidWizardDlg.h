@@ -30,6 +30,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // A field typed into, chosen or clicked since the wizard opened.
+    bool HoldsChanges() const override { return Edited(); }
 
 private:
     void BuildLayout();

@@ -57,8 +57,7 @@ CProtocolPage::CProtocolPage(int32_t family, QWidget* parent) : CCommSettingsPag
 void CProtocolPage::DoDataExchange(DataExchange& dx) {
     CCommSettingsPage::DoDataExchange(dx);
     dx.Radio(kIdMode, mode);
-    dx.Text(kIdTimeout, timeout);
-    dx.MinMax(kIdTimeout, timeout, 5, 255);
+    dx.Whole(kIdTimeout, timeout, 5, 255);
     dx.Check(kIdResetComplete, resetComplete);
     dx.Check(kIdResetTimeout, resetTimeout);
 }

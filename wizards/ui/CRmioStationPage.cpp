@@ -44,12 +44,9 @@ void CRmioStationPage::DoDataExchange(DataExchange& dx) {
     dx.ComboIndex(1185, m_letter2);
     dx.Text(1023, m_number2);
     dx.ComboIndex(1197, m_station);
-    dx.Text(1141, m_slaves);
-    dx.MinMax(1141, m_slaves, 1, 4);
-    dx.Text(1142, m_d8379);
-    dx.MinMax(1142, m_d8379, 0, 10);
-    dx.Text(1143, m_d8380);
-    dx.MinMax(1143, m_d8380, 5, 255);
+    dx.Whole(1141, m_slaves, 1, 4);
+    dx.Whole(1142, m_d8379, 0, 10);
+    dx.Whole(1143, m_d8380, 5, 255);
 }
 
 void CRmioStationPage::OnInitDialog() {

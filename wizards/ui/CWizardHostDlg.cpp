@@ -38,6 +38,7 @@ void CWizardHostDlg::AddPage(QtDialog* page) {
     page->installEventFilter(this);
     // The page's labels follow their fields as the page opens and closes them.
     FollowFieldStates(*page);
+    WatchEdits(*page);
     m_pages.push_back(page);
     m_stack->addWidget(page);
 }

@@ -49,7 +49,7 @@ TEST_F(CamTablesCommandWindow, OkTakesTheTablesBackAndCancelLeavesThem) {
     WhenModal<QDialog>([](QDialog* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("30757"));
         EditFirstPoint(dialog);
-        dialog->reject();
+        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdCancel), Qt::LeftButton);
     });
     EXPECT_TRUE(window.RunCommand(FrameCommand::CamTables));
     EXPECT_EQ(window.Frame().CamTables(), CamTableSet{});

@@ -310,6 +310,46 @@ TEST_F(CustomMonitorWindow, OkStoresTheRowsAndCancelDropsThem) {
     EXPECT_EQ(Column(monitor, 1), (std::vector<std::string>{"D100", "T5", "C3"}));
 }
 
+// Escape and the title bar's close button never drop rows silently: with
+// rows the list does not hold they ask whether to save them (Cancel keeps
+// the window, No drops them, Yes stores them as OK does); without edits they
+// close at once. The Cancel button drops them, as it says.
+TEST_F(CustomMonitorWindow, EscapeAndCloseAskBeforeDroppingRows) {
+    const std::string question = ResourceString(70200);
+    CCustomMonitorDlg* monitor = Open();
+    window.Frame().SetModified(false);
+    AddRows(monitor, {"d100"});
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(monitor, Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(monitor->isVisible());
+    EXPECT_EQ(monitor->Rows().Count(), 1);
+
+    ui.answers = {MsgBox::IdNo};
+    monitor->close();
+    ASSERT_TRUE(Closed(monitor));
+    EXPECT_TRUE(Lists()[0].items.empty());
+    EXPECT_FALSE(window.Frame().IsModified());
+
+    monitor = Open();
+    AddRows(monitor, {"d100", "m8000"});
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    monitor->close();
+    ASSERT_TRUE(Closed(monitor));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(Lists()[0].items, (std::vector<CustomMonitorItem>{{"D100", 1, 1}, {"M8000", 0, 0}}));
+    EXPECT_TRUE(window.Frame().IsModified());
+
+    // The same rows as the list's: nothing to ask.
+    monitor = Open();
+    ui.shown.clear();
+    QTest::keyClick(monitor, Qt::Key_Escape);
+    ASSERT_TRUE(Closed(monitor));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(CustomMonitorWindow, TheEntryEditorOffersWhatTheKindAllowsAndChecksTheDevice) {
     using I = CMonitorEntryDlg;
     for (const InterfaceLanguage& language : kInterfaceLanguages) {

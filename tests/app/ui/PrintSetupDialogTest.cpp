@@ -7,6 +7,7 @@
 #include "app/ui/CPrintMarginPage.h"
 #include "app/ui/CPrintSetupDlg.h"
 #include "app/ui/PrintCommands.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -151,7 +152,7 @@ TEST_F(PrintSetupDialog, AStepRangeForAnIlOrLadderProgram) {
 
     Type(last, QStringLiteral("121"));
     Click(apply);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Message(61554)});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 120)});
     EXPECT_EQ(last->text(), QStringLiteral("50")) << "the edits show the range before";
     EXPECT_EQ(Label(2), "MAIN(10-50)");
     SaveScreenshot(*dialog, QStringLiteral("print_setup_data_range"));
@@ -215,7 +216,7 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
     EXPECT_EQ(text->selectedText(), text->text());
     TypeText(text, QStringLiteral("第一车间"));
     Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
-    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", "", Gbk("第一车间")}));
+    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", Message(61682), Gbk("第一车间")}));
     SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_custom"));
 
     // Cancel: the text stays, the kinds do not change.
@@ -270,6 +271,54 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPageShowsTheProjectsTexts) {
     EXPECT_EQ(host.settings.szFooter[2], footer);
 }
 
+// A custom left header, then a custom centre header: the left one keeps its
+// kind and text, and an unused slot shows no kind and no text, never those
+// of the slot shown before it.
+TEST_F(PrintSetupDialog, EachSlotKeepsItsOwnKindAndText) {
+    host.settings.nHeaderKind = {0, 0, 0};
+    host.settings.szHeader = {"", "", ""};
+    host.settings.nFooterKind = {0, 0, 0};
+    host.settings.szFooter = {"", "", ""};
+    Open();
+    Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs)->setCurrentIndex(2);
+    CPrintHeaderFooterPage* hf = dialog->HeaderFooterPage();
+    auto* slot = Control<QComboBox>(hf, CPrintHeaderFooterPage::kIdSlot);
+    auto* kinds = Control<QListWidget>(hf, CPrintHeaderFooterPage::kIdKinds);
+    auto* text = Control<QLineEdit>(hf, CPrintHeaderFooterPage::kIdText);
+    auto applyCustom = [&](int at, const QString& typed) {
+        slot->setCurrentIndex(at);
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {},
+                          kinds->visualItemRect(kinds->item(4)).center());
+        Type(text, typed);
+        Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
+    };
+    applyCustom(0, QStringLiteral("LEFT"));
+    applyCustom(1, QStringLiteral("CENTRE"));
+
+    const struct {
+        int slot;
+        int row;
+        const char* text;
+    } shown[] = {{2, -1, ""}, {0, 4, "LEFT"}, {2, -1, ""}, {1, 4, "CENTRE"}};
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        slot->setCurrentIndex(shown[i].slot);
+        EXPECT_EQ(kinds->currentRow(), shown[i].row);
+        EXPECT_EQ(ToCodePage(text->text()), shown[i].text);
+    }
+    // The footer has no used slot: its first slot shows empty, not the
+    // header's text.
+    Click(Control<QRadioButton>(hf, CPrintHeaderFooterPage::kIdFooter));
+    EXPECT_EQ(slot->currentIndex(), 0);
+    EXPECT_EQ(kinds->currentRow(), -1);
+    EXPECT_EQ(text->text(), QString());
+
+    Click(Control<QPushButton>(dialog.get(), kIdOk));
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().nHeaderKind, (std::array<int32_t, 3>{61532, 61532, 0}));
+    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{"LEFT", "CENTRE", ""}));
+}
+
 TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
     host.modelCode = 4609;
     host.projectPath = "/work/LINE.zrc";
@@ -285,10 +334,51 @@ TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
         QTest::mouseClick(FindControl<QPushButton>(*shown, kIdOk), Qt::LeftButton);
     });
     commands.OnPrintSetup();
-    EXPECT_EQ(host.settings.nHeaderKind, (std::array<int32_t, 3>{0, 61533, 0}));
-    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{"", "LINE.zrc", ""}));
+    EXPECT_EQ(host.settings.nHeaderKind, (std::array<int32_t, 3>{61530, 61533, 0}));
+    EXPECT_EQ(host.settings.szHeader, (PrintTextArea{Message(61682), "LINE.zrc", ""}));
     EXPECT_EQ(host.settings.szFooter[1], Message(61682));
     EXPECT_EQ(host.settings.aPrograms.size(), 4u);
+}
+
+// Escape and the title bar's close button ask before dropping what was
+// changed on the pages: Cancel keeps the dialog, Yes is OK, No drops it.
+// Nothing changed, they close at once; the Cancel button drops the changes.
+TEST_F(PrintSetupDialog, EscapeAndCloseAskBeforeDroppingChanges) {
+    const std::string question = Message(70200);
+    Open();
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+
+    Open();
+    dialog->Tabs()->setCurrentIndex(1);
+    QLineEdit* top = Control<QLineEdit>(dialog->MarginPage(), CPrintMarginPage::kIdTop);
+    Type(top, QStringLiteral("2.5"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(top, Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(dialog->isVisible());
+    ui.answers = {MsgBox::IdYes};
+    dialog->close();
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Result().fTopMargin, 2.5f);
+
+    Open();
+    ClickOn(*tree, Item(2000), TreeHit::OnItemStateIcon);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+
+    Open();
+    dialog->Tabs()->setCurrentIndex(2);
+    Click(Control<QPushButton>(dialog->HeaderFooterPage(), CPrintHeaderFooterPage::kIdApply));
+    ui.shown.clear();
+    Click(Control<QPushButton>(dialog.get(), kIdCancel));
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
 TEST_F(PrintSetupDialog, TheStandardPrinterSetupButton) {

@@ -5,8 +5,11 @@
 #include "ParamsUiSupport.h"
 #include "controls/ui/CGridListCtrl.h"
 #include "controls/ui/CellEditBase.h"
+#include "core/services/ResourceStrings.h"
 #include "params/ui/CParamCapacityPage.h"
 #include "params/ui/CParamLatchPage.h"
+#include "params/ui/CParamPasswordPage.h"
+#include "platform/DialogData.h"
 #include "support/ui/WaitFor.h"
 
 #include <QtWidgets/QLabel>
@@ -122,6 +125,75 @@ TEST_F(PlcParamDialog, LatchCellsAreEditedInPlaceAndCheckedOnOk) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(doc->latchRanges[0], "0500");
     EXPECT_EQ(doc->latchRanges[6], "221");
+}
+
+// Escape and the title bar's close button ask before dropping latch ranges
+// typed but not stored: Cancel keeps the dialog, No drops them, Yes is OK
+// (which stays open on a refused range). Nothing typed, they close at once.
+TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
+    UseModel(1); // family 2
+    const std::string question = ResourceString(70200);
+    {
+        CPlcParamDlg dialog(context);
+        ASSERT_TRUE(ShowActive(dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    CPlcParamDlg dialog(context);
+    ASSERT_TRUE(ShowActive(dialog));
+    ClickTab(dialog, 1);
+    CParamLatchPage& page = dialog.LatchPage();
+    TypeIntoCell(page, 4, 7, QStringLiteral("219"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(dialog.isVisible());
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    dialog.close();
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{question, Gbk("掉电保持范围出错!")}));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(doc->latchRanges[6], "220");
+
+    TypeIntoCell(page, 4, 7, QStringLiteral("221"));
+    ui.answers = {MsgBox::IdYes};
+    dialog.close();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(doc->latchRanges[6], "221");
+
+    CPlcParamDlg again(context);
+    ASSERT_TRUE(ShowActive(again));
+    TypeIntoCell(again.LatchPage(), 4, 7, QStringLiteral("222"));
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    again.close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(again.result(), QDialog::Rejected);
+    EXPECT_EQ(doc->latchRanges[6], "221");
+}
+
+// An ID value outside the byte the controller keeps it in is refused in the
+// dialog, naming the range: the dialog stays open on the ID page.
+TEST_F(PlcParamDialog, OkStaysOpenOnAnIdValueOutsideItsByte) {
+    UseModel(4099);
+    context.connected = true;
+    context.firmwareVersion = 1501; // four values
+    CPlcParamDlg dialog(context);
+    ASSERT_TRUE(ShowActive(dialog));
+    ClickTab(dialog, 3);
+    ASSERT_TRUE(dialog.PasswordPage().FourValues());
+    Retype(dialog.PasswordPage(), CParamPasswordPage::kIdValues[1], QStringLiteral("255"));
+    Retype(dialog.PasswordPage(), CParamPasswordPage::kIdValues[2], QStringLiteral("256"));
+    ClickTab(dialog, 0);
+    Click(dialog, kIdOk);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 255)});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Tabs().currentWidget(), &dialog.PasswordPage());
+    Retype(dialog.PasswordPage(), CParamPasswordPage::kIdValues[2], QStringLiteral("0"));
+    Click(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(PlcParamDialog, RestoreDefaultsAsksAndActsAtOnceThroughCancel) {

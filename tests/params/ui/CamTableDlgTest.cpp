@@ -13,6 +13,7 @@
 #include "params/ui/CCamChart.h"
 #include "params/ui/CCamTableDlg.h"
 #include "platform/CodePage.h"
+#include "platform/DialogData.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/qt/QtControls.h"
@@ -34,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <mutex>
 
 namespace qv {
@@ -237,7 +239,7 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
         EXPECT_TRUE(dialog->isVisible()) << c.name;
         ASSERT_EQ(ui.shown.size(), 1u) << c.name;
         EXPECT_EQ(ui.shown[0], c.message) << c.name;
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        Click(*dialog, kIdCancel);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
     }
 
@@ -250,6 +252,109 @@ TEST_F(CamTableDialog, OkChecksTheTableAndCancelKeepsNothing) {
     EXPECT_EQ(dialog->Tables().slave[0][2], -60);
     EXPECT_EQ(dialog->Tables().cycleLength[0], 400);
     EXPECT_EQ(dialog->Tables().value1022[0], -20);
+}
+
+// Escape and the title bar's close button ask before dropping a typed
+// field, a typed cell (also one still being edited) or a table switched
+// away from: Cancel keeps the dialog, No drops the edits, Yes is OK. The
+// dialog as it opened closes at once.
+TEST_F(CamTableDialog, EscapeAndCloseAskBeforeDroppingEdits) {
+    const std::string question = ResourceString(70200);
+    auto unedited = Open();
+    QTest::keyClick(unedited.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(unedited->result(), QDialog::Rejected);
+
+    const std::vector<std::function<void(CCamTableDlg&)>> edits = {
+        [](CCamTableDlg& d) { SetField(d, CCamTableDlg::kIdValue1093, QStringLiteral("7")); },
+        [](CCamTableDlg& d) { EditCell(d, 0, CCamTableDlg::kMasterColumn, QStringLiteral("100")); },
+        [](CCamTableDlg& d) {
+            CGridListCtrl* list = d.List();
+            const Rect cell = list->Geometry().SubItemRect(0, CCamTableDlg::kSlaveColumn);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+            ASSERT_NE(list->OpenEditor(), nullptr);
+            TypeText(list->OpenEditor(), QStringLiteral("5"));
+        },
+        [](CCamTableDlg& d) {
+            EnterCurve(d);
+            FindControl<QComboBox>(d, CCamTableDlg::kIdTable)->setCurrentIndex(1);
+        },
+    };
+    for (size_t i = 0; i < edits.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto dialog = Open();
+        edits[i](*dialog);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdCancel};
+        dialog->close();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+        EXPECT_TRUE(dialog->isVisible());
+        ui.answers = {MsgBox::IdNo};
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+
+    auto dialog = Open();
+    EnterCurve(*dialog);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->Tables().master[0][3], 400);
+    EXPECT_EQ(dialog->Tables().cycleLength[0], 400);
+}
+
+// The numbers of the dialog at the limits of the 32 bits a point or a
+// header value is stored and sent in, and one past: past is refused in the
+// dialog, naming the range (and the point), never saturated.
+TEST_F(CamTableDialog, NumbersAtTheirLimitsAndOnePast) {
+    const std::string range = IntegerRangeMessage(INT32_MIN, INT32_MAX);
+    const struct {
+        int field; // 0: the slave cell of point 2
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {CCamTableDlg::kIdValue1093, "2147483647", true},
+        {CCamTableDlg::kIdValue1093, "2147483648", false},
+        {CCamTableDlg::kIdValue1022, "-2147483648", true},
+        {CCamTableDlg::kIdValue1022, "-2147483649", false},
+        {0, "2147483647", true},
+        {0, "2147483648", false},
+        {0, "-2147483648", true},
+        {0, "-2147483649", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
+        auto dialog = Open();
+        EnterCurve(*dialog);
+        if (c.field)
+            SetField(*dialog, c.field, QString::fromLatin1(c.text));
+        else
+            EditCell(*dialog, 1, CCamTableDlg::kSlaveColumn, QString::fromLatin1(c.text));
+        ui.shown.clear();
+        Click(*dialog, kIdOk);
+        if (c.taken) {
+            EXPECT_TRUE(ui.shown.empty());
+            ASSERT_EQ(dialog->result(), QDialog::Accepted);
+            if (!c.field) {
+                EXPECT_EQ(std::to_string(dialog->Tables().slave[0][1]), c.text);
+            }
+            continue;
+        }
+        EXPECT_EQ(ui.shown,
+                  std::vector<std::string>{c.field ? range : FormatMessageNumber(70201, 2) + " " + range});
+        EXPECT_TRUE(dialog->isVisible());
+        if (c.field) continue;
+        // Neither saved to a file nor written: the same refusal.
+        ui.shown.clear();
+        Click(*dialog, CCamTableDlg::kIdSave);
+        EXPECT_EQ(ui.shown.size(), 1u);
+        EXPECT_TRUE(ui.saveRequests.empty());
+        Click(*dialog, kIdCancel);
+    }
 }
 
 // Switching away from a table stores it when it passes its check, keeps its
@@ -321,7 +426,7 @@ TEST_F(CamTableDialog, SaveAndLoadCamFiles) {
         ASSERT_EQ(ui.saveRequests.size(), 1u);
         EXPECT_EQ(ui.saveRequests[0].defaultExtension, "ecm");
         EXPECT_NE(ui.saveRequests[0].filter.find("*.ecm"), std::string::npos);
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        Click(*dialog, kIdCancel);
     }
     const CamFileRead saved = ReadCamFile(path);
     ASSERT_EQ(saved.message, 0);
@@ -427,7 +532,7 @@ TEST_F(CamTableDialog, ScreenshotsInEachLanguage) {
             test::SaveScreenshot(*dialog, QStringLiteral("dialog_30757_cam_tables_%1").arg(language.name))
                 .isEmpty());
         test::ExpectTextsFitWithoutOverlap(*dialog);
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        Click(*dialog, kIdCancel);
     }
 }
 

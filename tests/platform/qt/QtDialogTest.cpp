@@ -82,8 +82,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override {
         dx.Text(kTitle, title);
         dx.MaxBytes(kTitle, title, 100);
-        dx.Text(kNumber, number);
-        dx.MinMax(kNumber, number, 1, 255);
+        dx.Whole(kNumber, number, 1, 255);
         dx.Text(kRatio, ratio);
         dx.MinMax(kRatio, ratio, 0.0, 1.0);
         dx.Check(kCheck, check);
@@ -202,6 +201,10 @@ TEST(QtDialog, OkKeepsTheDialogOpenOnABadFieldAndStopsThere) {
         {"", "请输入一个整数。"},
         {"300", "请输入一个在 1 和 255 之间的整数。"},
         {"0", "请输入一个在 1 和 255 之间的整数。"},
+        // A number its type cannot hold names the field's range too.
+        {"4294967297", "请输入一个在 1 和 255 之间的整数。"},
+        {"-99999999999999999999", "请输入一个在 1 和 255 之间的整数。"},
+        {"- 1", "请输入一个整数。"},
     };
     // A later field changed by the user is not read while an earlier one is bad.
     FindControl<QCheckBox>(dialog, kCheck)->setChecked(false);
@@ -313,6 +316,47 @@ TEST(QtDialog, SinglePrecisionFields) {
         EXPECT_EQ(!save.Failed(), r.taken) << r.text;
         EXPECT_EQ(value, r.value) << r.text;
         EXPECT_EQ(ui.shown.size(), r.taken ? 0u : 1u) << r.text;
+    }
+}
+
+// A whole number its field's type cannot hold is refused naming the type's
+// range, never taken wrapped; an unsigned field's minus sign likewise.
+TEST(QtDialog, WholeNumbersPastTheirTypeNameItsRange) {
+    test::ScriptedUiServices ui;
+    QWidget form;
+    auto* edit = MakeControl<QLineEdit>(&form, kNumber);
+    struct Case {
+        const char* text;
+        bool asUnsigned;
+        const char* message; // nullptr: taken
+    };
+    const Case cases[] = {
+        {"2147483647", false, nullptr},
+        {"-2147483648", false, nullptr},
+        {"2147483648", false, "请输入一个在 -2147483648 和 2147483647 之间的整数。"},
+        {"-2147483649", false, "请输入一个在 -2147483648 和 2147483647 之间的整数。"},
+        {"4294967295", true, nullptr},
+        {"4294967296", true, "请输入一个在 0 和 4294967295 之间的整数。"},
+        {"-1", true, "请输入一个在 0 和 4294967295 之间的整数。"},
+        {"1x", true, "请输入一个正整数。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        edit->setText(QString::fromLatin1(c.text));
+        ui.shown.clear();
+        int32_t signedValue = 5;
+        uint32_t unsignedValue = 5;
+        DataExchange save(form, true);
+        if (c.asUnsigned)
+            save.Text(kNumber, unsignedValue);
+        else
+            save.Text(kNumber, signedValue);
+        EXPECT_EQ(save.Failed(), c.message != nullptr);
+        if (c.message) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)});
+            EXPECT_EQ(signedValue, 5);
+            EXPECT_EQ(unsignedValue, 5u);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "simulator/ui/CSimSettingsDlg.h"
 #include "controls/TreeHitTest.h"
 #include "controls/ui/CCJTreeCtrl.h"
+#include "core/services/ResourceStrings.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -18,6 +19,7 @@
 #include "support/ui/Screenshot.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -291,16 +293,6 @@ TEST_F(SimSettingsDialog, OkChecksTheRulesInOrderAndStaysOpenOnTheFirstFailure) 
          "元件2出错(规则2)!"},
         {"W10 in family 2", 2, word("W10", "1"), "元件1出错(规则2)!"},
         {"W10 in family 3", 3, word("W10", "1"), "元件1出错(规则2)!"},
-        {"a 16-bit 40000", 0, word("D0", "40000"), "元件1的值出错(规则2)!"},
-        {"a 16-bit action value 40000", 0,
-         [](SimSettingsDialog& t) {
-             t.ChooseType(Page::kIdActionType, 1);
-             t.Retype(Page::kIdActionElement, QStringLiteral("D0"));
-             t.Retype(Page::kIdActionValue, QStringLiteral("40000"));
-         },
-         "规则2的动作元件的值出错!"},
-        {"a bit value 2", 0, [](SimSettingsDialog& t) { t.Retype(Page::kIdValue1, QStringLiteral("2")); },
-         "元件1的值出错(规则2)!"},
         // The run reads V registers at 16 bits only.
         {"a 32-bit V0", 0,
          [](SimSettingsDialog& t) {
@@ -324,6 +316,85 @@ TEST_F(SimSettingsDialog, OkChecksTheRulesInOrderAndStaysOpenOnTheFirstFailure) 
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(rules, kept);
     }
+}
+
+// Each value field at the limits of its element's width and one past: a
+// value the width cannot hold is refused on the page, naming the range, and
+// the owner's rules stay; a second condition's value counts only while it is
+// used. A rule not shown is checked by the list check with its own message.
+TEST_F(SimSettingsDialog, AValueItsWidthCannotHoldIsRefusedNamingTheRange) {
+    struct Case {
+        int field;
+        int type; // 0 bit, 1 16-bit word, 2 32-bit word
+        const char* value;
+        const char* refusal; // nullptr: OK takes the rules
+    };
+    const char* const bit = "请输入一个在 0 和 1 之间的整数。";
+    const char* const word = "请输入一个在 -32768 和 32767 之间的整数。";
+    const char* const pair = "请输入一个在 -2147483648 和 2147483647 之间的整数。";
+    const Case cases[] = {
+        {Page::kIdValue1, 0, "0", nullptr},
+        {Page::kIdValue1, 0, "1", nullptr},
+        {Page::kIdValue1, 0, "-1", bit},
+        {Page::kIdValue1, 0, "2", bit},
+        {Page::kIdValue1, 1, "-32768", nullptr},
+        {Page::kIdValue1, 1, "32767", nullptr},
+        {Page::kIdValue1, 1, "-32769", word},
+        {Page::kIdValue1, 1, "32768", word},
+        {Page::kIdValue1, 2, "-2147483648", nullptr},
+        {Page::kIdValue1, 2, "2147483647", nullptr},
+        {Page::kIdValue1, 2, "-2147483649", pair},
+        {Page::kIdValue1, 2, "2147483648", pair},
+        {Page::kIdValue2, 1, "32767", nullptr},
+        {Page::kIdValue2, 1, "32768", word},
+        {Page::kIdValue2, 0, "2", bit},
+        {Page::kIdActionValue, 0, "1", nullptr},
+        {Page::kIdActionValue, 0, "2", bit},
+        {Page::kIdActionValue, 1, "-32768", nullptr},
+        {Page::kIdActionValue, 1, "-32769", word},
+        {Page::kIdActionValue, 2, "2147483648", pair},
+        {Page::kIdDelay, 0, "0", nullptr},
+        {Page::kIdDelay, 0, "86400000", nullptr},
+        {Page::kIdDelay, 0, "-1", "请输入一个在 0 和 86400000 之间的整数。"},
+        {Page::kIdDelay, 0, "86400001", "请输入一个在 0 和 86400000 之间的整数。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " " + std::to_string(c.type) + " " + c.value);
+        Open(NumberedRules(1));
+        ClickItem(1);
+        const int typeField = c.field == Page::kIdValue1   ? Page::kIdType1
+                              : c.field == Page::kIdValue2 ? Page::kIdType2
+                                                           : Page::kIdActionType;
+        const int elementField = c.field == Page::kIdValue1   ? Page::kIdElement1
+                                 : c.field == Page::kIdValue2 ? Page::kIdElement2
+                                                              : Page::kIdActionElement;
+        if (c.field == Page::kIdValue2) ClickCheck();
+        if (c.field != Page::kIdDelay && c.type != 0) {
+            ChooseType(typeField, c.type);
+            Retype(elementField, QStringLiteral("D10"));
+        }
+        Retype(c.field, QString::fromLatin1(c.value));
+        ui.shown.clear();
+        Click(kIdOk);
+        if (!c.refusal) {
+            EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0]);
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            continue;
+        }
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.refusal)});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Edit(c.field));
+        EXPECT_EQ(rules, kept);
+    }
+    // An unused second condition's value is the list check's.
+    Open(NumberedRules(1));
+    ClickItem(1);
+    ClickCheck();
+    Retype(Page::kIdValue2, QStringLiteral("2"));
+    ClickCheck();
+    ui.shown.clear();
+    Click(kIdOk);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("元件2的值出错(规则1)!")});
 }
 
 TEST_F(SimSettingsDialog, OkHandsBackTheRulesOnceAllPass) {
@@ -403,6 +474,54 @@ TEST_F(SimSettingsDialog, CancelKeepsTheOwnersRules) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(rules, kept);
+}
+
+// Escape and the title bar's close button with edited rules ask whether to
+// save them: Cancel keeps the dialog, No drops the edits, Yes takes them as
+// OK does (and, like OK, stays open on a rule that fails). Unedited rules
+// close at once.
+TEST_F(SimSettingsDialog, EscapeAndCloseAskBeforeDroppingEditedRules) {
+    const std::string question = ResourceString(70200);
+    Open(NumberedRules(2));
+    ClickItem(1);
+    Retype(Page::kIdActionElement, QStringLiteral("Y7"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(Edit(Page::kIdActionElement), Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(dialog->isVisible());
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    Retype(Page::kIdActionElement, QStringLiteral("Y8")); // Y8 is no device
+    dialog->close();
+    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(rules, kept);
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    Retype(Page::kIdActionElement, QStringLiteral("Y7"));
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(rules[0].actionElement, "Y7");
+
+    Open(NumberedRules(2));
+    Click(CSimSettingsDlg::kIdAdd);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    dialog->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(rules, kept);
+
+    Open(NumberedRules(2));
+    ui.shown.clear();
+    QTest::keyClick(Tree(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 // The dialog with a rule shown in every interface language: every text fits

@@ -1,6 +1,8 @@
 #include "wizards/ui/CPidWizardDlg.h"
 
 #include "WizardUiSupport.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/DialogData.h"
 #include "wizards/PidNetworks.h"
 
 #include <QtWidgets/QApplication>
@@ -197,6 +199,60 @@ TEST_F(PidWizardDlg, ClearRestoresTheDefaults) {
     EXPECT_EQ(Text(*dlg, 1016), "D0");
     EXPECT_TRUE(Checked(1026));
     EXPECT_FALSE(Enabled(1047));
+}
+
+// Each number of the wizard at the limits of the register word it is
+// written into, and one past: past is refused in the dialog, naming the
+// range, and the wizard stays open.
+TEST_F(PidWizardDlg, NumbersAtTheirLimitsAndOnePast) {
+    struct Field {
+        int id;
+        int32_t min, max;
+        int box; // a box that opens the field, 0 when it is open
+    };
+    const Field fields[] = {
+        {1009, -32768, 32767, 0}, {1003, 1, 32767, 0},    {1004, 0, 99, 0},
+        {1005, 1, 32767, 0},      {1006, 1, 32767, 0},    {1007, 0, 100, 0},
+        {1008, 1, 32767, 0},      {1045, 0, 32767, 1025}, {1046, 0, 32767, 1025},
+    };
+    for (const Field& f : fields) {
+        for (const int64_t value : {int64_t(f.min), int64_t(f.max), int64_t(f.min) - 1, int64_t(f.max) + 1}) {
+            SCOPED_TRACE(std::to_string(f.id) + " " + std::to_string(value));
+            Open();
+            if (f.box && !Enabled(f.id)) ClickBox(*dlg, f.box);
+            ASSERT_TRUE(Enabled(f.id));
+            TypeOver(*dlg, f.id, QString::fromStdString(std::to_string(value)));
+            ui.shown.clear();
+            Click(*dlg, kIdOk);
+            if (value >= f.min && value <= f.max) {
+                EXPECT_TRUE(ui.shown.empty());
+                EXPECT_EQ(dlg->result(), QDialog::Accepted);
+            } else {
+                EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(f.min, f.max)});
+                EXPECT_TRUE(dlg->isVisible());
+            }
+        }
+    }
+}
+
+// Escape and the title bar's close button ask before the wizard drops what
+// was typed: Cancel stays, No closes; untouched, it closes at once.
+TEST_F(PidWizardDlg, EscapeAndCloseAskBeforeDroppingTypedSettings) {
+    Open();
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+
+    Open();
+    TypeOver(*dlg, 1005, "20");
+    ui.answers = {MsgBox::IdCancel};
+    dlg->close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(70200)});
+    EXPECT_TRUE(dlg->isVisible());
+    ui.answers = {MsgBox::IdNo};
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
 }
 
 } // namespace

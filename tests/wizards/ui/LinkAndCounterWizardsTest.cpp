@@ -2,6 +2,7 @@
 // with keys and clicks: their steps, the checks of Next and Finish, the
 // fields that correct what is typed and the settings the networks come from.
 #include "WizardUiSupport.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtText.h"
 #include "wizards/DataLinkNetworks.h"
 #include "wizards/HscNetworks.h"
@@ -138,6 +139,34 @@ TEST_F(LinkAndCounterWizards, RmioStationsAndTheirChecks) {
     EXPECT_EQ(NetworkLines(wizards::BuildRmioNetworks(dialog.Settings(), 0)),
               (Lines{"LD X10: MOV H89 D8120", "LD X7: MOV K0 D8376; MOV K4 D8377; MOV K3 D8379; MOV K5 D8380",
                      "LD X0: RMIO K0"}));
+}
+
+// The RMIO station page's numbers at the limits of what their registers
+// take, and one past: past is refused on the page, naming the range.
+TEST_F(LinkAndCounterWizards, RmioStationNumbersAtTheirLimitsAndOnePast) {
+    const struct {
+        int id;
+        int32_t min, max;
+    } fields[] = {{1141, 1, 4}, {1142, 0, 10}, {1143, 5, 255}};
+    for (const auto& f : fields) {
+        for (const int32_t value : {f.min, f.max, f.min - 1, f.max + 1}) {
+            SCOPED_TRACE(std::to_string(f.id) + " " + std::to_string(value));
+            CRmioWizardDlg dialog(0);
+            ASSERT_TRUE(ShowActive(dialog));
+            Click(dialog, kNextButton);
+            ASSERT_EQ(dialog.Step(), 1);
+            TypeOver(dialog.StationPage(), f.id, QString::number(value));
+            ui.shown.clear();
+            Click(dialog, kIdOk);
+            if (value >= f.min && value <= f.max) {
+                EXPECT_TRUE(ui.shown.empty()) << (ui.shown.empty() ? "" : ui.shown[0]);
+                EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            } else {
+                EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(f.min, f.max)});
+                EXPECT_TRUE(dialog.isVisible());
+            }
+        }
+    }
 }
 
 TEST_F(LinkAndCounterWizards, CounterDefaultsGiveTwoNetworks) {

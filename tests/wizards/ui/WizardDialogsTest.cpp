@@ -3,6 +3,7 @@
 // with the focus on their number, the fields correct what is typed.
 #include "WizardUiSupport.h"
 #include "controls/ui/CGridListCtrl.h"
+#include "core/services/ResourceStrings.h"
 #include "wizards/MbusWizardNetworks.h"
 #include "wizards/RsWizardNetworks.h"
 #include "wizards/ui/CCommSettingsPage.h"
@@ -271,6 +272,26 @@ TEST_F(WizardDialogs, EscapeOnAPageCancelsTheWizard) {
     QTest::keyClick(number, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Networks().empty());
+}
+
+// A wizard with a field typed into asks before Escape or the close button
+// drops it: Cancel stays on the page, No closes.
+TEST_F(WizardDialogs, EscapeAfterTypingAsksFirst) {
+    CRsWizardDlg dialog(0);
+    ASSERT_TRUE(ShowActive(dialog));
+    auto* number = FindControl<QLineEdit>(dialog.ProtocolPage(), CProtocolPage::kIdNumber);
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("5"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(number, Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(70200)});
+    EXPECT_TRUE(dialog.isVisible());
+    ui.answers = {MsgBox::IdNo};
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(dialog.Networks().empty());
 }
 
