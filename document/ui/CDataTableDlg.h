@@ -14,7 +14,7 @@
 // modified; Cancel leaves the table as it was.
 #include "controls/ListOwner.h"
 #include "document/DeviceValueGrid.h"
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <functional>
 
@@ -25,7 +25,7 @@ namespace qv {
 class CControllerModel;
 class CTableListCtrl;
 
-class CDataTableDlg : public QtDialog, public ListOwner {
+class CDataTableDlg : public EditsDialog, public ListOwner {
 public:
     static constexpr int kIdd = 229;
     static constexpr int kIdKind = 1181;

@@ -3,14 +3,14 @@
 // the caption (naming the device) and the current comment, shows the dialog
 // and, after OK, reads the edited comment.
 #include "document/CDeviceCommentTable.h"
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <cstddef>
 #include <string>
 
 namespace qv {
 
-class CDeviceCommentEditDlg : public QtDialog {
+class CDeviceCommentEditDlg : public EditsDialog {
 public:
     static constexpr int kIdd = 143;
     static constexpr int kIdComment = 1082;

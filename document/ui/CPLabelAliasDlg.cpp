@@ -23,7 +23,7 @@ constexpr int32_t kNameHeading = 61666;
 
 CPLabelAliasDlg::CPLabelAliasDlg(ProjectDocument& document, std::function<void()> aliasesStored,
                                  QWidget* parent)
-    : QtDialog(parent), m_document(document), m_aliasesStored(std::move(aliasesStored)) {
+    : EditsDialog(parent), m_document(document), m_aliasesStored(std::move(aliasesStored)) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_table = new CGridListCtrl(this);
@@ -46,7 +46,7 @@ CPLabelAliasDlg::~CPLabelAliasDlg() {
 }
 
 void CPLabelAliasDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     layout()->activate();
     ListContent& content = m_table->Content();
     content.fullRowSelect = true;

@@ -4,7 +4,7 @@
 // typed and stores them, upper-cased, into the document; at the first
 // refused alias the dialog stays open with the document unchanged.
 #include "controls/ListOwner.h"
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ namespace qv {
 class CGridListCtrl;
 class ProjectDocument;
 
-class CPLabelAliasDlg : public QtDialog, public ListOwner {
+class CPLabelAliasDlg : public EditsDialog, public ListOwner {
 public:
     static constexpr int kIdd = 278;
     static constexpr int kIdAliasTable = 1275;

@@ -339,7 +339,10 @@ TEST_F(DeviceCommentDialog, AClearedCellLosesItsCommentAtOnceEvenWhenCancelled) 
     EXPECT_EQ(store.GetComment("X001"), "") << "removed at once";
     QTest::keyClick(Editor(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
+    // The typed comment is asked about; No drops it.
+    ui.answers = {MsgBox::IdNo};
     QTest::keyClick(&List(), Qt::Key_Escape);
+    EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(store.GetComment("X001"), "");

@@ -53,6 +53,7 @@ TEST_F(DeviceCommentEditDialog, ShowsTheCaptionAndTheCommentGiven) {
     }
 }
 
+// Cancel with a typed comment asks first; No drops it.
 TEST_F(DeviceCommentEditDialog, OkReturnsTheCommentAsTypedAndCancelDropsIt) {
     struct Case {
         const char* what;
@@ -69,10 +70,12 @@ TEST_F(DeviceCommentEditDialog, OkReturnsTheCommentAsTypedAndCancelDropsIt) {
         dialog.SetComment(Gbk("旧注释"));
         ASSERT_TRUE(ShowActive(dialog)) << c.what;
         test::Retype(Edit(dialog), c.typed);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdNo};
         QTest::mouseClick(FindControl<QPushButton>(dialog, c.ok ? kIdOk : kIdCancel), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), c.ok ? QDialog::Accepted : QDialog::Rejected) << c.what;
         EXPECT_EQ(dialog.Comment(), c.comment) << c.what;
-        EXPECT_TRUE(ui.shown.empty()) << c.what;
+        EXPECT_EQ(ui.shown.size(), c.ok ? 0u : 1u) << c.what;
     }
 }
 
