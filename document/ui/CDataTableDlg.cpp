@@ -383,6 +383,15 @@ void CDataTableDlg::OnWidth32() {
     ShowSwitches();
 }
 
+bool CDataTableDlg::HoldsEdits() {
+    // A value its row refuses is an edit too: the question's Yes then shows
+    // the refusal, as OK does.
+    if (!TakeListTexts()) return true;
+    DeviceValueTable written = m_grid.Values();
+    written.name = m_table.name;
+    return !(written == m_table);
+}
+
 void CDataTableDlg::OnOK() {
     if (!TakeListTexts()) return;
     DeviceValueTable written = m_grid.Values();

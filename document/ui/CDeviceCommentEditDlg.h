@@ -2,8 +2,8 @@
 // Dialog 143: the comment of one device on a single line. The caller sets
 // the caption (naming the device) and the current comment, shows the dialog
 // and, after OK, reads the edited comment.
-#include "document/CDeviceCommentTable.h"
 #include "controls/ui/EditsDialog.h"
+#include "document/CDeviceCommentTable.h"
 
 #include <cstddef>
 #include <string>

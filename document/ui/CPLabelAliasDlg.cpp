@@ -70,6 +70,14 @@ void CPLabelAliasDlg::OnListLButtonDown(unsigned, Point point) {
     if (row >= 0) m_table->EditSubItem(row, column);
 }
 
+bool CPLabelAliasDlg::HoldsEdits() {
+    if (m_table->OpenEditor()) m_table->setFocus(Qt::OtherFocusReason);
+    const std::vector<std::string> aliases = AliasRowTexts(m_document.aliases);
+    for (int32_t row = 0; row < kAliasRowCount; ++row)
+        if (m_table->GetItemText(row, kAliasColumn) != aliases[size_t(row)]) return true;
+    return false;
+}
+
 void CPLabelAliasDlg::OnOK() {
     // An alias still being edited counts as typed.
     if (m_table->OpenEditor()) m_table->setFocus(Qt::OtherFocusReason);

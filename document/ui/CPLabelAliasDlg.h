@@ -2,7 +2,8 @@
 // Dialog 278: the aliases of the P labels, one table row per label (P63 has
 // none). A click on a row edits its alias in place. OK checks every alias as
 // typed and stores them, upper-cased, into the document; at the first
-// refused alias the dialog stays open with the document unchanged.
+// refused alias the dialog stays open with the document unchanged. Closed
+// another way with typed aliases, it asks whether to save them.
 #include "controls/ListOwner.h"
 #include "controls/ui/EditsDialog.h"
 
@@ -34,6 +35,8 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A row's alias is not the document's.
+    bool HoldsEdits() override;
 
 private:
     ProjectDocument& m_document;

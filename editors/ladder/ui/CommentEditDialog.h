@@ -2,8 +2,8 @@
 // The base of the ladder editor's three comment dialogs: one edit line with
 // the comment, OK and Cancel. OK refuses a comment longer than the kind's
 // byte limit with the kind's ladder error and keeps the dialog open.
-#include "editors/ladder/LadderCommentEditing.h"
 #include "controls/ui/EditsDialog.h"
+#include "editors/ladder/LadderCommentEditing.h"
 
 #include <cstdint>
 #include <string>

@@ -37,7 +37,7 @@ std::string SfcTrimmed(const std::string& text) {
 } // namespace
 
 CSFCElementDlg::CSFCElementDlg(const SfcElementDialogSetup& setup, QWidget* parent)
-    : QtDialog(parent), m_setup(setup) {
+    : EditsDialog(parent), m_setup(setup) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -59,7 +59,7 @@ CSFCElementDlg::CSFCElementDlg(const SfcElementDialogSetup& setup, QWidget* pare
 }
 
 void CSFCElementDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     m_listKinds = SfcOfferedKinds(m_setup.offered);
     m_kinds->clear();
     for (const int32_t kind : m_listKinds)
@@ -124,7 +124,7 @@ void CSFCElementDlg::OnOK() {
         m_number->setFocus();
         return;
     }
-    QtDialog::OnOK();
+    EditsDialog::OnOK();
 }
 
 } // namespace qv
