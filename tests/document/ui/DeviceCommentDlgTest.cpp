@@ -462,6 +462,7 @@ TEST_F(DeviceCommentDialog, ClosingWithTypedCommentsAsksToSaveThem) {
         SCOPED_TRACE(c.what);
         store.Clear();
         ui.shown.clear();
+        ui.flags.clear();
         Open(ModelMode::QH);
         ClickCell(0, 2);
         for (const char* text : typed) {
@@ -477,7 +478,7 @@ TEST_F(DeviceCommentDialog, ClosingWithTypedCommentsAsksToSaveThem) {
             QTest::keyClick(&List(), Qt::Key_Escape);
         }
         EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("是否保存更改？")});
-        EXPECT_EQ(ui.flags.back(), MsgBox::YesNoCancel | MsgBox::IconQuestion);
+        EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::YesNoCancel | MsgBox::IconQuestion});
         EXPECT_EQ(dialog->isVisible(), c.open);
         if (!c.open) {
             EXPECT_EQ(dialog->result(), c.saved ? QDialog::Accepted : QDialog::Rejected);
