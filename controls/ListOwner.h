@@ -45,8 +45,9 @@ public:
     virtual void OnListCellEmptied(int32_t /*row*/, int32_t /*column*/) {}
     // A key with Ctrl in a grid cell editor: 'C' or 'V'.
     virtual void OnEditorKeyDown(uint32_t /*vk*/) {}
-    // A paste reaches a cell editor, before the editor pastes.
-    virtual void OnEditorPaste() {}
+    // A paste reaches a cell editor, before the editor pastes; true when the
+    // owner took it, and the editor pastes nothing itself.
+    virtual bool OnEditorPaste() { return false; }
 
     // The CANopen dialogs: whether the value of a number cell is allowed.
     virtual bool IsValueInRange(int32_t /*value*/) { return true; }

@@ -6,6 +6,7 @@
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -204,17 +205,31 @@ void DeviceCommentRows::Commit() {
     CDeviceCommentTable* table = m_store->FindTable(m_classKey);
     if (!table) table = m_store->AddTable(m_classKey);
     for (const DeviceCommentRow& row : m_rows) {
-        std::string text = row.comment;
-        // A control character typed or pasted into a cell would show as a
-        // mark of its own wherever the comment is drawn.
-        BlankControlBytes(text);
-        text = Trim(text);
         const int32_t number = std::atoi(row.name.c_str() + 1);
+        if (table->FindText(number) == row.comment) continue;
+        std::string text = CommittedComment(row.comment);
         if (text.empty())
             table->RemoveText(number);
         else
             table->SetText(number, std::move(text));
     }
+}
+
+std::string DeviceCommentRows::CommittedComment(std::string text) {
+    // A control character typed or pasted into a cell would show as a mark
+    // of its own wherever the comment is drawn.
+    BlankControlBytes(text);
+    return Trim(text);
+}
+
+bool DeviceCommentRows::HasChanges() const {
+    if (!m_store) return false;
+    const CDeviceCommentTable* table = m_store->FindTable(m_classKey);
+    return std::any_of(m_rows.begin(), m_rows.end(), [table](const DeviceCommentRow& row) {
+        const std::string_view stored =
+            table ? table->FindText(std::atoi(row.name.c_str() + 1)) : std::string_view();
+        return stored != row.comment && stored != CommittedComment(row.comment);
+    });
 }
 
 void DeviceCommentRows::SetComment(int32_t row, std::string text) {

@@ -75,9 +75,12 @@ public:
     // Commit, then find the typed device (up to 9 characters are read).
     CommentFindResult Find(const std::string& typed);
     // Writes the comment column into the store, each control character a
-    // blank: a trimmed empty text removes the device's comment. Marks the
+    // blank: a trimmed empty text removes the device's comment. A row whose
+    // comment is the store's, byte for byte, is left as it is. Marks the
     // project modified even when nothing changed.
     void Commit();
+    // True when a row's comment is not the store's: a commit would write it.
+    bool HasChanges() const;
 
     // The in-place edit of a row's comment cell.
     void SetComment(int32_t row, std::string text);
@@ -103,6 +106,8 @@ public:
     PasteResult PasteUtf8(int32_t anchorRow, std::string_view clipboard);
 
 private:
+    // A cell's comment as a commit stores it.
+    static std::string CommittedComment(std::string text);
     // Maps a typed number to its row among all of the class's rows.
     bool RowOfNumber(char letter, const std::string& digits, int32_t& row) const;
     int32_t LocateRow(int32_t row, std::string text) const;

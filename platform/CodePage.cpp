@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -38,6 +39,32 @@ char BestFitLatinLetter(std::string_view utf8) {
     // U+00C0 to U+00FF; '\0' where no plain letter fits (Æ, ×, ß, ÷, þ ...).
     static constexpr char kBase[] = "AAAAAA\0CEEEEIIIIDNOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiiidnooooo\0ouuuuy\0y";
     return kBase[code - 0xC0u];
+}
+
+// A compatibility form of a Chinese character (a Kangxi radical, a
+// compatibility ideograph) and the unified ideograph it stands for.
+struct CompatibilityFold {
+    uint32_t form;
+    uint32_t ideograph;
+};
+constexpr CompatibilityFold kCompatibilityFolds[] = {
+#include "platform/CompatibilityFolds.inc"
+};
+
+// The UTF-8 of the unified ideograph of the compatibility form at the start
+// of utf8; empty when it starts with no such form.
+std::string FoldedIdeograph(std::string_view utf8) {
+    const Utf8Sequence sequence = ReadUtf8Sequence(utf8);
+    if (sequence.length == 0) return {};
+    const auto* end = std::end(kCompatibilityFolds);
+    const auto* it =
+        std::lower_bound(std::begin(kCompatibilityFolds), end, sequence.codePoint,
+                         [](const CompatibilityFold& fold, uint32_t form) { return fold.form < form; });
+    if (it == end || it->form != sequence.codePoint) return {};
+    const uint32_t c = it->ideograph; // three or four bytes of UTF-8
+    if (c < 0x10000) return {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
+    return {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)), char(0x80 | ((c >> 6) & 0x3F)),
+            char(0x80 | (c & 0x3F))};
 }
 
 // The converters of this thread, opened at their first use and kept: opening
@@ -100,6 +127,24 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
         size_t skip = unitSize == 0        ? Utf8CharLength(std::string_view(src, srcLeft))
                       : srcLeft < unitSize ? srcLeft
                                            : unitSize;
+        // From UTF-8, a compatibility form the target lacks is its unified
+        // ideograph, which the target may hold: nothing is lost then.
+        const std::string folded =
+            unitSize == 0 ? FoldedIdeograph(std::string_view(src, skip)) : std::string();
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (!folded.empty()) {
+            char* foldedSrc = const_cast<char*>(folded.data());
+            size_t foldedLeft = folded.size();
+            char* foldedDst = buf;
+            size_t foldedRoom = sizeof buf;
+            if (iconv(cd, &foldedSrc, &foldedLeft, &foldedDst, &foldedRoom) != size_t(-1)) {
+                out.append(buf, size_t(foldedDst - buf));
+                src += skip;
+                srcLeft -= skip;
+                continue;
+            }
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
         const char fit = bestFit ? BestFitLatinLetter(std::string_view(src, skip)) : 0;
         src += skip;
         srcLeft -= skip;
@@ -108,7 +153,6 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
         else
             out.append(replacement);
         if (clean) *clean = false;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     char* dst = buf;
     size_t dstLeft = sizeof buf;
@@ -219,7 +263,9 @@ size_t FitToByteLength(std::string_view text, size_t maxBytes) {
 }
 
 std::string FromUtf16Le(std::string_view bytes, CodePage cp) {
-    return Convert(bytes, "UTF-16LE", IconvName(cp), 2, "?");
+    // Through UTF-8, so that compatibility forms fold as they do there.
+    const std::string utf8 = Convert(bytes, "UTF-16LE", "UTF-8", 2, "?");
+    return Convert(utf8, "UTF-8", IconvName(cp), 0, "?");
 }
 
 } // namespace qv

@@ -31,7 +31,9 @@ inline bool IsLeadByte(unsigned char c) {
 
 // Conversions through iconv. Characters the target cannot hold become '?'
 // (from UTF-8, an accented Latin letter becomes its plain letter first, as
-// Windows' best-fit conversion does); malformed input bytes are replaced the
+// Windows' best-fit conversion does); into a code page, a compatibility form
+// of a Chinese character the code page lacks (a Kangxi radical such as U+2FBA,
+// a compatibility ideograph) is its unified ideograph; malformed input bytes are replaced the
 // same way, so a conversion never fails silently half-way.
 std::string ToUtf8(std::string_view text, CodePage cp);
 std::string FromUtf8(std::string_view utf8, CodePage cp);
@@ -42,8 +44,9 @@ inline std::string FromUtf8(std::string_view utf8) {
     return FromUtf8(utf8, SystemCodePage());
 }
 
-// The text in the code page, or nothing when it holds a character the code
-// page lacks (an edit field refuses such a character rather than store '?').
+// The text in the code page (compatibility forms folded as above), or nothing
+// when it holds a character the code page lacks (an edit field refuses such a character rather than store
+// '?').
 std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp);
 
 // The number of bytes of text that fit in maxBytes without ending inside a

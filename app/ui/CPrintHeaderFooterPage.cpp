@@ -2,6 +2,7 @@
 
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
+#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -96,13 +97,17 @@ void CPrintHeaderFooterPage::OnSlotChosen(int slot) {
 void CPrintHeaderFooterPage::ShowSlotKind(int32_t band, int32_t slot) {
     m_kind = m_kinds.Kinds(band)[size_t(slot)];
     m_list->setCurrentRow(HeaderFooterSelection::RowOfKind(m_kind));
-    // A custom slot shows its own text, so that Apply keeps it.
-    m_text->setText(ToQString(m_kinds.SlotText(band, slot, m_settings)));
+    // A custom slot shows its own text, so that Apply keeps it, byte for
+    // byte while it is left as it is.
+    const std::string text = m_kinds.SlotText(band, slot, m_settings);
+    KeptBytesText::SetField(*m_text, text);
+    m_text->setText(KeptBytesText(text).Shown());
 }
 
 void CPrintHeaderFooterPage::OnRowChosen(int row) {
     m_kind = HeaderFooterSelection::KindOfRow(row);
     if (m_kind == 0) return;
+    KeptBytesText::SetField(*m_text, ResourceString(m_kind));
     m_text->setText(ToQString(ResourceString(m_kind)));
     if (m_kind == PrintSlotKind::Custom) {
         m_text->setFocus(Qt::OtherFocusReason);
@@ -112,7 +117,10 @@ void CPrintHeaderFooterPage::OnRowChosen(int row) {
 
 void CPrintHeaderFooterPage::OnApply() {
     const int32_t band = Band();
-    m_kinds.Apply(band, m_slot->currentIndex(), m_kind, ToCodePage(m_text->text()), m_settings);
+    std::optional<QString> kept;
+    const std::string text = KeptBytesText::TakeField(*m_text, m_text->text(), kept);
+    if (kept) m_text->setText(*kept);
+    m_kinds.Apply(band, m_slot->currentIndex(), m_kind, text, m_settings);
 }
 
 } // namespace qv

@@ -18,8 +18,9 @@ void CGridCellEdit::MoveTo(CellPos to) {
     m_grid.EditSubItem(to.row, to.column);
 }
 
-void CGridCellEdit::BeforePaste() {
-    if (ListOwner* owner = m_grid.Owner()) owner->OnEditorPaste();
+bool CGridCellEdit::BeforePaste() {
+    ListOwner* owner = m_grid.Owner();
+    return owner && owner->OnEditorPaste();
 }
 
 void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
@@ -32,7 +33,7 @@ void CGridCellEdit::keyPressEvent(QKeyEvent* event) {
                                 EditorRows{m_grid.Content().ItemCount(), m_grid.Geometry().CountPerPage()},
                                 m_grid.Grid().arrowNavigation != 0)))
         return;
-    if (event->matches(QKeySequence::Paste)) BeforePaste();
+    if (event->matches(QKeySequence::Paste) && BeforePaste()) return;
     const TabColumns columns = m_grid.Grid().tabColumns;
     TypeKey(event,
             [columns](char ch, KeyModifiers m, CellPos at) { return GridEditorChar(ch, m, at, columns); });
@@ -66,7 +67,7 @@ void CGridCellEdit::AfterTyping() {
 }
 
 void CGridCellEdit::FocusLost() {
-    Store(Cancelled() ? std::nullopt : std::optional<std::string>(Text()));
+    Store(Cancelled() ? std::nullopt : std::optional<std::string>(FinalText()));
     Close();
 }
 

@@ -20,7 +20,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void FocusLost() override;
-    void BeforePaste() override;
+    bool BeforePaste() override;
     bool AcceptsCommit(const QString& text) override;
     void AfterCommit() override;
     void MoveTo(CellPos to) override;

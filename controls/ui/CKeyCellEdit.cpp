@@ -43,8 +43,9 @@ EditorRows CKeyCellEdit::Rows() const {
     return EditorRows{m_keyList.Content().ItemCount(), m_keyList.Geometry().CountPerPage()};
 }
 
-void CKeyCellEdit::BeforePaste() {
-    if (ListOwner* owner = m_keyList.Owner()) owner->OnEditorPaste();
+bool CKeyCellEdit::BeforePaste() {
+    ListOwner* owner = m_keyList.Owner();
+    return owner && owner->OnEditorPaste();
 }
 
 void CKeyCellEdit::keyPressEvent(QKeyEvent* event) {
@@ -57,7 +58,7 @@ void CKeyCellEdit::keyPressEvent(QKeyEvent* event) {
 
 void CKeyCellEdit::KeyPressNumber(QKeyEvent* event) {
     if (Carry(KeyEditorKeyDown(VirtualKeyOf(*event), ModifiersOf(*event), At(), Rows()))) return;
-    if (event->matches(QKeySequence::Paste)) BeforePaste();
+    if (event->matches(QKeySequence::Paste) && BeforePaste()) return;
     TypeKey(event, KeyEditorChar);
 }
 

@@ -26,7 +26,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void FocusLost() override;
-    void BeforePaste() override;
+    bool BeforePaste() override;
     void MoveTo(CellPos to) override;
     void OnCancel() override;
     // A number typed must stay in range, else the previous text comes back.

@@ -48,7 +48,7 @@ void CTableCellEdit::OnEnter() {
     m_table.setFocus(Qt::OtherFocusReason);
 }
 
-std::string CTableCellEdit::StoredText() const {
+std::string CTableCellEdit::StoredText() {
     return Trim(Text());
 }
 

@@ -36,7 +36,7 @@ protected:
     void AfterCommit() override;
     void MoveTo(CellPos to) override;
     // Stored trimmed.
-    std::string StoredText() const override;
+    std::string StoredText() override;
     // Puts the cell and the row's number back as they were.
     void OnCancel() override;
     void TypeCharacter(QKeyEvent* event, char ch) override;

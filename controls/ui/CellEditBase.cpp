@@ -4,6 +4,7 @@
 #include "controls/ui/ListContentModel.h"
 #include "controls/ui/ListQtInput.h"
 #include "controls/ui/ReportListView.h"
+#include "platform/CodePage.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -19,7 +20,7 @@ namespace qv {
 CellEditBase::CellEditBase(ReportListView& list, int32_t row, int32_t column, int32_t controlId,
                            const Rect& rect)
     : QLineEdit(list.viewport()), m_list(list), m_row(row), m_column(column),
-      m_initialText(list.Content().ItemText(row, column)) {
+      m_initialText(list.Content().ItemText(row, column)), m_kept(m_initialText) {
     setObjectName(QString::number(controlId));
     setFrame(true);
     setFont(list.font());
@@ -33,11 +34,27 @@ CellEditBase::CellEditBase(ReportListView& list, int32_t row, int32_t column, in
 CellEditBase::~CellEditBase() = default;
 
 std::string CellEditBase::Text() const {
-    return ToCodePage(text());
+    return m_kept.BytesOf(text());
+}
+
+std::string CellEditBase::FinalText() {
+    // The question is asked once: the edit ends by more than one path.
+    if (!m_final || m_final->first != text()) m_final.emplace(text(), m_kept.Take(text()));
+    return m_final->second;
 }
 
 void CellEditBase::SetText(const std::string& text) {
-    setText(ToQString(text));
+    setText(text == m_kept.Bytes() ? m_kept.Shown() : ToQString(text));
+}
+
+void CellEditBase::InsertText(const std::string& text) {
+    const QString now = QLineEdit::text();
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype end = hasSelectedText() ? start + selectedText().size() : start;
+    const size_t kept = CodePageLength(now.left(start)) + CodePageLength(now.mid(end));
+    const size_t room = size_t(m_limit->Limit()) > kept ? size_t(m_limit->Limit()) - kept : 0;
+    insert(ToQString(text.substr(0, FitToByteLength(text, room))));
+    AfterCommit();
 }
 
 void CellEditBase::SetLimitText(int32_t bytes) {
@@ -173,8 +190,7 @@ void CellEditBase::contextMenuEvent(QContextMenuEvent* event) {
     if (QAction* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
         disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
         connect(pasteAction, &QAction::triggered, this, [this] {
-            BeforePaste();
-            paste();
+            if (!BeforePaste()) paste();
         });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,12 +8,14 @@
 #include "controls/CellEditNavigation.h"
 #include "controls/ListInputCodes.h"
 #include "platform/DrawContext.h"
+#include "platform/qt/KeptBytesText.h"
 
 #include <QLineEdit>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qv {
 
@@ -38,9 +40,17 @@ public:
     int32_t Column() const { return m_column; }
     const std::string& InitialText() const { return m_initialText; }
 
-    // The text in the system code page.
+    // The text in the system code page: the characters of the cell's text
+    // that the user left as they were keep their bytes (KeptBytesText).
     std::string Text() const;
+    // Text, but where an edit replaces characters the interface cannot
+    // show, the user is asked first whether to keep the cell's text as it
+    // was; asked once per editor.
+    std::string FinalText();
     void SetText(const std::string& text);
+    // Puts the text in at the caret (over the selection), as much of it as
+    // the limit leaves room for, as if typed.
+    void InsertText(const std::string& text);
     // The longest text in code-page bytes.
     void SetLimitText(int32_t bytes);
     // Shows the text, takes the focus and selects the whole text.
@@ -55,11 +65,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override = 0;
     // The focus went elsewhere: the edit ends (the editor decides how).
     virtual void FocusLost() = 0;
-    // A paste is about to happen (a key or the context menu).
-    virtual void BeforePaste() {}
+    // A paste is about to happen (a key or the context menu); true when the
+    // editor's owner took it, and the editor pastes nothing itself.
+    virtual bool BeforePaste() { return false; }
     // Text an input method commits, as the characters it types: whether it
     // may be typed, and what follows once it was.
     virtual bool AcceptsCommit(const QString& /*text*/) { return true; }
+    // After typed or inserted text.
     virtual void AfterCommit() {}
 
     // The edit control's own handling of a key.
@@ -84,7 +96,7 @@ protected:
     // that cell cannot be edited.
     virtual void MoveTo(CellPos /*to*/) {}
     // The text a Store action hands to the list.
-    virtual std::string StoredText() const { return Text(); }
+    virtual std::string StoredText() { return FinalText(); }
     // Esc dropped the edit; before the list takes the focus the editor may
     // put things back.
     virtual void OnCancel() {}
@@ -116,6 +128,9 @@ private:
     int32_t m_row;
     int32_t m_column;
     std::string m_initialText;
+    KeptBytesText m_kept;
+    // FinalText's answer: the text it was given and the bytes it chose.
+    std::optional<std::pair<QString, std::string>> m_final;
     CodePageLimitValidator* m_limit = nullptr;
     bool m_closing = false;
     bool m_cancelled = false;

@@ -55,7 +55,7 @@ QRadioButton* AddRadio(QWidget* box, QLayout* layout, QButtonGroup* group, int i
 
 CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& model,
                              std::function<void()> markModified, QWidget* parent)
-    : QtDialog(parent), m_table(table), m_model(model), m_markModified(std::move(markModified)),
+    : EditsDialog(parent), m_table(table), m_model(model), m_markModified(std::move(markModified)),
       m_grid(table) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QHBoxLayout(this);
@@ -165,17 +165,17 @@ void CDataTableDlg::OnInitDialog() {
 
     FillList();
     ShowSwitches();
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
 }
 
 void CDataTableDlg::showEvent(QShowEvent* event) {
-    QtDialog::showEvent(event);
+    EditsDialog::showEvent(event);
     m_timer->start();
 }
 
 void CDataTableDlg::hideEvent(QHideEvent* event) {
     m_timer->stop();
-    QtDialog::hideEvent(event);
+    EditsDialog::hideEvent(event);
 }
 
 void CDataTableDlg::FillList() {
@@ -381,6 +381,15 @@ void CDataTableDlg::OnWidth32() {
     m_grid.ShowValues32();
     FillList();
     ShowSwitches();
+}
+
+bool CDataTableDlg::HoldsEdits() {
+    // A value its row refuses is an edit too: the question's Yes then shows
+    // the refusal, as OK does.
+    if (!TakeListTexts()) return true;
+    DeviceValueTable written = m_grid.Values();
+    written.name = m_table.name;
+    return !(written == m_table);
 }
 
 void CDataTableDlg::OnOK() {

@@ -11,10 +11,11 @@
 // whatever would end the edit (Enter, a press on a cell, a switch, a button,
 // OK) tells the user the row's range instead, until the value is fixed or
 // Esc puts the cell back. OK writes the table back and marks the project
-// modified; Cancel leaves the table as it was.
+// modified; Cancel, Esc and the close box leave the table as it was, after
+// asking whether to save the changes when there are any.
 #include "controls/ListOwner.h"
+#include "controls/ui/EditsDialog.h"
 #include "document/DeviceValueGrid.h"
-#include "platform/qt/QtDialog.h"
 
 #include <functional>
 
@@ -25,7 +26,7 @@ namespace qv {
 class CControllerModel;
 class CTableListCtrl;
 
-class CDataTableDlg : public QtDialog, public ListOwner {
+class CDataTableDlg : public EditsDialog, public ListOwner {
 public:
     static constexpr int kIdd = 229;
     static constexpr int kIdKind = 1181;
@@ -61,6 +62,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // The values, range, width or format differ from the table's.
+    bool HoldsEdits() override;
     // The auto-scroll timer runs while the dialog shows.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -7,6 +7,8 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -50,7 +52,7 @@ bool IsEnterKey(const QEvent* event) {
 CDeviceCommentDlg::CDeviceCommentDlg(const CControllerModel& model, CDeviceCommentStore* store,
                                      std::vector<std::string> used, std::vector<std::string> usedOther,
                                      std::function<void()> markModified, QWidget* parent)
-    : QtDialog(parent), m_modelMode(model.ModelMode()), m_rows(model, store, used, usedOther) {
+    : EditsDialog(parent), m_modelMode(model.ModelMode()), m_rows(model, store, used, usedOther) {
     m_rows.SetModifiedListener(std::move(markModified));
     setWindowTitle(DialogText(kIdd, 0));
 
@@ -120,7 +122,7 @@ CDeviceCommentDlg::~CDeviceCommentDlg() {
 }
 
 void CDeviceCommentDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     for (const std::string& entry : DeviceCommentRows::ClassEntries(m_modelMode))
         m_class->addItem(ToQString(entry));
     m_class->setCurrentIndex(0);
@@ -219,10 +221,40 @@ void CDeviceCommentDlg::OnOK() {
     EndDialog(Accepted);
 }
 
+bool CDeviceCommentDlg::HoldsEdits() {
+    EndCellEdit();
+    TakeListComments();
+    return m_rows.HasChanges();
+}
+
+bool CDeviceCommentDlg::PasteIntoCell(CGridCellEdit& editor, std::string_view utf8) {
+    // A line break at the end, as a spreadsheet's copied cell has, ends the
+    // one line.
+    std::string_view line = utf8;
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.find_first_of("\r\n") != std::string_view::npos) return false;
+    const std::optional<std::string> exact = FromUtf8Exact(line, SystemCodePage());
+    std::string bytes = exact ? *exact : FromUtf8(line);
+    BlankControlBytes(bytes);
+    editor.InsertText(bytes);
+    // Characters a comment cannot hold are said, as for a paste of rows.
+    if (!exact) {
+        const int32_t row = editor.Row();
+        Ui().MessageBox(
+            FormatMessageArgs(kPasteReplacedText, {1, m_rows.Rows()[size_t(row)].name, editor.Text()}), {},
+            MsgBox::Ok | MsgBox::IconWarning);
+    }
+    return true;
+}
+
 void CDeviceCommentDlg::PasteComments() {
     if (m_pasteAnchor < 0) return;
     std::string text;
     if (!Ui().GetClipboardUtf8(text) || text.empty()) return;
+    if (auto* editor = dynamic_cast<CGridCellEdit*>(m_list->OpenEditor());
+        editor && !editor->IsClosing() && PasteIntoCell(*editor, text))
+        return;
     // The open editor stores its cell first, so that the paste is not
     // overwritten when it closes.
     EndCellEdit();
@@ -271,8 +303,9 @@ void CDeviceCommentDlg::OnListCellEmptied(int32_t row, int32_t column) {
     if (column == kCommentColumn) m_rows.ClearCell(row);
 }
 
-void CDeviceCommentDlg::OnEditorPaste() {
+bool CDeviceCommentDlg::OnEditorPaste() {
     PasteComments();
+    return true;
 }
 
 void CDeviceCommentDlg::keyPressEvent(QKeyEvent* event) {
@@ -286,7 +319,7 @@ void CDeviceCommentDlg::keyPressEvent(QKeyEvent* event) {
         PasteComments();
         return;
     }
-    QtDialog::keyPressEvent(event);
+    EditsDialog::keyPressEvent(event);
 }
 
 bool CDeviceCommentDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -299,7 +332,7 @@ bool CDeviceCommentDlg::eventFilter(QObject* watched, QEvent* event) {
         OnEnter();
         return true;
     }
-    return QtDialog::eventFilter(watched, event);
+    return EditsDialog::eventFilter(watched, event);
 }
 
 } // namespace qv

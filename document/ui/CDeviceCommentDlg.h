@@ -4,16 +4,19 @@
 // the clipboard) and whether the project's programs use it, under a filter.
 // A typed device is found with the find button or Enter, which never closes
 // the dialog (Enter in a comment cell ends its edit and moves to the next
-// row); confirm writes the rows on show into the store and closes,
-// Esc and the close box close without writing them. The rows and their rules
-// are DeviceCommentRows; this is the view over them.
+// row); confirm writes the rows on show into the store and closes; Esc and
+// the close box close at once when no typed comment waits for a commit, and
+// otherwise ask whether to save it. Ctrl+V in an open comment cell pastes a
+// one-line text at the caret and a text of several lines a line a row. The
+// rows and their rules are DeviceCommentRows; this is the view over them.
 #include "controls/ListOwner.h"
+#include "controls/ui/EditsDialog.h"
 #include "document/DeviceCommentRows.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -22,9 +25,10 @@ namespace qv {
 
 class CControllerModel;
 class CDeviceCommentStore;
+class CGridCellEdit;
 class CGridListCtrl;
 
-class CDeviceCommentDlg : public QtDialog, public ListOwner {
+class CDeviceCommentDlg : public EditsDialog, public ListOwner {
 public:
     static constexpr int kIdd = 135;
     static constexpr int kIdClass = 999;
@@ -60,14 +64,15 @@ protected:
     void OnInitDialog() override;
     // Confirm: commit, then close with OK.
     void OnOK() override;
+    // The rows hold typed comments that the store lacks.
+    bool HoldsEdits() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void OnListLButtonDown(unsigned keyFlags, Point point) override;
     void OnListCellEmptied(int32_t row, int32_t column) override;
-    // The editor's paste, by Ctrl+V or its menu, pastes the clipboard lines
-    // once.
-    void OnEditorPaste() override;
+    // The editor's paste, by Ctrl+V or its menu, is the dialog's.
+    bool OnEditorPaste() override;
 
 private:
     void OnClassChanged(int index);
@@ -79,8 +84,12 @@ private:
     // paste anchor.
     void EditComment(int32_t row);
     void OnFilter(int32_t filter);
-    // Pastes the clipboard's lines into the comment cells from the anchor row.
+    // Pastes the clipboard's lines into the comment cells from the anchor
+    // row; one line into an open comment cell goes in at its caret.
     void PasteComments();
+    // The one line of the clipboard text into the open cell at its caret;
+    // false when the text holds more than one line.
+    bool PasteIntoCell(CGridCellEdit& editor, std::string_view utf8);
 
     // Ends an open cell edit, which stores its text, so that the rows hold
     // what the user sees.

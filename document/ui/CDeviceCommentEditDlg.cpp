@@ -18,7 +18,7 @@ constexpr int32_t kDefaultCaption = 61653;
 } // namespace
 
 CDeviceCommentEditDlg::CDeviceCommentEditDlg(QWidget* parent)
-    : QtDialog(parent), m_caption(ResourceString(kDefaultCaption)) {
+    : EditsDialog(parent), m_caption(ResourceString(kDefaultCaption)) {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
@@ -35,7 +35,7 @@ void CDeviceCommentEditDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CDeviceCommentEditDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     setWindowTitle(ToQString(m_caption));
     if (auto* edit = FindControl<QLineEdit>(*this, kIdComment)) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -2,15 +2,15 @@
 // Dialog 143: the comment of one device on a single line. The caller sets
 // the caption (naming the device) and the current comment, shows the dialog
 // and, after OK, reads the edited comment.
+#include "controls/ui/EditsDialog.h"
 #include "document/CDeviceCommentTable.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstddef>
 #include <string>
 
 namespace qv {
 
-class CDeviceCommentEditDlg : public QtDialog {
+class CDeviceCommentEditDlg : public EditsDialog {
 public:
     static constexpr int kIdd = 143;
     static constexpr int kIdComment = 1082;

@@ -23,7 +23,7 @@ constexpr int32_t kNameHeading = 61666;
 
 CPLabelAliasDlg::CPLabelAliasDlg(ProjectDocument& document, std::function<void()> aliasesStored,
                                  QWidget* parent)
-    : QtDialog(parent), m_document(document), m_aliasesStored(std::move(aliasesStored)) {
+    : EditsDialog(parent), m_document(document), m_aliasesStored(std::move(aliasesStored)) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     m_table = new CGridListCtrl(this);
@@ -46,7 +46,7 @@ CPLabelAliasDlg::~CPLabelAliasDlg() {
 }
 
 void CPLabelAliasDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     layout()->activate();
     ListContent& content = m_table->Content();
     content.fullRowSelect = true;
@@ -68,6 +68,14 @@ void CPLabelAliasDlg::OnListLButtonDown(unsigned, Point point) {
     const int32_t row = ListCtrlHitTestCell(m_table->Geometry(), point, column);
     // Only the alias column opens an editor.
     if (row >= 0) m_table->EditSubItem(row, column);
+}
+
+bool CPLabelAliasDlg::HoldsEdits() {
+    if (m_table->OpenEditor()) m_table->setFocus(Qt::OtherFocusReason);
+    const std::vector<std::string> aliases = AliasRowTexts(m_document.aliases);
+    for (int32_t row = 0; row < kAliasRowCount; ++row)
+        if (m_table->GetItemText(row, kAliasColumn) != aliases[size_t(row)]) return true;
+    return false;
 }
 
 void CPLabelAliasDlg::OnOK() {

@@ -2,9 +2,10 @@
 // Dialog 278: the aliases of the P labels, one table row per label (P63 has
 // none). A click on a row edits its alias in place. OK checks every alias as
 // typed and stores them, upper-cased, into the document; at the first
-// refused alias the dialog stays open with the document unchanged.
+// refused alias the dialog stays open with the document unchanged. Closed
+// another way with typed aliases, it asks whether to save them.
 #include "controls/ListOwner.h"
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace qv {
 class CGridListCtrl;
 class ProjectDocument;
 
-class CPLabelAliasDlg : public QtDialog, public ListOwner {
+class CPLabelAliasDlg : public EditsDialog, public ListOwner {
 public:
     static constexpr int kIdd = 278;
     static constexpr int kIdAliasTable = 1275;
@@ -34,6 +35,8 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A row's alias is not the document's.
+    bool HoldsEdits() override;
 
 private:
     ProjectDocument& m_document;

@@ -16,7 +16,7 @@
 namespace qv {
 
 CProgramNameDlg::CProgramNameDlg(const ProjectDocument* document, std::string title, QWidget* parent)
-    : QtDialog(parent), m_projectOpen(document != nullptr), m_titles(ProgramTitles(document)),
+    : EditsDialog(parent), m_projectOpen(document != nullptr), m_titles(ProgramTitles(document)),
       m_title(std::move(title)) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);

@@ -3,7 +3,7 @@
 // program or the new title of a program. The title is taken as typed; with a
 // project open the title of any of its programs (the renamed one's own
 // included) is refused and the dialog stays open.
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace qv {
 
 class ProjectDocument;
 
-class CProgramNameDlg : public QtDialog {
+class CProgramNameDlg : public EditsDialog {
 public:
     static constexpr int kIdd = 184;
     static constexpr int kIdTitle = 1022;

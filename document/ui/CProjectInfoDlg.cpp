@@ -2,10 +2,10 @@
 
 #include "document/ProjectDates.h"
 #include "document/ProjectDocument.h"
+#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
-#include "platform/qt/QtText.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -81,15 +81,27 @@ void CProjectInfoDlg::OnInitDialog() {
 // The edit that changed is read alone: its limit already holds the text,
 // and no other field can refuse while the user types.
 void CProjectInfoDlg::OnChangeTitle() {
-    m_title = ToCodePage(FindControl<QLineEdit>(*this, kIdTitle)->text());
+    if (!TakeTypedText(kIdTitle, m_title)) return;
     m_document.title = m_title;
     if (m_markModified) m_markModified();
 }
 
 void CProjectInfoDlg::OnChangeDescription() {
-    m_description = ToCodePage(FindControl<QLineEdit>(*this, kIdDescription)->text());
+    if (!TakeTypedText(kIdDescription, m_description)) return;
     m_document.description = m_description;
     if (m_markModified) m_markModified();
+}
+
+bool CProjectInfoDlg::TakeTypedText(int id, std::string& value) {
+    auto* edit = FindControl<QLineEdit>(*this, id);
+    std::optional<QString> shown;
+    const std::string taken = KeptBytesText::TakeField(*edit, edit->text(), shown);
+    if (shown) {
+        edit->setText(*shown);
+        return false;
+    }
+    value = taken;
+    return true;
 }
 
 } // namespace qv

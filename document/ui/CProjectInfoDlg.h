@@ -39,6 +39,9 @@ protected:
 
 private:
     void OnChangeTitle();
+    // The edit's text into the value, the bytes of what the user left as it
+    // was kept; false when the user kept the whole text as it was instead.
+    bool TakeTypedText(int id, std::string& value);
     void OnChangeDescription();
 
     ProjectDocument& m_document;

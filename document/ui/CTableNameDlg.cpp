@@ -14,7 +14,7 @@
 namespace qv {
 
 CTableNameDlg::CTableNameDlg(std::vector<std::string> tableNames, QWidget* parent)
-    : QtDialog(parent), m_tableNames(std::move(tableNames)) {
+    : EditsDialog(parent), m_tableNames(std::move(tableNames)) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -35,7 +35,7 @@ void CTableNameDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CTableNameDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     auto* edit = FindControl<QLineEdit>(*this, kIdName);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

@@ -4,7 +4,7 @@
 // name of any table given (compared byte for byte, letter case included) is
 // refused and the dialog stays open. A rename opens on the table's name,
 // selected.
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <string>
 #include <utility>
@@ -12,7 +12,7 @@
 
 namespace qv {
 
-class CTableNameDlg : public QtDialog {
+class CTableNameDlg : public EditsDialog {
 public:
     static constexpr int kIdd = 231;
     static constexpr int kIdName = 1022;

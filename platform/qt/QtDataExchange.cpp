@@ -3,6 +3,7 @@
 #include "platform/ByteString.h"
 #include "platform/DialogData.h"
 #include "platform/UiServices.h"
+#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
@@ -66,6 +67,14 @@ std::string FromControlText(QString text) {
     return ToCodePage(text);
 }
 
+// A field the user types a project text into: it keeps the bytes it shows,
+// so that what the user leaves as it was keeps its bytes.
+bool IsTypedField(const QWidget* control) {
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control)) return true;
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    return combo && combo->isEditable();
+}
+
 } // namespace
 
 QWidget* DataExchange::Control(int id) {
@@ -87,10 +96,22 @@ void DataExchange::Text(int id, std::string& value) {
     if (Skip()) return;
     QWidget* control = Control(id);
     if (!control) return;
-    if (m_saving)
-        value = FromControlText(ReadText(control));
-    else
-        WriteText(control, ToControlText(value));
+    if (!IsTypedField(control)) {
+        if (m_saving)
+            value = FromControlText(ReadText(control));
+        else
+            WriteText(control, ToControlText(value));
+        return;
+    }
+    if (!m_saving) {
+        KeptBytesText::SetField(*control, value);
+        WriteText(control, KeptBytesText(value).Shown());
+        return;
+    }
+    std::optional<QString> shown;
+    value = KeptBytesText::TakeField(*control, ReadText(control), shown);
+    // The field shows the text the user kept.
+    if (shown) WriteText(control, *shown);
 }
 
 namespace {

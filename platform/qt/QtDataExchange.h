@@ -26,7 +26,9 @@ public:
 
     // The text of an edit, a combo box (the edit's text, or the item of that
     // text when it cannot be edited), a label or a check box or button, in
-    // the system code page.
+    // the system code page. A field the user types into gives back the bytes
+    // of every character left as it was (KeptBytesText), and asks before an
+    // edit replaces characters the interface cannot show.
     void Text(int id, std::string& value);
     // Numbers in an edit (or a spin box): saving refuses a text that is not
     // one, and a whole number the value cannot hold naming the value's range.

@@ -50,6 +50,42 @@ TEST(CodePage, AnAccentedLetterTheCodePageLacksKeepsItsPlainLetter) {
     EXPECT_FALSE(FromUtf8Exact("ó", CodePage::Big5_950));
 }
 
+// A compatibility form of a Chinese character (PDF text and some input
+// methods give them) is stored as its unified ideograph, which both code
+// pages hold; only a character without one is lost. A form the code page
+// holds itself keeps its own bytes.
+TEST(CodePage, ACompatibilityFormIsStoredAsItsUnifiedIdeograph) {
+    struct Case {
+        const char* utf8;
+        const char* unified;
+    };
+    const Case cases[] = {
+        {"\u2FBA\u9054", "\u99AC\u9054"}, // a Kangxi radical: 馬達
+        {"\u2F08", "\u4EBA"},             // Kangxi 人
+        {"\u2E9F", "\u6BCD"},             // the radicals supplement's 母
+        {"\uF90A", "\u91D1"},             // a compatibility ideograph: 金
+        {"\U0002F8B2", "\u6210"},         // one of the supplementary plane: 成
+        {"\u3038", "\u5341"},             // a Hangzhou numeral: 十
+    };
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.utf8 << " in " << int(cp));
+            const std::string unified = FromUtf8(c.unified, cp);
+            ASSERT_EQ(unified.find('?'), std::string::npos);
+            EXPECT_EQ(FromUtf8(c.utf8, cp), unified);
+            EXPECT_EQ(FromUtf8Exact(c.utf8, cp), unified);
+        }
+        // UTF-16 imports fold the same way.
+        const std::string wide("\xBA\x2F\x54\x90", 4); // ⾺達
+        EXPECT_EQ(FromUtf16Le(wide, cp), FromUtf8("\u99AC\u9054", cp));
+    }
+    // A radical without a unified form (U+2E80) is still lost, and said.
+    EXPECT_EQ(FromUtf8("\u2E80", CodePage::Gbk936), "?");
+    EXPECT_FALSE(FromUtf8Exact("\u2E80", CodePage::Gbk936));
+    // 兀 (U+FA0C) is a character of code page 950 of its own.
+    EXPECT_EQ(ToUtf8(FromUtf8("\uFA0C", CodePage::Big5_950), CodePage::Big5_950), "\uFA0C");
+}
+
 // UTF-8 throughout with a multi-byte character. A GBK text whose bytes
 // happen to form UTF-8 passes too ("\xD0\xA1" is both GBK and UTF-8).
 TEST(CodePage, MultiByteUtf8) {
@@ -112,10 +148,17 @@ TEST(CodePage, FitToByteLengthNeverSplitsADoubleByteCharacter) {
         std::string text;
         size_t max, fit;
     } cases[] = {
-        {"abc", 5, 3}, {"abc", 2, 2}, {"a\xD6\xD0", 2, 1}, {"a\xD6\xD0", 3, 3}, {"\xD6\xD0\xCE\xC4", 3, 2},
-        {"", 0, 0},    {"ab\xD6", 2, 2}, {"ab\xD6", 3, 3} /* a lone lead byte at the end is one byte */,
+        {"abc", 5, 3},
+        {"abc", 2, 2},
+        {"a\xD6\xD0", 2, 1},
+        {"a\xD6\xD0", 3, 3},
+        {"\xD6\xD0\xCE\xC4", 3, 2},
+        {"", 0, 0},
+        {"ab\xD6", 2, 2},
+        {"ab\xD6", 3, 3} /* a lone lead byte at the end is one byte */,
     };
-    for (const auto& c : cases) EXPECT_EQ(FitToByteLength(c.text, c.max), c.fit) << c.text << " " << c.max;
+    for (const auto& c : cases)
+        EXPECT_EQ(FitToByteLength(c.text, c.max), c.fit) << c.text << " " << c.max;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editors/fbd/ui/FBDCommentEditor.h"
 
 #include "editors/fbd/FBDCommentWrap.h"
+#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtText.h"
 
 #include <QPlainTextEdit>
@@ -19,7 +20,7 @@ std::string CommentBytesOf(const QString& text) {
 }
 
 QString CommentTextOf(const std::string& bytes) {
-    QString text = ToQString(bytes);
+    QString text = KeptBytesText(bytes).Shown();
     text.remove(QLatin1Char('\r'));
     return text;
 }
@@ -53,7 +54,8 @@ std::string FBDCommentEditor::Comment() const {
 }
 
 std::string FBDCommentEditor::EditBytes() const {
-    return CommentBytesOf(m_edit->toPlainText());
+    // The characters left as they were keep their bytes.
+    return KeptBytesText(m_shown).BytesOf(m_edit->toPlainText());
 }
 
 void FBDCommentEditor::OnChanged() {
@@ -62,7 +64,7 @@ void FBDCommentEditor::OnChanged() {
     const QTextCursor cursor = m_edit->textCursor();
     const int32_t start = ByteOffsetOf(text, cursor.selectionStart());
     const int32_t end = ByteOffsetOf(text, cursor.selectionEnd());
-    const FBDCommentEdit edit = EditFBDComment(m_shown, CommentBytesOf(text), start, end);
+    const FBDCommentEdit edit = EditFBDComment(m_shown, KeptBytesText(m_shown).BytesOf(text), start, end);
     m_shown = edit.text;
     const QString shown = CommentTextOf(edit.text);
     if (shown != text) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kOutputCommentCaption = 62707;
 } // namespace
 
-CILOutputCommentDlg::CILOutputCommentDlg(QWidget* parent) : QtDialog(parent) {
+CILOutputCommentDlg::CILOutputCommentDlg(QWidget* parent) : EditsDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
@@ -31,7 +31,7 @@ void CILOutputCommentDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CILOutputCommentDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     setWindowTitle(ToQString(ResourceString(kOutputCommentCaption)));
     if (auto* edit = FindControl<QLineEdit>(*this, kIdComment)) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -3,14 +3,14 @@
 // (control 1082, at most 64 bytes). The caller sets the comment, runs the
 // dialog and, after OK, reads it back. (The ladder editor's output comment
 // dialog is another one, 262.)
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <cstddef>
 #include <string>
 
 namespace qv {
 
-class CILOutputCommentDlg : public QtDialog {
+class CILOutputCommentDlg : public EditsDialog {
 public:
     static constexpr int kIdd = 145;
     static constexpr int kIdComment = 1082;

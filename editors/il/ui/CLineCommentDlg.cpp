@@ -35,7 +35,7 @@ void CutToLimit(QPlainTextEdit& edit, int limit) {
 
 } // namespace
 
-CLineCommentDlg::CLineCommentDlg(QWidget* parent) : QtDialog(parent) {
+CLineCommentDlg::CLineCommentDlg(QWidget* parent) : EditsDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(14);
     auto* edit = MakeControl<QPlainTextEdit>(this, kIdComment);
@@ -54,7 +54,7 @@ void CLineCommentDlg::DoDataExchange(DataExchange& dx) {
 }
 
 void CLineCommentDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     setWindowTitle(ToQString(ResourceString(kLineCommentCaption)));
     if (auto* edit = FindControl<QPlainTextEdit>(*this, kIdComment)) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -2,13 +2,13 @@
 // Dialog 144: the line comment above a network, several lines in one edit
 // (control 1082). The caller sets the comment, runs the dialog and, after
 // OK, reads it back with "\r\n" between its lines.
-#include "platform/qt/QtDialog.h"
+#include "controls/ui/EditsDialog.h"
 
 #include <string>
 
 namespace qv {
 
-class CLineCommentDlg : public QtDialog {
+class CLineCommentDlg : public EditsDialog {
 public:
     static constexpr int kIdd = 144;
     static constexpr int kIdComment = 1082;

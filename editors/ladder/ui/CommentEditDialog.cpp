@@ -2,6 +2,7 @@
 
 #include "core/services/CResTextService.h"
 #include "platform/UiServices.h"
+#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtText.h"
@@ -13,7 +14,7 @@
 namespace qv {
 
 CommentEditDialog::CommentEditDialog(LadderCommentKind kind, int editId, QWidget* parent)
-    : QtDialog(parent), m_kind(kind), m_editId(editId) {
+    : EditsDialog(parent), m_kind(kind), m_editId(editId) {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(14);
@@ -31,7 +32,7 @@ void CommentEditDialog::DoDataExchange(DataExchange& dx) {
 }
 
 void CommentEditDialog::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     setWindowTitle(ToQString(Caption()));
     if (auto* edit = FindControl<QLineEdit>(*this, m_editId)) {
         edit->setFocus(Qt::OtherFocusReason);
@@ -52,14 +53,14 @@ void CommentEditDialog::OnInitDialog() {
 
 void CommentEditDialog::OnOK() {
     const auto* edit = FindControl<QLineEdit>(*this, m_editId);
-    const std::string text = edit ? ToCodePage(edit->text()) : std::string();
+    const std::string text = edit ? KeptBytesText::FieldBytes(*edit, edit->text()) : std::string();
     m_errorCode = CommentLengthError(m_kind, text);
     if (m_errorCode != 0) {
         CResTextService* texts = CResTextService::Instance();
         Ui().MessageBox(texts ? texts->FindLadErrorStr(m_errorCode) : std::string(), {}, MsgBox::IconError);
         return;
     }
-    QtDialog::OnOK();
+    EditsDialog::OnOK();
 }
 
 } // namespace qv

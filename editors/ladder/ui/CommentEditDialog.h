@@ -2,15 +2,15 @@
 // The base of the ladder editor's three comment dialogs: one edit line with
 // the comment, OK and Cancel. OK refuses a comment longer than the kind's
 // byte limit with the kind's ladder error and keeps the dialog open.
+#include "controls/ui/EditsDialog.h"
 #include "editors/ladder/LadderCommentEditing.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qv {
 
-class CommentEditDialog : public QtDialog {
+class CommentEditDialog : public EditsDialog {
 public:
     // After OK: the comment as typed.
     const std::string& Comment() const { return m_comment; }

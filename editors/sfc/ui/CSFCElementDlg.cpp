@@ -1,6 +1,7 @@
 #include "editors/sfc/ui/CSFCElementDlg.h"
 
 #include "platform/UiServices.h"
+#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -36,7 +37,7 @@ std::string SfcTrimmed(const std::string& text) {
 } // namespace
 
 CSFCElementDlg::CSFCElementDlg(const SfcElementDialogSetup& setup, QWidget* parent)
-    : QtDialog(parent), m_setup(setup) {
+    : EditsDialog(parent), m_setup(setup) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -58,7 +59,7 @@ CSFCElementDlg::CSFCElementDlg(const SfcElementDialogSetup& setup, QWidget* pare
 }
 
 void CSFCElementDlg::OnInitDialog() {
-    QtDialog::OnInitDialog();
+    EditsDialog::OnInitDialog();
     m_listKinds = SfcOfferedKinds(m_setup.offered);
     m_kinds->clear();
     for (const int32_t kind : m_listKinds)
@@ -69,7 +70,10 @@ void CSFCElementDlg::OnInitDialog() {
         if (m_listKinds[i] == m_setup.kind) index = int32_t(i);
     m_kinds->setCurrentIndex(index);
     m_number->setText(QString::number(std::atoi(m_setup.number.c_str())));
-    if (m_setup.edit) m_name->setText(ToQString(m_setup.name));
+    if (m_setup.edit) {
+        KeptBytesText::SetField(*m_name, m_setup.name);
+        m_name->setText(KeptBytesText(m_setup.name).Shown());
+    }
     UpdateFieldStates();
     if (m_setup.lock) {
         m_kinds->setEnabled(false);
@@ -88,7 +92,7 @@ void CSFCElementDlg::UpdateFieldStates() {
 void CSFCElementDlg::OnNameChanged() {
     // The name never grows past what the element record holds; a typed
     // character that would pass it is taken back at once.
-    const std::string text = ToCodePage(m_name->text());
+    const std::string text = KeptBytesText::FieldBytes(*m_name, m_name->text());
     const std::string limited = SfcLimitName(text);
     if (limited == text) return;
     const int caret = m_name->cursorPosition();
@@ -111,13 +115,16 @@ void CSFCElementDlg::OnOK() {
         return;
     }
     m_setup.kind = m_listKinds[size_t(index)];
-    m_setup.name = SfcLimitName(SfcTrimmed(ToCodePage(m_name->text())));
+    std::optional<QString> shown;
+    const std::string name = KeptBytesText::TakeField(*m_name, m_name->text(), shown);
+    if (shown) m_name->setText(*shown);
+    m_setup.name = SfcLimitName(SfcTrimmed(name));
     if (onApply && !onApply(*this)) {
         activateWindow();
         m_number->setFocus();
         return;
     }
-    QtDialog::OnOK();
+    EditsDialog::OnOK();
 }
 
 } // namespace qv

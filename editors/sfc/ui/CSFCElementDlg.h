@@ -3,8 +3,8 @@
 // number and, for steps, the name that becomes the step's comment. It
 // places nothing itself: OK hands the entry to its owner, which applies it
 // while the dialog is open; a refusal keeps the dialog open for correction.
+#include "controls/ui/EditsDialog.h"
 #include "editors/sfc/SfcElementDialogRules.h"
-#include "platform/qt/QtDialog.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace qv {
 
-class CSFCElementDlg : public QtDialog {
+class CSFCElementDlg : public EditsDialog {
     Q_OBJECT
 public:
     static constexpr int32_t kIdd = 133;

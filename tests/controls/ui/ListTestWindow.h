@@ -39,7 +39,10 @@ public:
         calls.push_back("emptied " + std::to_string(row) + " " + std::to_string(column));
     }
     void OnEditorKeyDown(uint32_t vk) override { calls.push_back("editorkey " + std::string(1, char(vk))); }
-    void OnEditorPaste() override { calls.push_back("paste"); }
+    bool OnEditorPaste() override {
+        calls.push_back("paste");
+        return false;
+    }
     bool IsValueInRange(int32_t value) override {
         calls.push_back("inrange " + std::to_string(value));
         return value <= maxValue;

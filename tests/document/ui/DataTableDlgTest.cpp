@@ -159,7 +159,10 @@ TEST_F(DataTableDialog, CancelLeavesTheTable) {
     Click(CDataTableDlg::kIdClearValues);
     EXPECT_EQ(Rows(), (std::vector<Row>{{"D0", "0"}, {"D1", "0"}, {"D2", "0"}, {"D3", "0"}}));
     Click(CDataTableDlg::kIdDecimal);
+    // The changes are asked about; No drops them.
+    ui.answers = {MsgBox::IdNo};
     Click(kIdCancel);
+    EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(table, opened);
     EXPECT_EQ(modified, 0);

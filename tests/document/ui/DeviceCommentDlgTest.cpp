@@ -339,7 +339,10 @@ TEST_F(DeviceCommentDialog, AClearedCellLosesItsCommentAtOnceEvenWhenCancelled) 
     EXPECT_EQ(store.GetComment("X001"), "") << "removed at once";
     QTest::keyClick(Editor(), Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
+    // The typed comment is asked about; No drops it.
+    ui.answers = {MsgBox::IdNo};
     QTest::keyClick(&List(), Qt::Key_Escape);
+    EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(store.GetComment("X001"), "");
@@ -434,6 +437,135 @@ TEST_F(DeviceCommentDialog, CtrlVWithoutAnAnchorPastesNothing) {
     EXPECT_EQ(dialog->PasteAnchor(), -1);
     for (int32_t row = 0; row < 8; ++row)
         EXPECT_EQ(Cell(row, 2), "") << row;
+}
+
+// Comments typed with Enter after each, then the dialog closed without its
+// confirm: it asks whether to save them, on every way of closing it.
+TEST_F(DeviceCommentDialog, ClosingWithTypedCommentsAsksToSaveThem) {
+    struct CloseCase {
+        const char* what;
+        bool closeBox; // the title bar's close box, else Esc twice
+        int answer;
+        bool saved;
+        bool open; // the dialog stays
+    };
+    const CloseCase cases[] = {
+        {"Esc, Yes", false, MsgBox::IdYes, true, false},
+        {"Esc, No", false, MsgBox::IdNo, false, false},
+        {"Esc, Cancel", false, MsgBox::IdCancel, false, true},
+        {"close box, Yes", true, MsgBox::IdYes, true, false},
+        {"close box, No", true, MsgBox::IdNo, false, false},
+        {"close box, Cancel", true, MsgBox::IdCancel, false, true},
+    };
+    const char* typed[] = {"Start button", "Stop button", "Box sensor", "Counter reset"};
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.Clear();
+        ui.shown.clear();
+        ui.flags.clear();
+        Open(ModelMode::QH);
+        ClickCell(0, 2);
+        for (const char* text : typed) {
+            ASSERT_NE(Editor(), nullptr);
+            test::TypeText(Editor(), QString::fromLatin1(text));
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        }
+        ui.answers = {c.answer};
+        if (c.closeBox) {
+            dialog->close();
+        } else {
+            QTest::keyClick(Editor(), Qt::Key_Escape);
+            QTest::keyClick(&List(), Qt::Key_Escape);
+        }
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("是否保存更改？")});
+        EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::YesNoCancel | MsgBox::IconQuestion});
+        EXPECT_EQ(dialog->isVisible(), c.open);
+        if (!c.open) {
+            EXPECT_EQ(dialog->result(), c.saved ? QDialog::Accepted : QDialog::Rejected);
+        }
+        EXPECT_EQ(store.GetComment("X000"), c.saved ? "Start button" : "");
+        EXPECT_EQ(store.GetComment("X003"), c.saved ? "Counter reset" : "");
+        // Cancel keeps what was typed in the dialog.
+        if (c.open) {
+            EXPECT_EQ(Cell(3, 2), "Counter reset");
+        }
+    }
+    // Without a typed comment Esc closes at once.
+    ui.shown.clear();
+    store.SetComment("X001", "kept");
+    Open(ModelMode::QH);
+    ClickCell(1, 2);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    QTest::keyClick(&List(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(store.GetComment("X001"), "kept");
+}
+
+// A one-line text pasted into an open comment cell goes in at its caret,
+// over the selection, as in any text field; a Kangxi radical is stored as
+// its ideograph.
+TEST_F(DeviceCommentDialog, CtrlVInAnOpenCellPastesAtTheCaret) {
+    struct CaretCase {
+        const char* what;
+        const char* clipboard;
+        int caret; // -1: "ab" selected whole
+        const char* cell;
+    };
+    const CaretCase cases[] = {
+        {"after ab", "馬達", 2, "ab馬達"},
+        {"between a and b", "馬達", 1, "a馬達b"},
+        {"a line break at the end", "馬達\r\n", 2, "ab馬達"},
+        {"over the selection", "馬達", -1, "馬達"},
+        {"a Kangxi radical", "\u2FBA達", 2, "ab馬達"},
+    };
+    for (const CaretCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(ModelMode::QH);
+        ClickCell(7, 2);
+        ASSERT_NE(Editor(), nullptr);
+        test::TypeText(Editor(), QStringLiteral("ab"));
+        if (c.caret >= 0)
+            Editor()->setCursorPosition(c.caret);
+        else
+            Editor()->selectAll();
+        ui.clipboardUtf8 = c.clipboard;
+        QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+        ASSERT_NE(Editor(), nullptr) << "the cell stays open";
+        EXPECT_EQ(Editor()->text(), QString::fromUtf8(c.cell));
+        EXPECT_TRUE(ui.shown.empty());
+        ClickControl(Dlg::kIdConfirm);
+        EXPECT_EQ(store.GetComment("X007"), Gbk(c.cell));
+        EXPECT_EQ(store.GetComment("X010"), "") << "no line went to a row below";
+    }
+}
+
+// A comment from a file of the other code page reads garbled in this
+// interface: a cell opened and closed, the dialog confirmed, keeps its bytes.
+// An edit that keeps characters the interface cannot show asks first.
+TEST_F(DeviceCommentDialog, ACellOpenedAndClosedKeepsItsBytes) {
+    const std::string big5 = FromUtf8("臺北", CodePage::Big5_950);
+    store.SetComment("X003", big5);
+    store.SetComment("X004", big5);
+    store.SetComment("X005", big5);
+    Open(ModelMode::QH);
+    ClickCell(3, 2);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    // X004: a character added, the text kept when asked; X005: replaced.
+    ASSERT_NE(Editor(), nullptr);
+    ui.answers = {MsgBox::IdNo, MsgBox::IdYes};
+    Editor()->end(false);
+    test::TypeText(Editor(), QStringLiteral("站"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    Editor()->end(false);
+    test::TypeText(Editor(), QStringLiteral("站"));
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(ui.shown.size(), 2u);
+    ClickControl(Dlg::kIdConfirm);
+    EXPECT_EQ(store.GetComment("X003"), big5);
+    EXPECT_EQ(store.GetComment("X004"), big5);
+    EXPECT_EQ(store.GetComment("X005"), std::string("\xBB\x4F?_") + Gbk("站"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // left empty, and the 50-byte limit of its edit.
 #include "DialogTestSupport.h"
 #include "document/ui/CDeviceCommentEditDlg.h"
+#include "platform/CodePage.h"
 #include "platform/qt/QtText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -53,6 +54,7 @@ TEST_F(DeviceCommentEditDialog, ShowsTheCaptionAndTheCommentGiven) {
     }
 }
 
+// Cancel with a typed comment asks first; No drops it.
 TEST_F(DeviceCommentEditDialog, OkReturnsTheCommentAsTypedAndCancelDropsIt) {
     struct Case {
         const char* what;
@@ -69,10 +71,12 @@ TEST_F(DeviceCommentEditDialog, OkReturnsTheCommentAsTypedAndCancelDropsIt) {
         dialog.SetComment(Gbk("旧注释"));
         ASSERT_TRUE(ShowActive(dialog)) << c.what;
         test::Retype(Edit(dialog), c.typed);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdNo};
         QTest::mouseClick(FindControl<QPushButton>(dialog, c.ok ? kIdOk : kIdCancel), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), c.ok ? QDialog::Accepted : QDialog::Rejected) << c.what;
         EXPECT_EQ(dialog.Comment(), c.comment) << c.what;
-        EXPECT_TRUE(ui.shown.empty()) << c.what;
+        EXPECT_EQ(ui.shown.size(), c.ok ? 0u : 1u) << c.what;
     }
 }
 
@@ -95,6 +99,37 @@ TEST_F(DeviceCommentEditDialog, MoreThanFiftyBytesCannotBeTyped) {
         QTest::keyClick(Edit(dialog), Qt::Key_Return);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Comment(), ToCodePage(c.kept));
+    }
+}
+
+// A comment of the other code page (Big5's 臺北 reads as "籓?_" here) comes
+// back byte for byte when left as it is; an edit that keeps what could not
+// be shown asks first, and No keeps the comment as it was.
+TEST_F(DeviceCommentEditDialog, AnUntouchedCommentKeepsItsBytes) {
+    const std::string big5 = FromUtf8("臺北", CodePage::Big5_950);
+    struct Case {
+        const char* what;
+        QString added; // typed at the end
+        int answer;
+        std::string comment;
+    } cases[] = {
+        {"unchanged", {}, 0, big5},
+        {"added to, kept", QStringLiteral("站"), MsgBox::IdNo, big5},
+        {"added to, replaced", QStringLiteral("站"), MsgBox::IdYes, "\xBB\x4F?_" + Gbk("站")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDeviceCommentEditDlg dialog;
+        dialog.SetComment(big5);
+        ASSERT_TRUE(ShowActive(dialog));
+        Edit(dialog)->end(false);
+        TypeText(Edit(dialog), c.added);
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Comment(), c.comment);
+        EXPECT_EQ(ui.shown.size(), c.added.isEmpty() ? 0u : 1u);
     }
 }
 

@@ -160,7 +160,10 @@ TEST_F(PLabelAliasDialog, CancelAndClearedRowsChangeTheDocumentAsTheyShould) {
     document.aliases = {{1, "ONE"}, {2, "TWO"}};
     auto dialog = Open();
     TypeAlias(*dialog, 1, QStringLiteral("uno"));
+    // The typed alias is asked about; No drops it.
+    ui.answers = {MsgBox::IdNo};
     QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdCancel), Qt::LeftButton);
+    EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(document.aliases, (std::vector<PLabelAlias>{{1, "ONE"}, {2, "TWO"}}));
     EXPECT_EQ(stored, 0);

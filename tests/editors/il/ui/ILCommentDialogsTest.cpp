@@ -68,11 +68,14 @@ TEST_F(ILCommentDialogs, TheOutputCommentIsTypedOnOneLineUpTo64Bytes) {
         ASSERT_TRUE(result.has_value()) << c.name;
         EXPECT_EQ(*result, c.expected) << c.name;
     }
+    // Cancel with a typed comment asks; No drops it.
+    ui.answers = {MsgBox::IdNo};
     WhenModal<CILOutputCommentDlg>([](CILOutputCommentDlg& dialog) {
         QTest::keyClicks(FindControl<QLineEdit>(dialog, CILOutputCommentDlg::kIdComment), "x");
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
     });
     EXPECT_EQ(IL()->RunOutputCommentDialog("old"), std::nullopt);
+    EXPECT_TRUE(ui.answers.empty()) << "the question was asked";
 }
 
 TEST_F(ILCommentDialogs, TheLineCommentKeepsItsLinesAndStopsAt900Characters) {

@@ -6,6 +6,7 @@
 #include "editors/ladder/ui/CElementCommentDlg.h"
 #include "editors/ladder/ui/COutputCommentDlg.h"
 #include "editors/ladder/ui/LadderCommentDialogRunner.h"
+#include "platform/CodePage.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -166,12 +167,44 @@ TEST_F(LadderCommentDialogs, TheRunnerGivesTheTextOnOkAndNothingOnCancel) {
             ASSERT_NE(dialog, nullptr);
             caption = dialog->windowTitle();
             test::TypeText(Edit(*dialog), QStringLiteral("start"));
+            // Cancel asks about the typed text; No drops it.
+            ui.answers = {MsgBox::IdNo};
             Click(*dialog, c.ok ? kIdOk : kIdCancel);
         });
         EXPECT_EQ(MakeCommentDialogRunner(nullptr)(request), c.result);
         EXPECT_EQ(caption, c.kind == LadderCommentKind::Element ? QStringLiteral("元件[Y001]")
                                                                 : QStringLiteral("title"));
         delete watch.data();
+    }
+}
+
+// A comment from a file of the other code page reads garbled here: OK on
+// it unchanged gives back its bytes. A typed change closed by Esc asks
+// whether to save it; Cancel stays in the dialog.
+TEST_F(LadderCommentDialogs, AnUnchangedCommentKeepsItsBytesAndEscAsksAboutATypedOne) {
+    const std::string big5 = FromUtf8("臺北", CodePage::Big5_950);
+    for (const LadderCommentKind kind :
+         {LadderCommentKind::Element, LadderCommentKind::Block, LadderCommentKind::Output}) {
+        SCOPED_TRACE(int(kind));
+        auto dialog = Make(kind);
+        dialog->SetComment(big5);
+        ASSERT_TRUE(ShowActive(*dialog));
+        Click(*dialog, kIdOk);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->Comment(), big5);
+
+        dialog = Make(kind);
+        dialog->SetComment("old");
+        ASSERT_TRUE(ShowActive(*dialog));
+        test::TypeText(Edit(*dialog), QStringLiteral("new"));
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdCancel, MsgBox::IdNo};
+        QTest::keyClick(Edit(*dialog), Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(Edit(*dialog), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(ui.shown, std::vector<std::string>(2, Gbk("是否保存更改？")));
     }
 }
 
