@@ -2,15 +2,18 @@
 // one code page: a copy written by the autosave, which cannot ask, reads
 // back as the user last saw every text, in either interface, and the save
 // asks only where the answer changes what it writes.
+#include "app/AutosaveTextsNote.h"
 #include "app/display/DisplaySwitch.h"
 
 #include "RecordingSwitchFrame.h"
 
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/ShownPath.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -63,6 +66,7 @@ protected:
     void AutosaveAndRecover() {
         doc->silentSave = 1;
         ASSERT_EQ(doc->WriteProjectFile(copy, frame.Records()), 1);
+        KeepAutosaveTextsNote(copy, doc->lastTextsWrite);
         Open(SystemCodePage(), copy);
     }
 
@@ -89,6 +93,10 @@ TEST_F(WrittenTexts, AnAutosaveTheProjectsCodePageCannotHoldWritesTheInterfaces)
     Open(kWrittenGbk, path);
     Type({{"X100", "输出"}, {"X101", "カナ"}});
     AutosaveAndRecover();
+    // The offer to recover says so.
+    EXPECT_EQ(AutosaveTextsNoteText(copy),
+              FormatMessageArgs(AutosaveTextsText::OtherCodePage,
+                                {"GBK", 2, "Big5", "GBK", ShownPath("输出") + "\n" + ShownPath("カナ")}));
     EXPECT_EQ(Shown("X3"), "臺北");
     EXPECT_EQ(Shown("X4"), "輸送帶馬達");
     EXPECT_EQ(Shown("X100"), "输出");
@@ -100,6 +108,9 @@ TEST_F(WrittenTexts, AnAutosaveTheProjectsCodePageCannotHoldWritesTheInterfaces)
     EXPECT_EQ(Shown("X4"), "输送带马达");
     EXPECT_EQ(Shown("X100"), "输出");
     EXPECT_EQ(Shown("X101"), "カナ");
+    // A copy that holds every text as the project does says nothing.
+    AutosaveAndRecover();
+    EXPECT_EQ(AutosaveTextsNoteText(copy), "");
 }
 
 // A GBK project whose texts are too few to decide, opened in the
