@@ -162,6 +162,8 @@ struct DocumentTextsWritten::Held {
 };
 
 DocumentTextsWritten::DocumentTextsWritten(ProjectDocument& doc) : m_held(std::make_unique<Held>()) {
+    // No record's text takes part: not even the print slots' defaults.
+    m_held->none.printSettings.szHeader = m_held->none.printSettings.szFooter = {};
     m_held->texts = ProjectTextsInOneCodePage(doc, RecordTextsOf(m_held->none), TextWriterAsks::No);
     KeepDecidedCodePages(doc, m_held->texts);
     m_held->written.emplace(doc, RecordTextsOf(m_held->none), m_held->texts);

@@ -6,6 +6,7 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
 #include "link/ControllerCommandFrames.h"
@@ -25,6 +26,8 @@
 #include "link/TransferProgress.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
+
+#include <optional>
 
 namespace qv {
 
@@ -229,6 +232,11 @@ private:
     // command with its text.
     bool RunTransfers() {
         const WriteSelection& parts = m_outcome.selection;
+        // The controller keeps the comments (some families take them with
+        // the parameters) and documents in the one code page the project's
+        // writers write its texts in.
+        std::optional<DocumentTextsWritten> texts;
+        if (parts.comments || parts.documents) texts.emplace(m_doc);
         if (parts.parameters) {
             ParameterWriteRequest parameters;
             parameters.modelCode = m_modelCode;
@@ -250,6 +258,7 @@ private:
             return ShowErrorText();
         if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress))
             return ShowErrorText();
+        texts.reset();
         if (parts.programs) {
             ProgramWriteOptions options;
             options.projectPassword = m_request.projectPassword;
