@@ -68,29 +68,40 @@ bool DecideSources(const std::vector<std::string>& texts, TextOrigins& origins, 
     return true;
 }
 
-// Every text into code page 'to' with its own characters; a character 'to'
-// lacks becomes '?', and its text is named. A text that is no text of its
-// code page (a cut-off byte) is left as it is: nothing can be read from it.
+// The text, held in code page 'from', in code page 'to' with its own
+// characters; a character 'to' lacks becomes '?' (and 'carried' false). A
+// text that is no text of 'from' (a cut-off byte) stays as it is: nothing can
+// be read from it.
+std::string InCodePage(const std::string& text, CodePage from, CodePage to, bool& carried) {
+    carried = true;
+    if (from == to || HoldsOnlyAscii(text)) return text;
+    const std::string utf8 = ToUtf8(text, from);
+    if (FromUtf8Exact(utf8, from) != text) return text;
+    if (std::optional<std::string> exact = FromUtf8Exact(utf8, to)) return std::move(*exact);
+    carried = false;
+    return FromUtf8(utf8, to);
+}
+
+CodePage CodePageOfText(const TextOrigins& origins, const std::string& text, CodePage system) {
+    return origins.CodePageOf(origins.SourceOf(text), system).value_or(system);
+}
+
+// Every text into code page 'to' with its own characters; the texts with a
+// character 'to' lacks are named.
 void WriteAllInto(OneCodePageTexts& out, const TextOrigins& origins, CodePage to) {
     out.codePage = to;
     out.written = out.texts;
     std::unordered_map<std::string_view, size_t> named;
     for (size_t i = 0; i < out.texts.size(); ++i) {
         const std::string& text = out.texts[i];
-        if (HoldsOnlyAscii(text)) continue;
-        const CodePage from = origins.CodePageOf(origins.SourceOf(text), to).value_or(to);
-        if (from == to) continue;
-        const std::string utf8 = ToUtf8(text, from);
-        if (FromUtf8Exact(utf8, from) != text) continue;
-        if (std::optional<std::string> exact = FromUtf8Exact(utf8, to)) {
-            out.written[i] = std::move(*exact);
-        } else {
-            out.written[i] = FromUtf8(utf8, to);
-            const auto [found, added] = named.emplace(text, out.notCarried.size());
-            if (added) out.notCarried.push_back({text, from, 0});
-            ++out.notCarried[found->second].places;
-        }
+        const CodePage from = CodePageOfText(origins, text, to);
+        bool carried = true;
+        out.written[i] = InCodePage(text, from, to, carried);
         out.changed = out.changed || out.written[i] != text;
+        if (carried) continue;
+        const auto [found, added] = named.emplace(text, out.notCarried.size());
+        if (added) out.notCarried.push_back({text, from, 0});
+        ++out.notCarried[found->second].places;
     }
 }
 
@@ -173,6 +184,18 @@ DocumentTextsWritten::~DocumentTextsWritten() = default;
 
 const OneCodePageTexts& DocumentTextsWritten::Texts() const {
     return m_held->texts;
+}
+
+} // namespace qv
+
+namespace qv {
+
+std::string ClipboardFileText(const ProjectDocument& doc, const std::string& text) {
+    const CodePage system = SystemCodePage();
+    const CodePage from = CodePageOfText(doc.textOrigins, text, system);
+    bool carried = true;
+    const std::string written = InCodePage(text, from, system, carried);
+    return carried ? written : text;
 }
 
 } // namespace qv

@@ -115,4 +115,9 @@ private:
     std::unique_ptr<Held> m_held;
 };
 
+// A project text as a clipboard file holds it: in this interface's code
+// page with its own characters, as a paste takes it (a text put in since is
+// the interface's); as it is where that code page lacks some of them.
+std::string ClipboardFileText(const ProjectDocument& doc, const std::string& text);
+
 } // namespace qv

@@ -5,12 +5,15 @@
 #include "compile/InstallCompileHooks.h"
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderClipboardSelection.h"
 #include "editors/ladder/LadderDragMarking.h"
 #include "editors/ladder/LadderSelectAll.h"
 #include "editors/ladder/LadderSelection.h"
+#include "platform/CodePage.h"
 #include "support/CodePageCharacters.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
@@ -166,6 +169,30 @@ TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
         EXPECT_EQ(read[0].column, c.column);
         EXPECT_EQ(read[0].text, c.text);
     }
+}
+
+// A comment of a Big5 project copied in the simplified interface goes into
+// the clipboard file in GBK with its characters, as a paste takes it; one
+// typed here goes as it is.
+TEST_F(LadderClipboardTest, CommentsGoIntoTheFileInTheInterfacesCodePage) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string read = FromUtf8("臺北輸送帶", CodePage::Big5_950);
+    const std::string typed = FromUtf8("输出", CodePage::Gbk936);
+    ProjectDocument doc;
+    doc.textOrigins.AddSource({"*" + read}, {CodePage::Big5_950, ChineseScript::Traditional});
+    clipboard.fileText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
+    test::BuildEditableProgram(program,
+                               {"*" + read, "<" + typed, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
+    for (const auto& [row, utf8] : {std::pair<int32_t, const char*>{0, "臺北輸送帶"}, {1, "输出"}}) {
+        Cursor(program, row, -2);
+        ASSERT_TRUE(clipboard.CopySelection(program, {})) << row;
+        ClipRecordList records;
+        ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, records));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(ToUtf8(records[0].text, CodePage::Gbk936), utf8) << row;
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST_F(LadderClipboardTest, ARefusedPasteLeavesTheProgramUnchanged) {
@@ -381,9 +408,9 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
     struct Case {
         const char* what;
         Rows network;
-        int32_t firstRow;  // the network's first normal row, where the drag starts
-        bool stepColumn;   // else over the cells from column 0 to the output column
-        bool intoAnother;  // else into the empty row below the network
+        int32_t firstRow; // the network's first normal row, where the drag starts
+        bool stepColumn;  // else over the cells from column 0 to the output column
+        bool intoAnother; // else into the empty row below the network
         bool insertMode;
         test::Texts pasted; // the statements the pasted rows add; none: all the copied network's
     } cases[] = {
@@ -393,7 +420,13 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
         {"the step-number column, another program", latch, 0, true, true, false, latchLines},
         {"cells dragged, the row below in insert mode", latch, 0, false, false, true, latchLines},
         {"the step-number column, another program in insert mode", latch, 0, true, true, true, latchLines},
-        {"with a block comment, cells dragged", {"* latch", latch[0], latch[1]}, 1, false, false, false, latchLines},
+        {"with a block comment, cells dragged",
+         {"* latch", latch[0], latch[1]},
+         1,
+         false,
+         false,
+         false,
+         latchLines},
         {"with its comments, the step-number column", withComments, 2, true, true, false, {}},
         {"with its comments, the step-number column, the row below", withComments, 2, true, false, false, {}},
     };
