@@ -104,7 +104,8 @@ TEST(CommentImportWindow, ASpreadsheetListWithUnitsReadsAsWrittenInEveryLanguage
             EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("4"))) << messages.shown[1].toStdString();
         }
         const std::pair<const char*, std::string> comments[] = {
-            {"X0", "Temp 30°C"}, {"X1", "Pressure ±0.5 bar"},      {"X3", temperature}, {"X4", resistance},
+            {"X0", "Temp 30°C"}, {"X1", "Pressure ±0.5 bar"},
+            {"X3", temperature}, {"X4", resistance},
             {"X5", "a b c"},     {"X6", thirty.substr(0, 25 * 3)},
         };
         for (const auto& [device, comment] : comments)

@@ -408,9 +408,9 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
     struct Case {
         const char* what;
         Rows network;
-        int32_t firstRow; // the network's first normal row, where the drag starts
-        bool stepColumn;  // else over the cells from column 0 to the output column
-        bool intoAnother; // else into the empty row below the network
+        int32_t firstRow;  // the network's first normal row, where the drag starts
+        bool stepColumn;   // else over the cells from column 0 to the output column
+        bool intoAnother;  // else into the empty row below the network
         bool insertMode;
         test::Texts pasted; // the statements the pasted rows add; none: all the copied network's
     } cases[] = {
@@ -420,13 +420,7 @@ TEST_F(LadderClipboardTest, APastedNetworkWithABranchCompilesAsTheCopiedOne) {
         {"the step-number column, another program", latch, 0, true, true, false, latchLines},
         {"cells dragged, the row below in insert mode", latch, 0, false, false, true, latchLines},
         {"the step-number column, another program in insert mode", latch, 0, true, true, true, latchLines},
-        {"with a block comment, cells dragged",
-         {"* latch", latch[0], latch[1]},
-         1,
-         false,
-         false,
-         false,
-         latchLines},
+        {"with a block comment, cells dragged", {"* latch", latch[0], latch[1]}, 1, false, false, false, latchLines},
         {"with its comments, the step-number column", withComments, 2, true, true, false, {}},
         {"with its comments, the step-number column, the row below", withComments, 2, true, false, false, {}},
     };
