@@ -1,5 +1,6 @@
 #include "app/AutosaveManager.h"
 
+#include "app/AutosaveTextsNote.h"
 #include "app/InstanceProcessName.h"
 #include "core/services/ResourceStrings.h"
 #include "document/FileFailureMessages.h"
@@ -572,9 +573,10 @@ void AutosaveManager::AskToRecover(const AutosaveEntry& entry, const std::string
         if (ChangedSince(entry.workKnown ? entry.projectStamp : ProjectFileStamp{}, copy, now))
             times += "\n" + ResourceString(kProjectChangedSinceCopyText);
     }
-    const std::string question =
+    std::string question =
         ResourceString(kRecoveryQuestionText) + "\n\n" +
         FormatMessageArgs(kRecoveryChoicesText, {projectText, QuotedPath(entry.path), times});
+    if (const std::string texts = AutosaveTextsNoteText(entry.path); !texts.empty()) question += "\n\n" + texts;
     switch (Ui().MessageBox(question, {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
     case MsgBox::IdYes:
         // The open command's chooser starts on the file; the offer stays
@@ -826,6 +828,7 @@ void AutosaveManager::WriteCopy(bool sayFailure) {
     doc->silentSave = 1;
     const bool written = doc->WriteProjectFile(name, m_host.GetProjectRecords()) != 0;
     doc->silentSave = 0;
+    if (written) KeepAutosaveTextsNote(name, doc->lastTextsWrite);
     if (!unsaved) RecordWork();
     NoteWriteResult(written, name, doc->lastFileErrorReason, sayFailure);
 }

@@ -44,6 +44,7 @@ enum : int32_t {
     kNotAProgramLine = 65035,       // the reason: the line that is no instruction
     kNoProgramLines = 65038,        // the reason: a file without a line
     kNoColumnLines = 65039,         // the reason: a column file without a quoted field
+    kUnreadImportLines = 70103,     // lines of a UTF-8 file that are not UTF-8
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
     kNotInSaveFolder = 64440, // the autosave folder
@@ -537,6 +538,16 @@ void MainFrame::OnImportProgram() {
                                     : FormatMessageArgs(kNotAProgramLine, {failure.line, line});
         ShowFileFailure(FormatMessageArgs(kCannotImportNamedFile, {QuotedPath(path), why}));
         return;
+    }
+    // Lines that could not be read as the file's encoding are said, as the
+    // comment import says them.
+    if (failure.unreadLines > 0) {
+        std::string line = failure.firstUnreadText.substr(
+            0, FitToByteLength(failure.firstUnreadText, kShownImportLineBytes));
+        BlankControlBytes(line);
+        Ui().MessageBox(
+            FormatMessageArgs(kUnreadImportLines, {failure.unreadLines, failure.firstUnreadLine, line}), {},
+            MsgBox::Ok | MsgBox::IconWarning);
     }
     std::string name;
     if (!m_window.RunProgramNameDialog(name)) return;

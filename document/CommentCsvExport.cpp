@@ -35,9 +35,9 @@ std::string EncodeCommentCsvField(std::string_view text) {
     return '\'' + std::string(text);
 }
 
-std::string FormatCommentCsv(const CDeviceCommentStore& store) {
+std::string FormatCommentCsv(const CDeviceCommentStore& store, CodePage codePage) {
     std::string out;
-    bool beyondAscii = false;
+    bool marked = false;
     for (const auto& table : store.Tables()) {
         const std::string letter = CommentCsvLetter(table->classKey);
         for (const CommentEntry& entry : table->Entries()) {
@@ -45,19 +45,19 @@ std::string FormatCommentCsv(const CDeviceCommentStore& store) {
             out += std::to_string(entry.number);
             out += ',';
             const std::string_view text = table->TextOf(entry);
-            beyondAscii = beyondAscii || std::any_of(text.begin(), text.end(), [](char c) {
-                              return static_cast<unsigned char>(c) >= 0x80;
-                          });
+            marked = marked || std::any_of(text.begin(), text.end(), [](char c) {
+                         return static_cast<unsigned char>(c) >= 0x80 || c == '\t';
+                     });
             out += EncodeCommentCsvField(text);
             out += "\r\n";
         }
     }
-    if (beyondAscii) out.insert(0, CommentFileMark(SystemCodePage()) + "\r\n");
+    if (marked) out.insert(0, CommentFileMark(codePage) + "\r\n");
     return out;
 }
 
-bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store) {
-    const std::string bytes = FormatCommentCsv(store);
+bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store, CodePage codePage) {
+    const std::string bytes = FormatCommentCsv(store, codePage);
     FileReplacement replacement(path);
     CFile file;
     std::string reason;

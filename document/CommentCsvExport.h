@@ -1,7 +1,10 @@
 #pragma once
 // The comment export: every comment of a store as one line of a
 // comma-separated text file, "<letter><number>,<field>" ended by CR LF, in
-// the system code page.
+// the code page the project's writers write its texts in
+// (ProjectTextsInOneCodePage.h).
+#include "platform/CodePage.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,16 +21,18 @@ std::string CommentCsvLetter(int32_t classKey);
 // front, so that a spreadsheet keeps it as text.
 std::string EncodeCommentCsvField(std::string_view text);
 
-// Every table in store order, every entry in number order; when a comment
-// holds a byte from 0x80 up, behind the mark line that names the system
-// code page (CommentFileMark).
-std::string FormatCommentCsv(const CDeviceCommentStore& store);
+// Every table in store order, every entry in number order, the comments
+// held in code page 'codePage'; when a comment holds a byte from 0x80 up or
+// a TAB, behind the mark line that names that code page (CommentFileMark),
+// so that the file imports back byte for byte.
+std::string FormatCommentCsv(const CDeviceCommentStore& store, CodePage codePage = SystemCodePage());
 
 // Writes the file the way a project is saved: to a new file beside the old,
 // flushed, and renamed over the old only when every write succeeded, so a
 // failed export leaves an existing file whole. A failure is said as a failed
 // save is (64401, the file and the reason, with the warning icon); false
 // then.
-bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store);
+bool ExportCommentCsv(const std::string& path, const CDeviceCommentStore& store,
+                      CodePage codePage = SystemCodePage());
 
 } // namespace qv

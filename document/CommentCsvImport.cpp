@@ -7,6 +7,7 @@
 #include "document/ImportableDevice.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
+#include "platform/ChineseScriptConversion.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
@@ -44,8 +45,8 @@ std::string_view CutField(std::string_view field) {
 
 } // namespace
 
-std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes,
-                                                   const CControllerModel& model) {
+std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes, const CControllerModel& model,
+                                                   bool keepTabs) {
     // A zero byte would end the text where the project file stores it.
     std::string kept(lineBytes);
     kept.erase(std::remove(kept.begin(), kept.end(), '\0'), kept.end());
@@ -86,8 +87,10 @@ std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes,
     }
     if (!enclosed && !text.empty() && text.front() == '\'') text.erase(0, 1);
     // A control character would show as a mark of its own, or end the
-    // comment's line where it is drawn.
-    BlankControlBytes(text);
+    // comment's line where it is drawn; a TAB the export wrote was the
+    // project's.
+    for (char& c : text)
+        if (IsControlByte(c) && !(keepTabs && c == '\t')) c = ' ';
     const size_t fitting = FitToByteLength(text, kMaxImportedCommentBytes);
     comment.cut = fitting < text.size();
     text.resize(fitting);
@@ -103,6 +106,7 @@ constexpr int32_t kReadInCodePageText = 65031;
 constexpr int32_t kCutText = 65032;
 constexpr int32_t kReplacedText = 65033;
 constexpr int32_t kTakenText = 65036;
+constexpr int32_t kReplaceQuestionText = 70102;
 
 bool IsBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(),
@@ -139,7 +143,7 @@ void ShowReading(const CommentImportReport& report) {
 } // namespace
 
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
-                                          const CControllerModel& model) {
+                                          const CControllerModel& model, bool storing) {
     CommentImportReport report;
     const CodePage codePage = SystemCodePage();
     const bool byteOrderMark = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
@@ -199,6 +203,13 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
                 AddSkipped(stopped ? report.notTaken : report.notConverted, number, line);
                 continue;
             }
+            // Characters of the other script the code page lacks go into its
+            // script, as the display switch carries them (马达 into 馬達).
+            if (!exact)
+                if (const std::optional<std::string> carried = ConvertChineseScript(
+                        line, codePage == CodePage::Big5_950 ? ChineseScript::Traditional
+                                                             : ChineseScript::Simplified))
+                    exact = FromUtf8Exact(*carried, codePage);
             lineInCodePage = exact ? std::move(*exact) : FromUtf8(line, codePage);
             replacedLine = !exact;
             line = lineInCodePage;
@@ -215,11 +226,11 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             AddSkipped(report.notTaken, number, line);
             continue;
         }
-        if (auto comment = ParseCommentCsvLine(line, model)) {
+        if (auto comment = ParseCommentCsvLine(line, model, mark != MarkedEncoding::None)) {
             const CDeviceCommentTable* table = store.FindTable(comment->classKey);
             if ((table ? table->GetText(comment->number) : std::string()) != comment->text)
                 report.changed = true;
-            store.SetCommentByKey(comment->classKey, comment->number, comment->text);
+            if (storing) store.SetCommentByKey(comment->classKey, comment->number, comment->text);
             ++report.taken;
             if (replacedLine) AddSkipped(report.replaced, number, line);
             if (comment->cut) AddSkipped(report.cut, number, line);
@@ -238,10 +249,19 @@ std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDe
         ShowFileFailure(CannotOpenFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
         return std::nullopt;
     }
+    // No comment is replaced by one with characters put in for those the
+    // code page lacks before the user agrees.
+    const CommentImportReport trial = ImportCommentCsvBytes(bytes, store, model, false);
+    const bool asked = trial.replaced.count > 0;
+    if (asked && Ui().MessageBox(FormatMessageArgs(kReplaceQuestionText,
+                                                   {trial.replaced.count, trial.replaced.firstNumber,
+                                                    trial.replaced.firstText}),
+                                 {}, MsgBox::YesNo | MsgBox::IconWarning) != MsgBox::IdYes)
+        return CommentImportReport{};
     CommentImportReport report = ImportCommentCsvBytes(bytes, store, model);
     ShowReading(report);
     ShowSkipped(kNotConvertedText, report.notConverted);
-    ShowSkipped(kReplacedText, report.replaced);
+    if (!asked) ShowSkipped(kReplacedText, report.replaced);
     ShowSkipped(kNotTakenText, report.notTaken);
     ShowSkipped(kCutText, report.cut);
     Ui().MessageBox(FormatMessageArgs(kTakenText, {report.taken}), {}, MsgBox::Ok | MsgBox::IconInformation);

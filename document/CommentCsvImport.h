@@ -29,11 +29,13 @@ struct ImportedComment {
 // One line without its line end: the device before the first comma (a
 // device of the model, see IsImportableDevice), the comment field after it
 // with its quotes undone and a leading apostrophe dropped, each control
-// character a blank, cut to kMaxImportedCommentBytes without splitting a
-// double-byte character. Zero bytes are dropped from the line first. Later
-// fields are ignored. Nothing for a line that does not fit, such as a column
-// title.
-std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model);
+// character a blank (but a TAB, with 'keepTabs': a file the export marked
+// holds the TABs of the project's comments), cut to
+// kMaxImportedCommentBytes without splitting a double-byte character. Zero
+// bytes are dropped from the line first. Later fields are ignored. Nothing
+// for a line that does not fit, such as a column title.
+std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model,
+                                                   bool keepTabs = false);
 
 // Lines an import left out: how many, and the first of them (its number,
 // counted from 1, and its text in the code page, cut for a message).
@@ -76,13 +78,19 @@ inline constexpr size_t kShownSkippedLineBytes = 60;
 // well-formed UTF-8 being counted as not converted and one with a character
 // the code page lacks as replaced; other bytes are already in the code
 // page. The mark line is no comment line. Reading stops at a line that is
-// too long; the lines before it stay imported.
+// too long; the lines before it stay imported. A line whose characters the
+// code page lacks in their script goes into the code page's script (as the
+// display switch carries texts) where that gives all of them. Without
+// 'storing', the store is left as it is and only the report made.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
-                                          const CControllerModel& model);
+                                          const CControllerModel& model, bool storing = true);
 
 // The comments of the file at path, as named, into the store. A file that
 // cannot be read is said as a file that cannot be opened (64480, the file
 // and the reason, with the warning icon), and leaves the store as it was.
+// When some line has characters the code page lacks even in its script,
+// the user is asked first (70102) whether to import them with characters
+// put in for those; No imports nothing (a report of nothing taken).
 // Afterwards messages say which way a file that reads both ways was read,
 // and name the lines that could not be converted, the lines whose
 // characters were replaced, the lines that were not taken and the comments

@@ -6,6 +6,7 @@
 #include "document/CommentCsvImport.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -30,7 +31,10 @@ bool OnExportComments(ProjectDocument* doc) {
     // The chooser has given a new name its extension; a file chosen under
     // its own name is written there, as the chooser asked.
     doc->EnsureCommentStores();
-    return ExportCommentCsv(path, doc->GetDeviceComments());
+    // The comments in the code page the project's other writers write, as
+    // the mark line names it.
+    const DocumentTextsWritten written(*doc);
+    return ExportCommentCsv(path, doc->GetDeviceComments(), written.Texts().codePage);
 }
 
 bool OnImportComments(ProjectDocument* doc, const CControllerModel& model) {

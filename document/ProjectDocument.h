@@ -15,6 +15,7 @@
 #include "document/ModelChangeTarget.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitch.h"
 #include "platform/TextOrigins.h"
@@ -234,12 +235,13 @@ public:
     int32_t WriteProjectFile(const std::string& path, const ProjectRecords& records,
                              const CControllerModel& model = CurrentModel());
     // Writes the whole project to an open file; false on a write error. The
-    // file holds its texts in one code page (platform/ScriptSwitchPlan.h,
-    // PlanFileTexts): a text typed in this interface into a project of the
-    // other one goes there with its characters, the project keeping it as
-    // typed; one whose characters that code page lacks stays as it is (the
-    // main frame asks the user before a save).
+    // file holds its texts in one code page (ProjectTextsInOneCodePage.h): a
+    // text typed in this interface into a project of the other one goes
+    // there with its characters, the project keeping it as typed. The main
+    // frame asks the user before a save what the texts do not settle; an
+    // autosave cannot ask, and lastTextsWrite says what it did.
     bool WriteProject(CScrambledFile& file, const ProjectRecords& records, const CControllerModel& model);
+    TextsWriteNote lastTextsWrite;
 
     // ---- Fields (beside those of ProjectContent) ---------------------------
     CProgramUnit* activeSfc = nullptr;

@@ -15,11 +15,11 @@
 #include "document/ProjectFileLayout.h"
 #include "document/ProjectRecords.h"
 #include "document/ProjectTexts.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
-#include "platform/ScriptSwitchPlan.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -74,24 +74,15 @@ void WritePasswordBlock(ProjectFieldWriter& w, int32_t state, const std::string&
 
 bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& records,
                                    const CControllerModel& model) {
-    // Every text is the interface's, or of a source known to be in its code
-    // page: the texts go into the file as they are.
-    const CodePage system = SystemCodePage();
-    if (std::all_of(textOrigins.Sources().begin(), textOrigins.Sources().end(),
-                    [system](const TextSource& source) { return source.codePage == system; }))
-        return WriteProjectSections(file, records, model);
+    // The file holds the texts in one code page; the project keeps them as
+    // they were typed.
     ProjectRecords fileRecords = records;
     const ProjectRecordTexts recordTexts = RecordTextsOf(fileRecords);
-    const PlacedTexts texts = CollectPlacedProjectTexts(*this, recordTexts);
-    const FileTextsPlan plan = PlanFileTexts(texts, textOrigins, system);
-    for (const auto& [source, codePage] : plan.decided)
-        textOrigins.Decide(source, codePage);
-    if (!plan.changed) return WriteProjectSections(file, fileRecords, model);
-    PlaceProjectTexts(*this, recordTexts, plan.results, &texts.texts);
-    const bool written = WriteProjectSections(file, fileRecords, model);
-    // The project keeps the texts as they were typed.
-    PlaceProjectTexts(*this, recordTexts, texts.texts, &plan.results);
-    return written;
+    const OneCodePageTexts texts = ProjectTextsInOneCodePage(*this, recordTexts, TextWriterAsks::No);
+    KeepDecidedCodePages(*this, texts);
+    lastTextsWrite = NoteOf(texts);
+    const ProjectTextsWritten written(*this, recordTexts, texts);
+    return WriteProjectSections(file, fileRecords, model);
 }
 
 bool ProjectDocument::WriteProjectSections(CScrambledFile& file, const ProjectRecords& records,

@@ -7,6 +7,7 @@
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectErrorPlaces.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
 #include "link/ControllerCommandFrames.h"
@@ -26,6 +27,8 @@
 #include "link/TransferProgress.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
+
+#include <optional>
 
 namespace qv {
 
@@ -235,6 +238,11 @@ private:
     // command with its text.
     bool RunTransfers() {
         const WriteSelection& parts = m_outcome.selection;
+        // The controller keeps the comments (some families take them with
+        // the parameters) and documents in the one code page the project's
+        // writers write its texts in.
+        std::optional<DocumentTextsWritten> texts;
+        if (parts.comments || parts.documents) texts.emplace(m_doc);
         if (parts.parameters) {
             ParameterWriteRequest parameters;
             parameters.modelCode = m_modelCode;
@@ -256,6 +264,7 @@ private:
             return ShowErrorText();
         if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress))
             return ShowErrorText();
+        texts.reset();
         if (parts.programs) {
             ProgramWriteOptions options;
             options.projectPassword = m_request.projectPassword;

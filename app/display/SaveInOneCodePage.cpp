@@ -5,39 +5,32 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectTexts.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitchPlan.h"
 #include "platform/UiServices.h"
-
-#include <algorithm>
 
 namespace qv {
 
 bool SettleCodePageForSave(DisplaySwitchHost& host) {
     ProjectDocument* doc = host.GetProjectDoc();
     if (!doc) return true;
-    const CodePage system = SystemCodePage();
-    const std::vector<TextSource>& sources = doc->textOrigins.Sources();
-    if (std::all_of(sources.begin(), sources.end(),
-                    [system](const TextSource& source) { return source.codePage == system; }))
-        return true;
-    const PlacedTexts texts = CollectPlacedProjectTexts(*doc, RecordTextsOf(host));
-    FileTextsPlan plan;
+    OneCodePageTexts texts;
     for (;;) {
-        plan = PlanFileTexts(texts, doc->textOrigins, system);
-        for (const auto& [source, codePage] : plan.decided)
-            doc->textOrigins.Decide(source, codePage);
-        if (!plan.undecided) break;
-        const std::optional<CodePage> chosen = AskCodePage(*plan.undecided);
+        texts = ProjectTextsInOneCodePage(*doc, RecordTextsOf(host), TextWriterAsks::Yes);
+        KeepDecidedCodePages(*doc, texts);
+        if (!texts.undecided) break;
+        const std::optional<CodePage> chosen = AskCodePage(*texts.undecided);
         if (!chosen) return false;
-        doc->textOrigins.Decide(plan.undecided->source, *chosen);
+        doc->textOrigins.Decide(texts.undecided->source, *chosen);
     }
-    if (plan.unwritable.empty()) return true;
-    const char* file = CodePageName(*plan.codePage);
+    if (texts.unwritable.empty()) return true;
+    const CodePage system = SystemCodePage();
+    const char* file = CodePageName(texts.codePage);
     const int answer = Ui().MessageBox(Format(ResourceString(SaveCodePageText::TextsTheFileLacks).c_str(),
-                                              file, int(PlacesOf(plan.unwritable)), file,
-                                              NamedTexts(plan.unwritable).c_str(), CodePageName(system)),
+                                              file, int(PlacesOf(texts.unwritable)), file,
+                                              NamedTexts(texts.unwritable).c_str(), CodePageName(system)),
                                        {}, MsgBox::YesNo | MsgBox::IconWarning);
     if (answer != MsgBox::IdYes) return false;
     // Saved only once every text is in this interface's code page.

@@ -131,8 +131,13 @@ public:
     struct ImportFailure {
         int32_t line = 0;
         std::string text;
+        // The lines of the file that could not be read as its encoding,
+        // whether the import failed or not.
+        int32_t unreadLines = 0;
+        int32_t firstUnreadLine = 0;
+        std::string firstUnreadText;
     };
-    // Both read the file's text as ImportedFileText gives it.
+    // Both read the file's text as ReadImportedFile gives it.
     // Column file (*.csv). A file that is not empty but has no line with a
     // field in quotes (no line statement, instruction or note) is refused
     // as a whole, leaving no rows.

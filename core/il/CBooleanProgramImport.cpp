@@ -145,8 +145,23 @@ int32_t CBooleanProgram::PasteFromClipboard() {
     return 1;
 }
 
+namespace {
+
+// The file's text, noting the lines it could not read as its encoding.
+std::string ReadImportText(CFile& file, CBooleanProgram::ImportFailure* failure) {
+    ImportedFileReading reading = ReadImportedFile(ReadToEnd(file));
+    if (failure) {
+        failure->unreadLines = reading.unreadLines;
+        failure->firstUnreadLine = reading.firstUnreadLine;
+        failure->firstUnreadText = std::move(reading.firstUnreadText);
+    }
+    return CleanInputText(reading.text);
+}
+
+} // namespace
+
 bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
-    const std::string text = CleanInputText(ImportedFileText(ReadToEnd(file)));
+    const std::string text = ReadImportText(file, failure);
     m_steps.clear();
     std::string_view view;
     int32_t number = 0;
@@ -165,7 +180,7 @@ bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
 }
 
 bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
-    std::string text = CleanInputText(ImportedFileText(ReadToEnd(file)));
+    std::string text = ReadImportText(file, failure);
     m_steps.clear();
     // Everything before the step-number field of step 0 is the table's header.
     int32_t headerLines = 0;

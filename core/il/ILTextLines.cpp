@@ -15,13 +15,83 @@ std::string CleanInputText(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// True when the bytes are well-formed UTF-8 throughout.
+bool WellFormedUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const Utf8Sequence sequence = ReadUtf8Sequence(bytes);
+        if (sequence.length == 0) return false;
+        bytes.remove_prefix(sequence.length);
+    }
+    return true;
+}
+
+// Calls 'each' with every line of the text and the line end after it (CR,
+// LF or CR LF, as NextTextLine ends lines).
+template <typename Each> void EachLine(std::string_view text, Each each) {
+    for (size_t position = 0; position < text.size();) {
+        const size_t end = std::min(text.find_first_of("\r\n", position), text.size());
+        size_t next = end;
+        if (next < text.size())
+            next += text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n' ? 2 : 1;
+        each(text.substr(position, end - position), text.substr(end, next - end));
+        position = next;
+    }
+}
+
+// A file that is not well-formed UTF-8 reads as UTF-8 when more of its lines
+// speak for UTF-8 (well-formed, with a character beyond ASCII) than are
+// damaged.
+bool MostlyUtf8(std::string_view text) {
+    int32_t utf8 = 0, damaged = 0;
+    EachLine(text, [&](std::string_view line, std::string_view) {
+        if (!WellFormedUtf8(line))
+            ++damaged;
+        else if (IsMultiByteUtf8(line))
+            ++utf8;
+    });
+    return utf8 > damaged;
+}
+
+} // namespace
+
 std::string ImportedFileText(std::string bytes) {
-    const std::string_view view = bytes;
-    if (view.substr(0, 2) == "\xFF\xFE") return FromUtf16Le(view.substr(2), SystemCodePage());
-    if (view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-        return FromUtf8(view.substr(kUtf8ByteOrderMark.size()), SystemCodePage());
-    if (IsMultiByteUtf8(view)) return FromUtf8(view, SystemCodePage());
-    return bytes;
+    return ReadImportedFile(std::move(bytes)).text;
+}
+
+ImportedFileReading ReadImportedFile(std::string bytes) {
+    ImportedFileReading reading;
+    std::string_view view = bytes;
+    if (view.substr(0, 2) == "\xFF\xFE") {
+        reading.text = FromUtf16Le(view.substr(2), SystemCodePage());
+        return reading;
+    }
+    const bool marked = view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
+    if (marked) view.remove_prefix(kUtf8ByteOrderMark.size());
+    if (IsMultiByteUtf8(view) || (marked && WellFormedUtf8(view))) {
+        reading.text = FromUtf8(view, SystemCodePage());
+        return reading;
+    }
+    if (!marked && !MostlyUtf8(view)) {
+        reading.text = std::move(bytes);
+        return reading;
+    }
+    int32_t number = 0;
+    EachLine(view, [&](std::string_view line, std::string_view end) {
+        ++number;
+        if (WellFormedUtf8(line)) {
+            reading.text += FromUtf8(line, SystemCodePage());
+        } else {
+            reading.text += line;
+            if (reading.unreadLines++ == 0) {
+                reading.firstUnreadLine = number;
+                reading.firstUnreadText = std::string(line);
+            }
+        }
+        reading.text += end;
+    });
+    return reading;
 }
 
 bool NextTextLine(std::string_view text, size_t& position, std::string_view& line) {

@@ -4,6 +4,7 @@
 // carriage return followed by a line feed, so texts from this desktop and
 // from the controller's home platform read alike.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,22 @@ std::string CleanInputText(std::string_view text);
 // here save text), are converted, a character the code page lacks becoming
 // '?'; other bytes are code page text already.
 std::string ImportedFileText(std::string bytes);
+
+// The same, with what the reading could not take as the file's encoding: a
+// file without a mark that is not well-formed UTF-8 is UTF-8 all the same
+// when more of its lines hold well-formed characters beyond ASCII than
+// lines hold bytes that are not (a UTF-8 file with a line in the code
+// page); each of those lines is then taken as the code page text it most
+// often is, and counted, so that the import says so.
+struct ImportedFileReading {
+    std::string text;
+    // The lines that could not be read as the file's encoding (UTF-8): how
+    // many, and the first of them (counted from 1, its bytes).
+    int32_t unreadLines = 0;
+    int32_t firstUnreadLine = 0;
+    std::string firstUnreadText;
+};
+ImportedFileReading ReadImportedFile(std::string bytes);
 
 // Sets 'line' to the line that starts at 'position' and moves 'position' to
 // the start of the next one; false when 'position' is at the end of the text.

@@ -250,7 +250,7 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
         record.row = row->rowNumber;
         record.kind = ItemKindOfRow(row->kind);
         record.column = row->kind == RowOutputComment ? 0 : -1;
-        record.text = RowCommentText(*row);
+        record.text = FileText(RowCommentText(*row));
         copied.push_back(std::move(record));
         return true;
     }
@@ -291,7 +291,7 @@ bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelecti
                 record.cell->column = item.column;
                 record.link = row && row->IsNormal() ? LinkRightOf(*row, item.column) : 0;
             } else {
-                record.text = item.text;
+                record.text = FileText(item.text);
             }
             copied.push_back(std::move(record));
         }

@@ -10,6 +10,7 @@
 #include "editors/ladder/LadderSelectionItem.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -76,10 +77,15 @@ public:
 
     ClipRecordList clipboardRows;
     std::string clipboardFilePath;
+    // A comment text as the file holds it (ClipboardFileText of the open
+    // project, so that a paste reads it as the user saw it); without one, as
+    // it is.
+    std::function<std::string(const std::string&)> fileText;
     int32_t selectedColumnCount = 0;
     int32_t selectedRowCount = 0;
 
 private:
+    std::string FileText(const std::string& text) const { return fileText ? fileText(text) : text; }
     bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied);
     void DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied);
     // Reads the file into the buffer; false when it holds nothing to paste.

@@ -233,10 +233,12 @@ TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
             std::pair<const char*, const char*> comment; // a device and its comment as UTF-8
             int32_t taken;                               // the count said last
         };
-        std::vector<std::string> englishSaid{
-            FormatMessageArgs(65030, {CodePageName(codePage), 1, FromUtf8("X20,Motor Müller", codePage)})};
+        // Asked before characters are put in for those the code page lacks.
+        std::vector<std::string> englishSaid;
         if (traditional)
-            englishSaid.push_back(FormatMessageArgs(65033, {2, 1, FromUtf8("X20,Motor Müller", codePage)}));
+            englishSaid.push_back(FormatMessageArgs(70102, {2, 1, FromUtf8("X20,Motor Müller", codePage)}));
+        englishSaid.push_back(
+            FormatMessageArgs(65030, {CodePageName(codePage), 1, FromUtf8("X20,Motor Müller", codePage)}));
         const Case cases[] = {
             {"English", english, englishSaid, {"X21", traditional ? "Cafe pump" : "Café pump"}, 2},
             {"units with a line in the code page",
@@ -246,7 +248,7 @@ TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
              2},
             {"a sign neither code page holds",
              area + "\r\n",
-             {FormatMessageArgs(65033, {1, 1, FromUtf8(area, codePage)})},
+             {FormatMessageArgs(70102, {1, 1, FromUtf8(area, codePage)})},
              {"X0", traditional ? "面積 5m?" : "面积 5m?"},
              1},
         };

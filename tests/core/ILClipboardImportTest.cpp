@@ -408,6 +408,30 @@ TEST_F(ILImport, FilesInUtf8AreReadAsWritten) {
     SetSystemCodePage(saved);
 }
 
+// A UTF-8 column file with a line in the code page is read as UTF-8, not
+// whole as code page text: its UTF-8 notes read as written, and the line
+// that is not UTF-8 is taken as code page text and named, so that the import
+// says so.
+TEST_F(ILImport, AUtf8FileWithALineInTheCodePageNamesThatLine) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string gbkLine = FromUtf8("\"\",\"输送线\"", CodePage::Gbk936);
+    for (const std::string& mark : {std::string(), std::string(kUtf8ByteOrderMark)}) {
+        CMemFile file(mark + "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"启动按钮\"\r\n\"\",\"电机\"\r\n" +
+                      gbkLine + "\r\n\"1\",\"\",\"OUT\",\"Y0\",\"\",\"\",\"红灯\"\r\n");
+        CBooleanProgram::ImportFailure failure;
+        ASSERT_TRUE(program.ImportFromTextFile(file, &failure));
+        Texts rows;
+        for (const std::string& text : TextsOf(program.Rows()))
+            rows.push_back(ToUtf8(text, CodePage::Gbk936));
+        EXPECT_EQ(rows, (Texts{"LD X000", "<启动按钮", "*电机", "*输送线", "OUT Y000", "<红灯"}));
+        EXPECT_EQ(failure.unreadLines, 1);
+        EXPECT_EQ(failure.firstUnreadLine, 3);
+        EXPECT_EQ(failure.firstUnreadText, gbkLine);
+    }
+    SetSystemCodePage(saved);
+}
+
 TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {
     // The comment 电机 (U+7535 U+673A) between ASCII lines, as UTF-16LE.
     const std::string before = "\"0\",\"\",\"LD\",\"X0\"\r\n\"\",\"";

@@ -281,7 +281,9 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
         // A character the code page lacks is replaced; a damaged line is
         // lost, and only that.
         {"a character 936 lacks", CodePage::Gbk936, mark + "X0,温度\r\nX2,한\r\nX1,b\r\n", "温度", 0, "?"},
-        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,设\r\nX1,b\r\n", "溫度", 0, "?"},
+        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,한\r\nX1,b\r\n", "溫度", 0, "?"},
+        // One of the other script is carried into the code page's.
+        {"a simplified character in 950", CodePage::Big5_950, "X0,温度设定\r\nX1,b\r\n", "溫度設定", 0},
         {"malformed behind a mark", CodePage::Gbk936, mark + "X0,温度\r\nX2,\xB0\xA1\r\nX1,b\r\n", "温度", 1},
     };
     const CodePage saved = SystemCodePage();
@@ -1143,7 +1145,8 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
     ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
     EXPECT_EQ(store.GetComment("X0"), FromUtf8("温度设定 SP2", CodePage::Gbk936));
     EXPECT_EQ(store.GetComment("X2"), "ok");
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{"#65033 1 lines, line 3: X1,??",
+    // Asked before the comment with characters put in is stored.
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"#70102 1 lines, line 3: X1,??",
                                                   "#65021 2 lines, line 2: Z99,x", "#65036 3 taken"}));
     EXPECT_EQ(store.GetComment("X1"), "??");
 

@@ -71,7 +71,8 @@ void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string marked = FormatCommentCsv(store);
     if (marked.find('\0') != std::string::npos) std::abort();
     CommentImportReport report;
-    if (!ImportsBackAsWritten(marked, report, FormatCommentCsv) || report.eitherWay.count != 0) std::abort();
+    const auto format = [](const CDeviceCommentStore& back) { return FormatCommentCsv(back); };
+    if (!ImportsBackAsWritten(marked, report, format) || report.eitherWay.count != 0) std::abort();
 
     const std::string exported = test::UnmarkedCommentExport(store);
     if (!CodePageCharacters(exported, SystemCodePage())) return;

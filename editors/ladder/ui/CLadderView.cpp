@@ -8,6 +8,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
@@ -56,6 +57,10 @@ CLadderView::CLadderView(EditorHost& host, QWidget* parent)
     m_searchHost = std::make_unique<SearchHost>(*this);
     m_search = std::make_unique<LadderSearchCommands>(*m_searchHost);
     m_keys.LoadHotKeys(HotKeyFilePath());
+    m_clipboard.fileText = [this](const std::string& text) {
+        ProjectDocument* doc = m_host.GetProjectDoc();
+        return doc ? ClipboardFileText(*doc, text) : text;
+    };
     RegisterCommands();
     OnProgramActivated();
 }

@@ -65,18 +65,19 @@ TEST(CommentImportWindow, ASpreadsheetListWithUnitsReadsAsWrittenInEveryLanguage
         CDeviceCommentStore store;
         const QString name = QString::fromLatin1(language.name);
 
-        // Units without Chinese read as well in the code page: the import
-        // says how it read them; the code pages lack a cube sign. Last it
-        // says how many comments it took.
+        // Units without Chinese read as well in the code page; the code
+        // pages lack a cube sign: the import asks before it puts another
+        // character in, then says how it read them. Last it says how many
+        // comments it took.
         const std::string units = dir.File("units.csv");
         ASSERT_TRUE(WriteFileAtomically(units, "X0,Temp 30°C\r\nX1,Pressure ±0.5 bar\r\nX2,Volume 2m³\r\n"));
         {
             MessageWatch messages(QStringLiteral("comment_import_units_") + name);
             ASSERT_TRUE(ImportCommentCsv(units, store, model));
             ASSERT_EQ(messages.shown.size(), 3u);
-            EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("X0,Temp 30°C")))
+            EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("X2,Volume 2m?")))
                 << messages.shown[0].toStdString();
-            EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("X2,Volume 2m?")))
+            EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("X0,Temp 30°C")))
                 << messages.shown[1].toStdString();
             EXPECT_TRUE(messages.shown[2].contains(QStringLiteral("3"))) << messages.shown[2].toStdString();
         }

@@ -5,12 +5,17 @@
 #include "compile/InstallCompileHooks.h"
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderClipboardSelection.h"
 #include "editors/ladder/LadderDragMarking.h"
 #include "editors/ladder/LadderSelectAll.h"
 #include "editors/ladder/LadderSelection.h"
+#include "platform/CodePage.h"
 #include "support/CodePageCharacters.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
@@ -166,6 +171,36 @@ TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
         EXPECT_EQ(read[0].column, c.column);
         EXPECT_EQ(read[0].text, c.text);
     }
+}
+
+// A comment of a Big5 project copied in the simplified interface goes into
+// the clipboard file in GBK with its characters, as a paste takes it; one
+// typed here goes as it is.
+TEST_F(LadderClipboardTest, CommentsGoIntoTheFileInTheInterfacesCodePage) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string read = FromUtf8("臺北輸送帶", CodePage::Big5_950);
+    const std::string typed = FromUtf8("输出", CodePage::Gbk936);
+    // The project read from the Big5 file holds the text (here as X0's
+    // comment); the typed one it does not hold yet.
+    ProjectDocument doc;
+    doc.GetDeviceComments().SetComment("X0", read);
+    ProjectRecords none;
+    none.printSettings.szHeader = none.printSettings.szFooter = {};
+    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)),
+                              {CodePage::Big5_950, ChineseScript::Traditional});
+    clipboard.fileText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
+    test::BuildEditableProgram(program,
+                               {"*" + read, "<" + typed, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
+    for (const auto& [row, utf8] : {std::pair<int32_t, const char*>{0, "臺北輸送帶"}, {1, "输出"}}) {
+        Cursor(program, row, -2);
+        ASSERT_TRUE(clipboard.CopySelection(program, {})) << row;
+        ClipRecordList records;
+        ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, records));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(ToUtf8(records[0].text, CodePage::Gbk936), utf8) << row;
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST_F(LadderClipboardTest, ARefusedPasteLeavesTheProgramUnchanged) {

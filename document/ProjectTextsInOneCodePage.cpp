@@ -1,0 +1,225 @@
+#include "document/ProjectTextsInOneCodePage.h"
+
+#include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
+#include "platform/CodePageReading.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qv {
+namespace {
+
+bool HoldsOnlyAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+CodePage OtherThan(CodePage cp) {
+    return cp == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
+}
+
+// The distinct texts beyond ASCII of each source, by their places' origins.
+std::vector<std::vector<std::string>> TextsBySource(const std::vector<std::string>& texts,
+                                                    const std::vector<int32_t>& sourceOf,
+                                                    const TextOrigins& origins) {
+    std::vector<std::vector<std::string>> bySource(origins.Sources().size());
+    std::vector<std::unordered_set<std::string_view>> seen(bySource.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::string& text = texts[i];
+        const int32_t source = sourceOf[i];
+        if (HoldsOnlyAscii(text) || source < 0 || size_t(source) >= bySource.size()) continue;
+        if (seen[size_t(source)].insert(text).second) bySource[size_t(source)].push_back(text);
+    }
+    return bySource;
+}
+
+// Decides the code page of every source whose texts hold more than ASCII:
+// by their characters where they decide; where they do not, this
+// interface's unless they read better in the other. The decisions that
+// follow from the texts alone are noted for the project to keep. Where
+// the texts read better in the other code page, a writer that asks gets
+// the question; one that cannot takes the other code page for this write
+// alone. False when the writer is to ask.
+bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceOf, TextOrigins& origins,
+                   CodePage system, TextWriterAsks asks, OneCodePageTexts& out) {
+    const std::vector<std::vector<std::string>> bySource = TextsBySource(texts.texts, sourceOf, origins);
+    for (size_t s = 0; s < bySource.size(); ++s) {
+        if (bySource[s].empty() || origins.Sources()[s].codePage) continue;
+        const auto source = int32_t(s);
+        if (const std::optional<TextForm> form = DetectTextForm(bySource[s], system)) {
+            origins.Decide(source, form->codePage);
+            out.decided.emplace_back(source, form->codePage);
+            continue;
+        }
+        const CodePage other = OtherThan(system);
+        if (CodePageReadingWeight(bySource[s], other) <= CodePageReadingWeight(bySource[s], system)) {
+            origins.Decide(source, system);
+            out.decided.emplace_back(source, system);
+            continue;
+        }
+        if (asks == TextWriterAsks::Yes) {
+            // The switch's plan asks about the first source it cannot
+            // decide: this one, as those before it are decided.
+            out.undecided = PlanScriptSwitch(texts, origins, system, nullptr).undecided;
+            if (!out.undecided) out.undecided = CodePageQuestion{source, {bySource[s].front()}};
+            return false;
+        }
+        origins.Decide(source, other);
+    }
+    return true;
+}
+
+// The text, held in code page 'from', in code page 'to' with its own
+// characters; a character 'to' lacks becomes '?' (and 'carried' false). A
+// text that is no text of 'from' (a cut-off byte) stays as it is: nothing can
+// be read from it.
+std::string InCodePage(const std::string& text, CodePage from, CodePage to, bool& carried) {
+    carried = true;
+    if (from == to || HoldsOnlyAscii(text)) return text;
+    const std::string utf8 = ToUtf8(text, from);
+    if (FromUtf8Exact(utf8, from) != text) return text;
+    if (std::optional<std::string> exact = FromUtf8Exact(utf8, to)) return std::move(*exact);
+    carried = false;
+    return FromUtf8(utf8, to);
+}
+
+// Every text into code page 'to' with its own characters, each read in the
+// code page of its place's origin; the texts with a character 'to' lacks are
+// named.
+void WriteAllInto(OneCodePageTexts& out, const std::vector<int32_t>& sourceOf, const TextOrigins& origins,
+                  CodePage to) {
+    out.codePage = to;
+    out.written = out.texts;
+    std::unordered_map<std::string_view, size_t> named;
+    for (size_t i = 0; i < out.texts.size(); ++i) {
+        const std::string& text = out.texts[i];
+        const CodePage from = origins.CodePageOf(sourceOf[i], to).value_or(to);
+        bool carried = true;
+        out.written[i] = InCodePage(text, from, to, carried);
+        out.changed = out.changed || out.written[i] != text;
+        if (carried) continue;
+        const auto [found, added] = named.emplace(text, out.notCarried.size());
+        if (added) out.notCarried.push_back({text, from, 0});
+        ++out.notCarried[found->second].places;
+    }
+}
+
+} // namespace
+
+OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTexts records,
+                                           TextWriterAsks asks) {
+    OneCodePageTexts out;
+    const CodePage system = SystemCodePage();
+    out.codePage = system;
+    const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
+    out.texts = placed.texts;
+    const std::vector<TextSource>& sources = doc.textOrigins.Sources();
+    // Every text is the interface's, or of a source known to be in its code
+    // page: they are written as they are.
+    if (std::all_of(sources.begin(), sources.end(),
+                    [system](const TextSource& source) { return source.codePage == system; })) {
+        out.fileCodePage = system;
+        out.written = out.texts;
+        return out;
+    }
+    TextOrigins origins = doc.textOrigins;
+    const std::vector<int32_t> sourceOf = origins.SourcesOf(placed);
+    if (!DecideSources(placed, sourceOf, origins, system, asks, out)) {
+        out.written = out.texts;
+        return out;
+    }
+    FileTextsPlan plan = PlanFileTexts(placed, origins, system);
+    out.fileCodePage = plan.codePage;
+    if (plan.unwritable.empty()) {
+        out.codePage = plan.codePage.value_or(system);
+        out.written = std::move(plan.results);
+        out.changed = plan.changed;
+        return out;
+    }
+    if (asks == TextWriterAsks::Yes) {
+        out.codePage = plan.codePage.value_or(system);
+        out.unwritable = std::move(plan.unwritable);
+        out.written = out.texts;
+        return out;
+    }
+    out.notInFileCodePage = std::move(plan.unwritable);
+    WriteAllInto(out, sourceOf, origins, system);
+    return out;
+}
+
+TextsWriteNote NoteOf(const OneCodePageTexts& texts) {
+    return {texts.codePage, texts.fileCodePage, texts.notInFileCodePage, texts.notCarried};
+}
+
+void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts) {
+    for (const auto& [source, codePage] : texts.decided)
+        doc.textOrigins.Decide(source, codePage);
+}
+
+ProjectTextsWritten::ProjectTextsWritten(ProjectDocument& doc, ProjectRecordTexts records,
+                                         const OneCodePageTexts& texts)
+    : m_doc(doc), m_records(records), m_texts(texts) {
+    if (texts.changed) m_placed = PlaceProjectTexts(m_doc, m_records, texts.written, &texts.texts);
+}
+
+ProjectTextsWritten::~ProjectTextsWritten() {
+    // The project keeps the texts as they were typed.
+    if (m_placed) PlaceProjectTexts(m_doc, m_records, m_texts.texts, &m_texts.written);
+}
+
+struct DocumentTextsWritten::Held {
+    ProjectRecords none;
+    OneCodePageTexts texts;
+    std::optional<ProjectTextsWritten> written;
+};
+
+DocumentTextsWritten::DocumentTextsWritten(ProjectDocument& doc) : m_held(std::make_unique<Held>()) {
+    // No record's text takes part: not even the print slots' defaults.
+    m_held->none.printSettings.szHeader = m_held->none.printSettings.szFooter = {};
+    m_held->texts = ProjectTextsInOneCodePage(doc, RecordTextsOf(m_held->none), TextWriterAsks::No);
+    KeepDecidedCodePages(doc, m_held->texts);
+    m_held->written.emplace(doc, RecordTextsOf(m_held->none), m_held->texts);
+}
+
+DocumentTextsWritten::~DocumentTextsWritten() = default;
+
+const OneCodePageTexts& DocumentTextsWritten::Texts() const {
+    return m_held->texts;
+}
+
+} // namespace qv
+
+namespace qv {
+
+std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
+    if (HoldsOnlyAscii(text)) return text;
+    // The text is one of the project's: its code page is its place's
+    // origin's. Where places of different origins hold the same bytes, which
+    // one was copied cannot be told: the text goes as it is.
+    ProjectRecords none;
+    none.printSettings.szHeader = none.printSettings.szFooter = {};
+    const PlacedTexts placed = CollectPlacedProjectTexts(doc, RecordTextsOf(none));
+    const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const CodePage system = SystemCodePage();
+    std::optional<CodePage> from;
+    // A row's text may stand behind its marker ("*" of a block comment).
+    const auto inner = [](std::string_view t) {
+        while (!t.empty() && static_cast<unsigned char>(t.front()) < 0x80)
+            t.remove_prefix(1);
+        while (!t.empty() && static_cast<unsigned char>(t.back()) < 0x80)
+            t.remove_suffix(1);
+        return t;
+    };
+    for (size_t i = 0; i < placed.texts.size(); ++i) {
+        if (inner(placed.texts[i]) != inner(text)) continue;
+        const CodePage cp = doc.textOrigins.CodePageOf(sourceOf[i], system).value_or(system);
+        if (from && *from != cp) return text;
+        from = cp;
+    }
+    bool carried = true;
+    const std::string written = InCodePage(text, from.value_or(system), system, carried);
+    return carried ? written : text;
+}
+
+} // namespace qv

@@ -1,0 +1,124 @@
+#pragma once
+// The project's texts as every writer writes them: the save and the
+// autosave (the project file), the comment export, the write of comments
+// and documents to the controller. Each writes them in one code page, taken
+// from here, so that what it wrote reads back as the user last saw every
+// text, whichever interface reads it.
+//
+// The code page is that of the texts read from the project's file (or the
+// controller), where every text can go there with its characters; a text
+// typed in this interface goes there with its characters. Where the file's
+// texts do not decide their code page and read no better in the other code
+// page than in this interface's, they are this interface's: nothing is
+// converted then, and nobody needs to be asked. Otherwise:
+// - a writer that asks (the save, before it writes) is told what to ask:
+//   which code page the file's texts are in, or whether to convert the
+//   project when some text's characters the file's code page lacks;
+// - a writer that cannot ask (the autosave, a write on a worker) still
+//   writes one code page: the one the file's texts read better in while
+//   they do not decide, and this interface's when some text's characters
+//   the file's code page lacks (every text with its own characters). A
+//   character neither code page holds is written as '?', and its text is
+//   named in 'notCarried' for the writer to say so.
+#include "document/ProjectTexts.h"
+#include "platform/CodePage.h"
+#include "platform/ScriptSwitchPlan.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+class ProjectDocument;
+
+enum class TextWriterAsks { No, Yes };
+
+struct OneCodePageTexts {
+    // The code page the texts are written in.
+    CodePage codePage = CodePage::Gbk936;
+    // The project's texts in the order of the pass (ProjectTexts.h), as the
+    // project holds them, and each as it is written.
+    std::vector<std::string> texts;
+    std::vector<std::string> written;
+    // True when some text is written otherwise than the project holds it.
+    bool changed = false;
+    // Code pages the texts decided for sources not decided before: the
+    // project keeps them.
+    std::vector<std::pair<int32_t, CodePage>> decided;
+    // For a writer that asks, nothing is written until it is settled: the
+    // question which code page a source's texts are in, or the texts whose
+    // characters the file's code page lacks.
+    std::optional<CodePageQuestion> undecided;
+    std::vector<PlacedText> unwritable;
+    // For a writer that cannot ask: the texts the file's code page lacked
+    // (so that all went into this interface's), and those written with a
+    // '?' for characters neither code page holds.
+    std::vector<PlacedText> notInFileCodePage;
+    std::vector<PlacedText> notCarried;
+    // The code page of the texts read from the file, where known.
+    std::optional<CodePage> fileCodePage;
+
+    bool Settled() const { return !undecided && unwritable.empty(); }
+};
+
+// What a writer that cannot ask did with the texts, for it to say.
+struct TextsWriteNote {
+    CodePage codePage = CodePage::Gbk936;
+    std::optional<CodePage> fileCodePage;
+    std::vector<PlacedText> notInFileCodePage;
+    std::vector<PlacedText> notCarried;
+
+    bool SaysSomething() const { return !notInFileCodePage.empty() || !notCarried.empty(); }
+};
+TextsWriteNote NoteOf(const OneCodePageTexts& texts);
+
+OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTexts records,
+                                           TextWriterAsks asks);
+
+// Keeps the decisions the texts made in the project's text origins.
+void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts);
+
+// While it lives, the project holds its texts as they are written; then it
+// holds them as before. A writer reads the project inside it.
+class ProjectTextsWritten {
+public:
+    ProjectTextsWritten(ProjectDocument& doc, ProjectRecordTexts records, const OneCodePageTexts& texts);
+    ~ProjectTextsWritten();
+    ProjectTextsWritten(const ProjectTextsWritten&) = delete;
+    ProjectTextsWritten& operator=(const ProjectTextsWritten&) = delete;
+
+private:
+    ProjectDocument& m_doc;
+    ProjectRecordTexts m_records;
+    const OneCodePageTexts& m_texts;
+    bool m_placed = false;
+};
+
+// The same for a writer of the document's own texts alone (the comments,
+// the documents; not the records the main frame keeps beside them), which
+// cannot ask: the decisions the texts make are kept.
+class DocumentTextsWritten {
+public:
+    explicit DocumentTextsWritten(ProjectDocument& doc);
+    ~DocumentTextsWritten();
+    DocumentTextsWritten(const DocumentTextsWritten&) = delete;
+    DocumentTextsWritten& operator=(const DocumentTextsWritten&) = delete;
+
+    const OneCodePageTexts& Texts() const;
+
+private:
+    struct Held;
+    std::unique_ptr<Held> m_held;
+};
+
+// A project text as a clipboard file holds it: in this interface's code
+// page with its own characters, as a paste takes it (a text put in since is
+// the interface's); as it is where that code page lacks some of them, or
+// where the project holds its bytes in places of different origins.
+std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);
+
+} // namespace qv

@@ -1,0 +1,156 @@
+// The writers of a project's texts (the save, the autosave) write them in
+// one code page: a copy written by the autosave, which cannot ask, reads
+// back as the user last saw every text, in either interface, and the save
+// asks only where the answer changes what it writes.
+#include "app/AutosaveTextsNote.h"
+#include "app/display/DisplaySwitch.h"
+
+#include "RecordingSwitchFrame.h"
+
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
+#include "platform/ByteString.h"
+#include "platform/CodePage.h"
+#include "platform/ShownPath.h"
+#include "support/ScriptedUiServices.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr CodePage kWrittenGbk = CodePage::Gbk936, kWrittenBig5 = CodePage::Big5_950;
+
+using TypedComments = std::vector<std::pair<std::string, std::string>>; // device, UTF-8 text
+
+// A project of device comments, written by the interface of one code page
+// and opened in either.
+class WrittenTexts : public ::testing::Test {
+protected:
+    ~WrittenTexts() override { SetSystemCodePage(kWrittenGbk); }
+
+    void Write(CodePage written, const TypedComments& comments) {
+        SetSystemCodePage(written);
+        ProjectDocument project;
+        ASSERT_TRUE(project.AddProgram(0, "main", ProgramKind::IL));
+        for (const auto& [device, utf8] : comments)
+            project.GetDeviceComments().SetComment(device, FromUtf8(utf8, written));
+        ASSERT_EQ(project.WriteProjectFile(path, ProjectRecords()), 1);
+    }
+
+    void Open(CodePage system, const std::string& file) {
+        SetSystemCodePage(system);
+        doc = std::make_unique<ProjectDocument>();
+        ProjectRecords records;
+        ASSERT_EQ(doc->ReadProjectFile(file, records), 1);
+        frame.TakeRecords(records);
+        frame.doc = doc.get();
+    }
+
+    // Typed (or pasted) in this interface.
+    void Type(const TypedComments& comments) {
+        for (const auto& [device, utf8] : comments)
+            doc->GetDeviceComments().SetComment(device, FromUtf8(utf8, SystemCodePage()));
+    }
+
+    // The autosave's write of the copy, then the copy opened as a recovery
+    // opens it.
+    void AutosaveAndRecover() {
+        doc->silentSave = 1;
+        ASSERT_EQ(doc->WriteProjectFile(copy, frame.Records()), 1);
+        KeepAutosaveTextsNote(copy, doc->lastTextsWrite);
+        Open(SystemCodePage(), copy);
+    }
+
+    // The comment as the interface shows it, and as read in code page cp.
+    std::string Shown(const std::string& device) const { return Read(device, SystemCodePage()); }
+    std::string Read(const std::string& device, CodePage cp) const {
+        return ToUtf8(doc->GetDeviceComments().GetComment(device), cp);
+    }
+
+    test::TempDir dir;
+    const std::string path = dir.File("plant.zrc");
+    const std::string copy = dir.File("copy.zrc");
+    test::ScriptedUiServices ui;
+    test::RecordingFrame frame;
+    std::unique_ptr<ProjectDocument> doc;
+};
+
+// Texts pasted in the simplified interface into a Big5 project that has no
+// characters for them: the autosave cannot ask, and writes every text in
+// GBK with its characters. The recovered copy shows each as the user saw
+// it, and the switch converts them all, with nothing garbled.
+TEST_F(WrittenTexts, AnAutosaveTheProjectsCodePageCannotHoldWritesTheInterfaces) {
+    Write(kWrittenBig5, {{"X3", "臺北"}, {"X4", "輸送帶馬達"}, {"X5", "準備"}});
+    Open(kWrittenGbk, path);
+    Type({{"X100", "输出"}, {"X101", "カナ"}});
+    AutosaveAndRecover();
+    // The offer to recover says so.
+    EXPECT_EQ(AutosaveTextsNoteText(copy),
+              FormatMessageArgs(AutosaveTextsText::OtherCodePage,
+                                {"GBK", 2, "Big5", "GBK", ShownPath("输出") + "\n" + ShownPath("カナ")}));
+    EXPECT_EQ(Shown("X3"), "臺北");
+    EXPECT_EQ(Shown("X4"), "輸送帶馬達");
+    EXPECT_EQ(Shown("X100"), "输出");
+    EXPECT_EQ(Shown("X101"), "カナ");
+
+    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+    ASSERT_TRUE(OnDisplaySwitch(frame));
+    EXPECT_EQ(Shown("X3"), "台北");
+    EXPECT_EQ(Shown("X4"), "输送带马达");
+    EXPECT_EQ(Shown("X100"), "输出");
+    EXPECT_EQ(Shown("X101"), "カナ");
+    // A copy that holds every text as the project does says nothing.
+    AutosaveAndRecover();
+    EXPECT_EQ(AutosaveTextsNoteText(copy), "");
+}
+
+// A GBK project whose texts are too few to decide, opened in the
+// traditional interface: 乾燥機 typed, the save's question cancelled (the
+// texts read better as GBK), the autosave writes the copy in the code page
+// they read better in, with 乾燥機 there too. Recovered, 100Ω and 反馈 keep
+// their bytes, and the copy holds one code page.
+TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
+    Write(kWrittenGbk, {{"X0", "100Ω"}, {"X1", "反馈"}});
+    Open(kWrittenBig5, path);
+    Type({{"X100", "乾燥機"}});
+    frame.path = path;
+    ui.answers = {MsgBox::IdCancel};
+    EXPECT_FALSE(frame.SaveProject());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].substr(0, ResourceString(64477).find('%')),
+              ResourceString(64477).substr(0, ResourceString(64477).find('%')));
+    frame.path.clear();
+
+    AutosaveAndRecover();
+    EXPECT_EQ(Read("X0", kWrittenGbk), "100Ω");
+    EXPECT_EQ(Read("X1", kWrittenGbk), "反馈");
+    EXPECT_EQ(Read("X100", kWrittenGbk), "乾燥機");
+}
+
+// One's own GBK project opened in the simplified interface, 温度 typed: the
+// texts read no better in Big5, so they are this interface's, and the save
+// asks nothing.
+TEST_F(WrittenTexts, SavingOnesOwnProjectInOnesOwnInterfaceAsksNothing) {
+    Write(kWrittenGbk, {{"X0", "电机"}});
+    Open(kWrittenGbk, path);
+    Type({{"X1", "温度"}});
+    frame.path = path;
+    ui.shown.clear();
+    EXPECT_TRUE(frame.SaveProject());
+    EXPECT_TRUE(ui.shown.empty());
+    Open(kWrittenGbk, path);
+    EXPECT_EQ(Shown("X0"), "电机");
+    EXPECT_EQ(Shown("X1"), "温度");
+}
+
+} // namespace
+} // namespace qv
