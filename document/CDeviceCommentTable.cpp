@@ -1,5 +1,6 @@
 #include "document/CDeviceCommentTable.h"
 
+#include "core/statement/DisplayTextConversion.h"
 #include "core/statement/StatementText.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
@@ -50,16 +51,18 @@ void CDeviceCommentTable::Discard(size_t bytes) {
 }
 
 void CDeviceCommentTable::Compact() {
-    RebuildTexts(nullptr);
+    RebuildTexts(false);
 }
 
-void CDeviceCommentTable::RebuildTexts(std::string (*convert)(std::string_view)) {
+void CDeviceCommentTable::RebuildTexts(bool convert) {
     std::string texts;
     texts.reserve(m_texts.size() - m_deadBytes);
     for (CommentEntry& entry : m_entries) {
         const size_t offset = texts.size();
         if (convert)
-            texts += convert(TextOf(entry));
+            texts += ConvertDisplayText(TextOf(entry), {TextPlaceKind::DeviceComment,
+                                                        int64_t(classKey) << 32 | uint32_t(entry.number),
+                                                        uint32_t(kMaxCommentBytes)});
         else
             texts.append(TextOf(entry));
         entry.offset = offset;
@@ -108,7 +111,7 @@ std::string_view CDeviceCommentTable::FindText(int32_t number) const {
 }
 
 void CDeviceCommentTable::ConvertTexts() {
-    RebuildTexts(&ConvertDisplayText);
+    RebuildTexts(true);
 }
 
 std::string CDeviceCommentTable::GetText(int32_t number) const {

@@ -91,8 +91,9 @@ private:
     void Discard(size_t bytes);
     void Compact();
     // Lays the entries' texts out afresh in entry order, each passed through
-    // convert when one is given; the bytes no entry uses are dropped.
-    void RebuildTexts(std::string (*convert)(std::string_view));
+    // the display-text conversion with its place when 'convert' is set; the
+    // bytes no entry uses are dropped.
+    void RebuildTexts(bool convert);
 
     std::vector<CommentEntry> m_entries;
     // The texts of the entries, in no particular order, with the bytes of

@@ -12,7 +12,8 @@ namespace qv {
 
 void ProjectDocument::ConvertProgramTexts() {
     for (ProgramEntry& entry : programs) {
-        entry.name = ConvertDisplayText(entry.name);
+        entry.name =
+            ConvertDisplayText(entry.name, {TextPlaceKind::ProgramName, 0, uint32_t(kMaxProgramNameBytes)});
         if (!entry.program) continue;
         switch (entry.kind) {
         case ProgramKind::IL:
@@ -36,31 +37,33 @@ void ProjectDocument::ConvertProgramTexts() {
 void ProjectDocument::ConvertCommentTexts() {
     if (comments) comments->ConvertAllTexts();
     for (PLabelAlias& alias : aliases)
-        alias.alias = ConvertDisplayText(alias.alias);
+        alias.alias = ConvertDisplayText(alias.alias, {TextPlaceKind::Alias, alias.label});
 }
 
 void ProjectDocument::ConvertDocumentTexts() {
-    for (std::string& text : documentTexts)
-        text = ConvertDisplayText(text);
+    for (size_t i = 0; i < documentTexts.size(); ++i)
+        documentTexts[i] = ConvertDisplayText(
+            documentTexts[i], {TextPlaceKind::DocumentText, int64_t(i), uint32_t(kMaxDocumentTextBytes)});
 }
 
 void ProjectDocument::ConvertTextScript() {
     ConvertProgramTexts();
     ConvertCommentTexts();
-    title = ConvertDisplayText(title);
-    description = ConvertDisplayText(description);
+    title = ConvertDisplayText(title, {TextPlaceKind::Title, 0, uint32_t(kMaxTitleBytes)});
+    description =
+        ConvertDisplayText(description, {TextPlaceKind::Description, 0, uint32_t(kMaxDescriptionBytes)});
     ConvertDocumentTexts();
 }
 
 void ProjectDocument::NoteTextsReadFromController(ControllerReadParts parts) {
-    std::vector<std::string> texts;
+    PlacedTexts texts;
     {
-        const DisplayTextConversionScope collecting(texts);
+        const DisplayTextConversionScope collecting(texts.texts, &texts.places);
         if (parts.programs) ConvertProgramTexts();
         if (parts.comments) ConvertCommentTexts();
         if (parts.documents) ConvertDocumentTexts();
     }
-    if (!texts.empty()) textOrigins.AddSource(texts);
+    if (!texts.texts.empty()) textOrigins.AddSource(texts);
 }
 
 } // namespace qv

@@ -133,8 +133,10 @@ public:
     std::optional<ScriptSwitchMemory> lastDisplaySwitch;
     // Where the project's texts came from, and so the code page each is in:
     // the file read (noted by the reader), a read from the controller, the
-    // last switch; every other text was put in since, in the interface's
-    // code page. A new project's texts are all the interface's.
+    // last switch, each text while it stays unchanged in its place (the
+    // pass of document/ProjectTexts.h gives each its place); every other
+    // text was put in since, in the interface's code page. A new project's
+    // texts are all the interface's.
     TextOrigins textOrigins;
     // The texts of the parts just read from the controller were read
     // together: their code page is decided for them together.

@@ -466,8 +466,8 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     std::vector<CNetworkNode> noNodes;
     textOrigins.Clear();
     textOrigins.AddSource(
-        CollectProjectTexts(*this, {v >= kPrintSettingsFrom ? records.printSettings : noSlots,
-                                    records.valueTables, nodesRead ? records.canNodes : noNodes}));
+        CollectPlacedProjectTexts(*this, {v >= kPrintSettingsFrom ? records.printSettings : noSlots,
+                                          records.valueTables, nodesRead ? records.canNodes : noNodes}));
     return 1;
 }
 

@@ -82,15 +82,15 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
         return WriteProjectSections(file, records, model);
     ProjectRecords fileRecords = records;
     const ProjectRecordTexts recordTexts = RecordTextsOf(fileRecords);
-    const std::vector<std::string> texts = CollectProjectTexts(*this, recordTexts);
+    const PlacedTexts texts = CollectPlacedProjectTexts(*this, recordTexts);
     const FileTextsPlan plan = PlanFileTexts(texts, textOrigins, system);
     for (const auto& [source, codePage] : plan.decided)
         textOrigins.Decide(source, codePage);
     if (!plan.changed) return WriteProjectSections(file, fileRecords, model);
-    PlaceProjectTexts(*this, recordTexts, plan.results, &texts);
+    PlaceProjectTexts(*this, recordTexts, plan.results, &texts.texts);
     const bool written = WriteProjectSections(file, fileRecords, model);
     // The project keeps the texts as they were typed.
-    PlaceProjectTexts(*this, recordTexts, texts, &plan.results);
+    PlaceProjectTexts(*this, recordTexts, texts.texts, &plan.results);
     return written;
 }
 

@@ -3,6 +3,7 @@
 #include "core/statement/DisplayTextConversion.h"
 #include "document/CNetworkNode.h"
 #include "document/DeviceValueTable.h"
+#include "document/NodeRecordIO.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
@@ -11,39 +12,41 @@
 namespace qv {
 namespace {
 
-void ConvertInPlace(std::string& text) {
-    text = ConvertDisplayText(text);
+void ConvertInPlace(std::string& text, TextPlace place = {}) {
+    text = ConvertDisplayText(text, place);
 }
 
-void ConvertMappingTexts(std::vector<PdoMapEntry>& mapping) {
+void ConvertMappingTexts(std::vector<PdoMapEntry>& mapping, TextPlace place) {
     for (PdoMapEntry& entry : mapping)
-        ConvertInPlace(entry.name);
+        ConvertInPlace(entry.name, place);
 }
 
-void ConvertObjectTexts(std::vector<EdsObject>& objects) {
+void ConvertObjectTexts(std::vector<EdsObject>& objects, TextPlace place) {
     for (EdsObject& object : objects)
-        ConvertInPlace(object.parameterName);
+        ConvertInPlace(object.parameterName, place);
 }
 
 // A node's name (the master's is the resource library's, in the language of
 // the interface that made it) and what its file stores of its device's
 // names.
 void ConvertNodeTexts(CNetworkNode& node) {
-    ConvertInPlace(node.name);
+    ConvertInPlace(node.name, {TextPlaceKind::NodeName, node.nodeId, uint32_t(kMaxNodeTextBytes)});
+    // The device's names, in their order within the node.
+    const TextPlace place{TextPlaceKind::NodeDeviceText, node.nodeId, uint32_t(kMaxNodeTextBytes)};
     EdsDevice& eds = node.eds;
-    ConvertInPlace(eds.productName);
+    ConvertInPlace(eds.productName, place);
     for (EdsPdoObject& pdo : eds.pdoObjects) {
-        ConvertInPlace(pdo.name);
-        ConvertMappingTexts(pdo.mapping);
+        ConvertInPlace(pdo.name, place);
+        ConvertMappingTexts(pdo.mapping, place);
     }
     for (EdsMappableObject& object : eds.mappableObjects)
-        ConvertInPlace(object.parameterName);
-    ConvertObjectTexts(eds.objects);
+        ConvertInPlace(object.parameterName, place);
+    ConvertObjectTexts(eds.objects, place);
     for (NodePdo& pdo : eds.nodePdos) {
-        ConvertInPlace(pdo.name);
-        ConvertMappingTexts(pdo.mapping);
+        ConvertInPlace(pdo.name, place);
+        ConvertMappingTexts(pdo.mapping, place);
     }
-    ConvertObjectTexts(eds.edsObjects);
+    ConvertObjectTexts(eds.edsObjects, place);
 }
 
 } // namespace
@@ -56,14 +59,18 @@ void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records) {
     doc.ConvertTextScript();
     ConvertPrintSlots(records.print);
     for (DeviceValueTable& table : records.tables)
-        ConvertInPlace(table.name);
+        ConvertInPlace(table.name, {TextPlaceKind::ValueTableName});
     for (CNetworkNode& node : records.nodes)
         ConvertNodeTexts(node);
 }
 
 std::vector<std::string> CollectProjectTexts(ProjectDocument& doc, ProjectRecordTexts records) {
-    std::vector<std::string> texts;
-    const DisplayTextConversionScope collecting(texts);
+    return CollectPlacedProjectTexts(doc, records).texts;
+}
+
+PlacedTexts CollectPlacedProjectTexts(ProjectDocument& doc, ProjectRecordTexts records) {
+    PlacedTexts texts;
+    const DisplayTextConversionScope collecting(texts.texts, &texts.places);
     PassProjectTexts(doc, records);
     return texts;
 }
@@ -76,13 +83,15 @@ bool PlaceProjectTexts(ProjectDocument& doc, ProjectRecordTexts records,
 }
 
 void ConvertPrintSlots(PrintSettings& settings) {
-    const auto convert = [](std::string& slot) {
-        const std::string text = ConvertDisplayText(slot);
+    const auto convert = [](std::string& slot, size_t index) {
+        const std::string text = ConvertDisplayText(
+            slot, {TextPlaceKind::PrintSlot, int64_t(index), uint32_t(kMaxPrintSlotTextBytes)});
         slot = text.substr(0, FitToByteLength(text, kMaxPrintSlotTextBytes));
     };
-    for (size_t k = 0; k < settings.szHeader.size(); ++k) {
-        convert(settings.szHeader[k]);
-        convert(settings.szFooter[k]);
+    const size_t slots = settings.szHeader.size();
+    for (size_t k = 0; k < slots; ++k) {
+        convert(settings.szHeader[k], k);
+        convert(settings.szFooter[k], slots + k);
     }
 }
 

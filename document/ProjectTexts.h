@@ -7,7 +7,12 @@
 // with the names their devices give their objects and PDOs. The display
 // switch, the reader (which notes the texts it read, platform/TextOrigins.h)
 // and the writer (which puts every text into the file's code page) use the
-// same pass, so that none of them can miss a text.
+// same pass, so that none of them can miss a text. Each text passes with
+// its place (platform/TextPlace.h): a device comment with its class and
+// number, a print slot, document text or node text with its index or node,
+// a program's name, rows, networks and chart blocks by their order.
+#include "platform/TextPlace.h"
+
 #include <string>
 #include <vector>
 
@@ -29,8 +34,9 @@ ProjectRecordTexts RecordTextsOf(ProjectRecords& records);
 
 void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
 // The texts, in the order of the pass (a text in several places once for
-// each).
+// each), and with their places.
 std::vector<std::string> CollectProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
+PlacedTexts CollectPlacedProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
 // Puts texts[n] in place of the n-th text of the pass; with 'expected',
 // only where that text is expected[n]. True when some text changed.
 bool PlaceProjectTexts(ProjectDocument& doc, ProjectRecordTexts records,

@@ -6,10 +6,10 @@
 // wrote it. The switch plan (platform/ScriptSwitchPlan.h) takes the texts
 // from one form into another and keeps the way back.
 #include "platform/CodePage.h"
+#include "platform/TextPlace.h"
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -24,10 +24,11 @@ struct TextForm {
 };
 
 // What one switch did, for the switch after it while the project stays
-// open: the forms it took the texts from and into, and for each text it
-// gave, in the order of the project's texts, the text it came from. Two
-// texts may take one form (臺北 and 台北 both become 台北 in 936): each
-// gets its own characters back, by its place among the texts of that form.
+// open: the forms it took the texts from and into, and for each text beyond
+// ASCII it gave, in its place, what the next switch gives back there. Two
+// texts may take one form (臺北 and 台北 both become 台北 in 936): each gets
+// its own characters back, by its place. A text changed since in its place
+// is converted like any other.
 struct ScriptSwitchMemory {
     struct Given {
         // Its own characters in the code page of 'from' (a text typed in the
@@ -41,7 +42,9 @@ struct ScriptSwitchMemory {
     };
     TextForm from;
     TextForm to;
-    std::unordered_map<std::string, std::vector<Given>> back;
+    // The texts the switch gave, in their places, and what each gives back.
+    PlacedTexts given;
+    std::vector<Given> back;
 };
 
 } // namespace qv

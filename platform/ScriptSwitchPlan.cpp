@@ -4,6 +4,7 @@
 #include "platform/CodePageReading.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 namespace qv {
@@ -49,12 +50,31 @@ std::optional<std::string> ReadTextOf(std::string_view text, CodePage cp) {
     return utf8;
 }
 
-// The UTF-8 text in code page cp when it holds only characters of it and
-// takes 'size' bytes there.
-std::optional<std::string> WriteTextOf(std::string_view utf8, CodePage cp, size_t size) {
-    std::optional<std::string> written = FromUtf8Exact(utf8, cp);
-    if (!written || written->size() != size) return std::nullopt;
-    return written;
+// True when the text holds no text of either code page (a byte cut off from
+// its pair): it tells nothing of where it came from.
+bool NoTextOfEither(std::string_view text) {
+    return !ReadTextOf(text, CodePage::Gbk936) && !ReadTextOf(text, CodePage::Big5_950);
+}
+
+// The text, held in form 'from', in form 'to', whatever its length there.
+std::optional<std::string> ConvertForm(std::string_view text, TextForm from, TextForm to) {
+    if (from == to || IsAscii(text)) return std::string(text);
+    std::optional<std::string> utf8 = ReadTextOf(text, from.codePage);
+    if (!utf8) return std::nullopt;
+    if (from.script != to.script) {
+        utf8 = ConvertChineseScript(*utf8, to.script);
+        if (!utf8) return std::nullopt;
+    }
+    return FromUtf8Exact(*utf8, to.codePage);
+}
+
+// True when 'result', a new form of 'text', fits where the text stands: as
+// many bytes as the text, so that it fits every field the text fitted and
+// comes back; in the other code page, where the text's places take texts up
+// to a length ('maxBytes', 0 where they do not), any length within it.
+bool FitsPlaces(std::string_view result, std::string_view text, uint32_t maxBytes, bool within) {
+    if (result.size() == text.size()) return true;
+    return !within && maxBytes > 0 && result.size() <= maxBytes;
 }
 
 // The conversions of one plan, each made once: the plan converts every text
@@ -65,7 +85,7 @@ public:
     const std::optional<std::string>& Convert(const std::string& text, TextForm from, TextForm to) {
         auto& done = m_done[Key(from, to)];
         auto found = done.find(text);
-        if (found == done.end()) found = done.emplace(text, ConvertTextForm(text, from, to)).first;
+        if (found == done.end()) found = done.emplace(text, ConvertForm(text, from, to)).first;
         return found->second;
     }
 
@@ -89,9 +109,8 @@ public:
         const std::vector<std::optional<std::string>> converted =
             ConvertChineseScript(std::vector<std::string_view>(utf8.begin(), utf8.end()), to.script);
         for (size_t i = 0; i < pending.size(); ++i)
-            done.emplace(*pending[i], converted[i]
-                                          ? WriteTextOf(*converted[i], to.codePage, pending[i]->size())
-                                          : std::nullopt);
+            done.emplace(*pending[i],
+                         converted[i] ? FromUtf8Exact(*converted[i], to.codePage) : std::nullopt);
     }
 
     // Prepares what Returning asks of each of the texts.
@@ -168,14 +187,20 @@ int64_t ReadsBetterIn(const std::string& text, CodePage cp, CodePage than) {
     return CodePageReadingWeight(text, cp) - CodePageReadingWeight(text, than);
 }
 
-// The code page of texts read together, when their weight decides it.
+// The code page of texts read together, when their weight decides it. A
+// text that is no text of either code page weighs nothing: it is left as it
+// is wherever the texts go.
 std::optional<CodePage> DetectCodePage(const TextList& distinct, CodePage system) {
-    // Texts of ASCII alone read alike in both.
-    if (distinct.empty()) return system;
     const CodePage other = OtherCodePage(system);
     int64_t margin = 0;
-    for (const std::string* text : distinct)
+    bool telling = false;
+    for (const std::string* text : distinct) {
+        if (NoTextOfEither(*text)) continue;
+        telling = true;
         margin += ReadsBetterIn(*text, other, system);
+    }
+    // Texts of ASCII alone read alike in both.
+    if (!telling) return system;
     if (margin >= kDecidingWeight) return other;
     if (margin <= -kDecidingWeight) return system;
     return std::nullopt;
@@ -192,7 +217,8 @@ size_t NonAsciiBytes(const std::string& text) {
 std::vector<std::string> TextsToAskAbout(const TextList& distinct) {
     TextList differing;
     for (const std::string* text : distinct)
-        if (ToUtf8(*text, CodePage::Gbk936) != ToUtf8(*text, CodePage::Big5_950)) differing.push_back(text);
+        if (!NoTextOfEither(*text) && ToUtf8(*text, CodePage::Gbk936) != ToUtf8(*text, CodePage::Big5_950))
+            differing.push_back(text);
     std::stable_sort(differing.begin(), differing.end(), [](const std::string* a, const std::string* b) {
         const size_t x = std::min(NonAsciiBytes(*a), kTellingBytes),
                      y = std::min(NonAsciiBytes(*b), kTellingBytes);
@@ -205,19 +231,39 @@ std::vector<std::string> TextsToAskAbout(const TextList& distinct) {
 }
 
 // The script of texts of code page cp read together: the one whose
-// characters the texts use more, counting only the texts that a switch into
-// the other script changes and gives back (in 950 most characters have no
-// form of the other script, and a switch leaves the texts that hold them).
-ChineseScript DetectScript(const TextList& distinct, CodePage cp, FormConversions& conversions) {
+// characters the texts use more, counted over every text that reads in cp
+// by the characters that a conversion into the other script changes and
+// gives back (each text and its other form kept as they are by a
+// conversion into their own scripts), whether or not cp holds that other
+// form: 950 lacks most simplified characters, and its traditional texts
+// are traditional all the same.
+ChineseScript DetectScript(const TextList& distinct, CodePage cp) {
+    std::vector<std::string> utf8;
+    for (const std::string* text : distinct)
+        if (std::optional<std::string> read = ReadTextOf(*text, cp)) utf8.push_back(std::move(*read));
+    using Converted = std::vector<std::optional<std::string>>;
+    const auto convert = [](const std::vector<std::string>& texts, ChineseScript script) {
+        return ConvertChineseScript(std::vector<std::string_view>(texts.begin(), texts.end()), script);
+    };
+    const auto orEmpty = [](const Converted& converted) {
+        std::vector<std::string> texts;
+        for (const std::optional<std::string>& text : converted)
+            texts.push_back(text.value_or(std::string()));
+        return texts;
+    };
+    // Each text in each script, and each of those in both scripts.
+    const Converted in[2] = {convert(utf8, ChineseScript::Simplified),
+                             convert(utf8, ChineseScript::Traditional)};
     size_t written[2] = {0, 0}; // by ChineseScript
     for (const ChineseScript script : {ChineseScript::Simplified, ChineseScript::Traditional}) {
-        const TextForm form{cp, script}, other{cp, OtherScript(script)};
-        conversions.PrepareReturning(distinct, form, other);
-        for (const std::string* text : distinct) {
-            const std::optional<std::string> converted = conversions.Returning(*text, form, other);
-            if (converted && *converted != *text)
-                written[int(script)] += CountChangedCharacters(ToUtf8(*text, cp), ToUtf8(*converted, cp));
-        }
+        const ChineseScript other = OtherScript(script);
+        const Converted& changed = in[int(other)];
+        const std::vector<std::string> otherForms = orEmpty(changed);
+        const Converted back = convert(otherForms, script), kept = convert(otherForms, other);
+        for (size_t i = 0; i < utf8.size(); ++i)
+            if (changed[i] && *changed[i] != utf8[i] && back[i] == utf8[i] && in[int(script)][i] == utf8[i] &&
+                kept[i] == changed[i])
+                written[int(script)] += CountChangedCharacters(utf8[i], *changed[i]);
     }
     const size_t simplified = written[int(ChineseScript::Simplified)];
     const size_t traditional = written[int(ChineseScript::Traditional)];
@@ -230,7 +276,9 @@ ChineseScript DetectScript(const TextList& distinct, CodePage cp, FormConversion
 struct TextsByOrigin {
     // Each text's source, TextOrigins::kTyped for one put in since.
     std::vector<int32_t> origin;
-    // The distinct texts beyond ASCII of each source, and those typed.
+    // The distinct texts beyond ASCII of each source, and those typed (the
+    // same bytes may be a text of a source in one place and typed in
+    // another).
     std::vector<TextList> bySource;
     TextList typed;
     // The source most texts came from; kTyped when no source holds a text
@@ -238,15 +286,15 @@ struct TextsByOrigin {
     int32_t main = TextOrigins::kTyped;
 };
 
-TextsByOrigin GroupByOrigin(const std::vector<std::string>& texts, const TextOrigins& origins) {
+TextsByOrigin GroupByOrigin(const PlacedTexts& texts, const TextOrigins& origins) {
     TextsByOrigin grouped;
-    grouped.origin.reserve(texts.size());
+    grouped.origin = origins.SourcesOf(texts);
     grouped.bySource.resize(origins.Sources().size());
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& text : texts) {
-        const int32_t origin = origins.SourceOf(text);
-        grouped.origin.push_back(origin);
-        if (IsAscii(text) || !seen.insert(text).second) continue;
+    std::vector<std::unordered_set<std::string_view>> seen(grouped.bySource.size() + 1);
+    for (size_t i = 0; i < texts.texts.size(); ++i) {
+        const std::string& text = texts.texts[i];
+        const int32_t origin = grouped.origin[i];
+        if (IsAscii(text) || !seen[size_t(origin + 1)].insert(text).second) continue;
         (origin == TextOrigins::kTyped ? grouped.typed : grouped.bySource[size_t(origin)]).push_back(&text);
     }
     for (size_t s = 0; s < grouped.bySource.size(); ++s)
@@ -289,7 +337,10 @@ struct TextOutcome {
     bool within = false;
 };
 
-TextOutcome PlanText(const std::string& text, TextForm from, TextForm to, FormConversions& conversions) {
+// What the switch does with a text of form 'from' whose places take texts
+// up to 'maxBytes' into another code page (FitsPlaces).
+TextOutcome PlanText(const std::string& text, uint32_t maxBytes, TextForm from, TextForm to,
+                     FormConversions& conversions) {
     TextOutcome outcome{text};
     outcome.within = from.codePage == to.codePage;
     if (IsAscii(text) || from == to) return outcome;
@@ -298,7 +349,8 @@ TextOutcome PlanText(const std::string& text, TextForm from, TextForm to, FormCo
         outcome.left = true;
         return outcome;
     }
-    if (std::optional<std::string> converted = conversions.Returning(text, from, to)) {
+    if (std::optional<std::string> converted = conversions.Returning(text, from, to);
+        converted && FitsPlaces(*converted, text, maxBytes, outcome.within)) {
         outcome.result = std::move(*converted);
         return outcome;
     }
@@ -309,7 +361,8 @@ TextOutcome PlanText(const std::string& text, TextForm from, TextForm to, FormCo
     // Its script could not come back (頭髮 would return as 頭發), but its
     // characters can go into the other code page as they are: it goes there
     // in its own script, left unless those are its new form already (台北).
-    if (std::optional<std::string> moved = conversions.InCodePageOf(text, from, to)) {
+    if (std::optional<std::string> moved = conversions.InCodePageOf(text, from, to);
+        moved && FitsPlaces(*moved, text, maxBytes, false)) {
         outcome.left = conversions.Convert(text, from, to) != moved;
         outcome.result = std::move(*moved);
         return outcome;
@@ -324,35 +377,46 @@ std::vector<PlacedText> UnwritableTexts(const std::vector<std::string>& texts,
                                         const std::vector<const TextOutcome*>& outcomes,
                                         const std::vector<CodePage>& codePages) {
     std::vector<PlacedText> unwritable;
-    std::unordered_map<std::string_view, size_t> index;
+    std::map<std::pair<std::string_view, CodePage>, size_t> index;
     for (size_t i = 0; i < texts.size(); ++i) {
         if (!outcomes[i] || !outcomes[i]->unwritable) continue;
-        const auto [found, added] = index.emplace(texts[i], unwritable.size());
+        const auto [found, added] =
+            index.emplace(std::pair{std::string_view(texts[i]), codePages[i]}, unwritable.size());
         if (added) unwritable.push_back({texts[i], codePages[i], 0});
         ++unwritable[found->second].places;
     }
     return unwritable;
 }
 
+// The length up to which every place of each distinct text of a group takes
+// a new form into another code page: 0 when one of them keeps its length.
+using PlaceLimits = std::unordered_map<std::string_view, uint32_t>;
+std::vector<PlaceLimits> LimitsOfPlaces(const PlacedTexts& texts, const std::vector<int32_t>& origin,
+                                        size_t groups) {
+    std::vector<PlaceLimits> limits(groups);
+    for (size_t i = 0; i < texts.texts.size(); ++i) {
+        const uint32_t limit = texts.places[i].maxBytes;
+        const auto [found, added] = limits[size_t(origin[i] + 1)].emplace(texts.texts[i], limit);
+        if (!added) found->second = limit == 0 || found->second == 0 ? 0 : std::min(found->second, limit);
+    }
+    return limits;
+}
+
 } // namespace
 
-std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to) {
-    if (from == to || IsAscii(text)) return std::string(text);
-    std::optional<std::string> utf8 = ReadTextOf(text, from.codePage);
-    if (!utf8) return std::nullopt;
-    if (from.script != to.script) {
-        utf8 = ConvertChineseScript(*utf8, to.script);
-        if (!utf8) return std::nullopt;
-    }
-    return WriteTextOf(*utf8, to.codePage, text.size());
+std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to,
+                                           uint32_t maxBytes) {
+    std::optional<std::string> converted = ConvertForm(text, from, to);
+    if (!converted || !FitsPlaces(*converted, text, maxBytes, from.codePage == to.codePage))
+        return std::nullopt;
+    return converted;
 }
 
 std::optional<TextForm> DetectTextForm(const std::vector<std::string>& texts, CodePage system) {
     const TextList distinct = DistinctNonAscii(texts);
     const std::optional<CodePage> cp = DetectCodePage(distinct, system);
     if (!cp) return std::nullopt;
-    FormConversions conversions;
-    return TextForm{*cp, DetectScript(distinct, *cp, conversions)};
+    return TextForm{*cp, DetectScript(distinct, *cp)};
 }
 
 TextForm SwitchTarget(TextForm from, CodePage system) {
@@ -364,10 +428,11 @@ TextForm SwitchTarget(TextForm from, CodePage system) {
     return {CodePage::Big5_950, OtherScript(from.script)};
 }
 
-ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const TextOrigins& origins,
-                                  CodePage system, const ScriptSwitchMemory* previous) {
+ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& placed, const TextOrigins& origins, CodePage system,
+                                  const ScriptSwitchMemory* previous) {
+    const std::vector<std::string>& texts = placed.texts;
     ScriptSwitchPlan plan;
-    const TextsByOrigin grouped = GroupByOrigin(texts, origins);
+    const TextsByOrigin grouped = GroupByOrigin(placed, origins);
     const auto codePages = SourceCodePages(grouped, origins, system, plan.decided, plan.undecided);
     if (!codePages) return plan;
     FormConversions conversions;
@@ -377,15 +442,14 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
     for (size_t s = 0; s < forms.size(); ++s) {
         if (grouped.bySource[s].empty()) continue;
         const std::optional<ChineseScript> known = origins.Sources()[s].script;
-        forms[s] = {*(*codePages)[s],
-                    known ? *known : DetectScript(grouped.bySource[s], *(*codePages)[s], conversions)};
+        forms[s] = {*(*codePages)[s], known ? *known : DetectScript(grouped.bySource[s], *(*codePages)[s])};
     }
     if (previous) {
         plan.from = previous->to;
         plan.to = previous->from;
     } else {
         plan.from = grouped.main >= 0 ? forms[size_t(grouped.main)]
-                                      : TextForm{system, DetectScript(grouped.typed, system, conversions)};
+                                      : TextForm{system, DetectScript(grouped.typed, system)};
         plan.to = SwitchTarget(plan.from, system);
     }
     // Texts typed in this interface: in 950 traditional ones, in 936 taken
@@ -395,35 +459,37 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
                                                             : OtherScript(plan.to.script)};
     if (!previous && grouped.main < 0) typedForm = plan.from;
     const auto formOf = [&](int32_t origin) { return origin < 0 ? typedForm : forms[size_t(origin)]; };
+    // Texts are planned by group of origin: kTyped, then each source.
+    const size_t groups = grouped.bySource.size() + 1;
+    const auto groupOf = [&](size_t i) { return size_t(grouped.origin[i] + 1); };
 
-    // The texts the switch before gave, by place among those of one form.
+    // The texts the switch before gave that stand unchanged in their places.
     std::vector<const ScriptSwitchMemory::Given*> remembered(texts.size(), nullptr);
     if (previous) {
-        std::unordered_map<std::string_view, size_t> occurrences;
-        for (size_t i = 0; i < texts.size(); ++i) {
-            if (IsAscii(texts[i])) continue;
-            const auto found = previous->back.find(texts[i]);
-            if (found == previous->back.end()) continue;
-            const size_t k = occurrences[texts[i]]++;
-            if (k < found->second.size() && found->second[k].text) remembered[i] = &found->second[k];
-        }
+        const std::vector<int64_t> match = MatchTextPlaces(previous->given, placed);
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (match[i] >= 0 && previous->back[size_t(match[i])].text)
+                remembered[i] = &previous->back[size_t(match[i])];
     }
 
-    // Every other text is converted from its form, each distinct text once.
-    std::vector<TextList> pending(grouped.bySource.size() + 1);
+    // Every other text is converted from its form, each distinct text of a
+    // group once.
+    std::vector<TextList> pending(groups);
     {
-        std::unordered_set<std::string_view> seen;
+        std::vector<std::unordered_set<std::string_view>> seen(groups);
         for (size_t i = 0; i < texts.size(); ++i)
-            if (!remembered[i] && !IsAscii(texts[i]) && seen.insert(texts[i]).second)
-                pending[size_t(grouped.origin[i] + 1)].push_back(&texts[i]);
+            if (!remembered[i] && !IsAscii(texts[i]) && seen[groupOf(i)].insert(texts[i]).second)
+                pending[groupOf(i)].push_back(&texts[i]);
     }
     for (size_t g = 0; g < pending.size(); ++g)
         if (formOf(int32_t(g) - 1) != plan.to)
             conversions.PrepareReturning(pending[g], formOf(int32_t(g) - 1), plan.to);
-    std::unordered_map<std::string_view, TextOutcome> outcomes;
+    const std::vector<PlaceLimits> limits = LimitsOfPlaces(placed, grouped.origin, groups);
+    std::vector<std::unordered_map<std::string_view, TextOutcome>> outcomes(groups);
     for (size_t i = 0; i < texts.size(); ++i)
-        if (!remembered[i] && !outcomes.contains(texts[i]))
-            outcomes.emplace(texts[i], PlanText(texts[i], formOf(grouped.origin[i]), plan.to, conversions));
+        if (!remembered[i] && !outcomes[groupOf(i)].contains(texts[i]))
+            outcomes[groupOf(i)].emplace(texts[i], PlanText(texts[i], limits[groupOf(i)].at(texts[i]),
+                                                            formOf(grouped.origin[i]), plan.to, conversions));
 
     // Within a code page, two texts with one new form could not both be
     // given back after the project was saved and read again: those that
@@ -433,27 +499,29 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
     for (bool shared = true; shared;) {
         shared = false;
         std::unordered_map<std::string_view, std::unordered_set<std::string_view>> byResult;
-        for (const auto& [text, outcome] : outcomes)
-            if (outcome.within && !(previous && outcome.result == text))
-                byResult[outcome.result].insert(text);
+        for (const auto& group : outcomes)
+            for (const auto& [text, outcome] : group)
+                if (outcome.within && !(previous && outcome.result == text))
+                    byResult[outcome.result].insert(text);
         for (size_t i = 0; i < texts.size(); ++i)
             if (remembered[i]) byResult[*remembered[i]->text].insert(texts[i]);
         for (const auto& [result, sources] : byResult) {
             if (sources.size() < 2) continue;
-            for (const std::string_view text : sources) {
-                const auto found = outcomes.find(text);
-                if (found == outcomes.end() || found->second.result == text) continue;
-                found->second.result = std::string(text);
-                found->second.left = true;
-                shared = true;
-            }
+            for (const std::string_view text : sources)
+                for (auto& group : outcomes) {
+                    const auto found = group.find(text);
+                    if (found == group.end() || found->second.result == text) continue;
+                    found->second.result = std::string(text);
+                    found->second.left = true;
+                    shared = true;
+                }
         }
     }
 
     std::vector<const TextOutcome*> outcomeOf(texts.size(), nullptr);
     std::vector<CodePage> codePageOf(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
-        if (!remembered[i]) outcomeOf[i] = &outcomes.at(texts[i]);
+        if (!remembered[i]) outcomeOf[i] = &outcomes[groupOf(i)].at(texts[i]);
         codePageOf[i] = formOf(grouped.origin[i]).codePage;
     }
     plan.unwritable = UnwritableTexts(texts, outcomeOf, codePageOf);
@@ -479,17 +547,19 @@ ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const T
         else if (!typedSince)
             // Typed in the other code page: its own characters there.
             given.text = ConvertTextForm(texts[i], {codePageOf[i], plan.from.script},
-                                         {plan.from.codePage, plan.from.script});
-        plan.memory.back[result].push_back(std::move(given));
+                                         {plan.from.codePage, plan.from.script}, placed.places[i].maxBytes);
+        plan.memory.given.places.push_back(placed.places[i]);
+        plan.memory.given.texts.push_back(result);
+        plan.memory.back.push_back(std::move(given));
     }
     return plan;
 }
 
-FileTextsPlan PlanFileTexts(const std::vector<std::string>& texts, const TextOrigins& origins,
-                            CodePage system) {
+FileTextsPlan PlanFileTexts(const PlacedTexts& placed, const TextOrigins& origins, CodePage system) {
+    const std::vector<std::string>& texts = placed.texts;
     FileTextsPlan plan;
     plan.results = texts;
-    const TextsByOrigin grouped = GroupByOrigin(texts, origins);
+    const TextsByOrigin grouped = GroupByOrigin(placed, origins);
     if (grouped.main < 0) {
         plan.codePage = system;
         return plan;
@@ -533,7 +603,8 @@ FileTextsPlan PlanFileTexts(const std::vector<std::string>& texts, const TextOri
         // The same characters: the script is the text's own.
         const TextForm from{codePageOf[i], ChineseScript::Simplified},
             to{*plan.codePage, ChineseScript::Simplified};
-        if (std::optional<std::string> moved = ConvertTextForm(texts[i], from, to)) {
+        if (std::optional<std::string> moved =
+                ConvertTextForm(texts[i], from, to, placed.places[i].maxBytes)) {
             plan.changed = plan.changed || *moved != texts[i];
             plan.results[i] = std::move(*moved);
         } else {

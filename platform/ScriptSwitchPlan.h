@@ -92,17 +92,21 @@ struct ScriptSwitchPlan {
 
 // The text, held in form 'from', in form 'to'; nothing when it is no text of
 // 'from''s code page, holds a character that 'to''s code page lacks, or
-// would take another number of bytes.
-std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to);
+// would take another number of bytes: into another code page, where the
+// text's places take texts up to 'maxBytes' (0 where they keep its
+// length), any number up to that.
+std::optional<std::string> ConvertTextForm(std::string_view text, TextForm from, TextForm to,
+                                           uint32_t maxBytes = 0);
 
 // The form of texts read together from one source, decided once for all of
 // them, where texts are held in the code page 'system'. The code page is the
 // one whose readings of the texts weigh more (CodePageReading.h) by a clear
 // margin, summed over every distinct text; nothing when neither does (few
-// characters, only signs, texts of both code pages that weigh alike). The
-// script is the one most of them are written in, by the texts that the
-// conversion into the other script changes and gives back. Without such
-// texts, 936 holds simplified texts and 950 traditional ones.
+// characters, only signs, texts of both code pages that weigh alike); a
+// text that is no text of either code page weighs nothing. The script is
+// the one most of their characters are written in, counted over all of
+// them. Without characters of either script, 936 holds simplified texts and
+// 950 traditional ones.
 std::optional<TextForm> DetectTextForm(const std::vector<std::string>& texts, CodePage system);
 
 // The form a switch takes texts of form 'from' into where texts are held in
@@ -112,16 +116,17 @@ std::optional<TextForm> DetectTextForm(const std::vector<std::string>& texts, Co
 // interface), and the other script for texts of 950.
 TextForm SwitchTarget(TextForm from, CodePage system);
 
-// Plans a switch over the project's texts (in the order the project holds
-// them, a text that stands in several places given once for each), each
+// Plans a switch over the project's texts with their places (in the order
+// the project holds them, a text that stands in several places given once
+// for each), each
 // read in the form its origin gives it; a source whose code page is not
 // decided yet is decided from its texts, or asked about. After 'previous',
 // the last switch over these texts, it goes back: each text that switch
 // gave returns to the one it came from, and any other text goes from its
 // form into previous->from. Without it the texts go from the project's form
 // into its switch target.
-ScriptSwitchPlan PlanScriptSwitch(const std::vector<std::string>& texts, const TextOrigins& origins,
-                                  CodePage system, const ScriptSwitchMemory* previous);
+ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& texts, const TextOrigins& origins, CodePage system,
+                                  const ScriptSwitchMemory* previous);
 
 // How a project's texts go into its file: in one code page, that of the
 // texts of the source most of them came from (the interface's when no
@@ -144,7 +149,6 @@ struct FileTextsPlan {
     // they are in 'results'.
     std::vector<PlacedText> unwritable;
 };
-FileTextsPlan PlanFileTexts(const std::vector<std::string>& texts, const TextOrigins& origins,
-                            CodePage system);
+FileTextsPlan PlanFileTexts(const PlacedTexts& texts, const TextOrigins& origins, CodePage system);
 
 } // namespace qv

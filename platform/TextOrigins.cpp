@@ -1,36 +1,35 @@
 #include "platform/TextOrigins.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
-bool IsAsciiByte(char c) {
-    return static_cast<unsigned char>(c) < 0x80;
+bool HoldsMoreThanAscii(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// The text without the ASCII at its start and its end.
-std::string_view InnerText(std::string_view text) {
-    while (!text.empty() && IsAsciiByte(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsAsciiByte(text.back()))
-        text.remove_suffix(1);
-    return text;
+// The texts beyond ASCII, with their places.
+PlacedTexts BeyondAscii(const PlacedTexts& texts) {
+    PlacedTexts kept;
+    for (size_t i = 0; i < texts.texts.size(); ++i)
+        if (HoldsMoreThanAscii(texts.texts[i])) {
+            kept.places.push_back(texts.places[i]);
+            kept.texts.push_back(texts.texts[i]);
+        }
+    return kept;
 }
 
 } // namespace
 
-void TextOrigins::AddSource(const std::vector<std::string>& texts, TextSource source) {
+void TextOrigins::AddSource(const PlacedTexts& texts, TextSource source) {
     ++m_version;
-    const auto number = int32_t(m_sources.size());
     m_sources.push_back(source);
-    for (const std::string& text : texts) {
-        const std::string_view inner = InnerText(text);
-        if (inner.empty()) continue;
-        m_sourceOf.insert_or_assign(text, number);
-        if (inner.size() != text.size()) m_sourceOf.insert_or_assign(std::string(inner), number);
-    }
+    m_read.push_back(BeyondAscii(texts));
 }
 
-void TextOrigins::Reset(const std::vector<std::string>& texts, TextForm form) {
+void TextOrigins::Reset(const PlacedTexts& texts, TextForm form) {
     Clear();
     AddSource(texts, {form.codePage, form.script});
 }
@@ -38,17 +37,27 @@ void TextOrigins::Reset(const std::vector<std::string>& texts, TextForm form) {
 void TextOrigins::Clear() {
     ++m_version;
     m_sources.clear();
-    m_sourceOf.clear();
+    m_read.clear();
 }
 
-int32_t TextOrigins::SourceOf(std::string_view text) const {
-    if (m_sourceOf.empty()) return kTyped;
-    if (const auto found = m_sourceOf.find(std::string(text)); found != m_sourceOf.end())
-        return found->second;
-    const std::string_view inner = InnerText(text);
-    if (inner.empty() || inner.size() == text.size()) return kTyped;
-    const auto found = m_sourceOf.find(std::string(inner));
-    return found != m_sourceOf.end() ? found->second : kTyped;
+std::vector<int32_t> TextOrigins::SourcesOf(const PlacedTexts& texts) const {
+    std::vector<int32_t> origins(texts.texts.size(), kTyped);
+    if (m_read.empty()) return origins;
+    PlacedTexts now;
+    std::vector<size_t> indexOf;
+    for (size_t i = 0; i < texts.texts.size(); ++i)
+        if (HoldsMoreThanAscii(texts.texts[i])) {
+            now.places.push_back(texts.places[i]);
+            now.texts.push_back(texts.texts[i]);
+            indexOf.push_back(i);
+        }
+    // The source read last first: a text it read again is its own.
+    for (size_t s = m_read.size(); s-- > 0;) {
+        const std::vector<int64_t> match = MatchTextPlaces(m_read[s], now);
+        for (size_t k = 0; k < match.size(); ++k)
+            if (match[k] >= 0 && origins[indexOf[k]] == kTyped) origins[indexOf[k]] = int32_t(s);
+    }
+    return origins;
 }
 
 void TextOrigins::Decide(int32_t source, CodePage codePage) {

@@ -10,16 +10,15 @@
 // - any other text was put in since (typed, pasted, imported, renamed,
 //   written by a wizard or by the program from its own resources), in the
 //   code page of the interface.
-// A text is known by its bytes: one that holds the bytes of a text read
-// from a source, with nothing but ASCII around them (a copy, a comment
-// behind its "*" marker or its device), is that source's.
+// A text is its source's while it stays unchanged in the place it was read
+// into (platform/TextPlace.h); a text put into a place, whatever its bytes,
+// is the interface's.
 #include "platform/ScriptSwitch.h"
+#include "platform/TextPlace.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -33,22 +32,24 @@ struct TextSource {
 
 class TextOrigins {
 public:
-    // SourceOf's answer for a text put in since the project was read: it is
-    // in the interface's code page.
+    // The origin of a text put in since the project was read: it is in the
+    // interface's code page.
     static constexpr int32_t kTyped = -1;
 
-    // The texts were read together from one source (what else the project
-    // holds keeps its origin; a text read again belongs to the new source).
-    void AddSource(const std::vector<std::string>& texts, TextSource source = {});
+    // The texts were read together from one source into their places (what
+    // else the project holds keeps its origin; a text read again belongs to
+    // the new source).
+    void AddSource(const PlacedTexts& texts, TextSource source = {});
     // Every text of the project is in 'form' now (after a display switch):
     // they make one source.
-    void Reset(const std::vector<std::string>& texts, TextForm form);
+    void Reset(const PlacedTexts& texts, TextForm form);
     // No text came from a source: every text is the interface's (a new
     // project).
     void Clear();
 
-    // The source the text came from, kTyped when it was put in since.
-    int32_t SourceOf(std::string_view text) const;
+    // The source each of the project's texts came from, kTyped for one put
+    // in since and for a text of ASCII alone (which reads alike in both).
+    std::vector<int32_t> SourcesOf(const PlacedTexts& texts) const;
     const std::vector<TextSource>& Sources() const { return m_sources; }
     // Changes with every source added and every reset.
     uint64_t Version() const { return m_version; }
@@ -61,8 +62,8 @@ public:
 private:
     uint64_t m_version = 0;
     std::vector<TextSource> m_sources;
-    // Each text read that holds more than ASCII, with its source.
-    std::unordered_map<std::string, int32_t> m_sourceOf;
+    // The texts beyond ASCII each source put in, with their places.
+    std::vector<PlacedTexts> m_read;
 };
 
 } // namespace qv

@@ -31,7 +31,7 @@ namespace {
 // it from converting any; nothing when the user cancelled.
 std::optional<std::string> SwitchProjectTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
     const ProjectRecordTexts records = RecordTextsOf(host);
-    const std::vector<std::string> texts = CollectProjectTexts(doc, records);
+    const PlacedTexts texts = CollectPlacedProjectTexts(doc, records);
     const ScriptSwitchMemory* previous = doc.lastDisplaySwitch ? &*doc.lastDisplaySwitch : nullptr;
     ScriptSwitchPlan plan;
     for (;;) {
@@ -49,7 +49,7 @@ std::optional<std::string> SwitchProjectTexts(DisplaySwitchHost& host, ProjectDo
                       NamedTexts(plan.unwritable).c_str());
     // Each text where the plan found it (a place that holds another text
     // keeps it).
-    const bool changed = PlaceProjectTexts(doc, records, plan.results, &texts);
+    const bool changed = PlaceProjectTexts(doc, records, plan.results, &texts.texts);
     doc.lastDisplaySwitch = std::move(plan.memory);
     if (changed) {
         // The device-comment rows of IL programs follow the converted comments.
@@ -58,7 +58,7 @@ std::optional<std::string> SwitchProjectTexts(DisplaySwitchHost& host, ProjectDo
         host.MarkProjectModified();
     }
     // Every text is in the form the switch wrote now.
-    doc.textOrigins.Reset(CollectProjectTexts(doc, records), plan.to);
+    doc.textOrigins.Reset(CollectPlacedProjectTexts(doc, records), plan.to);
     if (plan.leftTexts == 0) return std::string();
     return Format(ResourceString(DisplaySwitchText::TextsLeft).c_str(), int(plan.leftTexts));
 }

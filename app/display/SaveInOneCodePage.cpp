@@ -22,7 +22,7 @@ bool SettleCodePageForSave(DisplaySwitchHost& host) {
     if (std::all_of(sources.begin(), sources.end(),
                     [system](const TextSource& source) { return source.codePage == system; }))
         return true;
-    const std::vector<std::string> texts = CollectProjectTexts(*doc, RecordTextsOf(host));
+    const PlacedTexts texts = CollectPlacedProjectTexts(*doc, RecordTextsOf(host));
     FileTextsPlan plan;
     for (;;) {
         plan = PlanFileTexts(texts, doc->textOrigins, system);

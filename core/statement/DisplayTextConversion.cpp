@@ -5,8 +5,9 @@ namespace {
 thread_local DisplayTextConversionScope* t_displayConversion = nullptr;
 } // namespace
 
-DisplayTextConversionScope::DisplayTextConversionScope(std::vector<std::string>& texts)
-    : m_collected(&texts), m_outer(t_displayConversion) {
+DisplayTextConversionScope::DisplayTextConversionScope(std::vector<std::string>& texts,
+                                                       std::vector<TextPlace>* places)
+    : m_collected(&texts), m_places(places), m_outer(t_displayConversion) {
     t_displayConversion = this;
 }
 
@@ -25,9 +26,10 @@ DisplayTextConversionScope::~DisplayTextConversionScope() {
     t_displayConversion = m_outer;
 }
 
-std::string ConvertDisplayText(std::string_view text) {
+std::string ConvertDisplayText(std::string_view text, TextPlace place) {
     DisplayTextConversionScope* scope = t_displayConversion;
     if (scope && scope->m_collected) scope->m_collected->emplace_back(text);
+    if (scope && scope->m_places) scope->m_places->push_back(place);
     if (scope && scope->m_byPlace) {
         const size_t place = scope->m_place++;
         if (place >= scope->m_byPlace->size() || (*scope->m_byPlace)[place] == text ||

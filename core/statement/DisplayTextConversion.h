@@ -5,7 +5,10 @@
 // to collect the texts (so that it can plan their conversion as a whole,
 // platform/ScriptSwitchPlan.h) and once to put each text's new form in, by
 // its place in the pass (two texts of one form may get different ones).
-// Outside a scope the conversion changes no text.
+// Outside a scope the conversion changes no text. Each text passes with its
+// place (platform/TextPlace.h), which the collecting scope notes beside it.
+#include "platform/TextPlace.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,19 +17,39 @@
 
 namespace qv {
 
+// The kinds of place that hold a project's texts (TextPlace::kind). Rows,
+// networks and chart blocks pass as Other, told apart by their order.
+namespace TextPlaceKind {
+enum : uint32_t {
+    Other = 0,
+    ProgramName,
+    DeviceComment, // owner: the comment class and the device number
+    Alias,         // owner: the P label
+    Title,
+    Description,
+    DocumentText, // owner: the text's index
+    PrintSlot,    // owner: the slot's index, footers after headers
+    ValueTableName,
+    NodeName, // owner of the node kinds: the node id
+    NodeDeviceText,
+};
+}
+
 // The one display-text conversion. Within a collecting scope of this thread
 // the text is noted and comes back unchanged; within a replacing scope a
 // text found among its replacements comes back as its replacement; within a
 // placing scope the n-th text passed comes back as the scope's n-th text;
 // without a scope the text comes back unchanged.
-std::string ConvertDisplayText(std::string_view text);
+std::string ConvertDisplayText(std::string_view text, TextPlace place = {});
 
 // Puts a conversion in force on this thread while it lives (scopes nest; the
 // one made last wins).
 class DisplayTextConversionScope {
 public:
-    // Every text passed through the conversion is appended to 'texts'.
-    explicit DisplayTextConversionScope(std::vector<std::string>& texts);
+    // Every text passed through the conversion is appended to 'texts', and
+    // its place to 'places' where given.
+    explicit DisplayTextConversionScope(std::vector<std::string>& texts,
+                                        std::vector<TextPlace>* places = nullptr);
     // A text among the keys of 'replacements' becomes its value.
     explicit DisplayTextConversionScope(const std::unordered_map<std::string, std::string>& replacements);
     // The n-th text passed through the conversion becomes texts[n] (for a
@@ -47,8 +70,9 @@ public:
     bool ChangedAny() const { return m_changed; }
 
 private:
-    friend std::string ConvertDisplayText(std::string_view text);
+    friend std::string ConvertDisplayText(std::string_view text, TextPlace place);
     std::vector<std::string>* m_collected = nullptr;
+    std::vector<TextPlace>* m_places = nullptr;
     const std::unordered_map<std::string, std::string>* m_replacements = nullptr;
     const std::vector<std::string>* m_byPlace = nullptr;
     const std::vector<std::string>* m_expected = nullptr;

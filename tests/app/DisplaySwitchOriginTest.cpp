@@ -238,6 +238,39 @@ TEST_F(ProjectOfAnotherInterface, TextsTypedBeforeTheSwitchReadAsTyped) {
           {"±5", "±5"},
           {"溫度", "温度"}},
          0},
+        // The typed texts' bytes are the project's, or lie inside its texts
+        // (3次 is Big5's 33 A6 B8, GBK's 3Ω; 數 is GBK's 计): each stands in
+        // a place of its own, and is what the user typed there. The euro
+        // sign is one byte in GBK and two in Big5: a comment takes it.
+        {"texts typed with the bytes of the project's texts",
+         kGbk,
+         kBig5,
+         {{"主程序", "主程序"},
+          {"电阻值", "電阻值"},
+          {"温度表", "溫度表"},
+          {"主站", "主站"},
+          {"页首", "頁首"},
+          {"100Ω", "100Ω"},
+          {"10μs", "10μs"},
+          {"50°C", "50°C"},
+          {"计", "計"},
+          {"单价5€", "單價5€"}},
+         {{"3次", "3次"}, {"5米", "5米"}, {"0～10V", "0～10V"}, {"數", "數"}},
+         0},
+        // One word that both scripts write alike keeps no traditional
+        // project traditional.
+        {"台北 among traditional words in the simplified interface",
+         kBig5,
+         kGbk,
+         {{"準備", "准备"},
+          {"電腦", "电脑"},
+          {"顯示", "显示"},
+          {"停止", "停止"},
+          {"手動", "手动"},
+          {"台北", "台北"},
+          {"輸送帶馬達", "输送带马达"}},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         Write(c.written, Befores(c.read));
@@ -415,6 +448,28 @@ TEST_F(ProjectOfAnotherInterface, TwoTextsOfOneFormEachComeBack) {
             expected.push_back(FromUtf8(text, c.written));
         EXPECT_EQ(typedBack, expected) << c.what;
     }
+}
+
+// Texts of one form after a switch, each given back its own characters by
+// the next switch by its place: comments cleared between the two switches
+// move no text's characters onto another.
+TEST_F(ProjectOfAnotherInterface, AnEditBetweenTwoSwitchesMovesNoTextOntoAnother) {
+    // X3 臺北, X4 台北, X7 後退, X10 后退.
+    Write(kBig5,
+          {"main", "Plant", "T1", "Master", "", "", "", "", "臺北", "台北", "", "", "後退", "", "", "后退"});
+    Open(kGbk);
+    const auto comment = [&](const char* device) { return doc->GetDeviceComments().GetComment(device); };
+    Switch();
+    for (const char* device : {"X3", "X4"})
+        EXPECT_EQ(ToUtf8(comment(device), kGbk), "台北") << device;
+    for (const char* device : {"X7", "X10"})
+        EXPECT_EQ(ToUtf8(comment(device), kGbk), "后退") << device;
+    doc->GetDeviceComments().SetComment("X3", "");
+    doc->GetDeviceComments().SetComment("X7", "");
+    Switch();
+    EXPECT_EQ(comment("X4"), FromUtf8("台北", kBig5));
+    EXPECT_EQ(comment("X10"), FromUtf8("后退", kBig5));
+    EXPECT_EQ(comment("X3"), "");
 }
 
 // A switch into Big5 that meets characters Big5 lacks converts nothing and

@@ -63,7 +63,7 @@ struct RecordingFrame : DisplaySwitchHost {
 // file's code page.
 inline void AsReadFromFile(ProjectDocument& doc, RecordingFrame& frame) {
     doc.textOrigins.Clear();
-    doc.textOrigins.AddSource(CollectProjectTexts(doc, {frame.print, frame.tables, frame.nodes}));
+    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, {frame.print, frame.tables, frame.nodes}));
 }
 
 } // namespace qv::test

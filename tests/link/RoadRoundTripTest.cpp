@@ -8,7 +8,11 @@
 #include "TestProjects.h"
 
 #include "document/CDeviceCommentStore.h"
+#include "document/CNetworkNode.h"
+#include "document/DeviceValueTable.h"
 #include "document/ModuleAddresses.h"
+#include "document/PrintSettings.h"
+#include "document/ProjectTexts.h"
 #include "link/ParameterWords.h"
 #include "platform/CodePage.h"
 #include "platform/TextOrigins.h"
@@ -139,10 +143,20 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     // The texts read from the controller came together, as a file's do: the
     // display switch decides their code page for all of them, never takes
     // them for texts typed in the interface.
-    const int32_t source = back.textOrigins.SourceOf(Gbk("启动按钮"));
+    PrintSettings noSlots;
+    std::vector<DeviceValueTable> noTables;
+    std::vector<CNetworkNode> noNodes;
+    const PlacedTexts texts = CollectPlacedProjectTexts(back, {noSlots, noTables, noNodes});
+    const std::vector<int32_t> sources = back.textOrigins.SourcesOf(texts);
+    const auto sourceOf = [&](const std::string& text) {
+        const auto found = std::find(texts.texts.begin(), texts.texts.end(), text);
+        return found == texts.texts.end() ? TextOrigins::kTyped
+                                          : sources[size_t(found - texts.texts.begin())];
+    };
+    const int32_t source = sourceOf(Gbk("启动按钮"));
     EXPECT_NE(source, TextOrigins::kTyped);
     for (const std::string& text : {Gbk("梯形图程序"), Gbk("八个汉字八个汉字"), Gbk("结束")})
-        EXPECT_EQ(back.textOrigins.SourceOf(text), source) << ToUtf8(text, CodePage::Gbk936);
+        EXPECT_EQ(sourceOf(text), source) << ToUtf8(text, CodePage::Gbk936);
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsTransportsFamilies, RoadRoundTrip,

@@ -23,6 +23,15 @@ std::vector<std::string> In(CodePage cp, std::initializer_list<const char*> utf8
     return texts;
 }
 
+// The texts, each in a place of its own, as device comments stand (of one
+// kind, each with its own owner), keeping their lengths.
+PlacedTexts InPlaces(const std::vector<std::string>& texts) {
+    PlacedTexts placed{{}, texts};
+    for (size_t i = 0; i < texts.size(); ++i)
+        placed.places.push_back({1, int64_t(i)});
+    return placed;
+}
+
 // The texts as the plan leaves them.
 std::vector<std::string> Applied(const ScriptSwitchPlan& plan, const std::vector<std::string>& texts) {
     return plan.Planned() ? plan.results : texts;
@@ -35,11 +44,12 @@ ScriptSwitchPlan PlanFromFile(const std::vector<std::string>& texts, CodePage sy
                               const ScriptSwitchMemory* previous,
                               std::optional<CodePage> codePage = std::nullopt) {
     TextOrigins origins;
+    const PlacedTexts placed = InPlaces(texts);
     if (previous)
-        origins.Reset(texts, previous->to);
+        origins.Reset(placed, previous->to);
     else
-        origins.AddSource(texts, {codePage, std::nullopt});
-    return PlanScriptSwitch(texts, origins, system, previous);
+        origins.AddSource(placed, {codePage, std::nullopt});
+    return PlanScriptSwitch(placed, origins, system, previous);
 }
 
 // The plan over the texts where the user, asked when the texts do not tell
@@ -87,6 +97,22 @@ TEST(ScriptSwitchPlan, TheFormOfAProjectAndWhereASwitchTakesIt) {
         {"the traditional interface's project after one switch", kBig5,
          In(kBig5, {"后面", "台北", "干燥机", "輸送線"}), TextForm{kBig5, ChineseScript::Simplified},
          kBig5Traditional},
+        // Big5 lacks the simplified forms of most of its words: they are
+        // traditional all the same, and one word written alike in both
+        // scripts does not outweigh them.
+        {"台北 among traditional words in the simplified interface", kGbk,
+         In(kBig5, {"準備", "電腦", "顯示", "停止", "手動", "台北", "輸送帶馬達"}), kBig5Traditional,
+         kGbkSimplified},
+        // A text cut off in the middle of a character is no text of either
+        // code page: it weighs nothing, however well its other characters
+        // read in the other one.
+        {"simplified texts beside a text cut off, whose other bytes read as Big5", kBig5,
+         [] {
+             std::vector<std::string> texts = In(kGbk, {"输送线启动", "温度", "热继电器", "主控程序"});
+             texts.push_back(FromUtf8("開始按鈕輸送帶馬達溫度設定上限報警輸出", kBig5) + "\xE0");
+             return texts;
+         }(),
+         kGbkSimplified, kBig5Traditional},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DetectTextForm(c.texts, c.system), c.detected) << c.what;
@@ -181,11 +207,13 @@ TEST(ScriptSwitchPlan, TheCodePageIsDecidedByTheTextsOrAsked) {
 struct ReadAndTyped {
     std::vector<std::string> texts;
     TextOrigins origins;
+    PlacedTexts placed;
 
     ReadAndTyped(std::vector<std::string> read, const std::vector<std::string>& typed)
         : texts(std::move(read)) {
-        origins.AddSource(texts);
+        origins.AddSource(InPlaces(texts));
         texts.insert(texts.end(), typed.begin(), typed.end());
+        placed = InPlaces(texts);
     }
 };
 
@@ -226,7 +254,7 @@ TEST(ScriptSwitchPlan, TextsTypedIntoAProjectOfTheOtherCodePageKeepWhatTheUserSa
     };
     for (const Case& c : cases) {
         const ReadAndTyped project(c.read, c.typed);
-        const ScriptSwitchPlan plan = PlanScriptSwitch(project.texts, project.origins, c.system, nullptr);
+        const ScriptSwitchPlan plan = PlanScriptSwitch(project.placed, project.origins, c.system, nullptr);
         ASSERT_TRUE(plan.Planned()) << c.what;
         std::vector<std::string> expected = c.switched;
         expected.insert(expected.end(), c.typed.begin(), c.typed.end());
@@ -234,8 +262,9 @@ TEST(ScriptSwitchPlan, TextsTypedIntoAProjectOfTheOtherCodePageKeepWhatTheUserSa
         EXPECT_EQ(plan.leftTexts, 0u) << c.what;
 
         TextOrigins switched;
-        switched.Reset(plan.results, plan.to);
-        const ScriptSwitchPlan back = PlanScriptSwitch(plan.results, switched, c.system, &plan.memory);
+        switched.Reset(InPlaces(plan.results), plan.to);
+        const ScriptSwitchPlan back =
+            PlanScriptSwitch(InPlaces(plan.results), switched, c.system, &plan.memory);
         std::vector<std::string> refused;
         for (const PlacedText& text : back.unwritable) {
             refused.push_back(text.text);
@@ -286,6 +315,16 @@ TEST(ScriptSwitchPlan, AFileHoldsItsTextsInOneCodePage) {
         {"simplified texts typed into a traditional project", kGbk, big5Project,
          In(kGbk, {"100Ω", "输出", "α轴", "主控"}), In(kBig5, {"100Ω", "输出", "α轴", "主控"}),
          In(kGbk, {"输出", "α轴"}), kBig5, false},
+        // The typed texts' bytes are the file's 市瓜 and 芋: they are named
+        // as they were typed.
+        {"kana and ā typed into a traditional project holding their bytes",
+         kGbk,
+         In(kBig5, {"市瓜", "芋", "主控程序", "開始按鈕", "溫度設定上限報警輸出"}),
+         In(kGbk, {"カナ", "ā"}),
+         {},
+         In(kGbk, {"カナ", "ā"}),
+         kBig5,
+         false},
         {"texts typed beside a few texts read",
          kGbk,
          In(kBig5, {"電機"}),
@@ -297,7 +336,7 @@ TEST(ScriptSwitchPlan, AFileHoldsItsTextsInOneCodePage) {
     };
     for (const Case& c : cases) {
         const ReadAndTyped project(c.read, c.typed);
-        const FileTextsPlan plan = PlanFileTexts(project.texts, project.origins, c.system);
+        const FileTextsPlan plan = PlanFileTexts(project.placed, project.origins, c.system);
         EXPECT_EQ(plan.undecided.has_value(), c.asks) << c.what;
         if (c.asks) continue;
         if (c.file) {
@@ -311,8 +350,10 @@ TEST(ScriptSwitchPlan, AFileHoldsItsTextsInOneCodePage) {
         }
         EXPECT_EQ(plan.results, expected) << c.what;
         std::vector<std::string> named;
-        for (const PlacedText& text : plan.unwritable)
+        for (const PlacedText& text : plan.unwritable) {
             named.push_back(text.text);
+            EXPECT_EQ(text.codePage, c.system) << c.what << ": named as typed";
+        }
         EXPECT_EQ(named, c.unwritable) << c.what;
     }
 }
@@ -368,7 +409,7 @@ TEST(ScriptSwitchPlan, EachTextIsReadInTheCodePageOfItsOrigin) {
     const std::string broken = "\xFF\xFE" + FromUtf8("温度", kGbk);
     read.push_back(broken);
     const ReadAndTyped project(read, {FromUtf8("頁碼#", kBig5)});
-    const ScriptSwitchPlan plan = PlanScriptSwitch(project.texts, project.origins, kBig5, nullptr);
+    const ScriptSwitchPlan plan = PlanScriptSwitch(project.placed, project.origins, kBig5, nullptr);
     ASSERT_TRUE(plan.Planned());
     EXPECT_EQ(plan.from, kGbkSimplified);
     std::vector<std::string> expected = In(kBig5, {"輸送線", "輸送線啟動", "溫度表", "急停", "馬達轉速"});
@@ -617,6 +658,49 @@ TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
             }
         }
         EXPECT_GT(converted, cp == kGbk ? 5000u : 200u);
+    }
+}
+
+// A project whose only text beyond ASCII is no text of either code page (a
+// program named with a byte cut off from its pair) has nothing to ask
+// about: the switch leaves the text as it is and counts it.
+TEST(ScriptSwitchPlan, ATextOfNeitherCodePageIsLeftAndCountedWithoutAQuestion) {
+    for (const CodePage system : {kGbk, kBig5})
+        for (const std::string& cut : {std::string("\xE0"), std::string("\xFF"), std::string("AB\xE0")}) {
+            const std::vector<std::string> texts = {"MAIN", cut, "LD X0"};
+            const ScriptSwitchPlan plan = PlanFromFile(texts, system, nullptr);
+            EXPECT_FALSE(plan.undecided) << cut;
+            ASSERT_TRUE(plan.Planned()) << cut;
+            EXPECT_EQ(plan.results, texts) << cut;
+            EXPECT_EQ(plan.leftTexts, 1u) << cut;
+        }
+}
+
+// A conversion into the other code page may change a text's length where
+// its place takes texts of other lengths (the euro sign is one byte in 936
+// and two in Big5); where the place keeps its length the text cannot go
+// there, and the plan names it.
+TEST(ScriptSwitchPlan, ATextMayTakeAnotherLengthWhereItsPlaceAllowsIt) {
+    const std::vector<std::string> texts = In(kGbk, {"单价5€", "输送线启动", "温度设定上限报警输出"});
+    for (const uint32_t maxBytes : {0u, 50u}) {
+        PlacedTexts placed{{}, texts};
+        for (size_t i = 0; i < texts.size(); ++i)
+            placed.places.push_back({1, int64_t(i), maxBytes});
+        TextOrigins origins;
+        origins.AddSource(placed);
+        const ScriptSwitchPlan plan = PlanScriptSwitch(placed, origins, kBig5, nullptr);
+        if (maxBytes == 0) {
+            ASSERT_EQ(plan.unwritable.size(), 1u);
+            EXPECT_EQ(plan.unwritable[0].text, texts[0]);
+            continue;
+        }
+        ASSERT_TRUE(plan.Planned());
+        EXPECT_EQ(plan.results, In(kBig5, {"單價5€", "輸送線啟動", "溫度設定上限報警輸出"}));
+        TextOrigins switched;
+        switched.Reset({placed.places, plan.results}, plan.to);
+        const ScriptSwitchPlan back =
+            PlanScriptSwitch({placed.places, plan.results}, switched, kBig5, &plan.memory);
+        EXPECT_EQ(Applied(back, plan.results), texts);
     }
 }
 
