@@ -324,10 +324,19 @@ private:
         for (int place = 0; place < kPlaces; ++place) {
             Expected& expected = m_model[size_t(place)];
             if (m_switched && !expected.edited) {
-                EXPECT_EQ(Get(place), m_beforeSwitch[size_t(place)])
-                    << m_log.str() << ": place " << place << " gets its bytes back";
-                expected = m_modelBeforeSwitch[size_t(place)];
-                expected.edited = false;
+                // Back in the code page it was in, its bytes; a text that was
+                // typed in the other one goes there with its characters.
+                const Expected& was = m_modelBeforeSwitch[size_t(place)];
+                if (was.codePage == into)
+                    EXPECT_EQ(Get(place), m_beforeSwitch[size_t(place)])
+                        << m_log.str() << ": place " << place << " gets its bytes back";
+                else if (FromUtf8Exact(was.seen, into))
+                    EXPECT_EQ(ToUtf8(Get(place), into), was.seen)
+                        << m_log.str() << ": place " << place << " gets its characters back";
+                else // that code page lacks its script: it goes there converted
+                    EXPECT_EQ(Folded(ToUtf8(Get(place), into)), Folded(was.seen))
+                        << m_log.str() << ": place " << place << " gets its characters back";
+                expected = {ToUtf8(Get(place), into), into};
                 continue;
             }
             const std::string reads = ToUtf8(Get(place), into);
@@ -336,9 +345,12 @@ private:
             expected = {reads, into};
         }
         if (!m_switched) {
+            // The texts came from the file's code page where the file gave
+            // some text beyond ASCII, else from the interface's.
             m_switchedFrom = SystemCodePage();
             for (const Expected& expected : model)
-                if (!IsAscii(expected.seen)) m_switchedFrom = expected.codePage;
+                if (!IsAscii(expected.seen) && expected.codePage != SystemCodePage())
+                    m_switchedFrom = expected.codePage;
         }
         m_switched = !m_switched;
         m_beforeSwitch = before;
