@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace qv {
@@ -196,10 +197,11 @@ std::optional<CodePage> DetectCodePage(const TextList& distinct, CodePage system
     bool telling = false;
     for (const std::string* text : distinct) {
         if (NoTextOfEither(*text)) continue;
-        telling = true;
+        telling = telling || ToUtf8(*text, CodePage::Gbk936) != ToUtf8(*text, CodePage::Big5_950);
         margin += ReadsBetterIn(*text, other, system);
     }
-    // Texts of ASCII alone read alike in both.
+    // Texts that read alike in both (ASCII alone) leave nothing to decide,
+    // and nothing to ask about.
     if (!telling) return system;
     if (margin >= kDecidingWeight) return other;
     if (margin <= -kDecidingWeight) return system;
