@@ -368,9 +368,14 @@ private:
         m_log << ", save";
         const bool saved = m_frame.SaveProject();
         m_frame.path.clear();
-        bool converted = false;
-        for (const std::string& shown : m_ui.shown)
+        // The conversion is the switch: a text the interface's code page
+        // lacks refuses it (64478), and then nothing is converted or saved.
+        bool converted = false, refused = false;
+        for (const std::string& shown : m_ui.shown) {
             converted = converted || (IsMessage(shown, 64479) && m_ui.convertAtSave);
+            refused = refused || IsMessage(shown, 64478);
+        }
+        converted = converted && !refused;
         if (converted) {
             m_log << " (converted)";
             for (int place = 0; place < kPlaces; ++place) {
