@@ -252,6 +252,7 @@ private:
         m_frame.TakeRecords(records);
         m_frame.doc = m_doc;
         m_switched = false;
+        m_switchedBackInto.reset();
         for (Expected& expected : m_model) {
             expected.edited = false;
             expected.codePage = m_fileCodePage;
@@ -289,6 +290,11 @@ private:
         Put(to, shown);
     }
     void Put(int place, const std::string& utf8) {
+        // The same bytes put back where they stand change nothing: the
+        // place cannot tell them from the text it held, nor the user, who
+        // sees it as before (计 copied onto a text of the other code page
+        // whose bytes the interface shows as 计).
+        if (FromUtf8(utf8, SystemCodePage()) == Get(place)) return;
         Set(place, FromUtf8(utf8, SystemCodePage()));
         m_model[size_t(place)] = {utf8, SystemCodePage(), true};
     }
@@ -345,12 +351,17 @@ private:
             expected = {reads, into};
         }
         if (!m_switched) {
-            // The texts came from the file's code page where the file gave
-            // some text beyond ASCII, else from the interface's.
+            // The texts came from the code page the switch back before this
+            // one took them into, whatever was typed since; without one,
+            // from the file's code page where the file gave some text beyond
+            // ASCII, else from the interface's.
             m_switchedFrom = SystemCodePage();
             for (const Expected& expected : model)
                 if (!IsAscii(expected.seen) && expected.codePage != SystemCodePage())
                     m_switchedFrom = expected.codePage;
+            if (m_switchedBackInto) m_switchedFrom = *m_switchedBackInto;
+        } else {
+            m_switchedBackInto = into;
         }
         m_switched = !m_switched;
         m_beforeSwitch = before;
@@ -456,12 +467,14 @@ private:
     CodePage m_switchedFrom = kGbk;
     std::array<std::string, kPlaces> m_beforeSwitch;
     std::array<Expected, kPlaces> m_modelBeforeSwitch;
+    // The code page the last switch back took the texts into, until a read.
+    std::optional<CodePage> m_switchedBackInto;
 };
 
 // Each journey stops at its first fault, which its log names with the steps
 // that led there.
 TEST(TextJourneyModel, EveryPlaceShowsWhatTheUserLastSawOrTyped) {
-    for (uint32_t seed = 1; seed <= 60; ++seed) {
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         TextJourney(seed).Run(40);
     }
