@@ -17,6 +17,7 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/CNetworkNode.h"
 #include "document/CommentCsvExport.h"
 #include "document/CommentCsvImport.h"
 #include "document/DeviceValueTable.h"
@@ -225,6 +226,13 @@ private:
         ProjectRecords records;
         records.printSettings.szHeader = records.printSettings.szFooter = {"", "", ""};
         records.valueTables.emplace_back();
+        // The network's master node, which a read adds where the file has
+        // none, named by the interface from its resources: named in ASCII
+        // here, so that every text beyond ASCII stands where the model
+        // follows it (a text it does not know would decide a switch's code
+        // page unseen).
+        records.canNodes = {MakeMasterNode()};
+        records.canNodes[0].name = "Master";
         m_frame.TakeRecords(records);
         m_model[kProgramName].seen = "main";
         // A project of one text in one journey of four.
