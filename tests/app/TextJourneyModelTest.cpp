@@ -265,6 +265,7 @@ private:
             expected.edited = false;
             expected.codePage = m_fileCodePage;
         }
+        NoteOrigins();
         m_log << ", opened in " << Name(system);
     }
 
@@ -301,10 +302,22 @@ private:
         // The same bytes put back where they stand change nothing: the
         // place cannot tell them from the text it held, nor the user, who
         // sees it as before (计 copied onto a text of the other code page
-        // whose bytes the interface shows as 计).
-        if (FromUtf8(utf8, SystemCodePage()) == Get(place)) return;
-        Set(place, FromUtf8(utf8, SystemCodePage()));
-        m_model[size_t(place)] = {utf8, SystemCodePage(), true};
+        // whose bytes the interface shows as 计). Nor the bytes the place
+        // held when the project was read or last switched: the text is
+        // that one again, as the user saw it then.
+        const std::string bytes = FromUtf8(utf8, SystemCodePage());
+        if (bytes == Get(place)) return;
+        Set(place, bytes);
+        if (bytes == m_bytesAtOrigin[size_t(place)])
+            m_model[size_t(place)] = m_modelAtOrigin[size_t(place)];
+        else
+            m_model[size_t(place)] = {utf8, SystemCodePage(), true};
+    }
+    // What each place holds and shows once the project was read or switched.
+    void NoteOrigins() {
+        for (int place = 0; place < kPlaces; ++place)
+            m_bytesAtOrigin[size_t(place)] = Get(place);
+        m_modelAtOrigin = m_model;
     }
 
     // The display switch. Every place then reads as before in the other
@@ -374,6 +387,7 @@ private:
         m_switched = !m_switched;
         m_beforeSwitch = before;
         m_modelBeforeSwitch = model;
+        NoteOrigins();
     }
 
     // Saves where the project was read from and reads it again, in this
@@ -477,6 +491,9 @@ private:
     std::array<Expected, kPlaces> m_modelBeforeSwitch;
     // The code page the last switch back took the texts into, until a read.
     std::optional<CodePage> m_switchedBackInto;
+    // Each place's bytes and model once the project was read or switched.
+    std::array<std::string, kPlaces> m_bytesAtOrigin;
+    std::array<Expected, kPlaces> m_modelAtOrigin;
 };
 
 // Each journey stops at its first fault, which its log names with the steps
