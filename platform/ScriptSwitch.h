@@ -33,9 +33,9 @@ struct ScriptSwitchMemory {
     struct Given {
         // Its own characters in the code page of 'from' (a text typed in the
         // other code page moves there as it is). Nothing for a text typed
-        // since the switch before, which this one found in the form it
-        // gives, and for one whose characters that code page lacks: the
-        // next switch converts it like any other text.
+        // since the switch before, which this one, giving the texts back,
+        // found in the form it gives, and for one whose characters that code
+        // page lacks: the next switch converts it like any other text.
         std::optional<std::string> text;
         // The switch left it in its script: the next one leaves it again.
         bool left = false;
@@ -45,6 +45,11 @@ struct ScriptSwitchMemory {
     // The texts the switch gave, in their places, and what each gives back.
     PlacedTexts given;
     std::vector<Given> back;
+    // The switch gave back the texts of the one before it. The next switch
+    // takes them anew, and keeps the way back for every text it finds,
+    // whatever it does with it, so that the switch after it gives back each
+    // text not changed between.
+    bool givenBack = false;
 };
 
 } // namespace qv

@@ -531,6 +531,7 @@ ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& placed, const TextOrigins& 
 
     plan.memory.from = plan.from;
     plan.memory.to = plan.to;
+    plan.memory.givenBack = previous && !previous->givenBack;
     plan.results.reserve(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
         const std::string& result = remembered[i] ? *remembered[i]->text : outcomeOf[i]->result;
@@ -540,10 +541,11 @@ ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& placed, const TextOrigins& 
         if (IsAscii(result)) continue;
         // The next switch gives each text back its own characters, in the
         // code page that switch goes into (where that code page has them); a
-        // text typed since the switch before this one and found here in the
-        // form this one gives, it converts like any other.
+        // text typed since the switch before this one, when this one gives
+        // the texts back and finds it in the form it gives, the next switch
+        // converts like any other.
         ScriptSwitchMemory::Given given{std::nullopt, left};
-        const bool typedSince = previous && !remembered[i] && result == texts[i] && !left;
+        const bool typedSince = plan.memory.givenBack && !remembered[i] && result == texts[i] && !left;
         if (remembered[i] || (!typedSince && codePageOf[i] == plan.from.codePage))
             given.text = texts[i];
         else if (!typedSince)

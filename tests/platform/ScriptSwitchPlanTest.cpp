@@ -591,6 +591,36 @@ TEST(ScriptSwitchPlan, ATextTypedAfterASwitchIsConvertedByTheNext) {
     EXPECT_EQ(Applied(third, shown), In(kGbk, {"熱繼電器", "輸送線", "熱繼電器2號後"}));
 }
 
+// A text typed after a switch and the switch back, which the next switch
+// finds in the form it gives already (traditional words typed in the
+// simplified interface, 后退 in the traditional one), comes back from the
+// switch after that as it was typed, not converted.
+TEST(ScriptSwitchPlan, ATextTypedAfterTheSwitchBackComesBackAsTypedFromTheNextTwo) {
+    struct Case {
+        const char* what;
+        CodePage system;
+        std::vector<std::string> texts;
+        std::string typed;
+    };
+    const Case cases[] = {
+        {"simplified interface", kGbk, In(kGbk, {"输送线", "温度"}), FromUtf8("馬達運轉", kGbk)},
+        {"traditional interface", kBig5, In(kBig5, {"後退", "溫度"}), FromUtf8("后退", kBig5)},
+    };
+    for (const Case& c : cases) {
+        const ScriptSwitchPlan first = PlanFromFile(c.texts, c.system, nullptr);
+        const std::vector<std::string> switched = Applied(first, c.texts);
+        const ScriptSwitchPlan second = PlanFromFile(switched, c.system, &first.memory);
+        std::vector<std::string> shown = Applied(second, switched);
+        ASSERT_EQ(shown, c.texts) << c.what;
+        shown.push_back(c.typed);
+        const ScriptSwitchPlan third = PlanFromFile(shown, c.system, &second.memory);
+        const std::vector<std::string> again = Applied(third, shown);
+        EXPECT_EQ(again.back(), c.typed) << c.what;
+        const ScriptSwitchPlan fourth = PlanFromFile(again, c.system, &third.memory);
+        EXPECT_EQ(Applied(fourth, again), shown) << c.what;
+    }
+}
+
 // Y003 typed as Y000's text was before the switch, while the project showed
 // traditional characters: the switch back gives both the same words, and
 // the next switch shows both in traditional characters again.
