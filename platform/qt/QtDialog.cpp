@@ -25,10 +25,10 @@ void QtDialog::OnInitDialog() {
         connect(ok, &QAbstractButton::clicked, this, &QtDialog::accept, Qt::UniqueConnection);
         if (auto* push = qobject_cast<QPushButton*>(ok)) push->setDefault(true);
     }
-    // The Cancel button drops the edits, as it says; Escape and the close
-    // button ask first (reject).
+    // The Cancel button closes as Escape and the close button do: asking
+    // first when the dialog holds edits.
     if (auto* cancel = FindControl<QAbstractButton>(*this, kIdCancel))
-        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::OnCancel, Qt::UniqueConnection);
+        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::reject, Qt::UniqueConnection);
     UpdateData(false);
 }
 
