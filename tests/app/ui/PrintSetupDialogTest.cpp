@@ -219,7 +219,8 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
     EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", Message(61682), Gbk("第一车间")}));
     SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_custom"));
 
-    // Cancel: the text stays, the kinds do not change.
+    // Cancel, the changes dropped: the text stays, the kinds do not change.
+    ui.answers = {MsgBox::IdNo};
     Click(Control<QPushButton>(dialog.get(), kIdCancel));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(host.settings.szFooter[2], Gbk("第一车间"));

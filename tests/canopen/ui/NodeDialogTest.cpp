@@ -820,6 +820,7 @@ TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
         Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
         dialog->reject();
     });
+    ui.answers = {MsgBox::IdNo};
     EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 1, configuration));
     EXPECT_EQ(configuration, before);
     WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
