@@ -10,6 +10,16 @@
 
 namespace qv {
 
+void CloseAskingToSave(bool holdsChanges, const std::function<void()>& save,
+                       const std::function<void()>& drop) {
+    if (holdsChanges) {
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return save();
+    }
+    drop();
+}
+
 QtDialog::QtDialog(QWidget* parent) : QDialog(parent) {}
 
 bool QtDialog::UpdateData(bool saveAndValidate) {
@@ -70,12 +80,8 @@ void QtDialog::accept() {
 }
 
 void QtDialog::reject() {
-    if (HoldsChanges()) {
-        const SaveChangesAnswer answer = AskSaveChanges();
-        if (answer == SaveChangesAnswer::Stay) return;
-        if (answer == SaveChangesAnswer::Save) return OnOK();
-    }
-    OnCancel();
+    CloseAskingToSave(
+        HoldsChanges(), [this] { OnOK(); }, [this] { OnCancel(); });
 }
 
 } // namespace qv

@@ -10,9 +10,18 @@
 // these, OK as the default button.
 #include <QtWidgets/QDialog>
 
+#include <functional>
+
 namespace qv {
 
 class DataExchange;
+
+// How every dialog closes by its Cancel button, Escape or the close button:
+// without edits held, 'drop'; with them, the question whether to save them:
+// Yes 'save' (as OK, which keeps the dialog open on a refused field), No
+// 'drop', Cancel nothing, the dialog staying open.
+void CloseAskingToSave(bool holdsChanges, const std::function<void()>& save,
+                       const std::function<void()>& drop);
 
 class QtDialog : public QDialog {
 public:

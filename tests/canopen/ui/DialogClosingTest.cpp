@@ -278,8 +278,7 @@ TEST(DialogClosing, YesOverARefusedFieldKeepsTheDialogOpen) {
     ui.answers = {MsgBox::IdYes};
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{SaveChangesQuestion(),
-                                                  IntegerRangeMessage(0, 65535)}));
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{SaveChangesQuestion(), IntegerRangeMessage(0, 65535)}));
     EXPECT_EQ(EditOf(dialog, CCanMasterDlg::kHeartbeatId)->text(), "70000");
 }
 

@@ -251,8 +251,7 @@ TEST_F(SdoDialogRig, ParameterEditorAsksBeforeEscapeDropsATypedValue) {
         }
         EXPECT_TRUE(dialog.isVisible());
         dialog.close();
-        EXPECT_EQ(asked.shown,
-                  std::vector<std::string>(2, SaveChangesQuestion()));
+        EXPECT_EQ(asked.shown, std::vector<std::string>(2, SaveChangesQuestion()));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Objects()[1].value, 9);
     }
