@@ -1,12 +1,7 @@
 #include "canopen/ui/EditKeepingDialog.h"
 
-#include "core/services/ResourceStrings.h"
-#include "platform/UiServices.h"
-
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -39,7 +34,7 @@ QStringList EditKeepingDialog::ControlStates() const {
     return states;
 }
 
-bool EditKeepingDialog::HasChanges() const {
+bool EditKeepingDialog::HoldsChanges() {
     return m_shown && (HeldDataChanged() || ControlStates() != m_shownStates);
 }
 
@@ -48,45 +43,6 @@ void EditKeepingDialog::showEvent(QShowEvent* event) {
     if (m_shown) return;
     m_shown = true;
     m_shownStates = ControlStates();
-}
-
-void EditKeepingDialog::CloseAsking() {
-    if (!HasChanges()) {
-        reject();
-        return;
-    }
-    switch (Ui().MessageBox(ResourceString(kKeepChangesQuestion), {},
-                            MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
-    case MsgBox::IdYes:
-        accept();
-        break;
-    case MsgBox::IdNo:
-        reject();
-        break;
-    default:
-        break;
-    }
-}
-
-void EditKeepingDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        CloseAsking();
-        return;
-    }
-    QtDialog::keyPressEvent(event);
-}
-
-void EditKeepingDialog::closeEvent(QCloseEvent* event) {
-    if (!isVisible()) {
-        QtDialog::closeEvent(event);
-        return;
-    }
-    CloseAsking();
-    if (isVisible())
-        event->ignore();
-    else
-        event->accept();
 }
 
 } // namespace qv

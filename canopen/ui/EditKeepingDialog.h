@@ -1,14 +1,9 @@
 #pragma once
-// The base of the network dialogs that edit project data. Escape and the
-// title bar's close button never drop what the user changed without a
-// word: with changes they ask whether to save them (Yes takes them as OK
-// does, and a refused field keeps the dialog open; No drops them; Cancel
-// stays in the dialog). Without changes, or with the Cancel button, the
-// dialog closes as before.
-//
-// A change is any difference in the dialog's fields, lists, combo boxes and
-// check boxes from when it first showed, or what HeldDataChanged reports of
-// data the dialog holds beside its controls.
+// The base of the network dialogs that edit project data. They hold edits
+// (and so ask before closing without them, as every dialog does) when the
+// dialog's fields, lists, combo boxes or check boxes differ from when it
+// first showed, or HeldDataChanged reports data the dialog holds beside its
+// controls changed.
 #include "platform/qt/QtDialog.h"
 
 #include <QStringList>
@@ -17,15 +12,11 @@ namespace qv {
 
 class EditKeepingDialog : public QtDialog {
 public:
-    // Save the changes? (Yes/No/Cancel)
-    static constexpr int32_t kKeepChangesQuestion = 70250;
-
     explicit EditKeepingDialog(QWidget* parent = nullptr) : QtDialog(parent) {}
 
-    // Whether the user changed anything since the dialog first showed.
-    bool HasChanges() const;
-
 protected:
+    // Whether the user changed anything since the dialog first showed.
+    bool HoldsChanges() override;
     // Data the dialog holds beside its controls (what a dialog opened from
     // it gave back) that differ from when it first showed.
     virtual bool HeldDataChanged() const { return false; }
@@ -36,13 +27,8 @@ protected:
     virtual QStringList ControlStates() const;
 
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Closes, after asking when there are changes.
-    void CloseAsking();
-
     QStringList m_shownStates;
     bool m_shown = false;
 };

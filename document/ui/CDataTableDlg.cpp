@@ -383,7 +383,7 @@ void CDataTableDlg::OnWidth32() {
     ShowSwitches();
 }
 
-bool CDataTableDlg::HoldsEdits() {
+bool CDataTableDlg::HoldsChanges() {
     // A value its row refuses is an edit too: the question's Yes then shows
     // the refusal, as OK does.
     if (!TakeListTexts()) return true;

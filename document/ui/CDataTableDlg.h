@@ -63,7 +63,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     // The values, range, width or format differ from the table's.
-    bool HoldsEdits() override;
+    bool HoldsChanges() override;
     // The auto-scroll timer runs while the dialog shows.
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -221,7 +221,7 @@ void CDeviceCommentDlg::OnOK() {
     EndDialog(Accepted);
 }
 
-bool CDeviceCommentDlg::HoldsEdits() {
+bool CDeviceCommentDlg::HoldsChanges() {
     EndCellEdit();
     TakeListComments();
     return m_rows.HasChanges();

@@ -65,7 +65,7 @@ protected:
     // Confirm: commit, then close with OK.
     void OnOK() override;
     // The rows hold typed comments that the store lacks.
-    bool HoldsEdits() override;
+    bool HoldsChanges() override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

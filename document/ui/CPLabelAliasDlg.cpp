@@ -70,7 +70,7 @@ void CPLabelAliasDlg::OnListLButtonDown(unsigned, Point point) {
     if (row >= 0) m_table->EditSubItem(row, column);
 }
 
-bool CPLabelAliasDlg::HoldsEdits() {
+bool CPLabelAliasDlg::HoldsChanges() {
     if (m_table->OpenEditor()) m_table->setFocus(Qt::OtherFocusReason);
     const std::vector<std::string> aliases = AliasRowTexts(m_document.aliases);
     for (int32_t row = 0; row < kAliasRowCount; ++row)

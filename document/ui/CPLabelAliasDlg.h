@@ -36,7 +36,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     // A row's alias is not the document's.
-    bool HoldsEdits() override;
+    bool HoldsChanges() override;
 
 private:
     ProjectDocument& m_document;

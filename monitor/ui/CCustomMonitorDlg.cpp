@@ -15,6 +15,7 @@
 #include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtDialog.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/ResourceMenu.h"
@@ -125,7 +126,7 @@ CCustomMonitorDlg::CCustomMonitorDlg(MonitorWindowHost& monitors, CustomMonitorH
     wire(kIdNewList, &CCustomMonitorDlg::OnNewList);
     wire(kIdDeleteLastList, &CCustomMonitorDlg::OnDeleteLastList);
     wire(kIdOk, &CCustomMonitorDlg::accept);
-    wire(kIdCancel, &CCustomMonitorDlg::Discard);
+    wire(kIdCancel, &CCustomMonitorDlg::reject);
     FindControl<QPushButton>(*this, kIdOk)->setDefault(true);
     connect(m_selector, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_fillingSelector) OnListSelChange(index);
@@ -374,12 +375,8 @@ void CCustomMonitorDlg::accept() {
 
 void CCustomMonitorDlg::reject() {
     if (m_released) return;
-    if (m_host.Slots().Differs(m_claim, m_rows)) {
-        const SaveChangesAnswer answer = AskSaveChanges();
-        if (answer == SaveChangesAnswer::Stay) return;
-        if (answer == SaveChangesAnswer::Save) return accept();
-    }
-    Discard();
+    CloseAskingToSave(
+        m_host.Slots().Differs(m_claim, m_rows), [this] { accept(); }, [this] { Discard(); });
 }
 
 void CCustomMonitorDlg::Discard() {

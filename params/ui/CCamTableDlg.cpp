@@ -371,7 +371,7 @@ void CCamTableDlg::OnCancel() {
     QtDialog::OnCancel();
 }
 
-bool CCamTableDlg::HoldsChanges() const {
+bool CCamTableDlg::HoldsChanges() {
     if (m_running) return false;
     if (m_list->OpenEditor()) m_list->setFocus(Qt::OtherFocusReason);
     if (!(m_file == m_opened)) return true;

@@ -86,7 +86,7 @@ protected:
     void OnCancel() override;
     // The tables, the shown table's fields or rows differ from those the
     // dialog opened with (the cell being edited counts as typed).
-    bool HoldsChanges() const override;
+    bool HoldsChanges() override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

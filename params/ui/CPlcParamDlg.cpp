@@ -10,6 +10,7 @@
 #include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtDialog.h"
 #include "platform/qt/QtResourceTexts.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -65,7 +66,7 @@ CPlcParamDlg::CPlcParamDlg(ParamDialogContext context, QWidget* parent)
     connect(restore, &QPushButton::clicked, this, [this] { OnRestoreDefaults(); });
     connect(m_moduleSettings, &QPushButton::clicked, this, [this] { m_io->OnModuleSettings(); });
     connect(ok, &QPushButton::clicked, this, [this] { accept(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void CPlcParamDlg::OnSelchangeTab(int index) {
@@ -87,12 +88,9 @@ void CPlcParamDlg::accept() {
 }
 
 void CPlcParamDlg::reject() {
-    if (m_latch->HoldsEdits() || m_password->HoldsEdits()) {
-        const SaveChangesAnswer answer = AskSaveChanges();
-        if (answer == SaveChangesAnswer::Stay) return;
-        if (answer == SaveChangesAnswer::Save) return accept();
-    }
-    QDialog::reject();
+    CloseAskingToSave(
+        m_latch->HoldsEdits() || m_password->HoldsEdits(), [this] { accept(); },
+        [this] { QDialog::reject(); });
 }
 
 void CPlcParamDlg::OnRestoreDefaults() {

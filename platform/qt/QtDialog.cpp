@@ -10,6 +10,16 @@
 
 namespace qv {
 
+void CloseAskingToSave(bool holdsChanges, const std::function<void()>& save,
+                       const std::function<void()>& drop) {
+    if (holdsChanges) {
+        const SaveChangesAnswer answer = AskSaveChanges();
+        if (answer == SaveChangesAnswer::Stay) return;
+        if (answer == SaveChangesAnswer::Save) return save();
+    }
+    drop();
+}
+
 QtDialog::QtDialog(QWidget* parent) : QDialog(parent) {}
 
 bool QtDialog::UpdateData(bool saveAndValidate) {
@@ -25,10 +35,10 @@ void QtDialog::OnInitDialog() {
         connect(ok, &QAbstractButton::clicked, this, &QtDialog::accept, Qt::UniqueConnection);
         if (auto* push = qobject_cast<QPushButton*>(ok)) push->setDefault(true);
     }
-    // The Cancel button drops the edits, as it says; Escape and the close
-    // button ask first (reject).
+    // The Cancel button closes as Escape and the close button do: asking
+    // first when the dialog holds edits.
     if (auto* cancel = FindControl<QAbstractButton>(*this, kIdCancel))
-        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::OnCancel, Qt::UniqueConnection);
+        connect(cancel, &QAbstractButton::clicked, this, &QtDialog::reject, Qt::UniqueConnection);
     UpdateData(false);
 }
 
@@ -70,12 +80,8 @@ void QtDialog::accept() {
 }
 
 void QtDialog::reject() {
-    if (HoldsChanges()) {
-        const SaveChangesAnswer answer = AskSaveChanges();
-        if (answer == SaveChangesAnswer::Stay) return;
-        if (answer == SaveChangesAnswer::Save) return OnOK();
-    }
-    OnCancel();
+    CloseAskingToSave(
+        HoldsChanges(), [this] { OnOK(); }, [this] { OnCancel(); });
 }
 
 } // namespace qv

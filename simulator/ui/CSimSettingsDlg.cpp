@@ -123,7 +123,7 @@ void CSimSettingsDlg::OnDeleteRule() {
     ShowSelectedRule();
 }
 
-bool CSimSettingsDlg::HoldsChanges() const {
+bool CSimSettingsDlg::HoldsChanges() {
     return m_editor.Rules() != m_rules;
 }
 

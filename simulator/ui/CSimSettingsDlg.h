@@ -46,7 +46,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     // The rules differ from the owner's: added, deleted or edited.
-    bool HoldsChanges() const override;
+    bool HoldsChanges() override;
 
 private:
     void OnAddRule();

@@ -31,7 +31,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     // A field typed into, chosen or clicked since the wizard opened.
-    bool HoldsChanges() const override { return Edited(); }
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     void BuildLayout();

@@ -45,7 +45,7 @@ protected:
     void OnOK() override;
     // A page's field typed into, chosen or clicked: Escape and the close
     // button ask before the wizard drops it.
-    bool HoldsChanges() const override { return Edited(); }
+    bool HoldsChanges() override { return Edited(); }
     // Escape on a page cancels the wizard rather than closing the page.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

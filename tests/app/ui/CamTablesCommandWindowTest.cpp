@@ -51,6 +51,7 @@ TEST_F(CamTablesCommandWindow, OkTakesTheTablesBackAndCancelLeavesThem) {
         EditFirstPoint(dialog);
         QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdCancel), Qt::LeftButton);
     });
+    ui.answers = {MsgBox::IdNo}; // the edited point dropped
     EXPECT_TRUE(window.RunCommand(FrameCommand::CamTables));
     EXPECT_EQ(window.Frame().CamTables(), CamTableSet{});
     EXPECT_FALSE(window.Frame().IsModified());

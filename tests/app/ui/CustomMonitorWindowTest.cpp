@@ -19,6 +19,7 @@
 #include "monitor/ui/CCustomMonitorDlg.h"
 #include "monitor/ui/CMonitorEntryDlg.h"
 #include "monitor/ui/CSetValueDlg.h"
+#include "platform/DialogData.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -259,7 +260,10 @@ TEST_F(CustomMonitorWindow, OkStoresTheRowsAndCancelDropsThem) {
     CCustomMonitorDlg* monitor = Open();
     window.Frame().SetModified(false);
     AddRows(monitor, {"d100"});
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
     Click(monitor, kIdCancel);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
     ASSERT_TRUE(Closed(monitor));
     EXPECT_TRUE(Lists()[0].items.empty());
     EXPECT_FALSE(window.Frame().IsModified());
@@ -417,6 +421,7 @@ TEST_F(CustomMonitorWindow, TheEntryEditorOffersWhatTheKindAllowsAndChecksTheDev
         ASSERT_FALSE(watch && watch->isActive());
         EXPECT_EQ(Column(monitor, 1), std::vector<std::string>{"X007"});
         EXPECT_EQ(Column(monitor, 2), std::vector<std::string>{"1"});
+        ui.answers = {MsgBox::IdNo}; // the row dropped
         Click(monitor, kIdCancel);
         ASSERT_TRUE(Closed(monitor));
     }

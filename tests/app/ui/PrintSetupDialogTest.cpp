@@ -219,7 +219,8 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
     EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", Message(61682), Gbk("第一车间")}));
     SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_custom"));
 
-    // Cancel: the text stays, the kinds do not change.
+    // Cancel, the changes dropped: the text stays, the kinds do not change.
+    ui.answers = {MsgBox::IdNo};
     Click(Control<QPushButton>(dialog.get(), kIdCancel));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(host.settings.szFooter[2], Gbk("第一车间"));
@@ -340,9 +341,9 @@ TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
     EXPECT_EQ(host.settings.aPrograms.size(), 4u);
 }
 
-// Escape and the title bar's close button ask before dropping what was
-// changed on the pages: Cancel keeps the dialog, Yes is OK, No drops it.
-// Nothing changed, they close at once; the Cancel button drops the changes.
+// Escape, the title bar's close button and the Cancel button ask before
+// dropping what was changed on the pages: Cancel keeps the dialog, Yes is
+// OK, No drops it. Nothing changed, they close at once.
 TEST_F(PrintSetupDialog, EscapeAndCloseAskBeforeDroppingChanges) {
     const std::string question = Message(70200);
     Open();
@@ -376,8 +377,10 @@ TEST_F(PrintSetupDialog, EscapeAndCloseAskBeforeDroppingChanges) {
     dialog->Tabs()->setCurrentIndex(2);
     Click(Control<QPushButton>(dialog->HeaderFooterPage(), CPrintHeaderFooterPage::kIdApply));
     ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
     Click(Control<QPushButton>(dialog.get(), kIdCancel));
-    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 

@@ -651,6 +651,7 @@ TEST_F(SimulationWindow, SimulationSettingsCommandEditsTheProjectsRulesAndTheFil
         QTest::mouseClick(FindControl<QPushButton>(dialog, CSimSettingsDlg::kIdAdd), Qt::LeftButton);
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
     });
+    ui.answers = {MsgBox::IdNo}; // the added rule dropped
     ASSERT_TRUE(window.RunCommand(kSimulationSettings));
     ASSERT_TRUE(seen);
     EXPECT_EQ(window.Frame().Records().simulationRules.size(), 1u);

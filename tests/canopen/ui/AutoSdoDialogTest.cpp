@@ -5,6 +5,7 @@
 #include "canopen/ui/CAutoSdoDlg.h"
 #include "canopen/ui/CEditSdoDlg.h"
 #include "core/services/ResourceStrings.h"
+#include "platform/DialogData.h"
 #include "support/ScriptedUiServices.h"
 
 namespace qv::test {
@@ -155,13 +156,16 @@ TEST(AutoSdoDialog, AddEditAndDeleteWorkOnTheCopy) {
     EXPECT_EQ(dialog.entries[0].subIndex, "7");
     EXPECT_EQ(list->CellText(0, 1), "7");
 
-    // Cancel in the editor changes nothing.
+    // Cancel in the editor, its edit dropped, changes nothing.
     WhenDialog(CEditSdoDlg::kIdd, [](QDialog* editor) {
         Retype(EditOf(*editor, CEditSdoDlg::kSubIndexId), "FF");
-        editor->reject();
+        ClickButton(*editor, kIdCancel);
     });
+    ui.answers = {MsgBox::IdNo};
     ClickButton(dialog, CAutoSdoDlg::kEditId);
     EXPECT_EQ(dialog.entries[0].subIndex, "7");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+    ui.shown.clear();
 
     ClickRow(list, 1);
     ClickButton(dialog, CAutoSdoDlg::kDeleteId);

@@ -1,5 +1,5 @@
-// The network's dialogs that edit project data, closed by Escape or the
-// title bar's close button: with changes they ask whether to save them
+// The network's dialogs that edit project data, closed by Escape, the
+// title bar's close button or the Cancel button: with changes they ask whether to save them
 // (Yes takes them as OK, No drops them, Cancel stays with every change in
 // place); without changes they close at once, saying nothing.
 #include "../NetworkTestNodes.h"
@@ -186,24 +186,37 @@ std::vector<DialogCase> DialogCases() {
     };
 }
 
-enum class Closing { Escape, CloseButton };
+enum class Closing { Escape, CloseButton, CancelButton };
+
+const char* ClosingName(Closing closing) {
+    switch (closing) {
+    case Closing::Escape:
+        return " Escape";
+    case Closing::CloseButton:
+        return " close button";
+    case Closing::CancelButton:
+        return " Cancel button";
+    }
+    return "";
+}
 
 void Close(QDialog& dialog, Closing closing) {
     if (closing == Closing::Escape)
         QTest::keyClick(&dialog, Qt::Key_Escape);
-    else
+    else if (closing == Closing::CloseButton)
         dialog.close();
+    else
+        ClickButton(dialog, kIdCancel);
 }
 
 TEST(DialogClosing, AnUnchangedDialogClosesAtOnceSayingNothing) {
     const auto nodes = DialogNetwork();
     for (const DialogCase& c : DialogCases()) {
-        for (const Closing closing : {Closing::Escape, Closing::CloseButton}) {
-            SCOPED_TRACE(std::string(c.name) + (closing == Closing::Escape ? " Escape" : " close button"));
+        for (const Closing closing : {Closing::Escape, Closing::CloseButton, Closing::CancelButton}) {
+            SCOPED_TRACE(std::string(c.name) + ClosingName(closing));
             ScriptedUiServices ui;
             EditedDialog open = c.open(nodes);
             ShowDialog(*open.dialog);
-            EXPECT_FALSE(open.dialog->HasChanges());
             Close(*open.dialog, closing);
             EXPECT_FALSE(open.dialog->isVisible());
             EXPECT_EQ(open.dialog->result(), QDialog::Rejected);
@@ -214,10 +227,10 @@ TEST(DialogClosing, AnUnchangedDialogClosesAtOnceSayingNothing) {
 
 TEST(DialogClosing, AChangedDialogAsksAndKeepsDropsOrStaysWithTheChanges) {
     const auto nodes = DialogNetwork();
-    const std::string question = ResourceString(EditKeepingDialog::kKeepChangesQuestion);
+    const std::string question = SaveChangesQuestion();
     for (const DialogCase& c : DialogCases()) {
-        for (const Closing closing : {Closing::Escape, Closing::CloseButton}) {
-            SCOPED_TRACE(std::string(c.name) + (closing == Closing::Escape ? " Escape" : " close button"));
+        for (const Closing closing : {Closing::Escape, Closing::CloseButton, Closing::CancelButton}) {
+            SCOPED_TRACE(std::string(c.name) + ClosingName(closing));
             // Cancel stays with the change, then No drops it.
             {
                 ScriptedUiServices ui;
@@ -229,7 +242,6 @@ TEST(DialogClosing, AChangedDialogAsksAndKeepsDropsOrStaysWithTheChanges) {
                 Close(*open.dialog, closing);
                 EXPECT_TRUE(open.dialog->isVisible());
                 EXPECT_EQ(ui.shown, std::vector<std::string>{question});
-                EXPECT_TRUE(open.dialog->HasChanges());
                 ui.answers = {MsgBox::IdNo};
                 Close(*open.dialog, closing);
                 EXPECT_FALSE(open.dialog->isVisible());
@@ -266,8 +278,7 @@ TEST(DialogClosing, YesOverARefusedFieldKeepsTheDialogOpen) {
     ui.answers = {MsgBox::IdYes};
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{ResourceString(EditKeepingDialog::kKeepChangesQuestion),
-                                                  IntegerRangeMessage(0, 65535)}));
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{SaveChangesQuestion(), IntegerRangeMessage(0, 65535)}));
     EXPECT_EQ(EditOf(dialog, CCanMasterDlg::kHeartbeatId)->text(), "70000");
 }
 

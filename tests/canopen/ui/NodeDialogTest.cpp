@@ -483,6 +483,7 @@ TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
         ClickButton(*editor, CCobIdDlg::kApplyId);
         editor->reject();
     });
+    ui.answers = {MsgBox::IdNo};
     ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
     EXPECT_EQ(id->text(), "5");
     EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
@@ -646,6 +647,7 @@ TEST(NodePdoDialog, AutoSdoAndErrorControlWorkOnCopies) {
         ClickButton(*list, CAutoSdoDlg::kDeleteId);
         list->reject();
     });
+    ui.answers = {MsgBox::IdNo};
     ClickButton(dialog, CNodePdoDlg::kAutoSdoId);
     EXPECT_EQ(dialog.configuration.autoSdos.size(), 1u);
 
@@ -818,6 +820,7 @@ TEST(NodeDialogSet, NodeConfigurationComesBackOnlyOnOk) {
         Retype(FindControl<QLineEdit>(*dialog, CNodePdoDlg::kNodeIdId), "30");
         dialog->reject();
     });
+    ui.answers = {MsgBox::IdNo};
     EXPECT_FALSE(dialogs.EditNode(nullptr, nodes, 1, configuration));
     EXPECT_EQ(configuration, before);
     WhenDialog(CNodePdoDlg::kIdd, [](QDialog* dialog) {
@@ -913,6 +916,7 @@ TEST(NodeDialogSet, MasterSettingsComeBackOnlyOnOk) {
         Retype(FindControl<QLineEdit>(*dialog, CCanMasterDlg::kNodeIdId), "9");
         dialog->reject();
     });
+    ui.answers = {MsgBox::IdNo};
     EXPECT_FALSE(dialogs.EditMaster(nullptr, nodes, settings));
     EXPECT_EQ(settings, before);
     WhenDialog(CCanMasterDlg::kIdd, [](QDialog* dialog) {

@@ -13,6 +13,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "link/RoadRunner.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "support/FakeLinkRig.h"
 #include "support/FakeSdoServer.h"
@@ -250,8 +251,7 @@ TEST_F(SdoDialogRig, ParameterEditorAsksBeforeEscapeDropsATypedValue) {
         }
         EXPECT_TRUE(dialog.isVisible());
         dialog.close();
-        EXPECT_EQ(asked.shown,
-                  std::vector<std::string>(2, ResourceString(EditKeepingDialog::kKeepChangesQuestion)));
+        EXPECT_EQ(asked.shown, std::vector<std::string>(2, SaveChangesQuestion()));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Objects()[1].value, 9);
     }

@@ -9,6 +9,7 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
 #include "document/ui/CDeviceCommentDlg.h"
+#include "platform/DialogData.h"
 #include "support/ModelCodes.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -477,7 +478,7 @@ TEST_F(DeviceCommentDialog, ClosingWithTypedCommentsAsksToSaveThem) {
             QTest::keyClick(Editor(), Qt::Key_Escape);
             QTest::keyClick(&List(), Qt::Key_Escape);
         }
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("是否保存更改？")});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
         EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::YesNoCancel | MsgBox::IconQuestion});
         EXPECT_EQ(dialog->isVisible(), c.open);
         if (!c.open) {

@@ -127,9 +127,10 @@ TEST_F(PlcParamDialog, LatchCellsAreEditedInPlaceAndCheckedOnOk) {
     EXPECT_EQ(doc->latchRanges[6], "221");
 }
 
-// Escape and the title bar's close button ask before dropping latch ranges
-// typed but not stored: Cancel keeps the dialog, No drops them, Yes is OK
-// (which stays open on a refused range). Nothing typed, they close at once.
+// Escape, the title bar's close button and the Cancel button ask before
+// dropping latch ranges typed but not stored: Cancel keeps the dialog, No
+// drops them, Yes is OK (which stays open on a refused range). Nothing
+// typed, they close at once.
 TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
     UseModel(1); // family 2
     const std::string question = ResourceString(70200);
@@ -168,7 +169,7 @@ TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
     TypeIntoCell(again.LatchPage(), 4, 7, QStringLiteral("222"));
     ui.shown.clear();
     ui.answers = {MsgBox::IdNo};
-    again.close();
+    Click(again, kIdCancel);
     EXPECT_EQ(ui.shown, std::vector<std::string>{question});
     EXPECT_EQ(again.result(), QDialog::Rejected);
     EXPECT_EQ(doc->latchRanges[6], "221");

@@ -465,12 +465,16 @@ TEST_F(SimSettingsDialog, OkRefusesAShownFieldThatIsNoNumberOrADelayOutOfRange) 
     }
 }
 
+// The Cancel button asks as Escape does; No keeps the owner's rules.
 TEST_F(SimSettingsDialog, CancelKeepsTheOwnersRules) {
     Open(NumberedRules(2));
     ClickItem(1);
     Retype(Page::kIdActionElement, QStringLiteral("Y7"));
     Click(CSimSettingsDlg::kIdAdd);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
     Click(kIdCancel);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(70200)});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(rules, kept);

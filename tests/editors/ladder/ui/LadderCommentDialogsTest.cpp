@@ -7,6 +7,7 @@
 #include "editors/ladder/ui/COutputCommentDlg.h"
 #include "editors/ladder/ui/LadderCommentDialogRunner.h"
 #include "platform/CodePage.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -204,7 +205,7 @@ TEST_F(LadderCommentDialogs, AnUnchangedCommentKeepsItsBytesAndEscAsksAboutAType
         QTest::keyClick(Edit(*dialog), Qt::Key_Escape);
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
-        EXPECT_EQ(ui.shown, std::vector<std::string>(2, Gbk("是否保存更改？")));
+        EXPECT_EQ(ui.shown, std::vector<std::string>(2, SaveChangesQuestion()));
     }
 }
 
