@@ -58,6 +58,16 @@ bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceO
             out.decided.emplace_back(source, system);
             continue;
         }
+        // Where no other text beyond ASCII stands beside them, no conversion
+        // depends on their code page: they are written as they are, and
+        // nobody is asked nor anything decided on a guess.
+        bool othersBeyondAscii = false;
+        for (size_t i = 0; i < texts.texts.size() && !othersBeyondAscii; ++i)
+            othersBeyondAscii = sourceOf[i] != source && !HoldsOnlyAscii(texts.texts[i]);
+        if (!othersBeyondAscii || asks == TextWriterAsks::LeavesUndecided) {
+            origins.Decide(source, system);
+            continue;
+        }
         if (asks == TextWriterAsks::Yes) {
             // The switch's plan asks about the first source it cannot
             // decide: this one, as those before it are decided.
@@ -177,7 +187,8 @@ struct DocumentTextsWritten::Held {
 DocumentTextsWritten::DocumentTextsWritten(ProjectDocument& doc) : m_held(std::make_unique<Held>()) {
     // No record's text takes part: not even the print slots' defaults.
     m_held->none.printSettings.szHeader = m_held->none.printSettings.szFooter = {};
-    m_held->texts = ProjectTextsInOneCodePage(doc, RecordTextsOf(m_held->none), TextWriterAsks::No);
+    m_held->texts =
+        ProjectTextsInOneCodePage(doc, RecordTextsOf(m_held->none), TextWriterAsks::LeavesUndecided);
     KeepDecidedCodePages(doc, m_held->texts);
     m_held->written.emplace(doc, RecordTextsOf(m_held->none), m_held->texts);
 }

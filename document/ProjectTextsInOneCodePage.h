@@ -35,7 +35,13 @@ namespace qv {
 
 class ProjectDocument;
 
-enum class TextWriterAsks { No, Yes };
+// How a writer settles texts that do not tell their code page: it asks
+// (the save); it cannot ask and must carry typed texts beside them (the
+// autosave, which takes the code page they read better in for that write);
+// or it leaves them as they are, in this interface's code page, converting
+// nothing on a guess (the comment export and the controller write, whose
+// files and frames are read back in this interface).
+enum class TextWriterAsks { No, Yes, LeavesUndecided };
 
 struct OneCodePageTexts {
     // The code page the texts are written in.
@@ -100,7 +106,8 @@ private:
 
 // The same for a writer of the document's own texts alone (the comments,
 // the documents; not the records the main frame keeps beside them), which
-// cannot ask: the decisions the texts make are kept.
+// does not ask and leaves texts that do not tell their code page as they
+// are: the decisions the texts make are kept.
 class DocumentTextsWritten {
 public:
     explicit DocumentTextsWritten(ProjectDocument& doc);

@@ -18,8 +18,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/CNetworkNode.h"
-#include "document/CommentCsvExport.h"
-#include "document/CommentCsvImport.h"
+#include "document/CommentFileCommands.h"
 #include "document/DeviceValueTable.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
@@ -32,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -138,7 +138,7 @@ public:
         WriteFile();
         if (Failed()) return;
         for (int step = 0; step < steps && !Failed(); ++step) {
-            switch (Pick(9)) {
+            switch (Pick(10)) {
             case 0:
             case 1:
                 Type();
@@ -161,6 +161,9 @@ public:
                 break;
             case 8:
                 ExportAndImport();
+                break;
+            case 9:
+                AutosaveAndRecover();
                 break;
             }
             CheckShown();
@@ -397,6 +400,9 @@ private:
     void SaveAndReopen(bool inTheOther) {
         m_ui.convertAtSave = Pick(2) == 0;
         m_ui.shown.clear();
+        std::array<std::string, kPlaces> shown;
+        for (int place = 0; place < kPlaces; ++place)
+            shown[size_t(place)] = Shown(place);
         m_frame.path = m_path;
         m_log << ", save";
         const bool saved = m_frame.SaveProject();
@@ -422,27 +428,77 @@ private:
             m_log << " (not saved)";
             return;
         }
-        m_fileCodePage = FileCodePage();
+        m_fileCodePage = FileCodePage(m_path, nullptr, &shown);
         const CodePage system = SystemCodePage();
         Open(inTheOther ? Other(system) : system);
         if (inTheOther) Switch();
     }
 
     // The code page the saved file holds its texts in: the one that reads
-    // every text as the user saw it.
-    CodePage FileCodePage() {
+    // every text as the user saw it. With 'note', the texts the writer named
+    // as not carried (an autosave, which cannot ask) read as written. With
+    // 'shown', a text of the file's that the interface showed in its own
+    // code page may be saved as it showed there: a save in this interface
+    // takes texts that do not tell their code page for its own.
+    CodePage FileCodePage(const std::string& path, const TextsWriteNote* note = nullptr,
+                          const std::array<std::string, kPlaces>* shown = nullptr) {
         ProjectDocument file;
         ProjectRecords records;
-        EXPECT_EQ(file.ReadProjectFile(m_path, records), 1);
-        for (CodePage cp : {SystemCodePage(), Other(SystemCodePage())}) {
+        EXPECT_EQ(file.ReadProjectFile(path, records), 1);
+        // Every text as the user saw or typed it, else the file's texts as
+        // the interface showed them.
+        for (const auto& [cp, asShown] : {std::pair{SystemCodePage(), false}, {Other(SystemCodePage()), false},
+                                          {SystemCodePage(), shown != nullptr}}) {
             bool reads = true;
-            for (int place = 0; place < kPlaces && reads; ++place)
-                reads = ToUtf8(Get(place, file, records.printSettings, records.valueTables), cp) ==
-                        m_model[size_t(place)].seen;
-            if (reads) return cp;
+            std::array<std::string, kPlaces> written;
+            for (int place = 0; place < kPlaces && reads; ++place) {
+                written[size_t(place)] = ToUtf8(Get(place, file, records.printSettings, records.valueTables), cp);
+                const Expected& expected = m_model[size_t(place)];
+                reads = written[size_t(place)] == expected.seen ||
+                        (note && !FromUtf8Exact(expected.seen, cp) && Named(*note, expected.seen)) ||
+                        (asShown && expected.codePage != cp && written[size_t(place)] == (*shown)[size_t(place)]);
+            }
+            if (!reads) continue;
+            if (asShown)
+                for (int place = 0; place < kPlaces; ++place)
+                    m_model[size_t(place)].seen = written[size_t(place)];
+            return cp;
         }
-        ADD_FAILURE() << m_log.str() << ": the saved file reads in neither code page as the user saw it";
+        std::ostringstream places;
+        for (int place = 0; place < kPlaces; ++place)
+            places << "\n  place " << place << ": seen " << m_model[size_t(place)].seen << ", written "
+                   << ToUtf8(Get(place, file, records.printSettings, records.valueTables), kGbk) << " (GBK) "
+                   << ToUtf8(Get(place, file, records.printSettings, records.valueTables), kBig5) << " (Big5)";
+        ADD_FAILURE() << m_log.str() << ": the saved file reads in neither code page as the user saw it"
+                      << places.str();
         return SystemCodePage();
+    }
+    static bool Named(const TextsWriteNote& note, const std::string& utf8) {
+        for (const PlacedText& text : note.notCarried)
+            if (ToUtf8(text.text, text.codePage) == utf8) return true;
+        return false;
+    }
+
+    // An autosave, then the program ends and the copy is recovered and saved
+    // over the project: every text reads as the user saw it, but those the
+    // autosave named as not carried.
+    void AutosaveAndRecover() {
+        // An autosave cannot ask which code page texts are in that do not
+        // tell it: it takes the one they read better in, which a journey
+        // cannot foresee. The step runs where every source is decided.
+        for (const TextSource& source : m_doc->textOrigins.Sources())
+            if (!source.codePage) return;
+        m_log << ", autosave and recover";
+        const std::string copy = m_dir.File("copy.zrc");
+        ASSERT_EQ(m_doc->WriteProjectFile(copy, m_frame.Records()), 1);
+        const TextsWriteNote note = m_doc->lastTextsWrite;
+        m_fileCodePage = FileCodePage(copy, &note);
+        std::filesystem::copy_file(copy, m_path, std::filesystem::copy_options::overwrite_existing);
+        Open(SystemCodePage());
+        for (int place = 0; place < kPlaces; ++place) {
+            Expected& expected = m_model[size_t(place)];
+            if (!FromUtf8Exact(expected.seen, m_fileCodePage)) expected.seen = ToUtf8(Get(place), m_fileCodePage);
+        }
     }
 
     // Exports the device comments, clears them and imports the file.
@@ -451,13 +507,16 @@ private:
             if (expected.codePage != SystemCodePage() && !IsAscii(expected.seen)) return;
         m_log << ", export and import";
         const std::string csv = m_dir.File("comments.csv");
-        ASSERT_TRUE(ExportCommentCsv(csv, m_doc->GetDeviceComments()));
+        m_ui.saveFiles = {csv};
+        ASSERT_TRUE(OnExportComments(m_doc));
         std::array<std::string, kPlaces> before;
         for (int place = kComment0; place < kPlaces; ++place) {
             before[size_t(place)] = Get(place);
             Set(place, "");
         }
-        ASSERT_TRUE(ImportCommentCsv(csv, m_doc->GetDeviceComments(), m_controller));
+        m_ui.openFiles = {csv};
+        // Nothing to import changes nothing, which the command says by false.
+        OnImportComments(m_doc, m_controller);
         for (int place = kComment0; place < kPlaces; ++place) {
             EXPECT_EQ(Get(place), before[size_t(place)]) << m_log.str() << ": comment " << place << " imports back";
             m_model[size_t(place)].edited = true;
