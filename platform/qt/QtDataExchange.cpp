@@ -152,20 +152,9 @@ template <> struct NumberKind<float> {
 
 } // namespace
 
+// A number any value of its type may take: the range is the type's own.
 template <typename T> void DataExchange::Number(int id, T& value) {
-    if (Skip()) return;
-    QWidget* control = Control(id);
-    if (!control) return;
-    if (!m_saving) {
-        WriteText(control, NumberKind<T>::Show(value));
-        return;
-    }
-    const std::string text = ToCodePage(ReadText(control));
-    const std::optional<T> v = NumberKind<T>::Parse(text);
-    if (!v)
-        return Fail(control,
-                    WholeRefusal<T>(text, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
-    value = *v;
+    WholeInRange(id, value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
 
 template <typename T> std::string DataExchange::WholeRefusal(std::string_view text, T min, T max) {

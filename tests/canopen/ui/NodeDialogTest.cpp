@@ -18,6 +18,7 @@
 #include "canopen/ui/NodeDialogTexts.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "platform/ByteString.h"
 #include "platform/qt/QtText.h"
 #include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
@@ -738,8 +739,8 @@ TEST(NodePdoDialog, ExportOfANodeWithoutALibraryFileNamesTheNodeBeforeAskingForA
         OpenNodeDialog(dialog, nodes);
         ClickButton(dialog, CNodePdoDlg::kExportId);
         EXPECT_TRUE(ui.saveRequests.empty());
-        EXPECT_EQ(ui.shown, std::vector<std::string>{
-                                Gbk("节点17（IO Module）的设备不在设备库中，没有可导出的EDS文件。")});
+        // The node's number and name in the library's message.
+        EXPECT_EQ(ui.shown, std::vector<std::string>{Format(ResourceString(68764).c_str(), 17, "IO Module")});
         EXPECT_FALSE(std::ifstream(dir.Path() + "/copy.eds").good());
         EXPECT_TRUE(dialog.isVisible());
     }
