@@ -59,7 +59,12 @@ void CParamCapacityPage::Refresh() {
                   QString::number(doc.commentCapacity));
 }
 
-void CParamCapacityPage::OnApply() {
+bool CParamCapacityPage::HoldsEdits() const {
+    return FindControl<QLineEdit>(*this, kIdBlocks)->text() !=
+           QString::number(m_context.doc->commentCapacity / 10);
+}
+
+bool CParamCapacityPage::OnApply() {
     // A text that is no unsigned number is refused with the exchange's
     // prompt; the capacity shown is then applied again.
     uint32_t blocks = uint32_t(m_context.doc->commentCapacity / 10);
@@ -69,9 +74,10 @@ void CParamCapacityPage::OnApply() {
     if (!dx.Failed()) blocks = typed;
     if (const int32_t refused = ApplyCommentBlocks(*m_context.doc, blocks)) {
         ShowMessage(refused);
-        return;
+        return false;
     }
     Refresh();
+    return !dx.Failed();
 }
 
 } // namespace qv

@@ -21,7 +21,10 @@ public:
 
     // Shows the document's capacities.
     void Refresh();
-    void OnApply();
+    // Stores the typed capacity; false when it was refused (and said).
+    bool OnApply();
+    // True when the field holds another capacity than the document's.
+    bool HoldsEdits() const;
 
 private:
     const ParamDialogContext& m_context;

@@ -89,7 +89,16 @@ void CPlcParamDlg::accept() {
 
 void CPlcParamDlg::reject() {
     CloseAskingToSave(
-        m_latch->HoldsEdits() || m_password->HoldsEdits(), [this] { accept(); },
+        m_capacity->HoldsEdits() || m_latch->HoldsEdits() || m_password->HoldsEdits(),
+        [this] {
+            // Saving a capacity typed and not applied yet applies it; a
+            // refused one keeps the dialog open on its page.
+            if (m_capacity->HoldsEdits() && !m_capacity->OnApply()) {
+                m_tabs->setCurrentWidget(m_capacity);
+                return;
+            }
+            accept();
+        },
         [this] { QDialog::reject(); });
 }
 

@@ -175,6 +175,42 @@ TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
     EXPECT_EQ(doc->latchRanges[6], "221");
 }
 
+// A comment capacity typed and not applied is not dropped by Escape or the
+// close button unasked: Yes applies it (a number past the field's width is
+// refused there, naming the range, and the dialog stays), No drops it.
+TEST_F(PlcParamDialog, EscapeAsksBeforeDroppingATypedCapacity) {
+    const std::string question = ResourceString(70200);
+    CPlcParamDlg dialog(context);
+    ASSERT_TRUE(ShowActive(dialog));
+    CParamCapacityPage& page = dialog.CapacityPage();
+    Retype(page, CParamCapacityPage::kIdBlocks, QStringLiteral("99999999999"));
+    ui.answers = {MsgBox::IdYes};
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0], question);
+    EXPECT_NE(ui.shown[1].find("4294967295"), std::string::npos) << ui.shown[1];
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(doc->commentCapacity, 0);
+
+    Retype(page, CParamCapacityPage::kIdBlocks, QStringLiteral("12"));
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    dialog.close();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(doc->commentCapacity, 120);
+
+    CPlcParamDlg again(context);
+    ASSERT_TRUE(ShowActive(again));
+    Retype(again.CapacityPage(), CParamCapacityPage::kIdBlocks, QStringLiteral("30"));
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    QTest::keyClick(&again, Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(again.result(), QDialog::Rejected);
+    EXPECT_EQ(doc->commentCapacity, 120);
+}
+
 // An ID value outside the byte the controller keeps it in is refused in the
 // dialog, naming the range: the dialog stays open on the ID page.
 TEST_F(PlcParamDialog, OkStaysOpenOnAnIdValueOutsideItsByte) {
