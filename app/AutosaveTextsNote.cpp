@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -54,6 +55,79 @@ bool GetTexts(std::istringstream& in, std::vector<PlacedText>& texts) {
     return true;
 }
 
+// What makes the project again as it was: the origins' count and code
+// pages (0 where not known), then the texts' count and a line each of a
+// text's index, its origin and its bytes as written and as held, in
+// hexadecimal.
+std::string Hex(const std::string& bytes) {
+    static const char* const kHex = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += kHex[static_cast<unsigned char>(c) >> 4];
+        hex += kHex[static_cast<unsigned char>(c) & 15];
+    }
+    return hex.empty() ? "-" : hex;
+}
+
+bool FromHex(const std::string& hex, std::string& bytes) {
+    bytes.clear();
+    if (hex == "-") return true;
+    if (hex.size() % 2 != 0) return false;
+    for (size_t k = 0; k < hex.size(); k += 2) {
+        const std::string pair = hex.substr(k, 2);
+        char* end = nullptr;
+        const unsigned long byte = std::strtoul(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2) return false;
+        bytes.push_back(static_cast<char>(byte));
+    }
+    return true;
+}
+
+void PutHeld(std::ostringstream& out, const TextsWriteNote& note) {
+    out << note.origins.size();
+    for (const std::optional<CodePage>& cp : note.origins)
+        out << ' ' << (cp ? CodePageNumber(*cp) : 0);
+    out << '\n' << note.held.size() << '\n';
+    for (const TextsWriteNote::HeldText& text : note.held)
+        out << text.index << ' ' << text.origin << ' ' << Hex(text.written) << ' ' << Hex(text.held) << '\n';
+}
+
+bool GetHeld(std::istringstream& in, TextsWriteNote& note) {
+    size_t origins = 0, count = 0;
+    if (!(in >> origins)) return false;
+    for (size_t i = 0; i < origins; ++i) {
+        int32_t number = 0;
+        if (!(in >> number)) return false;
+        note.origins.push_back(number == 0 ? std::nullopt : std::optional(CodePageOfNumber(number)));
+    }
+    if (!(in >> count)) return false;
+    for (size_t i = 0; i < count; ++i) {
+        TextsWriteNote::HeldText text;
+        std::string written, held;
+        if (!(in >> text.index >> text.origin >> written >> held) || !FromHex(written, text.written) ||
+            !FromHex(held, text.held))
+            return false;
+        note.held.push_back(std::move(text));
+    }
+    return true;
+}
+
+// The note as written; nothing when there is none or it is damaged.
+std::optional<TextsWriteNote> ReadNote(const std::string& copy) {
+    std::string bytes;
+    if (!ReadWholeFile(AutosaveTextsNotePath(copy), bytes)) return std::nullopt;
+    std::istringstream in(bytes);
+    int32_t written = 0, file = 0;
+    TextsWriteNote note;
+    if (!(in >> written >> file) || !GetTexts(in, note.notInFileCodePage) || !GetTexts(in, note.notCarried))
+        return std::nullopt;
+    note.codePage = CodePageOfNumber(written);
+    note.fileCodePage = CodePageOfNumber(file);
+    // A note of an older program ends here.
+    if (!(in >> std::ws).eof() && !GetHeld(in, note)) note.held.clear();
+    return note;
+}
+
 } // namespace
 
 std::string AutosaveTextsNotePath(const std::string& copy) {
@@ -62,7 +136,7 @@ std::string AutosaveTextsNotePath(const std::string& copy) {
 
 void KeepAutosaveTextsNote(const std::string& copy, const TextsWriteNote& note) {
     const std::string path = AutosaveTextsNotePath(copy);
-    if (!note.SaysSomething()) {
+    if (!note.SaysSomething() && note.held.empty()) {
         ::unlink(path.c_str());
         return;
     }
@@ -71,6 +145,7 @@ void KeepAutosaveTextsNote(const std::string& copy, const TextsWriteNote& note) 
         << '\n';
     PutTexts(out, note.notInFileCodePage);
     PutTexts(out, note.notCarried);
+    PutHeld(out, note);
     // A note that cannot be written leaves the copy as it is: the copy is
     // what matters.
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
@@ -81,25 +156,28 @@ void KeepAutosaveTextsNote(const std::string& copy, const TextsWriteNote& note) 
 }
 
 std::string AutosaveTextsNoteText(const std::string& copy) {
-    std::string bytes;
-    if (!ReadWholeFile(AutosaveTextsNotePath(copy), bytes)) return {};
-    std::istringstream in(bytes);
-    int32_t written = 0, file = 0;
-    TextsWriteNote note;
-    if (!(in >> written >> file) || !GetTexts(in, note.notInFileCodePage) || !GetTexts(in, note.notCarried))
-        return {};
+    const std::optional<TextsWriteNote> read = ReadNote(copy);
+    if (!read) return {};
+    const TextsWriteNote& note = *read;
+    // A note that tells how the project was makes it again whole: nothing
+    // is lost to say.
+    if (!note.held.empty()) return {};
+    const CodePage written = note.codePage, file = note.fileCodePage.value_or(note.codePage);
     std::string text;
     if (!note.notInFileCodePage.empty())
-        text = FormatMessageArgs(AutosaveTextsText::OtherCodePage, {CodePageName(CodePageOfNumber(written)),
-                                                                    int32_t(PlacesOf(note.notInFileCodePage)),
-                                                                    CodePageName(CodePageOfNumber(file)),
-                                                                    CodePageName(CodePageOfNumber(written)),
-                                                                    NamedTexts(note.notInFileCodePage)});
+        text = FormatMessageArgs(AutosaveTextsText::OtherCodePage,
+                                 {CodePageName(written), int32_t(PlacesOf(note.notInFileCodePage)),
+                                  CodePageName(file), CodePageName(written),
+                                  NamedTexts(note.notInFileCodePage)});
     if (!note.notCarried.empty())
         text += (text.empty() ? "" : "\n") +
                 FormatMessageArgs(AutosaveTextsText::NotCarried,
                                   {int32_t(PlacesOf(note.notCarried)), NamedTexts(note.notCarried)});
     return text;
+}
+
+void RestoreAutosaveTexts(const std::string& copy, ProjectDocument& doc, ProjectRecordTexts records) {
+    if (const std::optional<TextsWriteNote> note = ReadNote(copy)) RestoreTextsAsHeld(doc, records, *note);
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 // The main frame's project file commands: new, open (by dialog or by path),
 // save, save as, close, the model command and the import of a program.
 #include "app/FrameDisplaySwitchHost.h"
+#include "app/AutosaveTextsNote.h"
 #include "app/MainFrame.h"
 #include "app/display/DisplaySwitch.h"
 #include "app/display/SaveInOneCodePage.h"
@@ -15,6 +16,7 @@
 #include "document/FileFailureMessages.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectTexts.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -239,6 +241,7 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     if (m_autosave->IsInSaveFolder(path)) {
         m_projectPath.clear();
         m_modified = true;
+        RestoreAutosaveTexts(path, *m_doc, RecordTextsOf(m_records));
         m_autosave->TakeOverCopy(path);
     } else {
         m_autosave->ProjectFileRead();

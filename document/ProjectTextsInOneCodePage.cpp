@@ -37,12 +37,14 @@ std::vector<std::vector<std::string>> TextsBySource(const std::vector<std::strin
 // Decides the code page of every source whose texts hold more than ASCII:
 // by their characters where they decide; where they do not, this
 // interface's unless they read better in the other. The decisions that
-// follow from the texts alone are noted for the project to keep. Where
+// follow from the texts alone are noted for the project to keep; one that
+// they only read no worse in this interface's is kept by the save alone. Where
 // the texts read better in the other code page, a writer that asks gets
-// the question; one that cannot takes the other code page for this write
-// alone. False when the writer is to ask.
+// the question; one that cannot writes them as they are, taken for this
+// interface's for that write alone ('left' lists such sources). False when
+// the writer is to ask.
 bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceOf, TextOrigins& origins,
-                   CodePage system, TextWriterAsks asks, OneCodePageTexts& out) {
+                   CodePage system, TextWriterAsks asks, OneCodePageTexts& out, std::vector<int32_t>& left) {
     const std::vector<std::vector<std::string>> bySource = TextsBySource(texts.texts, sourceOf, origins);
     for (size_t s = 0; s < bySource.size(); ++s) {
         if (bySource[s].empty() || origins.Sources()[s].codePage) continue;
@@ -55,7 +57,12 @@ bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceO
         const CodePage other = OtherThan(system);
         if (CodePageReadingWeight(bySource[s], other) <= CodePageReadingWeight(bySource[s], system)) {
             origins.Decide(source, system);
-            out.decided.emplace_back(source, system);
+            // Only the save, which writes them so for good, keeps that:
+            // for any other writer they stay as they were read, undecided.
+            if (asks == TextWriterAsks::Yes)
+                out.decided.emplace_back(source, system);
+            else
+                left.push_back(source);
             continue;
         }
         // Where no other text beyond ASCII stands beside them, no conversion
@@ -66,6 +73,7 @@ bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceO
             othersBeyondAscii = sourceOf[i] != source && !HoldsOnlyAscii(texts.texts[i]);
         if (!othersBeyondAscii || asks == TextWriterAsks::LeavesUndecided) {
             origins.Decide(source, system);
+            left.push_back(source);
             continue;
         }
         if (asks == TextWriterAsks::Yes) {
@@ -75,7 +83,8 @@ bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceO
             if (!out.undecided) out.undecided = CodePageQuestion{source, {bySource[s].front()}};
             return false;
         }
-        origins.Decide(source, other);
+        origins.Decide(source, system);
+        left.push_back(source);
     }
     return true;
 }
@@ -122,6 +131,7 @@ OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTe
     OneCodePageTexts out;
     const CodePage system = SystemCodePage();
     out.codePage = system;
+    out.interfaceCodePage = system;
     const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
     out.texts = placed.texts;
     const std::vector<TextSource>& sources = doc.textOrigins.Sources();
@@ -131,16 +141,31 @@ OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTe
                     [system](const TextSource& source) { return source.codePage == system; })) {
         out.fileCodePage = system;
         out.written = out.texts;
+        out.originOf = doc.textOrigins.SourcesOf(placed);
+        for (const TextSource& source : sources)
+            out.sourceCodePages.push_back(source.codePage);
         return out;
     }
     TextOrigins origins = doc.textOrigins;
     const std::vector<int32_t> sourceOf = origins.SourcesOf(placed);
-    if (!DecideSources(placed, sourceOf, origins, system, asks, out)) {
+    std::vector<int32_t> left;
+    if (!DecideSources(placed, sourceOf, origins, system, asks, out, left)) {
         out.written = out.texts;
         return out;
     }
+    out.originOf = sourceOf;
+    out.sourceCodePages.resize(origins.Sources().size());
+    for (size_t s = 0; s < out.sourceCodePages.size(); ++s)
+        if (std::find(left.begin(), left.end(), int32_t(s)) == left.end())
+            out.sourceCodePages[s] = origins.Sources()[s].codePage;
     FileTextsPlan plan = PlanFileTexts(placed, origins, system);
     out.fileCodePage = plan.codePage;
+    // Texts left as read are in no known code page: nothing may be
+    // converted into them, so every other text goes into this interface's.
+    if (!left.empty() && plan.codePage != system) {
+        WriteAllInto(out, sourceOf, origins, system);
+        return out;
+    }
     if (plan.unwritable.empty()) {
         out.codePage = plan.codePage.value_or(system);
         out.written = std::move(plan.results);
@@ -159,7 +184,44 @@ OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTe
 }
 
 TextsWriteNote NoteOf(const OneCodePageTexts& texts) {
-    return {texts.codePage, texts.fileCodePage, texts.notInFileCodePage, texts.notCarried};
+    TextsWriteNote note{
+        texts.codePage, texts.fileCodePage, texts.notInFileCodePage, texts.notCarried, {}, {}};
+    // Texts all typed here read back as they were; others need their
+    // origins told.
+    if (texts.sourceCodePages.empty() || texts.originOf.size() != texts.texts.size()) return note;
+    // The origins: each source, then the texts typed in this interface.
+    note.origins = texts.sourceCodePages;
+    note.origins.push_back(texts.interfaceCodePage);
+    const auto typed = int32_t(texts.sourceCodePages.size());
+    for (size_t i = 0; i < texts.texts.size(); ++i) {
+        if (HoldsOnlyAscii(texts.texts[i]) && HoldsOnlyAscii(texts.written[i])) continue;
+        const int32_t source = texts.originOf[i];
+        const int32_t origin = source >= 0 && source < typed ? source : typed;
+        note.held.push_back({i, origin, texts.written[i], texts.texts[i]});
+    }
+    return note;
+}
+
+bool RestoreTextsAsHeld(ProjectDocument& doc, ProjectRecordTexts records, const TextsWriteNote& note) {
+    if (note.held.empty()) return false;
+    const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
+    for (const TextsWriteNote::HeldText& text : note.held)
+        if (text.index >= placed.texts.size() || placed.texts[text.index] != text.written ||
+            text.origin < 0 || size_t(text.origin) >= note.origins.size())
+            return false;
+    std::vector<std::string> texts = placed.texts;
+    std::vector<PlacedTexts> byOrigin(note.origins.size());
+    for (const TextsWriteNote::HeldText& text : note.held) {
+        texts[text.index] = text.held;
+        byOrigin[size_t(text.origin)].places.push_back(placed.places[text.index]);
+        byOrigin[size_t(text.origin)].texts.push_back(text.held);
+    }
+    PlaceProjectTexts(doc, records, texts, &placed.texts);
+    doc.textOrigins.Clear();
+    for (size_t origin = 0; origin < byOrigin.size(); ++origin)
+        if (!byOrigin[origin].texts.empty())
+            doc.textOrigins.AddSource(byOrigin[origin], TextSource{note.origins[origin], std::nullopt});
+    return true;
 }
 
 void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts) {

@@ -14,12 +14,15 @@
 // - a writer that asks (the save, before it writes) is told what to ask:
 //   which code page the file's texts are in, or whether to convert the
 //   project when some text's characters the file's code page lacks;
-// - a writer that cannot ask (the autosave, a write on a worker) still
-//   writes one code page: the one the file's texts read better in while
-//   they do not decide, and this interface's when some text's characters
-//   the file's code page lacks (every text with its own characters). A
-//   character neither code page holds is written as '?', and its text is
-//   named in 'notCarried' for the writer to say so.
+// - a writer that cannot ask (the autosave) still writes one code page:
+//   this interface's when some text's characters the file's code page
+//   lacks (every text with its own characters), and where the file's texts
+//   do not decide their code page, this interface's with those texts as
+//   they are, converting nothing on a guess. Its note (NoteOf) tells what
+//   it converted and what it left, so that the project read back from the
+//   copy is made again as it was. A character neither code page holds is
+//   written as '?', and its text is named in 'notCarried' for the writer
+//   to say so.
 #include "document/ProjectTexts.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitchPlan.h"
@@ -36,11 +39,12 @@ namespace qv {
 class ProjectDocument;
 
 // How a writer settles texts that do not tell their code page: it asks
-// (the save); it cannot ask and must carry typed texts beside them (the
-// autosave, which takes the code page they read better in for that write);
-// or it leaves them as they are, in this interface's code page, converting
-// nothing on a guess (the comment export and the controller write, whose
-// files and frames are read back in this interface).
+// (the save); it cannot ask and writes them as they are, its note naming
+// them so that they are read back still undecided (the autosave, whose copy
+// is read back by this program); or it leaves them as they are, in
+// this interface's code page, converting nothing on a guess (the comment
+// export and the controller write, whose files and frames are read back in
+// this interface).
 enum class TextWriterAsks { No, Yes, LeavesUndecided };
 
 struct OneCodePageTexts {
@@ -67,6 +71,14 @@ struct OneCodePageTexts {
     std::vector<PlacedText> notCarried;
     // The code page of the texts read from the file, where known.
     std::optional<CodePage> fileCodePage;
+    // Where each text came from, as the write took it: its source's number
+    // in the project's text origins, or TextOrigins::kTyped; and the code
+    // page the write took each source's texts in, none for a source whose
+    // texts it wrote as they are, their code page not known.
+    std::vector<int32_t> originOf;
+    std::vector<std::optional<CodePage>> sourceCodePages;
+    // The interface's code page when written.
+    CodePage interfaceCodePage = CodePage::Gbk936;
 
     bool Settled() const { return !undecided && unwritable.empty(); }
 };
@@ -77,6 +89,20 @@ struct TextsWriteNote {
     std::optional<CodePage> fileCodePage;
     std::vector<PlacedText> notInFileCodePage;
     std::vector<PlacedText> notCarried;
+    // What tells the project as it was from its copy, where they differ:
+    // each text beyond ASCII with its index in the pass, its origin (a
+    // number in 'origins') and its bytes as written and as held; and each
+    // origin's code page, none where it was not known (the texts were
+    // written as they were).
+    struct HeldText {
+        size_t index = 0;
+        int32_t origin = 0;
+        std::string written;
+        std::string held;
+        bool operator==(const HeldText&) const = default;
+    };
+    std::vector<HeldText> held;
+    std::vector<std::optional<CodePage>> origins;
 
     bool SaysSomething() const { return !notInFileCodePage.empty() || !notCarried.empty(); }
 };
@@ -84,6 +110,14 @@ TextsWriteNote NoteOf(const OneCodePageTexts& texts);
 
 OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTexts records,
                                            TextWriterAsks asks);
+
+// The project read from a copy written with the note (an autosave's),
+// made again as it was when written: each text with its bytes and its
+// origin, a text whose code page was not known still not known (so that
+// the save asks about it as it would have). Nothing changes when the
+// project's texts are not those the note names (it belongs to another
+// copy): false then.
+bool RestoreTextsAsHeld(ProjectDocument& doc, ProjectRecordTexts records, const TextsWriteNote& note);
 
 // Keeps the decisions the texts made in the project's text origins.
 void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts);

@@ -6,11 +6,13 @@
 #include "FakeFrameWindow.h"
 #include "app/AutosaveList.h"
 #include "app/AutosaveManager.h"
+#include "app/AutosaveTextsNote.h"
 #include "app/MainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
@@ -436,6 +438,50 @@ TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_FALSE(FileExists(SaveFile("p2.zrc")));
     EXPECT_EQ(frame.ProjectPath(), dir.File("projects/p1 recovered.zrc"));
+}
+
+// A GBK project opened in the traditional interface, 乾燥機 typed, the
+// program killed: the autosave's copy holds every text in GBK. Recovered in
+// that interface, the project is again as it was before the crash (乾燥機
+// shows as typed, the file's texts as they were read), and the save writes
+// them all in GBK with their characters.
+TEST_F(SavedWorkTest, ARecoveredCopyIsTheProjectAsItWas) {
+    CrashedProgramLeftACopy();
+    SetSystemCodePage(CodePage::Gbk936);
+    {
+        ProjectDocument written;
+        ProjectRecords records;
+        ASSERT_EQ(written.ReadProjectFile(dir.File("projects/p1.zrc"), records), 1);
+        written.GetDeviceComments().SetComment("X000", FromUtf8("100Ω", CodePage::Gbk936));
+        written.GetDeviceComments().SetComment("X001", FromUtf8("反馈", CodePage::Gbk936));
+        ASSERT_EQ(written.WriteProjectFile(dir.File("projects/p1.zrc"), records), 1);
+    }
+    SetSystemCodePage(CodePage::Big5_950);
+    std::string crashedX000;
+    {
+        ProjectDocument crashed;
+        ProjectRecords records;
+        ASSERT_EQ(crashed.ReadProjectFile(dir.File("projects/p1.zrc"), records), 1);
+        crashed.GetDeviceComments().SetComment("X100", FromUtf8("乾燥機", CodePage::Big5_950));
+        crashed.silentSave = 1;
+        ASSERT_EQ(crashed.WriteProjectFile(SaveFile("~p1.zrc"), records), 1);
+        KeepAutosaveTextsNote(SaveFile("~p1.zrc"), crashed.lastTextsWrite);
+        crashedX000 = crashed.GetDeviceComments().GetComment("X000");
+    }
+    RecoverTheCopy();
+    const CDeviceCommentStore& comments = frame.GetProjectDoc()->GetDeviceComments();
+    EXPECT_EQ(comments.GetComment("X000"), crashedX000);
+    EXPECT_EQ(ToUtf8(comments.GetComment("X001"), CodePage::Gbk936), "反馈");
+    EXPECT_EQ(ToUtf8(comments.GetComment("X100"), CodePage::Big5_950), "乾燥機");
+
+    ui.saveFiles = {dir.File("projects/p1 recovered.zrc")};
+    ASSERT_TRUE(frame.SaveProject());
+    ProjectDocument saved;
+    ProjectRecords records;
+    ASSERT_EQ(saved.ReadProjectFile(dir.File("projects/p1 recovered.zrc"), records), 1);
+    for (const auto& [device, text] : {std::pair{"X000", "100Ω"}, {"X001", "反馈"}, {"X100", "乾燥機"}})
+        EXPECT_EQ(ToUtf8(saved.GetDeviceComments().GetComment(device), CodePage::Gbk936), text);
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 // The user declines the recovery, or cancels the file chooser it opens, and

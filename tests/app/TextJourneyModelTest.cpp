@@ -10,6 +10,7 @@
 // as that code page's bytes until a switch, and must then read as it was
 // written. A switch and the switch back give every byte back to each place
 // not edited in between; every saved file holds one code page.
+#include "app/AutosaveTextsNote.h"
 #include "app/display/DisplaySwitch.h"
 
 #include "RecordingSwitchFrame.h"
@@ -56,9 +57,10 @@ const char* Name(CodePage cp) {
 // code page are another text's in the other (3次 is 3Ω's bytes read in the
 // other code page, 數 is 计's, 遠 is 环's).
 const char* const kWords[] = {
-    "启动", "啟動", "输出", "輸出", "红灯", "紅燈", "马达运转", "馬達運轉", "乾燥機", "反馈", "硅片", "台北",
-    "臺北", "后退", "後退", "100Ω", "10μs", "50°C", "3次", "5米", "0～10V", "计", "數", "环", "遠", "传",
-    "換", "€5", "カナ", "ā", "温度", "溫度", "电机过载报警", "±5", "Start", "X0 on", "准备", "電腦",
+    "启动",   "啟動", "输出",         "輸出", "红灯",  "紅燈",  "马达运转", "馬達運轉", "乾燥機", "反馈",
+    "硅片",   "台北", "臺北",         "后退", "後退",  "100Ω",  "10μs",     "50°C",     "3次",    "5米",
+    "0～10V", "计",   "數",           "环",   "遠",    "传",    "換",       "€5",       "カナ",   "ā",
+    "温度",   "溫度", "电机过载报警", "±5",   "Start", "X0 on", "准备",     "電腦",
 };
 
 // The places of the project that hold texts in this journey.
@@ -101,7 +103,8 @@ bool IsMessage(const std::string& shown, int32_t number) {
     size_t at = 0, from = 0;
     for (;;) {
         const size_t mark = text.find('%', from);
-        const std::string words = text.substr(from, mark == std::string::npos ? std::string::npos : mark - from);
+        const std::string words =
+            text.substr(from, mark == std::string::npos ? std::string::npos : mark - from);
         if (!words.empty()) {
             at = shown.find(words, at);
             if (at == std::string::npos) return false;
@@ -123,7 +126,7 @@ public:
         if (IsMessage(text, 64477)) return truth == SystemCodePage() ? MsgBox::IdYes : MsgBox::IdNo;
         if (IsMessage(text, 64479)) return convertAtSave ? MsgBox::IdYes : MsgBox::IdNo;
         return (flags & 0xF) == MsgBox::YesNo || (flags & 0xF) == MsgBox::YesNoCancel ? MsgBox::IdYes
-                                                                                    : MsgBox::IdOk;
+                                                                                      : MsgBox::IdOk;
     }
     CodePage truth = kGbk;
     bool convertAtSave = false;
@@ -287,7 +290,8 @@ private:
     void EditPart() {
         const int place = Pick(kPlaces);
         const Expected& expected = m_model[size_t(place)];
-        if (expected.codePage != SystemCodePage() || expected.seen.empty() || expected.seen.size() > 20) return;
+        if (expected.codePage != SystemCodePage() || expected.seen.empty() || expected.seen.size() > 20)
+            return;
         const std::string word = Word();
         m_log << ", added " << word << " to " << place;
         Put(place, expected.seen + word);
@@ -335,7 +339,8 @@ private:
         if (!OnDisplaySwitch(m_frame)) {
             m_log << " (stopped)";
             for (int place = 0; place < kPlaces; ++place)
-                EXPECT_EQ(Get(place), before[size_t(place)]) << m_log.str() << ": a stopped switch changes nothing";
+                EXPECT_EQ(Get(place), before[size_t(place)])
+                    << m_log.str() << ": a stopped switch changes nothing";
             return;
         }
         bool refused = false;
@@ -344,7 +349,8 @@ private:
         if (refused) {
             m_log << " (refused)";
             for (int place = 0; place < kPlaces; ++place)
-                EXPECT_EQ(Get(place), before[size_t(place)]) << m_log.str() << ": a refused switch changes nothing";
+                EXPECT_EQ(Get(place), before[size_t(place)])
+                    << m_log.str() << ": a refused switch changes nothing";
             return;
         }
         // A switch takes every text into the interface's code page; the
@@ -428,35 +434,35 @@ private:
             m_log << " (not saved)";
             return;
         }
-        m_fileCodePage = FileCodePage(m_path, nullptr, &shown);
+        m_fileCodePage = FileCodePage(m_path, &shown);
         const CodePage system = SystemCodePage();
         Open(inTheOther ? Other(system) : system);
         if (inTheOther) Switch();
     }
 
     // The code page the saved file holds its texts in: the one that reads
-    // every text as the user saw it. With 'note', the texts the writer named
-    // as not carried (an autosave, which cannot ask) read as written. With
+    // every text as the user saw it. With
     // 'shown', a text of the file's that the interface showed in its own
     // code page may be saved as it showed there: a save in this interface
     // takes texts that do not tell their code page for its own.
-    CodePage FileCodePage(const std::string& path, const TextsWriteNote* note = nullptr,
-                          const std::array<std::string, kPlaces>* shown = nullptr) {
+    CodePage FileCodePage(const std::string& path, const std::array<std::string, kPlaces>* shown = nullptr) {
         ProjectDocument file;
         ProjectRecords records;
         EXPECT_EQ(file.ReadProjectFile(path, records), 1);
         // Every text as the user saw or typed it, else the file's texts as
         // the interface showed them.
-        for (const auto& [cp, asShown] : {std::pair{SystemCodePage(), false}, {Other(SystemCodePage()), false},
+        for (const auto& [cp, asShown] : {std::pair{SystemCodePage(), false},
+                                          {Other(SystemCodePage()), false},
                                           {SystemCodePage(), shown != nullptr}}) {
             bool reads = true;
             std::array<std::string, kPlaces> written;
             for (int place = 0; place < kPlaces && reads; ++place) {
-                written[size_t(place)] = ToUtf8(Get(place, file, records.printSettings, records.valueTables), cp);
+                written[size_t(place)] =
+                    ToUtf8(Get(place, file, records.printSettings, records.valueTables), cp);
                 const Expected& expected = m_model[size_t(place)];
-                reads = written[size_t(place)] == expected.seen ||
-                        (note && !FromUtf8Exact(expected.seen, cp) && Named(*note, expected.seen)) ||
-                        (asShown && expected.codePage != cp && written[size_t(place)] == (*shown)[size_t(place)]);
+                reads =
+                    written[size_t(place)] == expected.seen ||
+                    (asShown && expected.codePage != cp && written[size_t(place)] == (*shown)[size_t(place)]);
             }
             if (!reads) continue;
             if (asShown)
@@ -468,37 +474,62 @@ private:
         for (int place = 0; place < kPlaces; ++place)
             places << "\n  place " << place << ": seen " << m_model[size_t(place)].seen << ", written "
                    << ToUtf8(Get(place, file, records.printSettings, records.valueTables), kGbk) << " (GBK) "
-                   << ToUtf8(Get(place, file, records.printSettings, records.valueTables), kBig5) << " (Big5)";
+                   << ToUtf8(Get(place, file, records.printSettings, records.valueTables), kBig5)
+                   << " (Big5)";
         ADD_FAILURE() << m_log.str() << ": the saved file reads in neither code page as the user saw it"
                       << places.str();
         return SystemCodePage();
     }
-    static bool Named(const TextsWriteNote& note, const std::string& utf8) {
-        for (const PlacedText& text : note.notCarried)
-            if (ToUtf8(text.text, text.codePage) == utf8) return true;
-        return false;
-    }
-
-    // An autosave, then the program ends and the copy is recovered and saved
-    // over the project: every text reads as the user saw it, but those the
-    // autosave named as not carried.
+    // An autosave, then the program ends and the copy is recovered. The copy
+    // holds one code page (texts whose code page was not known as they
+    // were); the recovery makes the project again as it was, every text
+    // with its bytes, so that it shows and saves as before the crash.
     void AutosaveAndRecover() {
-        // An autosave cannot ask which code page texts are in that do not
-        // tell it: it takes the one they read better in, which a journey
-        // cannot foresee. The step runs where every source is decided.
-        for (const TextSource& source : m_doc->textOrigins.Sources())
-            if (!source.codePage) return;
         m_log << ", autosave and recover";
         const std::string copy = m_dir.File("copy.zrc");
+        std::array<std::string, kPlaces> before;
+        for (int place = 0; place < kPlaces; ++place)
+            before[size_t(place)] = Get(place);
         ASSERT_EQ(m_doc->WriteProjectFile(copy, m_frame.Records()), 1);
         const TextsWriteNote note = m_doc->lastTextsWrite;
-        m_fileCodePage = FileCodePage(copy, &note);
+        KeepAutosaveTextsNote(copy, note);
+        OneCodePage(copy, note);
+        const std::array<Expected, kPlaces> model = m_model;
         std::filesystem::copy_file(copy, m_path, std::filesystem::copy_options::overwrite_existing);
         Open(SystemCodePage());
+        ProjectRecords records = m_frame.Records();
+        RestoreAutosaveTexts(copy, *m_doc, RecordTextsOf(records));
+        m_frame.TakeRecords(records);
         for (int place = 0; place < kPlaces; ++place) {
-            Expected& expected = m_model[size_t(place)];
-            if (!FromUtf8Exact(expected.seen, m_fileCodePage)) expected.seen = ToUtf8(Get(place), m_fileCodePage);
+            EXPECT_EQ(Get(place), before[size_t(place)])
+                << m_log.str() << ": place " << place << " recovered";
+            m_model[size_t(place)].codePage = model[size_t(place)].codePage;
         }
+        NoteOrigins();
+    }
+    // The copy holds every text in the one code page the note names, but
+    // those of a source that it wrote as they were held (texts of one
+    // origin, or whose code page was not known).
+    void OneCodePage(const std::string& copy, const TextsWriteNote& note) {
+        ProjectDocument file;
+        ProjectRecords records;
+        ASSERT_EQ(file.ReadProjectFile(copy, records), 1);
+        for (int place = 0; place < kPlaces; ++place) {
+            const std::string bytes = Get(place, file, records.printSettings, records.valueTables);
+            const Expected& expected = m_model[size_t(place)];
+            const bool asHeld = LeftAsRead(note, bytes) && ToUtf8(bytes, expected.codePage) == expected.seen;
+            const bool carried = FromUtf8Exact(expected.seen, note.codePage).has_value();
+            if (asHeld || !carried) continue;
+            EXPECT_EQ(ToUtf8(bytes, note.codePage), expected.seen)
+                << m_log.str() << ": place " << place << " in the copy's code page " << Name(note.codePage);
+        }
+    }
+    static bool LeftAsRead(const TextsWriteNote& note, const std::string& bytes) {
+        if (IsAscii(bytes)) return false;
+        for (const TextsWriteNote::HeldText& text : note.held)
+            if (text.written == bytes && text.held == bytes && size_t(text.origin) + 1 < note.origins.size())
+                return true;
+        return false;
     }
 
     // Exports the device comments, clears them and imports the file.
@@ -518,7 +549,8 @@ private:
         // Nothing to import changes nothing, which the command says by false.
         OnImportComments(m_doc, m_controller);
         for (int place = kComment0; place < kPlaces; ++place) {
-            EXPECT_EQ(Get(place), before[size_t(place)]) << m_log.str() << ": comment " << place << " imports back";
+            EXPECT_EQ(Get(place), before[size_t(place)])
+                << m_log.str() << ": comment " << place << " imports back";
             m_model[size_t(place)].edited = true;
         }
     }
@@ -526,7 +558,8 @@ private:
     void CheckShown() {
         for (int place = 0; place < kPlaces; ++place) {
             const Expected& expected = m_model[size_t(place)];
-            EXPECT_EQ(ToUtf8(Get(place), expected.codePage), expected.seen) << m_log.str() << ": place " << place;
+            EXPECT_EQ(ToUtf8(Get(place), expected.codePage), expected.seen)
+                << m_log.str() << ": place " << place;
         }
     }
 

@@ -11,6 +11,7 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
+#include "document/ProjectTexts.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/ShownPath.h"
@@ -68,6 +69,8 @@ protected:
         ASSERT_EQ(doc->WriteProjectFile(copy, frame.Records()), 1);
         KeepAutosaveTextsNote(copy, doc->lastTextsWrite);
         Open(SystemCodePage(), copy);
+        ProjectRecords records = frame.Records();
+        RestoreAutosaveTexts(copy, *doc, RecordTextsOf(records));
     }
 
     // The comment as the interface shows it, and as read in code page cp.
@@ -86,21 +89,37 @@ protected:
 
 // Texts pasted in the simplified interface into a Big5 project that has no
 // characters for them: the autosave cannot ask, and writes every text in
-// GBK with its characters. The recovered copy shows each as the user saw
-// it, and the switch converts them all, with nothing garbled.
+// GBK with its characters. The recovery makes the project again as it was
+// (the file's texts in Big5, the pasted ones in GBK): the save then asks as
+// it would have before the crash, and the switch converts them all, with
+// nothing garbled.
 TEST_F(WrittenTexts, AnAutosaveTheProjectsCodePageCannotHoldWritesTheInterfaces) {
     Write(kWrittenBig5, {{"X3", "臺北"}, {"X4", "輸送帶馬達"}, {"X5", "準備"}});
     Open(kWrittenGbk, path);
     Type({{"X100", "输出"}, {"X101", "カナ"}});
+    doc->silentSave = 1;
+    ASSERT_EQ(doc->WriteProjectFile(copy, frame.Records()), 1);
+    {
+        // The copy alone holds every text in GBK.
+        ProjectDocument written;
+        ProjectRecords records;
+        ASSERT_EQ(written.ReadProjectFile(copy, records), 1);
+        for (const auto& [device, utf8] : TypedComments{{"X3", "臺北"}, {"X100", "输出"}, {"X101", "カナ"}})
+            EXPECT_EQ(ToUtf8(written.GetDeviceComments().GetComment(device), kWrittenGbk), utf8);
+    }
     AutosaveAndRecover();
-    // The offer to recover says so.
-    EXPECT_EQ(AutosaveTextsNoteText(copy),
-              FormatMessageArgs(AutosaveTextsText::OtherCodePage,
-                                {"GBK", 2, "Big5", "GBK", ShownPath("输出") + "\n" + ShownPath("カナ")}));
-    EXPECT_EQ(Shown("X3"), "臺北");
-    EXPECT_EQ(Shown("X4"), "輸送帶馬達");
+    EXPECT_EQ(AutosaveTextsNoteText(copy), "") << "nothing is lost, so the offer says nothing";
+    EXPECT_EQ(Read("X3", kWrittenBig5), "臺北");
+    EXPECT_EQ(Read("X4", kWrittenBig5), "輸送帶馬達");
     EXPECT_EQ(Shown("X100"), "输出");
     EXPECT_EQ(Shown("X101"), "カナ");
+    frame.path = dir.File("saved.zrc");
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_FALSE(frame.SaveProject());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].substr(0, ResourceString(64479).find('%')),
+              ResourceString(64479).substr(0, ResourceString(64479).find('%')));
+    frame.path.clear();
 
     ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
     ASSERT_TRUE(OnDisplaySwitch(frame));
@@ -108,32 +127,54 @@ TEST_F(WrittenTexts, AnAutosaveTheProjectsCodePageCannotHoldWritesTheInterfaces)
     EXPECT_EQ(Shown("X4"), "输送带马达");
     EXPECT_EQ(Shown("X100"), "输出");
     EXPECT_EQ(Shown("X101"), "カナ");
-    // A copy that holds every text as the project does says nothing.
+    // Once switched, every text is of one origin, and comes back so.
     AutosaveAndRecover();
     EXPECT_EQ(AutosaveTextsNoteText(copy), "");
+    EXPECT_EQ(Shown("X3"), "台北");
+    EXPECT_EQ(Shown("X101"), "カナ");
 }
 
 // A GBK project whose texts are too few to decide, opened in the
 // traditional interface: 乾燥機 typed, the save's question cancelled (the
-// texts read better as GBK), the autosave writes the copy in the code page
-// they read better in, with 乾燥機 there too. Recovered, 100Ω and 反馈 keep
-// their bytes, and the copy holds one code page.
+// texts read better as GBK). The autosave cannot ask: it writes the file's
+// texts as they are and 乾燥機 in Big5, converting nothing on a guess, and
+// names the texts it left as read. Recovered, 100Ω and 反馈 keep their
+// bytes, 乾燥機 its characters, and the save asks the question again; the
+// answer writes one code page with every text as the user saw it.
 TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
     Write(kWrittenGbk, {{"X0", "100Ω"}, {"X1", "反馈"}});
     Open(kWrittenBig5, path);
     Type({{"X100", "乾燥機"}});
     frame.path = path;
-    ui.answers = {MsgBox::IdCancel};
-    EXPECT_FALSE(frame.SaveProject());
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].substr(0, ResourceString(64477).find('%')),
-              ResourceString(64477).substr(0, ResourceString(64477).find('%')));
-    frame.path.clear();
+    const std::string question = ResourceString(64477).substr(0, ResourceString(64477).find('%'));
+    for (const int answer : {int(MsgBox::IdCancel), int(MsgBox::IdNo), int(MsgBox::IdYes)}) {
+        SCOPED_TRACE(answer);
+        frame.path.clear();
+        AutosaveAndRecover();
+        EXPECT_EQ(Read("X0", kWrittenGbk), "100Ω");
+        EXPECT_EQ(Read("X1", kWrittenGbk), "反馈");
+        EXPECT_EQ(Shown("X100"), "乾燥機");
 
-    AutosaveAndRecover();
-    EXPECT_EQ(Read("X0", kWrittenGbk), "100Ω");
-    EXPECT_EQ(Read("X1", kWrittenGbk), "反馈");
-    EXPECT_EQ(Read("X100", kWrittenGbk), "乾燥機");
+        frame.path = path;
+        ui.shown.clear();
+        ui.answers = {answer};
+        EXPECT_EQ(frame.SaveProject(), answer != int(MsgBox::IdCancel));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].substr(0, question.size()), question);
+        if (answer == int(MsgBox::IdCancel)) continue;
+        // The file's texts taken for GBK or for Big5, as answered: either
+        // way one code page, 乾燥機 with its characters.
+        Open(kWrittenBig5, path);
+        const CodePage file = Read("X100", kWrittenGbk) == "乾燥機" ? kWrittenGbk : kWrittenBig5;
+        EXPECT_EQ(Read("X100", file), "乾燥機");
+        if (file == kWrittenGbk) {
+            EXPECT_EQ(Read("X0", file), "100Ω");
+            EXPECT_EQ(Read("X1", file), "反馈");
+        }
+        Write(kWrittenGbk, {{"X0", "100Ω"}, {"X1", "反馈"}});
+        Open(kWrittenBig5, path);
+        Type({{"X100", "乾燥機"}});
+    }
 }
 
 // One's own GBK project opened in the simplified interface, 温度 typed: the
