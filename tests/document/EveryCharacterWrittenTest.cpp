@@ -1,7 +1,8 @@
 // Every character of a code page through the writers' one code-page step:
 // an autosave of a Big5 project that the simplified interface typed kana
 // into writes every text in GBK, and the copy reads back with every
-// character the user saw, but for those GBK lacks, which it names.
+// character the user saw, but for those GBK lacks, which it names; with its
+// note, the project comes back as it was.
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
@@ -73,6 +74,23 @@ TEST_F(EveryCharacterWritten, AnAutosaveInTheInterfacesCodePageKeepsEveryCharact
     }
     // GBK holds the Big5 hanzi: most comments come through whole.
     EXPECT_GT(carried, comments.size() / 2);
+
+    // With what the autosave noted beside it, the copy makes the project
+    // again as it was, every character byte for byte, and of its origin:
+    // written again, the same copy.
+    ASSERT_TRUE(RestoreTextsAsHeld(back, RecordTextsOf(backRecords), doc.lastTextsWrite));
+    for (size_t n = 0; n < comments.size(); ++n)
+        EXPECT_EQ(back.GetDeviceComments().GetComment("D" + std::to_string(n)), comments[n]) << n;
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X0"), FromUtf8("カナ", CodePage::Gbk936));
+    const std::string again = dir.File("again.zrc");
+    back.silentSave = 1;
+    ASSERT_EQ(back.WriteProjectFile(again, backRecords), 1);
+    ProjectDocument first, second;
+    ProjectRecords firstRecords, secondRecords;
+    ASSERT_EQ(first.ReadProjectFile(copy, firstRecords), 1);
+    ASSERT_EQ(second.ReadProjectFile(again, secondRecords), 1);
+    EXPECT_EQ(CollectProjectTexts(first, RecordTextsOf(firstRecords)),
+              CollectProjectTexts(second, RecordTextsOf(secondRecords)));
 }
 
 } // namespace
