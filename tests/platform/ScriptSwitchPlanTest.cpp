@@ -651,8 +651,8 @@ TEST(ScriptSwitchPlan, AfterASwitchIntoTheOtherCodePageATypedTextGoesBackWithThe
     EXPECT_EQ(back.leftTexts, 0u);
 }
 
-// Every character of both code pages, as a text of its own and beside
-// common characters in another text of the project: a switch and a switch
+// Every character of both code pages, as the project's one text, and as a
+// text of its own beside common characters in another: a switch and a switch
 // back, with the memory and without it (after the project was saved and
 // read again), give back every byte of a text the first switch changed,
 // and a text it did not change it left (and counted, when it could not
@@ -670,23 +670,24 @@ TEST(ScriptSwitchPlan, EveryCharacterOfBothCodePagesComesBackOrIsLeft) {
         EXPECT_GT(characters.size(), cp == kGbk ? 21000u : 13000u);
         const std::string before = FromUtf8("上限", cp), after = FromUtf8("手柄", cp);
         size_t converted = 0;
-        for (const std::string& character : characters) {
-            const std::vector<std::string> texts = {character, before + character + after};
-            const ScriptSwitchPlan first = PlanReadingIn(texts, cp);
-            ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
-            const std::vector<std::string> switched = Applied(first, texts);
-            if (switched == texts) continue; // the next switch plans the same
-            const ScriptSwitchPlan remembered = PlanFromFile(switched, cp, &first.memory);
-            const ScriptSwitchPlan reopened = PlanReadingIn(switched, cp);
-            const std::vector<std::string> back = Applied(remembered, switched);
-            const std::vector<std::string> backAfterReopen = Applied(reopened, switched);
-            for (size_t i = 0; i < texts.size(); ++i) {
-                if (switched[i] == texts[i]) continue;
-                ++converted;
-                ASSERT_EQ(back[i], texts[i]) << ToUtf8(texts[i], cp);
-                ASSERT_EQ(backAfterReopen[i], texts[i]) << ToUtf8(texts[i], cp);
+        for (const std::string& character : characters)
+            for (const std::vector<std::string>& texts :
+                 {std::vector<std::string>{character}, {character, before + character + after}}) {
+                const ScriptSwitchPlan first = PlanReadingIn(texts, cp);
+                ASSERT_EQ(first.from.codePage, cp) << ToUtf8(character, cp);
+                const std::vector<std::string> switched = Applied(first, texts);
+                if (switched == texts) continue; // the next switch plans the same
+                const ScriptSwitchPlan remembered = PlanFromFile(switched, cp, &first.memory);
+                const ScriptSwitchPlan reopened = PlanReadingIn(switched, cp);
+                const std::vector<std::string> back = Applied(remembered, switched);
+                const std::vector<std::string> backAfterReopen = Applied(reopened, switched);
+                for (size_t i = 0; i < texts.size(); ++i) {
+                    if (switched[i] == texts[i]) continue;
+                    ++converted;
+                    ASSERT_EQ(back[i], texts[i]) << ToUtf8(texts[i], cp);
+                    ASSERT_EQ(backAfterReopen[i], texts[i]) << ToUtf8(texts[i], cp);
+                }
             }
-        }
         EXPECT_GT(converted, cp == kGbk ? 5000u : 200u);
     }
 }
