@@ -15,6 +15,12 @@ bool HoldsOnlyAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// How much more texts must weigh in this interface's code page than in the
+// other for a writer to take them for this interface's without asking:
+// readings closer than that do not tell (a GBK 100Ω and 反馈 weigh a little
+// more read in Big5, as 100次 and 毀嚏).
+constexpr int64_t kClearlyBetter = 3;
+
 CodePage OtherThan(CodePage cp) {
     return cp == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
 }
@@ -36,10 +42,10 @@ std::vector<std::vector<std::string>> TextsBySource(const std::vector<std::strin
 
 // Decides the code page of every source whose texts hold more than ASCII:
 // by their characters where they decide; where they do not, this
-// interface's unless they read better in the other. The decisions that
+// interface's where they read clearly better in it. The decisions that
 // follow from the texts alone are noted for the project to keep; one that
-// they only read no worse in this interface's is kept by the save alone. Where
-// the texts read better in the other code page, a writer that asks gets
+// they only read better in this interface's is kept by the save alone. Where
+// the readings do not tell, a writer that asks gets
 // the question; one that cannot writes them as they are, taken for this
 // interface's for that write alone ('left' lists such sources). False when
 // the writer is to ask.
@@ -55,7 +61,8 @@ bool DecideSources(const PlacedTexts& texts, const std::vector<int32_t>& sourceO
             continue;
         }
         const CodePage other = OtherThan(system);
-        if (CodePageReadingWeight(bySource[s], other) <= CodePageReadingWeight(bySource[s], system)) {
+        if (CodePageReadingWeight(bySource[s], other) + kClearlyBetter <=
+            CodePageReadingWeight(bySource[s], system)) {
             origins.Decide(source, system);
             // Only the save, which writes them so for good, keeps that:
             // for any other writer they stay as they were read, undecided.

@@ -8,8 +8,8 @@
 // The code page is that of the texts read from the project's file (or the
 // controller), where every text can go there with its characters; a text
 // typed in this interface goes there with its characters. Where the file's
-// texts do not decide their code page and read no better in the other code
-// page than in this interface's, they are this interface's: nothing is
+// texts do not decide their code page but read clearly better in this
+// interface's than in the other, they are this interface's: nothing is
 // converted then, and nobody needs to be asked. Otherwise:
 // - a writer that asks (the save, before it writes) is told what to ask:
 //   which code page the file's texts are in, or whether to convert the

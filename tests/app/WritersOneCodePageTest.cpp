@@ -177,6 +177,38 @@ TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
     }
 }
 
+// A GBK project of 100Ω and 反馈 alone (its print slots in English), opened
+// in the traditional interface: read in Big5 they weigh a little more (100次,
+// 毀嚏), which tells nothing. With 乾燥機 typed, the save asks which code page
+// the file's texts are in rather than taking them for Big5 for good.
+TEST_F(WrittenTexts, ASaveAsksWhereTheReadingsDoNotTell) {
+    SetSystemCodePage(kWrittenGbk);
+    {
+        ProjectDocument project;
+        ASSERT_TRUE(project.AddProgram(0, "main", ProgramKind::IL));
+        project.GetDeviceComments().SetComment("X0", FromUtf8("100Ω", kWrittenGbk));
+        project.GetDeviceComments().SetComment("X1", FromUtf8("反馈", kWrittenGbk));
+        ProjectRecords records;
+        records.printSettings.szHeader = {"Plant", "", ""};
+        records.printSettings.szFooter = {"", "Page #", ""};
+        ASSERT_EQ(project.WriteProjectFile(path, records), 1);
+    }
+    Open(kWrittenBig5, path);
+    Type({{"X100", "乾燥機"}});
+    frame.path = path;
+    ui.answers = {MsgBox::IdNo};
+    EXPECT_TRUE(frame.SaveProject());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].substr(0, ResourceString(64477).find('%')),
+              ResourceString(64477).substr(0, ResourceString(64477).find('%')));
+    Open(kWrittenBig5, path);
+    const CodePage file = Read("X100", kWrittenGbk) == "乾燥機" ? kWrittenGbk : kWrittenBig5;
+    EXPECT_EQ(file, kWrittenGbk) << "No reads the texts in the other code page, GBK";
+    EXPECT_EQ(Read("X0", file), "100Ω");
+    EXPECT_EQ(Read("X1", file), "反馈");
+    EXPECT_EQ(Read("X100", file), "乾燥機");
+}
+
 // One's own GBK project opened in the simplified interface, 温度 typed: the
 // texts read no better in Big5, so they are this interface's, and the save
 // asks nothing.
