@@ -33,7 +33,7 @@ Font FBDBandFont() {
 }
 
 // The band between the side margins of the paper, as wide on the right as
-// on the left, in the page's logical units, and its slots.
+// on the left, in the page's logical units, and its bandSlots.
 struct FBDBandSlots {
     PageBand band;
     PageBandPoints xs;
@@ -73,12 +73,12 @@ void FBDPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
         ScaledDrawContext page(dc, scale, scale, {m_area.originX, m_area.originY});
         SavedDrawState saved(page);
         const PrintSettings& settings = m_host.GetPrintSettings();
-        const FBDBandSlots slots = BandSlotsOf(page, PaperWidthPixels(info, dpi), m_area.originX);
+        const FBDBandSlots bandSlots = BandSlotsOf(page, PaperWidthPixels(info, dpi), m_area.originX);
         const Font font = FBDBandFont();
         const int32_t header =
-            PageBandTextHeight(page, font, slots.band, slots.xs, FBDBandTexts(settings.szHeader, 1));
+            PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs, FBDBandTexts(settings.szHeader, 1));
         const int32_t footer =
-            PageBandTextHeight(page, font, slots.band, slots.xs, FBDBandTexts(settings.szFooter, 1));
+            PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs, FBDBandTexts(settings.szFooter, 1));
         ReserveBandRoom(m_area, header - page.LogicalY(m_area.bandHeightPixels),
                         footer - PageBandLineHeight(page, font));
     }
@@ -133,12 +133,12 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
     page.SetTextColour(Rgb(0, 0, 0));
     page.SetBackgroundMode(BackgroundMode::Transparent);
     const int32_t bandHeight = page.LogicalY(m_area.bandHeightPixels);
-    const FBDBandSlots slots = BandSlotsOf(page, paperWidth, x0);
-    DrawPageBand(page, bandFont, slots.band, slots.xs, -bandHeight - m_area.headerExtra,
+    const FBDBandSlots bandSlots = BandSlotsOf(page, paperWidth, x0);
+    DrawPageBand(page, bandFont, bandSlots.band, bandSlots.xs, -bandHeight - m_area.headerExtra,
                  FBDBandTexts(settings.szHeader, info.nCurPage));
-    DrawPageBand(page, bandFont, slots.band, slots.xs, m_area.pageHeight + 10,
+    DrawPageBand(page, bandFont, bandSlots.band, bandSlots.xs, m_area.pageHeight + 10,
                  FBDBandTexts(settings.szFooter, info.nCurPage));
-    page.TextOut({slots.xs[1], m_area.pageHeight + 40 + m_area.footerExtra},
+    page.TextOut({bandSlots.xs[1], m_area.pageHeight + 40 + m_area.footerExtra},
                  FBDPageTable::Label(column, row));
     page.RestoreState();
 }

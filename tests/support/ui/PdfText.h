@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace qv::test {
@@ -94,6 +96,30 @@ inline std::vector<PdfWord> PdfWordsSpelling(const std::vector<PdfWord>& words, 
             return {onPage.begin() + qsizetype(start), onPage.begin() + qsizetype(start) + wanted.size()};
     }
     return {};
+}
+
+// The lines the words stand on, by their tops, from the top down.
+inline std::vector<double> PdfLineTops(const std::vector<PdfWord>& words) {
+    std::vector<double> tops;
+    for (const PdfWord& w : words)
+        if (std::none_of(tops.begin(), tops.end(), [&w](double top) { return std::abs(top - w.yMin) < 1; }))
+            tops.push_back(w.yMin);
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+// The top of the highest word of the page that is none of the words given:
+// where the rest of the page starts below a header.
+inline double PdfTopOfTheRest(const std::vector<PdfWord>& words, int page,
+                              const std::vector<PdfWord>& except) {
+    double top = 1e9;
+    for (const PdfWord& w : words) {
+        const bool excepted = std::any_of(except.begin(), except.end(), [&w](const PdfWord& e) {
+            return e.page == w.page && e.xMin == w.xMin && e.yMin == w.yMin && e.text == w.text;
+        });
+        if (w.page == page && !excepted) top = std::min(top, w.yMin);
+    }
+    return top;
 }
 
 } // namespace qv::test

@@ -120,7 +120,7 @@ TEST_F(FbdPrinting, TheCentreHeaderAndFooterAreCentred) {
     Fill({"LD X000", "OUT Y000"});
     Compile();
     PrintSettings& settings = window.Frame().Records().printSettings;
-    settings.szHeader = {"left", "a centre title of the program", ""};
+    settings.szHeader = {"left", "program title", ""};
     settings.szFooter = {"", "footer centre", ""};
     RecordingDrawContext dc;
     PrintJobInfo info;
@@ -131,7 +131,7 @@ TEST_F(FbdPrinting, TheCentreHeaderAndFooterAreCentred) {
     view->PrintPage(dc, info);
     view->EndPrinting(dc, info);
     const int32_t paperMiddle = int32_t(210 * dc.GetLogicalDpi().cx * 0.03937007874015748) / 2;
-    for (const std::string text : {"a centre title of the program", "footer centre"}) {
+    for (const std::string text : {"program title", "footer centre"}) {
         SCOPED_TRACE(text);
         const std::vector<std::string> calls = dc.CallsStartingWith("textout '" + text + "' ");
         ASSERT_EQ(calls.size(), 1u);
