@@ -541,6 +541,13 @@ TEST_F(SfcChartPrintTest, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
     for (const PdfWord& word : band)
         bottom = std::max(bottom, word.yMax);
     EXPECT_LT(bottom, PdfTopOfTheRest(words, 1, band));
+    // The first page as a picture, to look at.
+    const std::vector<QImage> pages = PageImages();
+    ASSERT_FALSE(pages.empty());
+    QLabel sheet;
+    sheet.setPixmap(QPixmap::fromImage(pages[0]));
+    sheet.resize(pages[0].size());
+    EXPECT_FALSE(SaveScreenshot(sheet, "sfc_long_header_page").isEmpty());
 }
 
 // Command 32881 asks message 62855 while the print-confirm flag is 1 and
