@@ -33,7 +33,7 @@ Font FBDBandFont() {
 }
 
 // The band between the side margins of the paper, as wide on the right as
-// on the left, in the page's logical units, and its bandSlots.
+// on the left, in the page's logical units, and its slots.
 struct FBDBandSlots {
     PageBand band;
     PageBandPoints xs;
