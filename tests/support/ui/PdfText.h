@@ -108,18 +108,31 @@ inline std::vector<double> PdfLineTops(const std::vector<PdfWord>& words) {
     return tops;
 }
 
-// The top of the highest word of the page that is none of the words given:
-// where the rest of the page starts below a header.
-inline double PdfTopOfTheRest(const std::vector<PdfWord>& words, int page,
-                              const std::vector<PdfWord>& except) {
-    double top = 1e9;
+// The words of the page that are none of the words given.
+inline std::vector<PdfWord> PdfOtherWords(const std::vector<PdfWord>& words, int page,
+                                          const std::vector<PdfWord>& except) {
+    std::vector<PdfWord> others;
     for (const PdfWord& w : words) {
         const bool excepted = std::any_of(except.begin(), except.end(), [&w](const PdfWord& e) {
             return e.page == w.page && e.xMin == w.xMin && e.yMin == w.yMin && e.text == w.text;
         });
-        if (w.page == page && !excepted) top = std::min(top, w.yMin);
+        if (w.page == page && !excepted) others.push_back(w);
     }
+    return others;
+}
+
+// Where the highest of the words starts and the lowest ends.
+inline double PdfTopOf(const std::vector<PdfWord>& words) {
+    double top = 1e9;
+    for (const PdfWord& w : words)
+        top = std::min(top, w.yMin);
     return top;
+}
+inline double PdfBottomOf(const std::vector<PdfWord>& words) {
+    double bottom = -1e9;
+    for (const PdfWord& w : words)
+        bottom = std::max(bottom, w.yMax);
+    return bottom;
 }
 
 } // namespace qv::test

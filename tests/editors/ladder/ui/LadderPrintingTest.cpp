@@ -222,9 +222,14 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
         PdfWordsSpelling(PdfWords(printer.outputFileName()), 1, QStringLiteral("left"));
     ASSERT_EQ(headerOnly.size(), 1u);
 
+    // A long centre footer as well.
+    const QString footerText = QStringLiteral(
+        "Sheet 4 of 9 north hall conveyor line B motor start interlock and emergency stop test records");
     settings.szHeader = {"left", header.toStdString(), ""};
+    settings.szFooter[1] = footerText.toStdString();
     ASSERT_TRUE(job.Prepare(request));
     PrintToNewPdf(printer, QStringLiteral("ladder_long_header.pdf"));
+    const double paperHeight = printer.pageLayout().fullRect(QPageLayout::Point).height();
     ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
     const std::vector<PdfWord> words = PdfWords(printer.outputFileName());
     for (int page : {1, 2}) {
@@ -248,10 +253,18 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
         // The rows start below the header's last line.
         std::vector<PdfWord> band = printed;
         band.push_back(left[0]);
-        double bottom = 0;
-        for (const PdfWord& word : band)
-            bottom = std::max(bottom, word.yMax);
-        EXPECT_LT(bottom, PdfTopOfTheRest(words, page, band));
+        EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, page, band)));
+        // The footer's lines start below the rows and end on the paper.
+        std::vector<PdfWord> footer = PdfWordsSpelling(words, page, footerText);
+        ASSERT_EQ(footer.size(), 17u);
+        EXPECT_GE(PdfLineTops(footer).size(), 2u);
+        const std::vector<PdfWord> right = PdfWordsSpelling(words, page, QString::fromUtf8("电机控制"));
+        ASSERT_EQ(right.size(), 1u);
+        footer.push_back(right[0]);
+        std::vector<PdfWord> bands = footer;
+        bands.insert(bands.end(), band.begin(), band.end());
+        EXPECT_GT(PdfTopOf(footer), PdfBottomOf(PdfOtherWords(words, page, bands)));
+        EXPECT_LT(PdfBottomOf(footer), paperHeight);
     }
     SavePdfPages(printer.outputFileName(), QStringLiteral("ladder_long_header_pdf"));
 }

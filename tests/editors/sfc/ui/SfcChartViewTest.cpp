@@ -537,10 +537,7 @@ TEST_F(SfcChartPrintTest, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
     // The chart starts below the header's last line.
     std::vector<PdfWord> band = printed;
     band.push_back(left[0]);
-    double bottom = 0;
-    for (const PdfWord& word : band)
-        bottom = std::max(bottom, word.yMax);
-    EXPECT_LT(bottom, PdfTopOfTheRest(words, 1, band));
+    EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, 1, band)));
     // The first page as a picture, to look at.
     const std::vector<QImage> pages = PageImages();
     ASSERT_FALSE(pages.empty());
