@@ -51,6 +51,19 @@ FBDPrintableArea ComputePrintableArea(int32_t horzSizeMm, int32_t vertSizeMm, in
     return area;
 }
 
+void ReserveBandRoom(FBDPrintableArea& area, int32_t headerExtra, int32_t footerExtra) {
+    if (area.pageWidth <= 0 || area.pageHeight <= 0) return;
+    const double scale =
+        std::min(double(area.viewportWidth) / area.pageWidth, double(area.viewportHeight) / area.pageHeight);
+    // Each takes half the tile at most, so that a tile is left to print.
+    area.headerExtra = std::clamp(headerExtra, 0, area.pageHeight / 2);
+    area.footerExtra = std::clamp(footerExtra, 0, area.pageHeight / 2);
+    const int32_t taken = area.headerExtra + area.footerExtra;
+    area.originY += int32_t(area.headerExtra * scale);
+    area.viewportHeight -= int32_t(taken * scale);
+    area.pageHeight -= taken;
+}
+
 int32_t FBDPageTable::PageCount() const {
     int32_t pages = 0;
     for (const auto& column : flags)

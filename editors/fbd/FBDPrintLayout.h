@@ -30,10 +30,19 @@ struct FBDPrintableArea {
     int32_t originY = 0;
     // The band height in device pixels.
     int32_t bandHeightPixels = 0;
+    // How far the header's texts reach past their band and the footer's past
+    // one line, in logical units, where they wrap (ReserveBandRoom).
+    int32_t headerExtra = 0;
+    int32_t footerExtra = 0;
 };
 
 FBDPrintableArea ComputePrintableArea(int32_t horzSizeMm, int32_t vertSizeMm, int32_t logPixelsX,
                                       int32_t logPixelsY, const FBDPrintMargins& margins);
+
+// Makes room for band texts that reach further than their bands: the tile
+// starts lower by the header's extra and is shorter by both, at the area's
+// scale.
+void ReserveBandRoom(FBDPrintableArea& area, int32_t headerExtra, int32_t footerExtra);
 
 struct FBDPageTable {
     int32_t columns = 1;

@@ -25,6 +25,26 @@ std::string ILPageFieldText(const std::string& field, int32_t page) {
     return ResourceString(kILPageNumberText) + std::to_string(page);
 }
 
+namespace {
+
+// The band between the side margins, y growing upwards, and its slots.
+PageBand ILBand(const ILPrintMetrics& m) {
+    return {m.left, m.left + m.width, true};
+}
+
+PageBandPoints ILBandPoints(const ILPrintMetrics& m) {
+    return {m.left, m.left + m.width / 2, m.left + 4 * m.width / 5};
+}
+
+PageBandTexts ILBandTexts(const PrintTextArea& fields, int32_t page) {
+    PageBandTexts out;
+    for (size_t k = 0; k < fields.size(); ++k)
+        out[k] = ILPageFieldText(fields[k], page);
+    return out;
+}
+
+} // namespace
+
 ILPrintJob::ILPrintJob(ILEditor& editor, PrintHost& frame, ILPrintHooks hooks)
     : m_editor(editor), m_frame(frame), m_hooks(std::move(hooks)), m_list(frame) {}
 
@@ -59,14 +79,22 @@ void ILPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
 
     const PrintSettings settings = m_frame.GetPrintSettings();
     m_metrics = ComputeILPrintMetrics(info.pageWidthMm, info.pageHeightMm, settings);
-    m_linesPerPage = m_metrics.linesPerPage;
     {
         SavedDrawState saved(dc);
         dc.SetMapMode(MapMode::LowMetric);
         dc.SetFont(ILPrintFont());
         const int32_t average = dc.GetTextMetrics().averageCharWidth;
         m_chars = std::max(average > 0 ? m_metrics.width / average : m_metrics.width, 1);
+        // The page numbers of the first page stand for every page's.
+        if (m_metrics.width > 0) {
+            const PageBand band = ILBand(m_metrics);
+            const PageBandPoints xs = ILBandPoints(m_metrics);
+            ReserveILBandRoom(
+                m_metrics, PageBandTextHeight(dc, ILPrintFont(), band, xs, ILBandTexts(settings.szHeader, 1)),
+                PageBandTextHeight(dc, ILPrintFont(), band, xs, ILBandTexts(settings.szFooter, 1)));
+        }
     }
+    m_linesPerPage = m_metrics.linesPerPage;
     if (m_linesPerPage < 1 || m_metrics.width <= 0) {
         // Margins that leave no line: no page could show a row.
         info.SetMaxPage(0);
@@ -127,22 +155,16 @@ void ILPrintJob::PrintProgramPage(DrawContext& dc, int32_t page) {
     const ILPrintMetrics& m = m_metrics;
     const int32_t x0 = m.left;
     const int32_t yTop = -m.top;
-    const int32_t fieldX[3] = {x0, x0 + m.width / 2, x0 + 4 * m.width / 5};
-    const PageBand band{x0, x0 + m.width};
-    auto drawFields = [&](const PrintTextArea& fields, int32_t y) {
-        for (size_t k = 0; k < fields.size(); ++k) {
-            const std::string text = ILPageFieldText(fields[k], page);
-            if (!text.empty()) DrawPageBandText(dc, ILPrintFont(), band, k, fieldX[k], y, text);
-        }
-    };
-    drawFields(settings.szHeader, yTop);
+    const PageBand band = ILBand(m);
+    const PageBandPoints xs = ILBandPoints(m);
+    DrawPageBand(dc, ILPrintFont(), band, xs, yTop, ILBandTexts(settings.szHeader, page));
 
     const auto pages = int32_t(m_pageStarts.size());
     if (page >= 1 && page <= pages && m_pageStarts[size_t(page - 1)] >= 0) {
         const ILGridModel& grid = m_editor.Grid();
         const int32_t from = m_pageStarts[size_t(page - 1)];
         const int32_t to = page < pages ? m_pageStarts[size_t(page)] - 1 : m_range.last;
-        int32_t y = yTop - m.band;
+        int32_t y = yTop - m.band - m.headerExtra;
         for (int32_t i = from; i <= to && i < grid.ItemCount(); ++i) {
             const ILGridItem& item = grid.Item(i);
             if (!PrintsGridItem(item, m_filter)) continue;
@@ -152,7 +174,8 @@ void ILPrintJob::PrintProgramPage(DrawContext& dc, int32_t page) {
             y -= row.lines * kILPrintLinePitch;
         }
     }
-    drawFields(settings.szFooter, yTop - m.height - m.band);
+    DrawPageBand(dc, ILPrintFont(), band, xs, yTop - m.band - m.headerExtra - m.height,
+                 ILBandTexts(settings.szFooter, page));
 }
 
 void ILPrintJob::EndPrinting(DrawContext&, PrintJobInfo&) {

@@ -3,6 +3,8 @@
 #include "document/PrintSettings.h"
 #include "print/ListPageDrawing.h"
 
+#include <algorithm>
+
 namespace qv {
 
 ILPrintMetrics ComputeILPrintMetrics(int32_t pageWidthMm, int32_t pageHeightMm,
@@ -16,6 +18,14 @@ ILPrintMetrics ComputeILPrintMetrics(int32_t pageWidthMm, int32_t pageHeightMm,
     m.height = m.pageHeight - m.top - MarginUnits(settings.fBottomMargin) - 2 * m.band;
     m.linesPerPage = m.height / kILPrintLinePitch;
     return m;
+}
+
+void ReserveILBandRoom(ILPrintMetrics& m, int32_t headerHeight, int32_t footerHeight) {
+    m.height += m.headerExtra + m.footerExtra;
+    m.headerExtra = std::max(0, headerHeight - m.band);
+    m.footerExtra = std::max(0, footerHeight - m.band);
+    m.height -= m.headerExtra + m.footerExtra;
+    m.linesPerPage = m.height / kILPrintLinePitch;
 }
 
 Font ILPrintFont() {

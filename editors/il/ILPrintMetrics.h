@@ -24,6 +24,10 @@ struct ILPrintMetrics {
     int32_t linesPerPage = kILDefaultLinesPerPage; // L = H / 48
     int32_t left = 0;                              // left margin: x of the header, the lines and the footer
     int32_t top = 0;                               // top margin: the header's y is -top
+    // How far the header's and the footer's texts reach past their bands
+    // where they wrap: the lines start lower and the page holds fewer.
+    int32_t headerExtra = 0;
+    int32_t footerExtra = 0;
 };
 
 // From the device's printable area in millimetres and the margins of the
@@ -31,6 +35,10 @@ struct ILPrintMetrics {
 // give a width, height or line count of 0 or below.
 ILPrintMetrics ComputeILPrintMetrics(int32_t pageWidthMm, int32_t pageHeightMm,
                                      const PrintSettings& settings);
+
+// Makes room for header and footer texts of the heights given: what does
+// not fit its band is taken from the lines' height (H and L).
+void ReserveILBandRoom(ILPrintMetrics& m, int32_t headerHeight, int32_t footerHeight);
 
 // The printed grid's font: fixed pitch, character height 36, average width 22.
 Font ILPrintFont();

@@ -3,6 +3,8 @@
 #include "document/PrintSettings.h"
 #include "editors/ladder/PrintPageSlicing.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -38,6 +40,16 @@ LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t page
     g.originY = int32_t(ty / g.scaleY);
     g.drawRect = {0, 0, int32_t(pageWidth / g.scaleX), int32_t(MmToDevice(pageHeightMm, dpi.cy) / g.scaleY)};
     return g;
+}
+
+void ReserveLadderBandRoom(LadderPrintGeometry& g, int32_t lineHeight, int32_t headerHeight,
+                           int32_t footerHeight) {
+    g.headerExtra = std::max(0, headerHeight - lineHeight);
+    g.footerExtra = std::max(0, footerHeight - lineHeight);
+    g.originY += g.headerExtra;
+    g.origin.y += int32_t(g.headerExtra * g.scaleY);
+    if (g.printableHeight > 0)
+        g.printableHeight = std::max(0, g.printableHeight - g.headerExtra - g.footerExtra);
 }
 
 } // namespace qv

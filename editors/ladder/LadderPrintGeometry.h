@@ -22,6 +22,10 @@ struct LadderPrintGeometry {
     int32_t originX = 0;         // the origin's x in logical units
     int32_t originY = 0;         // the origin's y in logical units
     Rect drawRect;               // the page's size in logical units, from (0, 0)
+    // How much taller than one line of the band's font the header's and the
+    // footer's texts stand, in logical units: 0 unless a text wraps.
+    int32_t headerExtra = 0;
+    int32_t footerExtra = 0;
     // The paper in logical units: drawRect moved by the origin, which sits at
     // the margins, so that what is filled ends at the paper's edges.
     Rect PaperRect() const {
@@ -33,5 +37,11 @@ struct LadderPrintGeometry {
 // in pixels per inch and the margins of the settings.
 LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t pageHeightMm, Size dpi,
                                                const PrintSettings& settings, bool sfcBlock);
+
+// Makes room for header and footer texts that stand taller than one line of
+// lineHeight: the rows start lower by the header's extra height and the page
+// holds fewer of them by both extra heights.
+void ReserveLadderBandRoom(LadderPrintGeometry& g, int32_t lineHeight, int32_t headerHeight,
+                           int32_t footerHeight);
 
 } // namespace qv

@@ -98,6 +98,7 @@ void LadderPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
     const bool sfcBlock = program.programKind == ProgramSfcBlock;
     m_geometry = ComputeLadderPrintGeometry(info.pageWidthMm, info.pageHeightMm, dc.GetLogicalDpi(),
                                             *m_request.settings, sfcBlock);
+    ReserveLadderBandText(dc, *m_request.settings, m_geometry);
     m_steps = BuildPrintStepMap(program);
     WrapRowsForPrint(program, m_working, m_steps);
     BuildPrintList();

@@ -95,17 +95,33 @@ void DrawOwnerSymbol(DrawContext& dc, const LadderPrintTitle& title, const Rect&
     if (title.kind == 22) dc.TextOut({box.right + 4, box.top}, label);
 }
 
+// The band's font: a sans serif (the Swiss family) that holds Chinese and
+// Latin letters.
+Font LadderBandFont() {
+    Font font;
+    font.face = "SimHei";
+    font.height = kHeaderFontHeight;
+    font.width = 11;
+    font.weight = 400;
+    return font;
+}
+
 // The slots of a band between the margins, which are as wide on the right
 // as the origin's on the left.
-void DrawSlotTexts(DrawContext& dc, const Font& font, const PrintTextArea& texts, int32_t page, int32_t y,
-                   const Rect& area, int32_t originX) {
-    const int32_t width = area.right - area.left;
-    const int32_t xs[3] = {0, width / 2 - originX, 3 * (width / 4) - originX};
-    const PageBand band{0, width - 2 * originX};
-    for (size_t i = 0; i < 3; ++i) {
-        if (texts[i].empty()) continue;
-        DrawPageBandText(dc, font, band, i, xs[i], y, PrintSlotTextForPage(texts[i], page));
-    }
+PageBand LadderBand(const LadderPrintGeometry& g) {
+    return {0, (g.drawRect.right - g.drawRect.left) - 2 * g.originX};
+}
+
+PageBandPoints LadderBandPoints(const LadderPrintGeometry& g) {
+    const int32_t width = g.drawRect.right - g.drawRect.left;
+    return {0, width / 2 - g.originX, 3 * (width / 4) - g.originX};
+}
+
+PageBandTexts LadderBandTexts(const PrintTextArea& texts, int32_t page) {
+    PageBandTexts out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].empty()) out[i] = PrintSlotTextForPage(texts[i], page);
+    return out;
 }
 
 } // namespace
@@ -123,6 +139,18 @@ std::string PrintStepText(int32_t step) {
     char text[16];
     std::snprintf(text, sizeof text, "%.4d", step);
     return text;
+}
+
+void ReserveLadderBandText(DrawContext& device, const PrintSettings& settings, LadderPrintGeometry& g) {
+    // The page numbers of the first page stand for every page's.
+    ScaledDrawContext dc(device, g.scaleX, g.scaleY, g.origin);
+    SavedDrawState saved(dc);
+    const Font font = LadderBandFont();
+    const PageBand band = LadderBand(g);
+    const PageBandPoints xs = LadderBandPoints(g);
+    ReserveLadderBandRoom(g, PageBandLineHeight(dc, font),
+                          PageBandTextHeight(dc, font, band, xs, LadderBandTexts(settings.szHeader, 1)),
+                          PageBandTextHeight(dc, font, band, xs, LadderBandTexts(settings.szFooter, 1)));
 }
 
 void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
@@ -189,24 +217,23 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
         if (above.IsNormal() && above.yPosition != -1) painter.DrawVerticalLinks(dc, rows, above);
     }
 
-    Font font;
-    // A sans serif (the Swiss family) that holds Chinese and Latin letters.
-    font.face = "SimHei";
-    font.height = kHeaderFontHeight;
-    font.width = 11;
-    font.weight = 400;
+    const Font font = LadderBandFont();
     dc.SetFont(font);
     dc.SetTextColour(kBlack);
     const int32_t gap = g.gap;
-    // The header line ends a gap above the rows, so it never runs into a
-    // block comment on the page's first row.
-    const int32_t headerY = y0 - (in.sfcBlock ? 2 * gap : gap) - kHeaderFontHeight;
+    // The header ends a gap above the rows, so it never runs into a block
+    // comment on the page's first row; a header wrapped onto more lines
+    // starts higher, where the geometry has moved the rows down to make room.
+    const int32_t headerBottom = y0 - (in.sfcBlock ? 2 * gap : gap);
+    const int32_t headerY = headerBottom - kHeaderFontHeight - g.headerExtra;
     const Rect paper = g.PaperRect();
-    dc.FillRect({0, headerY, paper.right, y0 - (in.sfcBlock ? 2 * gap : gap)}, kWhite);
-    DrawSlotTexts(dc, font, in.settings->szHeader, in.page, headerY, g.drawRect, g.originX);
+    dc.FillRect({0, headerY, paper.right, headerBottom}, kWhite);
+    DrawPageBand(dc, font, LadderBand(g), LadderBandPoints(g), headerY,
+                 LadderBandTexts(in.settings->szHeader, in.page));
     const auto footerY = int32_t(y0 + m.rowPitch * in.linesPerPage + 36.5);
     if (footerY < paper.bottom) dc.FillRect({0, footerY, paper.right, paper.bottom}, kWhite);
-    DrawSlotTexts(dc, font, in.settings->szFooter, in.page, footerY, g.drawRect, g.originX);
+    DrawPageBand(dc, font, LadderBand(g), LadderBandPoints(g), footerY,
+                 LadderBandTexts(in.settings->szFooter, in.page));
 
     if (in.sfcBlock)
         DrawOwnerSymbol(dc, in.title,

@@ -41,6 +41,11 @@ std::string PrintSlotTextForPage(const std::string& text, int32_t page);
 // The step number as printed: at least four digits.
 std::string PrintStepText(int32_t step);
 
+// Measures the header and footer texts of the settings on the page of the
+// geometry and makes room for them (ReserveLadderBandRoom). The device
+// context is the printer's, in device pixels.
+void ReserveLadderBandText(DrawContext& device, const PrintSettings& settings, LadderPrintGeometry& g);
+
 // The device context is the page's, in device pixels.
 void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in);
 

@@ -43,8 +43,12 @@ SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetu
     // taller than the band the rows start lower, so that the chart begins
     // below them, and the page holds fewer rows.
     layout.rowsTop = kSfcPrintTop + std::max(0, setup.bandTextHeight + kSfcBandTextGap - layout.bandHeight);
+    // The footer's texts stand from the end of the rows down.
+    const int32_t footerRoom =
+        std::max(0, setup.footerTextHeight - std::max(layout.bandHeight, setup.bandLineHeight));
     layout.rowsPerPage =
-        std::max(1, (int32_t(usablePx / layout.scale) - (layout.rowsTop - kSfcPrintTop)) / chart.cellHeight);
+        std::max(1, (int32_t(usablePx / layout.scale) - (layout.rowsTop - kSfcPrintTop) - footerRoom) /
+                        chart.cellHeight);
     layout.pageCount = chart.GetLastRowNumber() / layout.rowsPerPage + 1;
     layout.rowsOriginY =
         int32_t(int32_t(setup.topMarginCm * 10.0f + float(layout.bandMm)) * setup.dpiY * kSfcInchesPerMm);
@@ -58,6 +62,30 @@ Font SfcBandFont() {
 std::string SfcBandText(const std::string& text, int32_t page) {
     if (!IsResourceStringOfAnyLanguage(text, kSfcPageNumberField)) return text;
     return ResourceString(kSfcPageNumberLabel) + std::to_string(page);
+}
+
+namespace {
+
+PageBandPoints SfcBandPoints(int32_t pageWidth) {
+    return {0, pageWidth / 2, pageWidth / 4 * 3};
+}
+
+PageBandTexts SfcBandTexts(const std::array<std::string, 3>& texts, int32_t page) {
+    PageBandTexts out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].empty()) out[i] = SfcBandText(texts[i], page);
+    return out;
+}
+
+} // namespace
+
+void MeasureSfcBandTexts(DrawContext& dc, const SfcPrintLayout& layout, SfcPrintPageSetup& setup) {
+    SavedDrawState saved(dc);
+    const PageBand band{0, layout.pageWidth};
+    const PageBandPoints xs = SfcBandPoints(layout.pageWidth);
+    setup.bandLineHeight = PageBandLineHeight(dc, SfcBandFont());
+    setup.bandTextHeight = PageBandTextHeight(dc, SfcBandFont(), band, xs, SfcBandTexts(setup.header, 1));
+    setup.footerTextHeight = PageBandTextHeight(dc, SfcBandFont(), band, xs, SfcBandTexts(setup.footer, 1));
 }
 
 void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, const SfcPrintLayout& layout,
@@ -78,20 +106,15 @@ void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, c
     dc.SetBrush(Brush{false, Rgb(255, 255, 255)});
     dc.SetTextColour(Rgb(0, 0, 0));
     const int32_t right = layout.pageWidth;
-    const int32_t xs[3] = {0, right / 2, right / 4 * 3};
-    const int32_t upper = kSfcPrintTop - layout.bandHeight;
-    dc.DrawRectangle({0, upper, right, upper + layout.bandHeight});
     const PageBand band{0, right};
-    const auto bandText = [&dc, &xs, &band, page](size_t slot, const std::string& slotText, int32_t y) {
-        if (slotText.empty()) return;
-        DrawPageBandText(dc, SfcBandFont(), band, slot, xs[slot], y, SfcBandText(slotText, page));
-    };
-    for (size_t i = 0; i < 3; ++i)
-        bandText(i, setup.header[i], upper);
+    const PageBandPoints xs = SfcBandPoints(right);
+    // Each band's white ground reaches under its texts where they wrap.
+    const int32_t upper = kSfcPrintTop - layout.bandHeight;
+    dc.DrawRectangle({0, upper, right, upper + std::max(layout.bandHeight, setup.bandTextHeight)});
+    DrawPageBand(dc, SfcBandFont(), band, xs, upper, SfcBandTexts(setup.header, page));
     const int32_t lower = layout.rowsPerPage * chart.cellHeight + layout.rowsTop;
-    dc.DrawRectangle({0, lower, right, lower + layout.bandHeight});
-    for (size_t i = 0; i < 3; ++i)
-        bandText(i, setup.footer[i], lower);
+    dc.DrawRectangle({0, lower, right, lower + std::max(layout.bandHeight, setup.footerTextHeight)});
+    DrawPageBand(dc, SfcBandFont(), band, xs, lower, SfcBandTexts(setup.footer, page));
 
     chart.MarkJumpTargets();
     for (CSFCRow* row : chart.Rows()) {

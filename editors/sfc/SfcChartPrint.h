@@ -27,9 +27,13 @@ struct SfcPrintPageSetup {
     // Left, centre and right texts of the band above and below the rows.
     std::array<std::string, 3> header;
     std::array<std::string, 3> footer;
-    // The line height of the band font (SfcBandFont) at scale 1, as the
-    // printer measures it; 0 when not measured.
+    // In logical units as the printer measures them (MeasureSfcBandTexts),
+    // 0 when not measured: one line of the band font (SfcBandFont), and how
+    // tall the header's and the footer's texts stand (more than one line
+    // where a text wraps).
+    int32_t bandLineHeight = 0;
     int32_t bandTextHeight = 0;
+    int32_t footerTextHeight = 0;
 };
 
 struct SfcPrintLayout {
@@ -51,7 +55,14 @@ struct SfcPrintLayout {
 Font SfcBandFont();
 
 // Lays the chart out for the page at zoom 1 (the caller sets the zoom).
+// Header texts taller than the band move the rows down; footer texts taller
+// than the band and a line leave room for fewer rows.
 SfcPrintLayout MakeSfcPrintLayout(const CSFCChart& chart, const SfcPrintPageSetup& setup);
+
+// Measures the band texts of the setup on a page of the layout's width, in
+// the context's logical units (the page numbers of the first page standing
+// for every page's), into the setup's band heights.
+void MeasureSfcBandTexts(DrawContext& dc, const SfcPrintLayout& layout, SfcPrintPageSetup& setup);
 
 // The band text of a page: the page-number field (in whichever language
 // wrote it) becomes the page-number label followed by the page's number;

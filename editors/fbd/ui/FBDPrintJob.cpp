@@ -28,6 +28,34 @@ double IsotropicScale(const FBDPrintableArea& area) {
                     double(area.viewportHeight) / area.pageHeight);
 }
 
+Font FBDBandFont() {
+    return Font{"", 18, 400, false, false, false, 11};
+}
+
+// The band between the side margins of the paper, as wide on the right as
+// on the left, in the page's logical units, and its slots.
+struct FBDBandSlots {
+    PageBand band;
+    PageBandPoints xs;
+};
+
+FBDBandSlots BandSlotsOf(ScaledDrawContext& page, int32_t paperWidth, int32_t originX) {
+    const int32_t ox = page.LogicalX(originX);
+    const int32_t width = page.LogicalX(paperWidth);
+    return {{0, width - 2 * ox}, {0, width / 2 - ox, (width / 4) * 3 - ox}};
+}
+
+PageBandTexts FBDBandTexts(const PrintTextArea& texts, int32_t page) {
+    PageBandTexts out;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (!texts[i].empty()) out[i] = PageText(texts[i], page);
+    return out;
+}
+
+int32_t PaperWidthPixels(const PrintJobInfo& info, Size dpi) {
+    return int32_t(info.pageWidthMm * dpi.cx * kFbdInchesPerMm) + 1;
+}
+
 } // namespace
 
 void FBDPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
@@ -36,6 +64,24 @@ void FBDPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
     const Size dpi = dc.GetLogicalDpi();
     m_area = ComputePrintableArea(info.pageWidthMm, info.pageHeightMm, dpi.cx, dpi.cy,
                                   MarginsOf(m_host.GetPrintSettings()));
+    if (m_area.pageWidth > 0 && m_area.pageHeight > 0) {
+        // The header stands in its band from the band's top, the footer a
+        // line high below the tile; texts that wrap further take room from
+        // the tile (the page numbers of the first page standing for every
+        // page's).
+        const double scale = IsotropicScale(m_area);
+        ScaledDrawContext page(dc, scale, scale, {m_area.originX, m_area.originY});
+        SavedDrawState saved(page);
+        const PrintSettings& settings = m_host.GetPrintSettings();
+        const FBDBandSlots bandSlots = BandSlotsOf(page, PaperWidthPixels(info, dpi), m_area.originX);
+        const Font font = FBDBandFont();
+        const int32_t header =
+            PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs, FBDBandTexts(settings.szHeader, 1));
+        const int32_t footer =
+            PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs, FBDBandTexts(settings.szFooter, 1));
+        ReserveBandRoom(m_area, header - page.LogicalY(m_area.bandHeightPixels),
+                        footer - PageBandLineHeight(page, font));
+    }
     if (!program) {
         m_table = {};
         info.SetMaxPage(0);
@@ -71,7 +117,7 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
 
     // What lies outside the tile is covered with white: the margins, the
     // header band and what reaches into the next tiles.
-    const int32_t paperWidth = int32_t(info.pageWidthMm * dpi.cx * kFbdInchesPerMm) + 1;
+    const int32_t paperWidth = PaperWidthPixels(info, dpi);
     const int32_t paperHeight = int32_t(info.pageHeightMm * dpi.cy * kFbdInchesPerMm) + 1;
     const int32_t tileRight = x0 + int32_t(m_area.pageWidth * scale);
     const int32_t tileBottom = y0 + int32_t(m_area.pageHeight * scale);
@@ -82,24 +128,18 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
 
     // Header, footer and the tile's label, in the page's logical units.
     page.SaveState();
-    const Font bandFont{"", 18, 400, false, false, false, 11};
+    const Font bandFont = FBDBandFont();
     page.SetFont(bandFont);
     page.SetTextColour(Rgb(0, 0, 0));
     page.SetBackgroundMode(BackgroundMode::Transparent);
     const int32_t bandHeight = page.LogicalY(m_area.bandHeightPixels);
-    const int32_t ox = page.LogicalX(x0);
-    const int32_t width = page.LogicalX(paperWidth);
-    const int32_t xs[3] = {0, width / 2 - ox, (width / 4) * 3 - ox};
-    const PageBand band{0, width - 2 * ox};
-    for (size_t i = 0; i < 3; ++i) {
-        if (!settings.szHeader[i].empty())
-            DrawPageBandText(page, bandFont, band, i, xs[i], -bandHeight,
-                             PageText(settings.szHeader[i], info.nCurPage));
-        if (!settings.szFooter[i].empty())
-            DrawPageBandText(page, bandFont, band, i, xs[i], m_area.pageHeight + 10,
-                             PageText(settings.szFooter[i], info.nCurPage));
-    }
-    page.TextOut({width / 2 - ox, m_area.pageHeight + 40}, FBDPageTable::Label(column, row));
+    const FBDBandSlots bandSlots = BandSlotsOf(page, paperWidth, x0);
+    DrawPageBand(page, bandFont, bandSlots.band, bandSlots.xs, -bandHeight - m_area.headerExtra,
+                 FBDBandTexts(settings.szHeader, info.nCurPage));
+    DrawPageBand(page, bandFont, bandSlots.band, bandSlots.xs, m_area.pageHeight + 10,
+                 FBDBandTexts(settings.szFooter, info.nCurPage));
+    page.TextOut({bandSlots.xs[1], m_area.pageHeight + 40 + m_area.footerExtra},
+                 FBDPageTable::Label(column, row));
     page.RestoreState();
 }
 

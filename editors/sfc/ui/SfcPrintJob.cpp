@@ -44,12 +44,12 @@ void SfcPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
     m_setup.bottomMarginCm = settings.fBottomMargin;
     m_setup.header = settings.szHeader;
     m_setup.footer = settings.szFooter;
-    {
-        // The band texts' line, which the rows start below.
-        SavedDrawState saved(dc);
-        dc.SetFont(SfcBandFont());
-        m_setup.bandTextHeight = dc.GetTextMetrics().height;
-    }
+    // The band texts are measured on a page of the chart's width, at its
+    // scale; the rows start below the header's and end above the footer's.
+    m_setup.bandLineHeight = m_setup.bandTextHeight = m_setup.footerTextHeight = 0;
+    m_layout = MakeSfcPrintLayout(*chart, m_setup);
+    ScaledDrawContext page(dc, m_layout.scale, m_layout.scale, {0, m_layout.rowsOriginY});
+    MeasureSfcBandTexts(page, m_layout, m_setup);
     m_layout = MakeSfcPrintLayout(*chart, m_setup);
     info.SetMaxPage(m_layout.pageCount);
 }

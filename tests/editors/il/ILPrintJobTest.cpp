@@ -9,6 +9,7 @@
 #include "editors/il/ILPrintLineLayout.h"
 #include "editors/il/ILPrintMetrics.h"
 #include "editors/il/ILPrintRows.h"
+#include "print/ListPageDrawing.h"
 #include "print/PrintJobInfo.h"
 #include "support/GbkText.h"
 #include "support/RecordingDrawContext.h"
@@ -283,6 +284,45 @@ TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
     EXPECT_EQ(calls[1], "textout 'middle' 1026,-150"); // 6 characters of 8 units
     EXPECT_EQ(calls[calls.size() - 2], "textout '" + test::Gbk("页码2") + "' 1030,-2761");
     EXPECT_EQ(calls.back(), "textout 'right' 1590,-2761");
+}
+
+// A centre header and footer too long for their third wrap onto lines of
+// the print font; the statements start below the header's last line and end
+// above the footer's first, and the footer's last line stays above the
+// bottom margin. (Metrics follow the font: a line 36 high, a byte 18 wide.)
+TEST(ILPrintJob, WrappedHeaderAndFooterLinesKeepClearOfTheStatements) {
+    const std::string text =
+        "Plant 7 north hall conveyor line B motor start interlock and emergency stop test sheet rev 123";
+    ASSERT_EQ(text.size(), 94u);
+    PrintRig rig;
+    rig.Statements(200);
+    rig.frame.settings.szHeader = {"", text, ""};
+    rig.frame.settings.szFooter = {"", text, ""};
+    test::RecordingDrawContext dc;
+    dc.metricsFollowFont = true;
+    const std::vector<ILPrintJobTexts> pages = rig.Run(dc);
+    ASSERT_GE(pages.size(), 2u);
+    // The first page's texts: header lines, statements, footer lines.
+    std::vector<std::pair<std::string, int32_t>> drawn;
+    for (const std::string& call : dc.CallsStartingWith("textout '")) {
+        const size_t end = call.rfind('\'');
+        drawn.emplace_back(call.substr(9, end - 9), std::stoi(call.substr(call.rfind(',') + 1)));
+    }
+    const auto isBand = [&text](const std::pair<std::string, int32_t>& piece) {
+        return piece.first.size() > 3 && text.find(piece.first) != std::string::npos;
+    };
+    const auto header = std::find_if_not(drawn.begin(), drawn.end(), isBand);
+    const auto footer = std::find_if(header, drawn.end(), isBand);
+    const auto lines = header - drawn.begin();
+    ASSERT_GE(lines, 2);
+    ASSERT_GE(drawn.end() - footer, lines);
+    ASSERT_LT(header, footer);
+    // y grows upwards: a text's top is its y, its bottom 36 lower.
+    const int32_t line = 36;
+    EXPECT_LE(header->second, (header - 1)->second - line) << "the first statement";
+    EXPECT_LE(footer->second, (footer - 1)->second - line) << "the last statement";
+    EXPECT_GE((footer + (lines - 1))->second - line, -(2970 - MarginUnits(rig.frame.settings.fBottomMargin)))
+        << "the footer's last line";
 }
 
 TEST(ILPrintJob, LinesDownTheSlotsOfThePage) {

@@ -156,5 +156,29 @@ TEST_F(SfcChartPrintTest, TheRowsStartBelowTheHeaderTextsWhole) {
     }
 }
 
+// Footer texts that wrap below the rows take room from the rows: the rows
+// and the footer's lines end within the page's usable height and a band,
+// and a footer of one line keeps every row.
+TEST_F(SfcChartPrintTest, AFooterThatWrapsLeavesRoomForFewerRows) {
+    CSFCChart chart;
+    ASSERT_TRUE(test::ChartFromText(chart, "1: I0\n2: T0\n3: |\n4: S10\n"));
+    SfcPrintPageSetup setup = SfcThirtyRowPage();
+    setup.bandLineHeight = 16;
+    const SfcPrintLayout plain = MakeSfcPrintLayout(chart, setup);
+    // 210 mm of 218 are left between the bands.
+    const int32_t usable = int32_t(int32_t(300 * 210 / 25.4) / plain.scale);
+    const int32_t oneLine = std::max(plain.bandHeight, 16);
+    for (int32_t footer : {16, oneLine, 3 * 16, 5 * 16}) {
+        SCOPED_TRACE(footer);
+        setup.footerTextHeight = footer;
+        const SfcPrintLayout layout = MakeSfcPrintLayout(chart, setup);
+        const int32_t footerTop = layout.rowsTop + layout.rowsPerPage * chart.cellHeight;
+        EXPECT_LE(footerTop + std::max(footer, oneLine), 16 + usable + oneLine);
+        if (footer <= oneLine) {
+            EXPECT_EQ(layout.rowsPerPage, plain.rowsPerPage);
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace qv::test {
@@ -94,6 +96,43 @@ inline std::vector<PdfWord> PdfWordsSpelling(const std::vector<PdfWord>& words, 
             return {onPage.begin() + qsizetype(start), onPage.begin() + qsizetype(start) + wanted.size()};
     }
     return {};
+}
+
+// The lines the words stand on, by their tops, from the top down.
+inline std::vector<double> PdfLineTops(const std::vector<PdfWord>& words) {
+    std::vector<double> tops;
+    for (const PdfWord& w : words)
+        if (std::none_of(tops.begin(), tops.end(), [&w](double top) { return std::abs(top - w.yMin) < 1; }))
+            tops.push_back(w.yMin);
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+// The words of the page that are none of the words given.
+inline std::vector<PdfWord> PdfOtherWords(const std::vector<PdfWord>& words, int page,
+                                          const std::vector<PdfWord>& except) {
+    std::vector<PdfWord> others;
+    for (const PdfWord& w : words) {
+        const bool excepted = std::any_of(except.begin(), except.end(), [&w](const PdfWord& e) {
+            return e.page == w.page && e.xMin == w.xMin && e.yMin == w.yMin && e.text == w.text;
+        });
+        if (w.page == page && !excepted) others.push_back(w);
+    }
+    return others;
+}
+
+// Where the highest of the words starts and the lowest ends.
+inline double PdfTopOf(const std::vector<PdfWord>& words) {
+    double top = 1e9;
+    for (const PdfWord& w : words)
+        top = std::min(top, w.yMin);
+    return top;
+}
+inline double PdfBottomOf(const std::vector<PdfWord>& words) {
+    double bottom = -1e9;
+    for (const PdfWord& w : words)
+        bottom = std::max(bottom, w.yMax);
+    return bottom;
 }
 
 } // namespace qv::test

@@ -6,6 +6,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectRecords.h"
+#include "editors/fbd/FBDPrintLayout.h"
 #include "print/PrintJobInfo.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
@@ -15,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
@@ -120,7 +122,7 @@ TEST_F(FbdPrinting, TheCentreHeaderAndFooterAreCentred) {
     Fill({"LD X000", "OUT Y000"});
     Compile();
     PrintSettings& settings = window.Frame().Records().printSettings;
-    settings.szHeader = {"left", "a centre title of the program", ""};
+    settings.szHeader = {"left", "program title", ""};
     settings.szFooter = {"", "footer centre", ""};
     RecordingDrawContext dc;
     PrintJobInfo info;
@@ -131,7 +133,7 @@ TEST_F(FbdPrinting, TheCentreHeaderAndFooterAreCentred) {
     view->PrintPage(dc, info);
     view->EndPrinting(dc, info);
     const int32_t paperMiddle = int32_t(210 * dc.GetLogicalDpi().cx * 0.03937007874015748) / 2;
-    for (const std::string text : {"a centre title of the program", "footer centre"}) {
+    for (const std::string text : {"program title", "footer centre"}) {
         SCOPED_TRACE(text);
         const std::vector<std::string> calls = dc.CallsStartingWith("textout '" + text + "' ");
         ASSERT_EQ(calls.size(), 1u);
@@ -139,6 +141,64 @@ TEST_F(FbdPrinting, TheCentreHeaderAndFooterAreCentred) {
         const int32_t middle = x + int32_t(text.size()) * RecordingDrawContext::kCharWidth / 2;
         EXPECT_NEAR(middle, paperMiddle, 2);
     }
+}
+
+// A centre header and footer too long for their third wrap onto lines; the
+// tile starts below the header's last line, and the tile's label stands
+// below the footer's. (Metrics follow the font.)
+TEST_F(FbdPrinting, WrappedHeaderLinesEndAboveTheTile) {
+    Fill({"LD X000", "OUT Y000"});
+    Compile();
+    const std::string text =
+        "Plant 7 north hall conveyor line B motor start interlock and emergency stop test sheet rev 123";
+    PrintSettings& settings = window.Frame().Records().printSettings;
+    settings.szHeader = {"", text, ""};
+    settings.szFooter = {"", text, ""};
+    RecordingDrawContext dc;
+    dc.metricsFollowFont = true;
+    PrintJobInfo info;
+    info.pageWidthMm = 210;
+    info.pageHeightMm = 297;
+    view->BeginPrinting(dc, info);
+    ASSERT_GE(info.nMaxPage, 1);
+    info.nCurPage = 1;
+    view->PrintPage(dc, info);
+    view->EndPrinting(dc, info);
+    // The y of every point the network's drawing calls name, before the
+    // margins are filled white.
+    int32_t tileTop = INT32_MAX;
+    std::vector<int32_t> band; // the header's lines, then the footer's
+    int32_t label = INT32_MIN;
+    bool filled = false;
+    const QRegularExpression point(QStringLiteral("(-?\\d+),(-?\\d+)"));
+    for (const std::string& call : dc.calls) {
+        filled = filled || call.rfind("fill ", 0) == 0;
+        const bool drawing = call.rfind("line", 0) == 0 || call.rfind("rectangle", 0) == 0 ||
+                             call.rfind("polyline", 0) == 0 || call.rfind("polygon", 0) == 0 ||
+                             call.rfind("ellipse", 0) == 0 || call.rfind("textout", 0) == 0;
+        if (!drawing) continue;
+        auto points = point.globalMatch(QString::fromStdString(call));
+        std::vector<int32_t> ys;
+        while (points.hasNext())
+            ys.push_back(points.next().captured(2).toInt());
+        if (!filled) {
+            for (int32_t y : ys)
+                tileTop = std::min(tileTop, y);
+            continue;
+        }
+        if (call.rfind("textout '", 0) != 0 || ys.empty()) continue;
+        const std::string shown = call.substr(9, call.rfind('\'') - 9);
+        if (shown.size() > 3 && text.find(shown) != std::string::npos)
+            band.push_back(ys[0]);
+        else if (shown == FBDPageTable::Label(0, 0))
+            label = ys[0];
+    }
+    ASSERT_NE(tileTop, INT32_MAX);
+    const size_t lines = band.size() / 2;
+    ASSERT_GE(lines, 2u);
+    const int32_t line = band[1] - band[0];
+    EXPECT_LE(band[lines - 1] + line, tileTop) << "the header's last line";
+    EXPECT_GE(label, band.back() + line) << "the footer's last line";
 }
 
 TEST_F(FbdPrinting, ThePagesAreTheTilesWithSomethingOnThem) {

@@ -11,6 +11,7 @@
 #include "editors/ladder/ui/DesktopManualViewer.h"
 #include "platform/CodePage.h"
 #include "platform/qt/QtDrawContext.h"
+#include "print/PageBandText.h"
 #include "print/PrintJobInfo.h"
 #include "print/ui/PrintJobRunner.h"
 #include "support/GbkText.h"
@@ -196,9 +197,9 @@ TEST(LadderPrinting, ThePdfTextHoldsTheDevicesAndThePageNumber) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(shown))) << shown << "\nfound:\n" << text.toStdString();
 }
 
-// A centre header too long for its third of the band is printed whole, in a
-// smaller font, within the middle third of the page; a short one keeps its
-// font.
+// A centre header too long for its third of the band is printed whole on
+// several lines, at a readable size, within the middle third of the page and
+// above the rows, which start lower; a short one keeps its line and font.
 TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
     ScriptedUiServices ui;
     CLadderProgram program;
@@ -207,14 +208,28 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
         "Plant 7 north hall conveyor line B motor start interlock and emergency stop test sheet rev 123");
     ASSERT_EQ(header.size(), 94);
     PrintSettings settings = SampleSettings();
-    settings.szHeader = {"left", header.toStdString(), ""};
     LadderPrintRequest request;
     request.program = &program;
     request.settings = &settings;
     LadderPrintJob job;
+    // The band's font, as a header of a short text alone prints it.
+    settings.szHeader = {"left", "", ""};
     ASSERT_TRUE(job.Prepare(request));
     QPrinter printer(QPrinter::HighResolution);
+    PrintToNewPdf(printer, QStringLiteral("ladder_short_header.pdf"));
+    ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
+    const std::vector<PdfWord> headerOnly =
+        PdfWordsSpelling(PdfWords(printer.outputFileName()), 1, QStringLiteral("left"));
+    ASSERT_EQ(headerOnly.size(), 1u);
+
+    // A long centre footer as well.
+    const QString footerText = QStringLiteral(
+        "Sheet 4 of 9 north hall conveyor line B motor start interlock and emergency stop test records");
+    settings.szHeader = {"left", header.toStdString(), ""};
+    settings.szFooter[1] = footerText.toStdString();
+    ASSERT_TRUE(job.Prepare(request));
     PrintToNewPdf(printer, QStringLiteral("ladder_long_header.pdf"));
+    const double paperHeight = printer.pageLayout().fullRect(QPageLayout::Point).height();
     ASSERT_EQ(PrintJobOnDevice(job, printer), 2);
     const std::vector<PdfWord> words = PdfWords(printer.outputFileName());
     for (int page : {1, 2}) {
@@ -225,10 +240,31 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
             EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
             EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
         }
-        // The left slot's short text keeps the band's font.
+        // The left slot's short text keeps the band's font and one line; the
+        // long one takes several, in a font not below the readable size.
         const std::vector<PdfWord> left = PdfWordsSpelling(words, page, QStringLiteral("left"));
         ASSERT_EQ(left.size(), 1u);
-        EXPECT_GT(left[0].yMax - left[0].yMin, printed[0].yMax - printed[0].yMin);
+        const double normal = left[0].yMax - left[0].yMin;
+        EXPECT_NEAR(normal, headerOnly[0].yMax - headerOnly[0].yMin, 0.5);
+        EXPECT_GE(PdfLineTops(printed).size(), 2u);
+        for (const PdfWord& word : printed)
+            EXPECT_GE(word.yMax - word.yMin, normal * kPageBandReadablePercent / 100 - 0.5)
+                << word.text.toStdString();
+        // The rows start below the header's last line.
+        std::vector<PdfWord> band = printed;
+        band.push_back(left[0]);
+        EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, page, band)));
+        // The footer's lines start below the rows and end on the paper.
+        std::vector<PdfWord> footer = PdfWordsSpelling(words, page, footerText);
+        ASSERT_EQ(footer.size(), 17u);
+        EXPECT_GE(PdfLineTops(footer).size(), 2u);
+        const std::vector<PdfWord> right = PdfWordsSpelling(words, page, QString::fromUtf8("电机控制"));
+        ASSERT_EQ(right.size(), 1u);
+        footer.push_back(right[0]);
+        std::vector<PdfWord> bands = footer;
+        bands.insert(bands.end(), band.begin(), band.end());
+        EXPECT_GT(PdfTopOf(footer), PdfBottomOf(PdfOtherWords(words, page, bands)));
+        EXPECT_LT(PdfBottomOf(footer), paperHeight);
     }
     SavePdfPages(printer.outputFileName(), QStringLiteral("ladder_long_header_pdf"));
 }

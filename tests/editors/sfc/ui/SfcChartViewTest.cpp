@@ -19,6 +19,7 @@
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
+#include "print/PageBandText.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
 #include "support/FakeEditorHost.h"
@@ -497,28 +498,53 @@ TEST_F(SfcChartPrintTest, LastRowSixtyPrintsThreePdfPagesAtZoomOne) {
     EXPECT_FALSE(SaveScreenshot(sheet, "sfc_print_page").isEmpty());
 }
 
-// A centre header too long for its third of the band is printed whole, in a
-// smaller font, within the middle third of every page.
+// A centre header too long for its third of the band is printed whole on
+// several lines, at a readable size, within the middle third of the page and
+// above the chart, which starts lower; the short left one keeps its line and
+// the band's font.
 TEST_F(SfcChartPrintTest, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
     const QString header = QStringLiteral(
         "Plant 7 north hall conveyor line B motor start interlock and emergency stop test sheet rev 123");
     ASSERT_EQ(header.size(), 94);
-    host.records.printSettings.szHeader = {"SFC", header.toStdString(), ""};
-    const QString path = dir.filePath("long_header.pdf");
-    {
+    const auto printA4 = [this](const char* name) {
+        const QString path = dir.filePath(QLatin1String(name));
         QPdfWriter pdf(path);
         pdf.setResolution(300);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        ASSERT_GT(PrintJobOnDevice(view->PrintJob(), pdf), 0);
-    }
-    const std::vector<PdfWord> words = PdfWords(path);
+        EXPECT_GT(PrintJobOnDevice(view->PrintJob(), pdf), 0);
+        return PdfWords(path);
+    };
+    const std::vector<PdfWord> alone =
+        PdfWordsSpelling(printA4("short_header.pdf"), 1, QStringLiteral("SFC"));
+    ASSERT_EQ(alone.size(), 1u);
+    host.records.printSettings.szHeader = {"SFC", header.toStdString(), ""};
+    const std::vector<PdfWord> words = printA4("long_header.pdf");
     const std::vector<PdfWord> printed = PdfWordsSpelling(words, 1, header);
     ASSERT_EQ(printed.size(), 17u);
     for (const PdfWord& word : printed) {
         EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
         EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
     }
+    const std::vector<PdfWord> left = PdfWordsSpelling(words, 1, QStringLiteral("SFC"));
+    ASSERT_EQ(left.size(), 1u);
+    const double normal = left[0].yMax - left[0].yMin;
+    EXPECT_NEAR(normal, alone[0].yMax - alone[0].yMin, 0.5);
+    EXPECT_GE(PdfLineTops(printed).size(), 2u);
+    for (const PdfWord& word : printed)
+        EXPECT_GE(word.yMax - word.yMin, normal * kPageBandReadablePercent / 100 - 0.5)
+            << word.text.toStdString();
+    // The chart starts below the header's last line.
+    std::vector<PdfWord> band = printed;
+    band.push_back(left[0]);
+    EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, 1, band)));
+    // The first page as a picture, to look at.
+    const std::vector<QImage> pages = PageImages();
+    ASSERT_FALSE(pages.empty());
+    QLabel sheet;
+    sheet.setPixmap(QPixmap::fromImage(pages[0]));
+    sheet.resize(pages[0].size());
+    EXPECT_FALSE(SaveScreenshot(sheet, "sfc_long_header_page").isEmpty());
 }
 
 // Command 32881 asks message 62855 while the print-confirm flag is 1 and
