@@ -10,6 +10,7 @@
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsNode.h"
 #include "canopen/NetworkViewController.h"
+#include "canopen/NodeSettings.h"
 #include "canopen/PdoPlacement.h"
 #include "core/file/CScrambledFile.h"
 #include "document/ProjectDocument.h"
@@ -150,6 +151,27 @@ TEST_P(CanNetworkRoundTrip, ANetworkUploadedIntoAnEmptyLibraryGoesBackAsItCame) 
     EXPECT_TRUE(again.texts.empty()) << again.texts.front();
     EXPECT_EQ(again.messages, (std::vector<int32_t>{kMsgCanWritten}));
     EXPECT_EQ(rig.Fake().CanGateway().Configuration(), stored);
+}
+
+// The master's times at the limits its dialog takes come back from the
+// gateway as they went, the SYNC period too, which the download sends in
+// microseconds in 32 bits and the gateway gives back in milliseconds in 16.
+TEST_P(CanNetworkRoundTrip, TheMastersTimesAtTheirLimitsComeBackAsSent) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig, GetParam(), true));
+    std::vector<CNetworkNode> network = ConfiguredNetwork();
+    network[0].heartbeatTime = kMaxFrameTime;
+    network[0].syncPeriod = kMaxSyncPeriodMs;
+    RecordingCanHost download;
+    ASSERT_TRUE(DownloadCanNetwork(rig.state, download, network));
+    ASSERT_EQ(download.messages, (std::vector<int32_t>{kMsgCanWritten}));
+
+    RecordingCanHost upload;
+    const auto uploaded = UploadCanNetwork(rig.state, upload, catalogue, Dir());
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_EQ((*uploaded)[0].heartbeatTime, kMaxFrameTime);
+    EXPECT_EQ((*uploaded)[0].syncPeriod, kMaxSyncPeriodMs);
+    EXPECT_EQ(*uploaded, network);
 }
 
 // A node that lacks its device's highest PDOs (a device of eight per
