@@ -10,10 +10,12 @@
 namespace qv {
 
 // The gateway's frames carry each heartbeat, monitoring, inhibit and event
-// time in 16 bits, and the SYNC period in microseconds in 32 bits: the
-// dialogs take no time the frames would carry wrapped.
+// time in 16 bits. The download sends the SYNC period in microseconds in 32
+// bits, but the gateway's master reply gives it back in milliseconds in 16:
+// a longer period would come back from an upload as another. The dialogs
+// take no time the frames would carry wrapped.
 inline constexpr int32_t kMaxFrameTime = 0xFFFF;
-inline constexpr int32_t kMaxSyncPeriodMs = int32_t(0xFFFFFFFFu / 1000u);
+inline constexpr int32_t kMaxSyncPeriodMs = 0xFFFF;
 
 struct MasterSettings {
     int32_t nodeId = 0;

@@ -10,8 +10,17 @@ namespace {
 
 constexpr int32_t kFirstVersionWithHeartbeatConsumer = 84;
 constexpr int32_t kMasterNameText = 63031;
-// Stored after the name and never checked when read.
+// The four bytes after the name: "abcd", which readers of the format read
+// and never check, or, for a node that knows the object count its device
+// gave the gateway, that count as an int. Files that hold "abcd" there (all
+// files before the count was kept) read as not knowing the count.
 constexpr char kNodeMarker[4] = {'a', 'b', 'c', 'd'};
+// The gateway gives the count in one byte.
+constexpr int32_t kMaxGatewayPdoObjects = 255;
+
+bool StoresGatewayPdoObjects(int32_t count) {
+    return count > 0 && count <= kMaxGatewayPdoObjects;
+}
 // index text, sub-index text, length, data text: four ints at least.
 constexpr int64_t kMinAutoSdo = 4 * 4;
 
@@ -35,7 +44,10 @@ void CNetworkNode::Write(CFile& file) const {
                       syncPeriod, heartbeatTime, monitoredNodeId, consumerTime, masterTimeout, baudRateIndex})
         w.WriteInt32(v);
     w.WriteText(name);
-    BinaryWriter(file).WriteBytes(kNodeMarker, 4);
+    if (StoresGatewayPdoObjects(gatewayPdoObjects))
+        w.WriteInt32(gatewayPdoObjects);
+    else
+        BinaryWriter(file).WriteBytes(kNodeMarker, 4);
     w.WriteInt32(int32_t(autoSdos.size()));
     for (const AutoSdoEntry& e : autoSdos) {
         w.WriteText(e.index);
@@ -53,8 +65,9 @@ bool CNetworkNode::Read(NodeRecordReader& r) {
     if (r.Version() >= kFirstVersionWithHeartbeatConsumer &&
         (!r.ReadInt32(monitoredNodeId) || !r.ReadInt32(consumerTime) || !r.ReadInt32(masterTimeout)))
         return false;
-    char marker[4];
-    if (!r.ReadInt32(baudRateIndex) || !r.ReadText(name) || !r.ReadBytes(marker, 4)) return false;
+    int32_t marker = 0;
+    if (!r.ReadInt32(baudRateIndex) || !r.ReadText(name) || !r.ReadInt32(marker)) return false;
+    gatewayPdoObjects = StoresGatewayPdoObjects(marker) ? marker : 0;
     autoSdos.clear();
     int32_t count = 0;
     if (!r.ReadCount(count, kMinAutoSdo, "automatic SDO list")) return false;

@@ -46,7 +46,7 @@ struct CNetworkNode {
     std::string picturePath;             // not stored
     // Of a node uploaded without its EDS file: the PDO object count the
     // controller's gateway gave for its device (the larger direction's), 0
-    // when not known. Not stored.
+    // when not known. Stored in the place of the record's marker bytes.
     int32_t gatewayPdoObjects = 0;
 
     bool operator==(const CNetworkNode&) const = default;

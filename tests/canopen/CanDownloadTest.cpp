@@ -166,7 +166,7 @@ TEST(CanDownloadRefusal, ATimeTheFramesCannotCarryIsNamedAndNothingIsSent) {
     const auto pdo = [](std::vector<CNetworkNode>& n) -> NodePdo& { return n[2].eds.nodePdos[0]; };
     const Case cases[] = {
         {"master heartbeat", [](auto& n, int32_t v) { n[0].heartbeatTime = v; }, 65535, true},
-        {"SYNC period", [](auto& n, int32_t v) { n[0].syncPeriod = v; }, 4294967, true},
+        {"SYNC period", [](auto& n, int32_t v) { n[0].syncPeriod = v; }, 65535, true},
         {"heartbeat producer", [](auto& n, int32_t v) { n[2].heartbeatTime = v; }, 65535, false},
         {"monitoring time-out", [](auto& n, int32_t v) { n[2].masterTimeout = v; }, 65535, false},
         {"heartbeat consumer", [](auto& n, int32_t v) { n[2].consumerTime = v; }, 65535, false},
@@ -191,7 +191,7 @@ TEST(CanDownloadRefusal, ATimeTheFramesCannotCarryIsNamedAndNothingIsSent) {
             }
             if (c.master) {
                 EXPECT_EQ(plan.refusal, kMsgCanMasterTimeRange);
-                EXPECT_EQ(plan.refusalText, FormatMessageArgs(kMsgCanMasterTimeRange, {65535, 4294967}));
+                EXPECT_EQ(plan.refusalText, FormatMessageArgs(kMsgCanMasterTimeRange, {65535, 65535}));
             } else {
                 EXPECT_EQ(plan.refusal, kMsgCanNodeTimeRange);
                 EXPECT_EQ(plan.refusedNode, 7);
@@ -207,13 +207,13 @@ TEST(CanDownloadRefusal, ATimeTheFramesCannotCarryIsNamedAndNothingIsSent) {
 TEST(CanDownloadPlan, TheMastersTimesAtTheirLimitsGoAsTyped) {
     std::vector<CNetworkNode> nodes = TestNetwork(1, {});
     nodes[0].heartbeatTime = 65535;
-    nodes[0].syncPeriod = 4294967;
+    nodes[0].syncPeriod = 65535;
     const CanDownloadPlan plan = PlanCanDownload(1, nodes);
     ASSERT_EQ(plan.refusal, 0);
     const Bytes& master = plan.frames.front().bytes;
     EXPECT_EQ((Bytes(master.begin() + 4, master.begin() + 6)), (Bytes{0xFF, 0xFF}));
-    // 4294967000 us.
-    EXPECT_EQ((Bytes(master.begin() + 10, master.begin() + 14)), (Bytes{0xD8, 0xFE, 0xFF, 0xFF}));
+    // 65535000 us.
+    EXPECT_EQ((Bytes(master.begin() + 10, master.begin() + 14)), (Bytes{0x18, 0xFC, 0xE7, 0x03}));
 }
 
 // Two PDOs on one COB-ID, or a PDO on a node's SDO, emergency or heartbeat

@@ -10,7 +10,12 @@
 #include "canopen/EdsCatalogue.h"
 #include "canopen/EdsNode.h"
 #include "canopen/NetworkViewController.h"
+#include "canopen/NodeSettings.h"
 #include "canopen/PdoPlacement.h"
+#include "core/file/CScrambledFile.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
+#include "platform/File.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,21 @@ protected:
         nodes[2].autoSdos = std::vector<AutoSdoEntry>(6, AutoSdoEntry{"2000", "00", 2, "0064"});
         nodes[3].autoSdos = {AutoSdoEntry{"1017", "00", 4, "000003E8"}};
         return nodes;
+    }
+
+    // The network saved in a project file and read back from it, as a save
+    // and a reopen give it.
+    static std::vector<CNetworkNode> SavedAndReopened(const std::vector<CNetworkNode>& nodes) {
+        ProjectRecords records;
+        records.canNodes = nodes;
+        CMemFile memory;
+        CScrambledFile out(memory);
+        EXPECT_TRUE(ProjectDocument().WriteProject(out, records, CurrentModel()));
+        CMemFile saved(memory.Data());
+        CScrambledFile in(saved);
+        ProjectRecords reopened;
+        EXPECT_EQ(ProjectDocument().ReadProjectFile(in, reopened), 1);
+        return reopened.canNodes;
     }
 
     std::vector<EdsCatalogueEntry> catalogue;
@@ -133,6 +153,27 @@ TEST_P(CanNetworkRoundTrip, ANetworkUploadedIntoAnEmptyLibraryGoesBackAsItCame) 
     EXPECT_EQ(rig.Fake().CanGateway().Configuration(), stored);
 }
 
+// The master's times at the limits its dialog takes come back from the
+// gateway as they went, the SYNC period too, which the download sends in
+// microseconds in 32 bits and the gateway gives back in milliseconds in 16.
+TEST_P(CanNetworkRoundTrip, TheMastersTimesAtTheirLimitsComeBackAsSent) {
+    FakeLinkRig rig;
+    ASSERT_TRUE(ConnectCanRig(rig, GetParam(), true));
+    std::vector<CNetworkNode> network = ConfiguredNetwork();
+    network[0].heartbeatTime = kMaxFrameTime;
+    network[0].syncPeriod = kMaxSyncPeriodMs;
+    RecordingCanHost download;
+    ASSERT_TRUE(DownloadCanNetwork(rig.state, download, network));
+    ASSERT_EQ(download.messages, (std::vector<int32_t>{kMsgCanWritten}));
+
+    RecordingCanHost upload;
+    const auto uploaded = UploadCanNetwork(rig.state, upload, catalogue, Dir());
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_EQ((*uploaded)[0].heartbeatTime, kMaxFrameTime);
+    EXPECT_EQ((*uploaded)[0].syncPeriod, kMaxSyncPeriodMs);
+    EXPECT_EQ(*uploaded, network);
+}
+
 // A node that lacks its device's highest PDOs (a device of eight per
 // direction, node 2 keeping RxPDO 1-3 and TxPDO 1-2) tells the gateway the
 // device's object count, which its PDOs cannot: uploaded into an empty
@@ -173,16 +214,27 @@ TEST_P(CanNetworkRoundTrip, ANodeWithoutItsHighestPdosGoesBackWithItsDevicesObje
     ASSERT_EQ(uploaded->size(), 3u);
     EXPECT_EQ((*uploaded)[2].eds.nodePdos.size(), 5u);
 
-    RecordingCanHost again;
-    EXPECT_TRUE(DownloadCanNetwork(rig.state, again, *uploaded));
-    EXPECT_EQ(again.messages, (std::vector<int32_t>{kMsgCanWritten}));
-    const std::vector<Bytes> sentAgain = rig.Fake().CanGateway().Configuration();
-    EXPECT_EQ(sentAgain, stored);
-    // The node frame of node 2: its object count in byte 33.
-    for (const Bytes& frame : sentAgain) {
-        if (frame.size() > 33 && frame[3] == '1' && frame[4] == 2) {
-            EXPECT_EQ(frame[33], 8);
+    // Downloaded at once, and after the uploaded network was saved in a
+    // project and the project reopened.
+    const std::vector<CNetworkNode> reopened = SavedAndReopened(*uploaded);
+    ASSERT_EQ(reopened.size(), 3u);
+    EXPECT_EQ(reopened[2].gatewayPdoObjects, 8);
+    for (const std::vector<CNetworkNode>* sent : {&*uploaded, &reopened}) {
+        SCOPED_TRACE(sent == &reopened ? "saved and reopened" : "as uploaded");
+        RecordingCanHost again;
+        EXPECT_TRUE(DownloadCanNetwork(rig.state, again, *sent));
+        EXPECT_EQ(again.messages, (std::vector<int32_t>{kMsgCanWritten}));
+        const std::vector<Bytes> sentAgain = rig.Fake().CanGateway().Configuration();
+        EXPECT_EQ(sentAgain, stored);
+        // The node frame of node 2: its object count in byte 33.
+        int32_t nodeFrames = 0;
+        for (const Bytes& frame : sentAgain) {
+            if (frame.size() > 33 && frame[3] == '1' && frame[4] == 2) {
+                ++nodeFrames;
+                EXPECT_EQ(frame[33], 8);
+            }
         }
+        EXPECT_EQ(nodeFrames, 1);
     }
 }
 

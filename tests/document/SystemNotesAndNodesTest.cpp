@@ -208,5 +208,50 @@ TEST_F(NodeRecords, ReadingFollowsTheVersionGates) {
     EXPECT_FALSE(node.Read(n2));
 }
 
+// The object count the gateway gave for a node's device sits in the four
+// bytes after the name, which readers never check and files before it hold
+// "abcd" in: those, and any bytes that are no count of one byte, read as not
+// known, and a node that does not know it writes "abcd" as before.
+TEST_F(NodeRecords, TheGatewaysObjectCountTakesThePlaceOfTheMarker) {
+    const CNetworkNode master = MakeMasterNode();
+    CMemFile plain;
+    master.Write(plain);
+    const size_t place = 14 * 4 + 4 + master.name.size();
+    ASSERT_EQ(plain.Data().substr(place, 4), "abcd");
+
+    struct Case {
+        std::string bytes;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"abcd", 0},
+        {std::string("\x01\0\0\0", 4), 1},
+        {std::string("\x08\0\0\0", 4), 8},
+        {std::string("\xFF\0\0\0", 4), 255},
+        {std::string("\0\0\0\0", 4), 0},
+        {std::string("\0\x01\0\0", 4), 0},
+        {std::string("\xFF\xFF\xFF\xFF", 4), 0},
+        {"wxyz", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        std::string bytes = plain.Data();
+        bytes.replace(place, 4, c.bytes);
+        CMemFile file(bytes);
+        BinaryReader reader(file);
+        NodeRecordReader records(reader, kCurrentFileFormatVersion);
+        CNetworkNode node(0, "", "");
+        ASSERT_TRUE(node.Read(records));
+        EXPECT_EQ(node.gatewayPdoObjects, c.count);
+        CNetworkNode expected = master;
+        expected.gatewayPdoObjects = c.count;
+        EXPECT_EQ(node, expected) << "the rest of the record reads the same";
+
+        CMemFile again;
+        node.Write(again);
+        EXPECT_EQ(again.Data().substr(place, 4), c.count != 0 ? c.bytes : "abcd");
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -12,7 +12,10 @@
 // --register sets a holding register at the start: a ready CANopen gateway,
 // for instance, is --register 0x628C=3.
 //
-// Prints "listening 127.0.0.1:PORT" once it accepts connections.
+// Prints "listening 127.0.0.1:PORT" once it accepts connections. On SIGUSR1 it
+// prints the CANopen gateway's configuration, the frames of the last
+// complete download without their CRC, one a line in hexadecimal after
+// "gateway N frames", and goes on serving.
 #include "support/FakeController.h"
 #include "support/LoopbackTcpServer.h"
 
@@ -22,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,17 @@ bool ParseRegister(const std::string& text, uint16_t& address, uint16_t& value) 
     return true;
 }
 
+void PrintGatewayConfiguration(const qv::test::FakeCanGateway& gateway) {
+    const std::vector<qv::test::FakeCanGateway::Bytes> frames = gateway.Configuration();
+    std::printf("gateway %zu frames\n", frames.size());
+    for (const qv::test::FakeCanGateway::Bytes& frame : frames) {
+        for (size_t i = 0; i < frame.size(); ++i)
+            std::printf(i == 0 ? "%02X" : " %02X", unsigned(frame[i]));
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +81,7 @@ int main(int argc, char** argv) {
     sigemptyset(&ending);
     sigaddset(&ending, SIGTERM);
     sigaddset(&ending, SIGINT);
+    sigaddset(&ending, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &ending, nullptr);
 
     qv::test::LoopbackTcpServer server;
@@ -99,8 +115,11 @@ int main(int argc, char** argv) {
     std::printf("listening %s\n", server.AddressText().c_str());
     std::fflush(stdout);
 
-    int signal = 0;
-    while (sigwait(&ending, &signal) != 0) {
+    for (;;) {
+        int signal = 0;
+        if (sigwait(&ending, &signal) != 0) continue;
+        if (signal != SIGUSR1) break;
+        PrintGatewayConfiguration(fake.CanGateway());
     }
     fake.Stop();
     return 0;

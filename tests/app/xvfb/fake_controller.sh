@@ -88,6 +88,22 @@ answer=$(exchange 8 01 6c ff 05 00 07)
 answer=$(exchange 10 07 12)
 [ "$answer" = "$(expect 07 12 05 05 07 01 01 00)" ] || fail "port query at 7 answered \"$answer\""
 
+# A CANopen download to station 7 (a master frame and the end frame): at
+# SIGUSR1 the gateway's configuration is printed and the fake serves on.
+answer=$(exchange 5 07 30 03 30 07)
+[ "$answer" = "$(expect 07 30 00)" ] || fail "gateway master frame answered \"$answer\""
+answer=$(exchange 5 07 30 02 34)
+[ "$answer" = "$(expect 07 30 00)" ] || fail "gateway end frame answered \"$answer\""
+kill -s USR1 "$pid"
+printed=
+for _ in 1 2 3; do
+    read -r -t 300 line <&4 || fail "printed no configuration: $(cat "$work/stderr")"
+    printed+="$line;"
+done
+[ "$printed" = "gateway 2 frames;07 30 03 30 07;07 30 02 34;" ] || fail "configuration printed \"$printed\""
+answer=$(exchange 10 07 12)
+[ "$answer" = "$(expect 07 12 05 05 07 01 01 00)" ] || fail "port query after SIGUSR1 answered \"$answer\""
+
 kill -s TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -64,8 +64,9 @@ std::vector<NumberField> NumberFields() {
              f.taken = [d] { return int64_t(d->settings.heartbeatTime); };
              return f;
          }},
-        // Sent in microseconds in 32 bits.
-        {"SYNC period", 0, 4294967,
+        // Sent in microseconds in 32 bits, given back by the gateway in
+        // milliseconds in 16.
+        {"SYNC period", 0, 65535,
          [](const Nodes& nodes) {
              OpenField f;
              auto* d = Made(f, new CCanMasterDlg(nodes));
