@@ -5,6 +5,7 @@
 #include "app/ui/CPrintMarginPage.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -75,6 +76,18 @@ CPrintSetupDlg::CPrintSetupDlg(PrintHost& host, std::function<void()> printerSet
 
 CPrintSetupDlg::~CPrintSetupDlg() = default;
 
+namespace {
+
+// "Out of range!" with the most the margins may take together on this page.
+constexpr int32_t kMarginsOutOfRangeText = 70354;
+
+// Millimetres as centimetres, as the margin fields show them (29.7, 21).
+std::string Centimetres(int mm) {
+    return std::to_string(mm / 10) + (mm % 10 != 0 ? "." + std::to_string(mm % 10) : "");
+}
+
+} // namespace
+
 void CPrintSetupDlg::OnOK() {
     PrintSetupResult result;
     m_dataPage->Apply(m_pageSetupState, result);
@@ -85,7 +98,9 @@ void CPrintSetupDlg::OnOK() {
     const QSize area = CurrentPrintableAreaMm();
     if (!MarginsLeavePrintableArea(result.fTopMargin, result.fBottomMargin, result.fLeftMargin,
                                    result.fRightMargin, area.width(), area.height())) {
-        ShowMessage(61577);
+        Ui().MessageBox(FormatMessageArgs(kMarginsOutOfRangeText,
+                                          {Centimetres(area.height()), Centimetres(area.width())}),
+                        {}, MsgBox::Ok);
         m_tabs->setCurrentWidget(m_marginPage);
         if (auto* top = FindControl<QLineEdit>(*m_marginPage, CPrintMarginPage::kIdTop)) {
             top->setFocus(Qt::OtherFocusReason);

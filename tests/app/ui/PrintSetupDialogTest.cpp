@@ -7,10 +7,12 @@
 #include "app/ui/CPrintMarginPage.h"
 #include "app/ui/CPrintSetupDlg.h"
 #include "app/ui/PrintCommands.h"
+#include "document/MessageText.h"
 #include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
+#include "print/ui/PrintJobRunner.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
@@ -178,7 +180,13 @@ TEST_F(PrintSetupDialog, MarginsThatLeaveNoRoomAreRefused) {
     tabs->setCurrentIndex(0);
     Click(Control<QPushButton>(dialog.get(), kIdOk));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Message(61577)});
+    // The refusal names the most the margins may take on the page.
+    const QSize area = CurrentPrintableAreaMm();
+    const auto cm = [](int mm) {
+        return std::to_string(mm / 10) + (mm % 10 ? "." + std::to_string(mm % 10) : "");
+    };
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{FormatMessageArgs(70354, {cm(area.height()), cm(area.width())})});
     EXPECT_EQ(tabs->currentWidget(), margins);
 
     Type(top, QStringLiteral("2.5"));
