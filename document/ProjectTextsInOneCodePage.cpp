@@ -1,5 +1,7 @@
 #include "document/ProjectTextsInOneCodePage.h"
 
+#include "core/statement/DisplayTextConversion.h"
+#include "document/CNetworkNode.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "platform/CodePageReading.h"
@@ -231,6 +233,43 @@ std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
     bool carried = true;
     const std::string written = InCodePage(text, from.value_or(system), system, carried);
     return carried ? written : text;
+}
+
+CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records, const CNetworkNode& node) {
+    CNetworkNode copy = node;
+    PlacedTexts own;
+    {
+        const DisplayTextConversionScope collecting(own.texts, &own.places);
+        PassNodeTexts(copy);
+    }
+    if (std::all_of(own.texts.begin(), own.texts.end(),
+                    [](const std::string& t) { return HoldsOnlyAscii(t); }))
+        return copy;
+    // The node's texts among the project's: those of its places, in their
+    // order.
+    const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
+    std::vector<size_t> at;
+    for (size_t i = 0; i < placed.texts.size(); ++i) {
+        const TextPlace& place = placed.places[i];
+        if ((place.kind == TextPlaceKind::NodeName || place.kind == TextPlaceKind::NodeDeviceText) &&
+            place.owner == node.nodeId)
+            at.push_back(i);
+    }
+    if (at.size() != own.texts.size()) return copy;
+    const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const CodePage system = SystemCodePage();
+    std::vector<std::string> written = own.texts;
+    for (size_t k = 0; k < at.size(); ++k) {
+        if (placed.texts[at[k]] != own.texts[k]) return copy;
+        const CodePage from = doc.textOrigins.CodePageOf(sourceOf[at[k]], system).value_or(system);
+        bool carried = true;
+        std::string text = InCodePage(own.texts[k], from, system, carried);
+        const uint32_t maxBytes = own.places[k].maxBytes;
+        if (carried && (maxBytes == 0 || text.size() <= maxBytes)) written[k] = std::move(text);
+    }
+    const DisplayTextConversionScope placing(DisplayTextConversionScope::ByPlace{written});
+    PassNodeTexts(copy);
+    return copy;
 }
 
 } // namespace qv

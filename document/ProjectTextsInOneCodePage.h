@@ -34,6 +34,7 @@
 namespace qv {
 
 class ProjectDocument;
+struct CNetworkNode;
 
 // How a writer settles texts that do not tell their code page: it asks
 // (the save); it cannot ask and must carry typed texts beside them (the
@@ -127,5 +128,13 @@ private:
 // the interface's); as it is where that code page lacks some of them, or
 // where the project holds its bytes in places of different origins.
 std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);
+
+// A CANopen node of the project as the network clipboard file holds it: each
+// of its texts in this interface's code page with its own characters, read
+// in the code page of its place's origin (the node's name or device text);
+// a text as it is where that code page lacks some of its characters or it
+// would outgrow its place. A node the project's records do not hold as it
+// is goes as it is.
+CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records, const CNetworkNode& node);
 
 } // namespace qv
