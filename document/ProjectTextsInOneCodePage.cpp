@@ -117,6 +117,19 @@ void WriteAllInto(OneCodePageTexts& out, const std::vector<int32_t>& sourceOf, c
     }
 }
 
+// The project's origins with each source decided where its texts decide
+// it, as a writer that leaves undecided texts as they are takes them: a
+// source whose texts do not tell their code page is taken for this
+// interface's, so that nothing is converted on a guess. The project's own
+// origins stay as they are.
+TextOrigins OriginsAsTheirTextsDecide(const ProjectDocument& doc, const PlacedTexts& placed,
+                                      const std::vector<int32_t>& sourceOf) {
+    TextOrigins origins = doc.textOrigins;
+    OneCodePageTexts scratch;
+    DecideSources(placed, sourceOf, origins, SystemCodePage(), TextWriterAsks::LeavesUndecided, scratch);
+    return origins;
+}
+
 } // namespace
 
 OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTexts records,
@@ -214,6 +227,7 @@ std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
     none.printSettings.szHeader = none.printSettings.szFooter = {};
     const PlacedTexts placed = CollectPlacedProjectTexts(doc, RecordTextsOf(none));
     const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const TextOrigins origins = OriginsAsTheirTextsDecide(doc, placed, sourceOf);
     const CodePage system = SystemCodePage();
     std::optional<CodePage> from;
     // A row's text may stand behind its marker ("*" of a block comment).
@@ -226,7 +240,7 @@ std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
     };
     for (size_t i = 0; i < placed.texts.size(); ++i) {
         if (inner(placed.texts[i]) != inner(text)) continue;
-        const CodePage cp = doc.textOrigins.CodePageOf(sourceOf[i], system).value_or(system);
+        const CodePage cp = origins.CodePageOf(sourceOf[i], system).value_or(system);
         if (from && *from != cp) return text;
         from = cp;
     }
@@ -257,11 +271,12 @@ CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records,
     }
     if (at.size() != own.texts.size()) return copy;
     const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const TextOrigins origins = OriginsAsTheirTextsDecide(doc, placed, sourceOf);
     const CodePage system = SystemCodePage();
     std::vector<std::string> written = own.texts;
     for (size_t k = 0; k < at.size(); ++k) {
         if (placed.texts[at[k]] != own.texts[k]) return copy;
-        const CodePage from = doc.textOrigins.CodePageOf(sourceOf[at[k]], system).value_or(system);
+        const CodePage from = origins.CodePageOf(sourceOf[at[k]], system).value_or(system);
         bool carried = true;
         std::string text = InCodePage(own.texts[k], from, system, carried);
         const uint32_t maxBytes = own.places[k].maxBytes;

@@ -126,7 +126,9 @@ private:
 // A project text as a clipboard file holds it: in this interface's code
 // page with its own characters, as a paste takes it (a text put in since is
 // the interface's); as it is where that code page lacks some of them, or
-// where the project holds its bytes in places of different origins.
+// where the project holds its bytes in places of different origins. The
+// code page of texts read from a file, not decided yet, is the one their
+// characters decide; where they do not, they go as they are.
 std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);
 
 // A CANopen node of the project as the network clipboard file holds it: each

@@ -131,9 +131,9 @@ TEST_F(NetworkClipboard, NodeTextsGoIntoTheFileInTheInterfacesCodePage) {
     copied.eds.productName = FromUtf8("伺服驅動器", CodePage::Big5_950);
     copied.eds.pdoObjects = {OfferedPdo(0x1400, 0x202)};
     copied.eds.pdoObjects[0].name = FromUtf8("接收參數", CodePage::Big5_950);
-    // The project's texts were read from a Big5 file.
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(records)),
-                              {CodePage::Big5_950, ChineseScript::Traditional});
+    // The project's texts were read from a Big5 file, whose code page no
+    // save nor switch has decided yet: their characters decide it.
+    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(records)));
     NetworkViewController network{records.canNodes};
     network.fileNode = [&](const CNetworkNode& node) {
         return ClipboardFileNode(doc, RecordTextsOf(records), node);

@@ -2,6 +2,7 @@
 #include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "document/ProjectTexts.h"
@@ -481,11 +482,13 @@ TEST(FbdClipboard, CommentsGoIntoTheFileInTheInterfacesCodePage) {
     comment.SetText(lineComment);
     source.m_networks[0].m_lineComments.push_back(comment);
     source.m_networks[0].m_elements[3]->SetComment(coilComment);
-    // The project's texts were read from a Big5 file.
+    doc.GetDeviceComments().SetComment("X1", FromUtf8("準備", CodePage::Big5_950));
+    doc.GetDeviceComments().SetComment("X2", FromUtf8("電腦", CodePage::Big5_950));
+    // The project's texts were read from a Big5 file, whose code page no
+    // save nor switch has decided yet: their characters decide it.
     ProjectRecords none;
     none.printSettings.szHeader = none.printSettings.szFooter = {};
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)),
-                              {CodePage::Big5_950, ChineseScript::Traditional});
+    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)));
 
     test::TempDir dir;
     const std::string path = dir.File(kFbdClipboardFileName);
