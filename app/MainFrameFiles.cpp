@@ -562,6 +562,10 @@ void MainFrame::OnImportProgram() {
     entry.position = position;
     m_doc->programs.push_back(std::move(entry));
     m_doc->RenumberPrograms();
+    // Texts whose code page the file's bytes do not tell are the file's, as
+    // a project file's are: decided from their characters or asked about at
+    // the save or the switch, never taken for the interface's.
+    if (failure.codePageUntold) m_doc->NoteTextsImportedInto(int32_t(m_doc->programs.size()) - 1);
     BuildProjectTree();
     ActivateProgram(int32_t(m_doc->programs.size()) - 1);
     MarkProjectModified();

@@ -16,7 +16,8 @@ namespace qv {
 namespace {
 
 std::string UpperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     return text;
 }
 
@@ -113,8 +114,17 @@ bool NetworkViewController::Copy(const std::string& path,
                                  const std::function<void(const std::string&)>& recycle) {
     std::vector<const CNetworkNode*> selected;
     const std::vector<CNetworkNode>& nodes = Nodes();
-    for (size_t i = 1; i < nodes.size(); ++i)
-        if (nodes[i].selected) selected.push_back(&nodes[i]);
+    // The nodes as the file holds them, where they differ from the list's.
+    std::vector<CNetworkNode> asWritten;
+    if (fileNode) {
+        for (size_t i = 1; i < nodes.size(); ++i)
+            if (nodes[i].selected) asWritten.push_back(fileNode(nodes[i]));
+        for (const CNetworkNode& node : asWritten)
+            selected.push_back(&node);
+    } else {
+        for (size_t i = 1; i < nodes.size(); ++i)
+            if (nodes[i].selected) selected.push_back(&nodes[i]);
+    }
     const std::string previous = m_clipboardPath;
     const bool written = WriteNetworkClipboardFile(path, selected, [&] {
         if (!previous.empty() && recycle) recycle(previous);
@@ -123,7 +133,8 @@ bool NetworkViewController::Copy(const std::string& path,
     return written;
 }
 
-bool NetworkViewController::Cut(const std::string& path, const std::function<void(const std::string&)>& recycle) {
+bool NetworkViewController::Cut(const std::string& path,
+                                const std::function<void(const std::string&)>& recycle) {
     if (!Copy(path, recycle)) return false;
     return DeleteSelection(Nodes());
 }

@@ -82,6 +82,11 @@ public:
 
     const std::string& ClipboardPath() const { return m_clipboardPath; }
 
+    // A node as the clipboard file holds it (ClipboardFileNode of the open
+    // project, so that a paste reads its texts as the user saw them);
+    // without one, as it is.
+    std::function<CNetworkNode(const CNetworkNode&)> fileNode;
+
 private:
     std::vector<CNetworkNode>* m_nodes;
     bool m_buttonDown = false;

@@ -10,27 +10,31 @@
 
 namespace qv {
 
+void ProjectDocument::ConvertProgramRowTexts(ProgramEntry& entry) {
+    if (!entry.program) return;
+    switch (entry.kind) {
+    case ProgramKind::IL:
+        static_cast<CBooleanProgram&>(*entry.program).ConvertRowTexts();
+        break;
+    case ProgramKind::Ladder:
+        static_cast<CLadderProgram&>(*entry.program).ConvertRowTexts();
+        break;
+    case ProgramKind::SFC:
+        static_cast<CSFCProgram&>(*entry.program).ConvertBlockTexts();
+        break;
+    case ProgramKind::FBD:
+        static_cast<CFBDProgram&>(*entry.program).ConvertNetworkTexts();
+        break;
+    default:
+        break;
+    }
+}
+
 void ProjectDocument::ConvertProgramTexts() {
     for (ProgramEntry& entry : programs) {
         entry.name =
             ConvertDisplayText(entry.name, {TextPlaceKind::ProgramName, 0, uint32_t(kMaxProgramNameBytes)});
-        if (!entry.program) continue;
-        switch (entry.kind) {
-        case ProgramKind::IL:
-            static_cast<CBooleanProgram&>(*entry.program).ConvertRowTexts();
-            break;
-        case ProgramKind::Ladder:
-            static_cast<CLadderProgram&>(*entry.program).ConvertRowTexts();
-            break;
-        case ProgramKind::SFC:
-            static_cast<CSFCProgram&>(*entry.program).ConvertBlockTexts();
-            break;
-        case ProgramKind::FBD:
-            static_cast<CFBDProgram&>(*entry.program).ConvertNetworkTexts();
-            break;
-        default:
-            break;
-        }
+        ConvertProgramRowTexts(entry);
     }
 }
 
@@ -62,6 +66,17 @@ void ProjectDocument::NoteTextsReadFromController(ControllerReadParts parts) {
         if (parts.programs) ConvertProgramTexts();
         if (parts.comments) ConvertCommentTexts();
         if (parts.documents) ConvertDocumentTexts();
+    }
+    if (!texts.texts.empty()) textOrigins.AddSource(texts);
+}
+
+void ProjectDocument::NoteTextsImportedInto(int32_t index) {
+    if (!IsValidProgramIndex(index)) return;
+    // The program's name was typed: it is the interface's.
+    PlacedTexts texts;
+    {
+        const DisplayTextConversionScope collecting(texts.texts, &texts.places);
+        ConvertProgramRowTexts(programs[size_t(index)]);
     }
     if (!texts.texts.empty()) textOrigins.AddSource(texts);
 }

@@ -147,6 +147,10 @@ public:
         bool documents = false;
     };
     void NoteTextsReadFromController(ControllerReadParts parts);
+    // The texts of the program at 'index' were imported from a file whose
+    // bytes do not tell their code page: they were read together, and their
+    // code page is decided for them together, as a project file's.
+    void NoteTextsImportedInto(int32_t index);
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);
@@ -289,8 +293,10 @@ private:
     // The sections of the project file, with the texts as they are.
     bool WriteProjectSections(CScrambledFile& file, const ProjectRecords& records,
                               const CControllerModel& model);
-    // The display-text pass over parts of the project.
+    // The display-text pass over parts of the project: the programs' names
+    // and texts, or one program's texts alone.
     void ConvertProgramTexts();
+    static void ConvertProgramRowTexts(ProgramEntry& entry);
     void ConvertCommentTexts();
     void ConvertDocumentTexts();
     // Points an IL program at the document's comment stores.

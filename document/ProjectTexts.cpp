@@ -26,10 +26,9 @@ void ConvertObjectTexts(std::vector<EdsObject>& objects, TextPlace place) {
         ConvertInPlace(object.parameterName, place);
 }
 
-// A node's name (the master's is the resource library's, in the language of
-// the interface that made it) and what its file stores of its device's
-// names.
-void ConvertNodeTexts(CNetworkNode& node) {
+} // namespace
+
+void PassNodeTexts(CNetworkNode& node) {
     ConvertInPlace(node.name, {TextPlaceKind::NodeName, node.nodeId, uint32_t(kMaxNodeTextBytes)});
     // The device's names, in their order within the node.
     const TextPlace place{TextPlaceKind::NodeDeviceText, node.nodeId, uint32_t(kMaxNodeTextBytes)};
@@ -49,8 +48,6 @@ void ConvertNodeTexts(CNetworkNode& node) {
     ConvertObjectTexts(eds.edsObjects, place);
 }
 
-} // namespace
-
 ProjectRecordTexts RecordTextsOf(ProjectRecords& records) {
     return {records.printSettings, records.valueTables, records.canNodes};
 }
@@ -61,7 +58,7 @@ void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records) {
     for (DeviceValueTable& table : records.tables)
         ConvertInPlace(table.name, {TextPlaceKind::ValueTableName});
     for (CNetworkNode& node : records.nodes)
-        ConvertNodeTexts(node);
+        PassNodeTexts(node);
 }
 
 std::vector<std::string> CollectProjectTexts(ProjectDocument& doc, ProjectRecordTexts records) {

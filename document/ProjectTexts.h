@@ -33,6 +33,10 @@ struct ProjectRecordTexts {
 ProjectRecordTexts RecordTextsOf(ProjectRecords& records);
 
 void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
+// The part of the pass over one CANopen node: its name (the master's is the
+// resource library's, in the language of the interface that made it) and
+// what its file stores of its device's names, in their order.
+void PassNodeTexts(CNetworkNode& node);
 // The texts, in the order of the pass (a text in several places once for
 // each), and with their places.
 std::vector<std::string> CollectProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);

@@ -1,5 +1,7 @@
 #include "document/ProjectTextsInOneCodePage.h"
 
+#include "core/statement/DisplayTextConversion.h"
+#include "document/CNetworkNode.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "platform/CodePageReading.h"
@@ -129,6 +131,19 @@ void WriteAllInto(OneCodePageTexts& out, const std::vector<int32_t>& sourceOf, c
         if (added) out.notCarried.push_back({text, from, 0});
         ++out.notCarried[found->second].places;
     }
+}
+
+// The project's origins with each source decided where its texts decide
+// it, as a writer that leaves undecided texts as they are takes them: a
+// source whose texts do not tell their code page is taken for this
+// interface's, so that nothing is converted on a guess. The project's own
+// origins stay as they are.
+TextOrigins OriginsAsTheirTextsDecide(const ProjectDocument& doc, const PlacedTexts& placed,
+                                      const std::vector<int32_t>& sourceOf) {
+    TextOrigins origins = doc.textOrigins;
+    OneCodePageTexts scratch;
+    DecideSources(placed, sourceOf, origins, SystemCodePage(), TextWriterAsks::LeavesUndecided, scratch);
+    return origins;
 }
 
 } // namespace
@@ -281,6 +296,7 @@ std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
     none.printSettings.szHeader = none.printSettings.szFooter = {};
     const PlacedTexts placed = CollectPlacedProjectTexts(doc, RecordTextsOf(none));
     const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const TextOrigins origins = OriginsAsTheirTextsDecide(doc, placed, sourceOf);
     const CodePage system = SystemCodePage();
     std::optional<CodePage> from;
     // A row's text may stand behind its marker ("*" of a block comment).
@@ -293,13 +309,51 @@ std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
     };
     for (size_t i = 0; i < placed.texts.size(); ++i) {
         if (inner(placed.texts[i]) != inner(text)) continue;
-        const CodePage cp = doc.textOrigins.CodePageOf(sourceOf[i], system).value_or(system);
+        const CodePage cp = origins.CodePageOf(sourceOf[i], system).value_or(system);
         if (from && *from != cp) return text;
         from = cp;
     }
     bool carried = true;
     const std::string written = InCodePage(text, from.value_or(system), system, carried);
     return carried ? written : text;
+}
+
+CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records, const CNetworkNode& node) {
+    CNetworkNode copy = node;
+    PlacedTexts own;
+    {
+        const DisplayTextConversionScope collecting(own.texts, &own.places);
+        PassNodeTexts(copy);
+    }
+    if (std::all_of(own.texts.begin(), own.texts.end(),
+                    [](const std::string& t) { return HoldsOnlyAscii(t); }))
+        return copy;
+    // The node's texts among the project's: those of its places, in their
+    // order.
+    const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
+    std::vector<size_t> at;
+    for (size_t i = 0; i < placed.texts.size(); ++i) {
+        const TextPlace& place = placed.places[i];
+        if ((place.kind == TextPlaceKind::NodeName || place.kind == TextPlaceKind::NodeDeviceText) &&
+            place.owner == node.nodeId)
+            at.push_back(i);
+    }
+    if (at.size() != own.texts.size()) return copy;
+    const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const TextOrigins origins = OriginsAsTheirTextsDecide(doc, placed, sourceOf);
+    const CodePage system = SystemCodePage();
+    std::vector<std::string> written = own.texts;
+    for (size_t k = 0; k < at.size(); ++k) {
+        if (placed.texts[at[k]] != own.texts[k]) return copy;
+        const CodePage from = origins.CodePageOf(sourceOf[at[k]], system).value_or(system);
+        bool carried = true;
+        std::string text = InCodePage(own.texts[k], from, system, carried);
+        const uint32_t maxBytes = own.places[k].maxBytes;
+        if (carried && (maxBytes == 0 || text.size() <= maxBytes)) written[k] = std::move(text);
+    }
+    const DisplayTextConversionScope placing(DisplayTextConversionScope::ByPlace{written});
+    PassNodeTexts(copy);
+    return copy;
 }
 
 } // namespace qv

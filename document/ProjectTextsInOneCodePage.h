@@ -37,6 +37,7 @@
 namespace qv {
 
 class ProjectDocument;
+struct CNetworkNode;
 
 // How a writer settles texts that do not tell their code page: it asks
 // (the save); it cannot ask and writes them as they are, its note naming
@@ -159,7 +160,17 @@ private:
 // A project text as a clipboard file holds it: in this interface's code
 // page with its own characters, as a paste takes it (a text put in since is
 // the interface's); as it is where that code page lacks some of them, or
-// where the project holds its bytes in places of different origins.
+// where the project holds its bytes in places of different origins. The
+// code page of texts read from a file, not decided yet, is the one their
+// characters decide; where they do not, they go as they are.
 std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);
+
+// A CANopen node of the project as the network clipboard file holds it: each
+// of its texts in this interface's code page with its own characters, read
+// in the code page of its place's origin (the node's name or device text);
+// a text as it is where that code page lacks some of its characters or it
+// would outgrow its place. A node the project's records do not hold as it
+// is goes as it is.
+CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records, const CNetworkNode& node);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "link/DocumentTextTransfer.h"
 
 #include "document/ProjectDocument.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "link/DocumentTextFormat.h"
 #include "link/LinkResultMessages.h"
 #include "link/OnlineState.h"
@@ -28,6 +29,25 @@ bool ReadOneText(ProjectDocument& document, CPlcLink& link, uint8_t station, uin
         return false;
     text = DocumentTextOfField(bytes);
     return true;
+}
+
+// The dialog's texts as the controller keeps them: in the one code page the
+// project's writers write its texts in, as the Write command gives them.
+// The dialog's texts stand in the project's places meanwhile (one edited
+// there and not yet copied into the project is the interface's), then the
+// project holds its own again.
+std::vector<std::string> TextsAsWritten(ProjectDocument& document, const std::vector<std::string>& texts) {
+    const size_t count = std::min(texts.size(), document.documentTexts.size());
+    const std::vector<std::string> held(document.documentTexts.begin(),
+                                        document.documentTexts.begin() + ptrdiff_t(count));
+    std::copy_n(texts.begin(), count, document.documentTexts.begin());
+    std::vector<std::string> written = texts;
+    {
+        const DocumentTextsWritten asWritten(document);
+        std::copy_n(document.documentTexts.begin(), count, written.begin());
+    }
+    std::copy(held.begin(), held.end(), document.documentTexts.begin());
+    return written;
 }
 
 } // namespace
@@ -87,6 +107,7 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
     if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText, &result.password,
                               DocumentWriteLevelAsks))
         return result;
+    const std::vector<std::string> texts = TextsAsWritten(document, chosen.texts);
     for (const int32_t n : chosen.numbers) {
         if (Cancelled(chosen)) {
             SetTransferError(document, kWriteCancelledText);
@@ -94,7 +115,7 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
         }
         const size_t index = size_t(n - 1);
         const DocumentField field =
-            DocumentTextField(index < chosen.texts.size() ? std::string_view(chosen.texts[index]) : "");
+            DocumentTextField(index < texts.size() ? std::string_view(texts[index]) : "");
         if (!WriteRegisters(document, *link, online.station, DocumentAddress(n), field.data(),
                             kDocumentRegisters, kDocumentSetFailedText))
             return result;

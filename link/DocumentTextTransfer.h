@@ -36,7 +36,9 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
                           TransferProgress& progress, GatePassword* asked = nullptr);
 
 // The document dialog's transfers of chosen documents (numbers 1-130, in
-// their order), each one frame. cancel, when set between two frames, ends
+// their order), each one frame. A write gives the dialog's texts in the one
+// code page the project's writers write its texts in (a text edited in the
+// dialog is the interface's). cancel, when set between two frames, ends
 // the transfer with the step's failure text (62729 write, 62730 read).
 struct ChosenDocuments {
     std::vector<int32_t> numbers;

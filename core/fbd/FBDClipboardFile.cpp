@@ -18,17 +18,24 @@
 namespace qv {
 namespace {
 
+using ClipFileText = std::function<std::string(const std::string&)>;
+
 // The network body of a clipboard record, as CFBDNetwork::WriteBody writes
-// one: the records point at elements they do not own.
-void WriteClipBody(ElementRecordWriter& writer, const CFBDClipNetwork& clip) {
+// one: the records point at elements they do not own, whose comments are
+// written as fileText gives them and then given back.
+void WriteClipBody(ElementRecordWriter& writer, const CFBDClipNetwork& clip, const ClipFileText& fileText) {
+    const auto asWritten = [&fileText](const std::string& text) { return fileText ? fileText(text) : text; };
     writer.WriteInt32(int32_t(clip.m_lineComments.size()));
     for (const CLineComment& comment : clip.m_lineComments)
-        writer.WritePlainText(comment.GetText(), kMaxLineCommentLength);
+        writer.WritePlainText(asWritten(comment.GetText()), kMaxLineCommentLength);
     writer.WriteInt32(int32_t(clip.m_elements.size()));
     for (size_t i = 0; i < clip.m_elements.size(); ++i) {
         CElement* e = clip.m_elements[i];
         e->m_index = int32_t(i);
+        const std::string comment = e->GetComment();
+        e->SetComment(asWritten(comment));
         e->Save(writer);
+        e->SetComment(comment);
         e->SaveRoleFlags(writer);
     }
     writer.WriteInt32(int32_t(clip.m_links.size()));
@@ -43,7 +50,8 @@ std::string FBDClipboardPath() {
     return folder.empty() ? std::string() : JoinPath(folder, kFbdClipboardFileName);
 }
 
-bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip) {
+bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip,
+                           const std::function<std::string(const std::string&)>& fileText) {
     if (path.empty()) return false;
     const std::string temporary = path + ".new";
     {
@@ -52,7 +60,7 @@ bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNe
         ElementRecordWriter writer(file);
         writer.WriteInt32(int32_t(clip.size()));
         for (const CFBDClipNetwork& network : clip)
-            WriteClipBody(writer, network);
+            WriteClipBody(writer, network, fileText);
         const bool written = writer.Ok() && !file.HasWriteError() && file.Flush();
         file.Close();
         if (!written) {

@@ -7,6 +7,7 @@
 #include "core/fbd/CFBDClipNetwork.h"
 #include "core/fbd/CFBDNetwork.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ inline constexpr int64_t kMinNetworkBodyBytes = 12;
 std::string FBDClipboardPath();
 
 // Writes the clipboard network list; false (the old file left) on failure.
-bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip);
+// fileText (when set) gives each line and element comment as the file holds
+// it; the program keeps its own.
+bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip,
+                           const std::function<std::string(const std::string&)>& fileText = {});
 // Reads the file into connected networks that own their new elements, with
 // their links rebuilt from the element relations. False, with networks
 // empty and nothing allocated left, when the file is missing, short or

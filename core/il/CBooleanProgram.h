@@ -136,6 +136,9 @@ public:
         int32_t unreadLines = 0;
         int32_t firstUnreadLine = 0;
         std::string firstUnreadText;
+        // The file's texts were taken as they are: code page text, which
+        // code page its bytes do not tell.
+        bool codePageUntold = false;
     };
     // Both read the file's text as ReadImportedFile gives it.
     // Column file (*.csv). A file that is not empty but has no line with a

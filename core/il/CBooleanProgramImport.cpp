@@ -154,6 +154,7 @@ std::string ReadImportText(CFile& file, CBooleanProgram::ImportFailure* failure)
         failure->unreadLines = reading.unreadLines;
         failure->firstUnreadLine = reading.firstUnreadLine;
         failure->firstUnreadText = std::move(reading.firstUnreadText);
+        failure->codePageUntold = reading.codePageUntold;
     }
     return CleanInputText(reading.text);
 }

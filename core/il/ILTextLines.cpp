@@ -74,6 +74,7 @@ ImportedFileReading ReadImportedFile(std::string bytes) {
         return reading;
     }
     if (!marked && !MostlyUtf8(view)) {
+        reading.codePageUntold = true;
         reading.text = std::move(bytes);
         return reading;
     }

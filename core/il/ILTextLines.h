@@ -31,6 +31,9 @@ std::string ImportedFileText(std::string bytes);
 // often is, and counted, so that the import says so.
 struct ImportedFileReading {
     std::string text;
+    // The text is the file's bytes as they are: code page text, which
+    // code page its bytes do not tell.
+    bool codePageUntold = false;
     // The lines that could not be read as the file's encoding (UTF-8): how
     // many, and the first of them (counted from 1, its bytes).
     int32_t unreadLines = 0;

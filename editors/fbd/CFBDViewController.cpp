@@ -371,7 +371,8 @@ FBDViewResponse CFBDViewController::OnEditCopy() {
     EndLinkTool(response);
     SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
-    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
+    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks,
+                          [this](const std::string& text) { return m_host.ClipboardFileText(text); });
     response.repaint = true;
     return response;
 }
@@ -384,7 +385,8 @@ FBDViewResponse CFBDViewController::OnEditCut() {
     SaveUndo();
     SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
-    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks);
+    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks,
+                          [this](const std::string& text) { return m_host.ClipboardFileText(text); });
     if (!m_program->m_clipNetworks.empty() && DeleteSelection(*m_program)) m_host.MarkProjectModified();
     // The list pointed at the elements just deleted; it keeps its records
     // (they tell that a copy was made) but no pointer.

@@ -15,6 +15,7 @@
 #include "document/CommentFileCommands.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
 #include "platform/CodePage.h"
 #include "platform/ShownPath.h"
 #include "support/GbkText.h"
@@ -22,6 +23,7 @@
 #include "support/ScriptedUiServices.h"
 #include "support/StepTexts.h"
 #include "support/TempDir.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -863,6 +865,42 @@ TEST_F(MainFrameTest, AProgramImportReadsAFileAsItsNameOrTheChosenFilterSays) {
         EXPECT_EQ(test::TextsOf(Doc().programs.back().program->m_steps),
                   (test::Texts{"LD X000", "OUT Y000", "END"}));
     }
+}
+
+// A GBK program file imported in the traditional interface, nothing in it
+// telling its code page: its texts are the file's, and the save asks which
+// code page they are in, as it asks of a project file's, showing them read
+// both ways. Answered, it writes every text of the project in that one code
+// page with its characters.
+TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageKeepsItsCharactersThroughTheSave) {
+    InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
+    NewProject();
+    const std::string path = dir.File("gbk.csv");
+    std::ofstream(path, std::ios::binary) << FromUtf8(
+        "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\",\"\",\"OUT\",\"Y0\"\r\n",
+        CodePage::Gbk936);
+    ui.openFiles = {path};
+    window.programName = "gbk";
+    frame.OnImportProgram();
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    const std::string typedName = ToUtf8(Doc().programs[0].name, CodePage::Big5_950);
+    const std::string project = dir.File("imported.zrc");
+    ui.saveFiles = {project};
+    ui.answers = {MsgBox::IdNo}; // GBK
+    frame.OnFileSaveAs();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ShownTextToUtf8(ui.shown[0]).find("<马达运转\n*反馈"), std::string::npos)
+        << ShownTextToUtf8(ui.shown[0]);
+
+    ProjectDocument back;
+    ProjectRecords records;
+    ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+    ASSERT_EQ(back.programs.size(), 2u);
+    test::Texts rows;
+    for (const std::string& text : test::TextsOf(back.programs[1].program->m_steps))
+        rows.push_back(ToUtf8(text, CodePage::Gbk936));
+    EXPECT_EQ(rows, (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
+    EXPECT_EQ(ToUtf8(back.programs[0].name, CodePage::Gbk936), typedName);
 }
 
 TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {

@@ -3,8 +3,14 @@
 #include "canopen/NetworkClipboardFile.h"
 #include "canopen/NetworkViewController.h"
 #include "document/MessageText.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
+#include "document/ProjectTexts.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/BinaryIO.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/TextOrigins.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -23,7 +29,8 @@ CNetworkNode ConfiguredSlave(int32_t nodeId, int32_t position) {
     node.eds.deviceType = "00000191";
     node.eds.productCode = "00000001";
     node.eds.revisionNumber = "00000002";
-    node.eds.pdoObjects = {OfferedPdo(0x1400, 0x200, 2), OfferedPdo(0x1800, 0x180, 2), OfferedPdo(0x1804, 0x7AB)};
+    node.eds.pdoObjects = {OfferedPdo(0x1400, 0x200, 2), OfferedPdo(0x1800, 0x180, 2),
+                           OfferedPdo(0x1804, 0x7AB)};
     node.eds.nodePdos = {ConfiguredPdo(0x1400, 0x200 + nodeId), ConfiguredPdo(0x1800, 0x180 + nodeId),
                          ConfiguredPdo(0x1804, 0x7AB)};
     node.eds.nodePdos[0].mapping = {{0x6040, 0, "Controlword", 16, 2}};
@@ -52,7 +59,9 @@ protected:
         EXPECT_TRUE(ReadWholeFile(Path(), bytes));
         return bytes;
     }
-    bool Copy() { return view.Copy(Path(), [this](const std::string& p) { recycled.push_back(p); }); }
+    bool Copy() {
+        return view.Copy(Path(), [this](const std::string& p) { recycled.push_back(p); });
+    }
     bool Paste() { return view.Paste(Path(), catalogue, "/data"); }
     int32_t CountInFile() const {
         CMemFile file(Bytes());
@@ -105,6 +114,49 @@ TEST_F(NetworkClipboard, TheFileRoundTripsByteForByte) {
     expected.selected = 0;
     expected.layoutRect = {};
     EXPECT_EQ(read[1], expected);
+}
+
+// The texts of a Big5 project's node copied in the simplified interface go
+// into the clipboard file in GBK with their characters, and the node pasted
+// shows them; the node copied from keeps its bytes.
+TEST_F(NetworkClipboard, NodeTextsGoIntoTheFileInTheInterfacesCodePage) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    ProjectDocument doc;
+    ProjectRecords records;
+    records.canNodes = TestNetwork(1, {2});
+    CNetworkNode& copied = records.canNodes[1];
+    const std::string name = FromUtf8("輸送帶馬達", CodePage::Big5_950);
+    copied.name = name;
+    copied.eds.productName = FromUtf8("伺服驅動器", CodePage::Big5_950);
+    copied.eds.pdoObjects = {OfferedPdo(0x1400, 0x202)};
+    copied.eds.pdoObjects[0].name = FromUtf8("接收參數", CodePage::Big5_950);
+    // The project's texts were read from a Big5 file, whose code page no
+    // save nor switch has decided yet: their characters decide it.
+    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(records)));
+    NetworkViewController network{records.canNodes};
+    network.fileNode = [&](const CNetworkNode& node) {
+        return ClipboardFileNode(doc, RecordTextsOf(records), node);
+    };
+    const auto textsOf = [](const CNetworkNode& node) {
+        return std::vector<std::string>{ToUtf8(node.name, CodePage::Gbk936),
+                                        ToUtf8(node.eds.productName, CodePage::Gbk936),
+                                        ToUtf8(node.eds.pdoObjects.at(0).name, CodePage::Gbk936)};
+    };
+    const std::vector<std::string> shown{"輸送帶馬達", "伺服驅動器", "接收參數"};
+
+    records.canNodes[1].selected = 1;
+    ASSERT_TRUE(network.Copy(Path(), {}));
+    std::vector<CNetworkNode> read;
+    ASSERT_EQ(ParseNetworkClipboard(Bytes(), read), ClipboardReadResult::Read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(textsOf(read[0]), shown);
+    EXPECT_EQ(records.canNodes[1].name, name);
+
+    ASSERT_TRUE(network.Paste(Path(), catalogue, "/data"));
+    ASSERT_EQ(records.canNodes.size(), 3u);
+    EXPECT_EQ(textsOf(records.canNodes[2]), shown);
+    SetSystemCodePage(saved);
 }
 
 TEST_F(NetworkClipboard, APreviousFileOfThisViewGoesToTheTrashOnlyOnceTheNewOneIsWritten) {
@@ -232,24 +284,44 @@ TEST_P(DamagedFiles, PasteNothingAndSaySo) {
 // The record's name field: 14 ints after the count.
 constexpr size_t kNameLengthAt = 4 + 14 * 4;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedFiles,
-    ::testing::Values(
-        DamageCase{"cut short", [] { std::string b = OneRecordFile(); b.resize(b.size() - 3); return b; }},
-        DamageCase{"a count beyond the file",
-                   [] { std::string b = OneRecordFile(); b[0] = 2; return b; }},
-        DamageCase{"a huge count", [] { std::string b = OneRecordFile(); b[3] = 0x7F; return b; }},
-        DamageCase{"a negative count", [] { std::string b = OneRecordFile(); b[3] = char(0x80); return b; }},
-        DamageCase{"bytes after the last record", [] { return OneRecordFile() + "x"; }},
-        DamageCase{"a text of 100 bytes",
-                   [] {
-                       // The name's length says 100 and 100 bytes follow.
-                       std::string b = OneRecordFile([](CNetworkNode& n) { n.name = std::string(90, 'n'); });
-                       b[kNameLengthAt] = 100;
-                       b.insert(kNameLengthAt + 4, std::string(10, 'n'));
-                       return b;
-                   }},
-        DamageCase{"an empty file", [] { return std::string(); }}));
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles,
+                         ::testing::Values(DamageCase{"cut short",
+                                                      [] {
+                                                          std::string b = OneRecordFile();
+                                                          b.resize(b.size() - 3);
+                                                          return b;
+                                                      }},
+                                           DamageCase{"a count beyond the file",
+                                                      [] {
+                                                          std::string b = OneRecordFile();
+                                                          b[0] = 2;
+                                                          return b;
+                                                      }},
+                                           DamageCase{"a huge count",
+                                                      [] {
+                                                          std::string b = OneRecordFile();
+                                                          b[3] = 0x7F;
+                                                          return b;
+                                                      }},
+                                           DamageCase{"a negative count",
+                                                      [] {
+                                                          std::string b = OneRecordFile();
+                                                          b[3] = char(0x80);
+                                                          return b;
+                                                      }},
+                                           DamageCase{"bytes after the last record",
+                                                      [] { return OneRecordFile() + "x"; }},
+                                           DamageCase{"a text of 100 bytes",
+                                                      [] {
+                                                          // The name's length says 100 and 100 bytes follow.
+                                                          std::string b = OneRecordFile([](CNetworkNode& n) {
+                                                              n.name = std::string(90, 'n');
+                                                          });
+                                                          b[kNameLengthAt] = 100;
+                                                          b.insert(kNameLengthAt + 4, std::string(10, 'n'));
+                                                          return b;
+                                                      }},
+                                           DamageCase{"an empty file", [] { return std::string(); }}));
 
 // One record whose first PDO maps an object of the size.
 std::string MappingOfSize(int32_t size) {

@@ -4,6 +4,7 @@
 // modified marks, the find-all preset, hits shown in other programs).
 #include "editors/fbd/FBDViewHost.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ public:
     void ShowErrorText(const std::string& text) override { errors.push_back(text); }
     void ShowAllComments(int32_t shown) override { commentsShownEverywhere = shown; }
     void OpenFindAll(const std::string& preset) override { findAllPreset.push_back(preset); }
+    std::string ClipboardFileText(const std::string& text) override {
+        return clipboardText ? clipboardText(text) : text;
+    }
 
     std::string DeviceComment(const std::string& device) const override {
         const auto it = comments.find(device);
@@ -69,6 +73,8 @@ public:
     std::vector<std::string> errors;
     int32_t commentsShownEverywhere = -1;
     std::vector<std::string> findAllPreset;
+    // The open project's form of a comment in the clipboard file.
+    std::function<std::string(const std::string&)> clipboardText;
 
     // The project's programs: kinds, the FBD ones, the shown one, and which
     // IL or ladder program reports a hit.

@@ -9,6 +9,7 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/EditorHost.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
@@ -19,6 +20,11 @@ namespace qv {
 
 ProjectDocument* FBDViewHostAdapter::Doc() const {
     return m_host.GetProjectDoc();
+}
+
+std::string FBDViewHostAdapter::ClipboardFileText(const std::string& text) {
+    ProjectDocument* doc = Doc();
+    return doc ? qv::ClipboardFileText(*doc, text) : text;
 }
 
 bool FBDViewHostAdapter::ProgramAccess() const {

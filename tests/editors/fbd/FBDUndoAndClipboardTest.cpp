@@ -2,13 +2,20 @@
 #include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
+#include "document/CDeviceCommentStore.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectRecords.h"
+#include "document/ProjectTexts.h"
+#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/fbd/CFBDViewController.h"
 #include "editors/fbd/FBDUndoHistory.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
 #include "instructions/basic/CInstrX.h"
 #include "instructions/basic/CInstrY.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/TextOrigins.h"
 #include "support/FakeFBDViewHost.h"
 #include "support/FbdTestNetwork.h"
 #include "support/TempDir.h"
@@ -454,6 +461,70 @@ TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {
     source.view.OnEditCopy();
     source.view.OnEditPaste();
     EXPECT_EQ(source.program.m_networks.size(), 1u);
+}
+
+// The line and element comments of a Big5 project copied in the simplified
+// interface go into the clipboard file in GBK with their characters, and a
+// paste into another program of the project shows them; the program copied
+// from keeps its bytes.
+TEST(FbdClipboard, CommentsGoIntoTheFileInTheInterfacesCodePage) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    ProjectDocument doc;
+    ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::FBD));
+    ASSERT_TRUE(doc.AddProgram(1, "other", ProgramKind::FBD));
+    auto& source = static_cast<CFBDProgram&>(*doc.programs[0].program);
+    auto& target = static_cast<CFBDProgram&>(*doc.programs[1].program);
+    BuildGates(source, 1);
+    const std::string lineComment = FromUtf8("輸送帶馬達", CodePage::Big5_950);
+    const std::string coilComment = FromUtf8("臺北", CodePage::Big5_950);
+    CLineComment comment;
+    comment.SetText(lineComment);
+    source.m_networks[0].m_lineComments.push_back(comment);
+    source.m_networks[0].m_elements[3]->SetComment(coilComment);
+    doc.GetDeviceComments().SetComment("X1", FromUtf8("準備", CodePage::Big5_950));
+    doc.GetDeviceComments().SetComment("X2", FromUtf8("電腦", CodePage::Big5_950));
+    // The project's texts were read from a Big5 file, whose code page no
+    // save nor switch has decided yet: their characters decide it.
+    ProjectRecords none;
+    none.printSettings.szHeader = none.printSettings.szFooter = {};
+    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)));
+
+    test::TempDir dir;
+    const std::string path = dir.File(kFbdClipboardFileName);
+    test::FakeFBDViewHost host;
+    host.clipboardText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
+    CFBDViewController view(host);
+    view.SetClipboardPath(path);
+    view.AttachProgram(&source);
+    view.SetViewport({0, 0, 800, 600});
+    view.OnSelectAll();
+    view.OnEditCopy();
+
+    const auto commentsOf = [](const std::vector<CFBDNetwork>& networks) {
+        std::vector<std::string> texts;
+        for (const CFBDNetwork& network : networks) {
+            for (const CLineComment& line : network.m_lineComments)
+                texts.push_back(ToUtf8(line.GetText(), CodePage::Gbk936));
+            for (const auto& e : network.m_elements)
+                if (!e->GetComment().empty()) texts.push_back(ToUtf8(e->GetComment(), CodePage::Gbk936));
+        }
+        return texts;
+    };
+    const std::vector<std::string> shown{"輸送帶馬達", "臺北"};
+    std::vector<CFBDNetwork> held;
+    ASSERT_TRUE(ReadFBDClipboardFile(path, held));
+    EXPECT_EQ(commentsOf(held), shown);
+    EXPECT_EQ(source.m_networks[0].m_lineComments[0].GetText(), lineComment);
+    EXPECT_EQ(source.m_networks[0].m_elements[3]->GetComment(), coilComment);
+
+    CFBDViewController other(host);
+    other.SetClipboardPath(path);
+    other.AttachProgram(&target);
+    other.SetViewport({0, 0, 800, 600});
+    other.OnEditPaste();
+    EXPECT_EQ(commentsOf(target.m_networks), shown);
+    SetSystemCodePage(saved);
 }
 
 } // namespace

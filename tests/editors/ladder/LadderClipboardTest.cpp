@@ -175,30 +175,41 @@ TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
 
 // A comment of a Big5 project copied in the simplified interface goes into
 // the clipboard file in GBK with its characters, as a paste takes it; one
-// typed here goes as it is.
+// typed here goes as it is. The file's code page need not have been decided
+// yet (no save nor switch since it was opened): the characters of its texts
+// decide it.
 TEST_F(LadderClipboardTest, CommentsGoIntoTheFileInTheInterfacesCodePage) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
     const std::string read = FromUtf8("臺北輸送帶", CodePage::Big5_950);
     const std::string typed = FromUtf8("输出", CodePage::Gbk936);
-    // The project read from the Big5 file holds the text (here as X0's
-    // comment); the typed one it does not hold yet.
-    ProjectDocument doc;
-    doc.GetDeviceComments().SetComment("X0", read);
-    ProjectRecords none;
-    none.printSettings.szHeader = none.printSettings.szFooter = {};
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)),
-                              {CodePage::Big5_950, ChineseScript::Traditional});
-    clipboard.fileText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
-    test::BuildEditableProgram(program,
-                               {"*" + read, "<" + typed, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
-    for (const auto& [row, utf8] : {std::pair<int32_t, const char*>{0, "臺北輸送帶"}, {1, "输出"}}) {
-        Cursor(program, row, -2);
-        ASSERT_TRUE(clipboard.CopySelection(program, {})) << row;
-        ClipRecordList records;
-        ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, records));
-        ASSERT_EQ(records.size(), 1u);
-        EXPECT_EQ(ToUtf8(records[0].text, CodePage::Gbk936), utf8) << row;
+    for (const bool decided : {true, false}) {
+        // The project read from the Big5 file holds the text (here as X0's
+        // comment) among others; the typed one it does not hold yet.
+        ProjectDocument doc;
+        doc.GetDeviceComments().SetComment("X0", read);
+        for (const auto& [device, utf8] : {std::pair<const char*, const char*>{"X1", "準備"},
+                                           {"X2", "電腦"},
+                                           {"X3", "顯示"},
+                                           {"X4", "停止按鈕"}})
+            doc.GetDeviceComments().SetComment(device, FromUtf8(utf8, CodePage::Big5_950));
+        ProjectRecords none;
+        none.printSettings.szHeader = none.printSettings.szFooter = {};
+        doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)),
+                                  decided ? TextSource{CodePage::Big5_950, ChineseScript::Traditional}
+                                          : TextSource{});
+        clipboard.fileText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
+        test::BuildEditableProgram(program,
+                                   {"*" + read, "<" + typed, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
+        for (const auto& [row, utf8] : {std::pair<int32_t, const char*>{0, "臺北輸送帶"}, {1, "输出"}}) {
+            Cursor(program, row, -2);
+            ASSERT_TRUE(clipboard.CopySelection(program, {})) << row;
+            ClipRecordList records;
+            ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, records));
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(ToUtf8(records[0].text, CodePage::Gbk936), utf8) << row << (decided ? " decided" : "");
+        }
+        clipboard.fileText = {};
     }
     SetSystemCodePage(saved);
 }
