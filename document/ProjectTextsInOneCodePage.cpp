@@ -142,7 +142,9 @@ TextOrigins OriginsAsTheirTextsDecide(const ProjectDocument& doc, const PlacedTe
                                       const std::vector<int32_t>& sourceOf) {
     TextOrigins origins = doc.textOrigins;
     OneCodePageTexts scratch;
-    DecideSources(placed, sourceOf, origins, SystemCodePage(), TextWriterAsks::LeavesUndecided, scratch);
+    std::vector<int32_t> left;
+    DecideSources(placed, sourceOf, origins, SystemCodePage(), TextWriterAsks::LeavesUndecided, scratch,
+                  left);
     return origins;
 }
 
