@@ -461,7 +461,7 @@ TEST(NodePdoDialog, MappingAndPropertiesEditTheSelectedPdo) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
+TEST(NodePdoDialog, ChangeOfIdAndCobIdsStartsFromTheIdTypedAndCancelKeepsIt) {
     ScriptedUiServices ui;
     const auto nodes = ConfiguredNetwork();
     CNodePdoDlg dialog(nodes, 1);
@@ -477,17 +477,52 @@ TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
     EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
     EXPECT_EQ(id->text(), "5");
     EXPECT_EQ(ListOf(dialog, CNodePdoDlg::kPdoListId)->CellText(1, 1), "485");
-    // Cancel takes nothing back, but the id typed over is shown again.
+    // The change opens on the id typed; Cancel takes nothing back and
+    // leaves the id typed in its field.
     Retype(id, "9");
-    WhenDialog(CCobIdDlg::kIdd, [](QDialog* editor) {
-        Retype(FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId), "7");
+    QString opened;
+    WhenDialog(CCobIdDlg::kIdd, [&opened](QDialog* editor) {
+        auto* editorId = FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId);
+        opened = editorId->text();
+        Retype(editorId, "7");
         ClickButton(*editor, CCobIdDlg::kApplyId);
         editor->reject();
     });
     ui.answers = {MsgBox::IdNo};
     ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
-    EXPECT_EQ(id->text(), "5");
+    EXPECT_EQ(opened, "9");
+    EXPECT_EQ(id->text(), "9");
+    EXPECT_EQ(dialog.configuration.nodeId, 5);
     EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
+}
+
+// An id that OK refuses is not taken: a PDO added afterwards and the COB-ID
+// change follow the id last taken, and a Cancel there leaves the id typed
+// since in its field.
+TEST(NodePdoDialog, AnIdRefusedOnOkIsNotTakenUp) {
+    ScriptedUiServices ui;
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    auto* id = EditOf(dialog, CNodePdoDlg::kNodeIdId);
+    Retype(id, "200");
+    ClickOk(dialog);
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(dialog.configuration.nodeId, 17);
+    // RxPDO 2 on the predefined COB-ID of node 17.
+    ClickRow(ListOf(dialog, CNodePdoDlg::kOfferedListId), 1);
+    ClickButton(dialog, CNodePdoDlg::kAddId);
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x211, 0x311, 0x491}));
+    Retype(id, "5");
+    QString opened;
+    WhenDialog(CCobIdDlg::kIdd, [&opened](QDialog* editor) {
+        opened = FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId)->text();
+        editor->reject();
+    });
+    ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
+    EXPECT_EQ(opened, "5");
+    EXPECT_EQ(id->text(), "5");
 }
 
 // A drive at node 8 whose PDOs sit on the predefined COB-IDs of its id,
