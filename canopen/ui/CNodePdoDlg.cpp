@@ -166,10 +166,7 @@ void CNodePdoDlg::DoDataExchange(DataExchange& dx) {
     // The gateway serves node ids 1 to 32: the download takes no other. A
     // refused id stays in its field only: the PDOs added and the COB-ID
     // change follow the id last taken.
-    int32_t nodeId = c.nodeId;
-    dx.Text(kNodeIdId, nodeId);
-    dx.MinMax(kNodeIdId, nodeId, 1, kCanLastGatewayNode);
-    if (!dx.Failed()) c.nodeId = nodeId;
+    dx.Whole(kNodeIdId, c.nodeId, 1, kCanLastGatewayNode);
     dx.Text(kNameId, c.name);
     if (dx.Saving()) KeepBytesIfUnchanged(m_opened.name, c.name);
     dx.Text(kDeviceTypeId, c.deviceType);

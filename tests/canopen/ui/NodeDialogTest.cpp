@@ -19,6 +19,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtText.h"
 #include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
@@ -93,6 +94,32 @@ TEST(CanMasterDialog, TakesEveryFieldBackOnOk) {
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.settings, (MasterSettings{1, "Line 4", 0xA0, 20, 0, 6}));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// A number past what the field's type holds is refused naming the field's
+// own range, as any other number outside it is.
+TEST(CanMasterDialog, ANumberPastItsTypeIsRefusedNamingTheFieldsRange) {
+    const auto nodes = TestNetwork(1, {2});
+    const struct {
+        int field;
+        int64_t min;
+        int64_t max;
+    } cases[] = {{CCanMasterDlg::kNodeIdId, 1, kMaxNodeId},
+                 {CCanMasterDlg::kHeartbeatId, 0, kMaxFrameTime},
+                 {CCanMasterDlg::kSyncPeriodId, 0, kMaxSyncPeriodMs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ScriptedUiServices ui;
+        CCanMasterDlg dialog(nodes);
+        dialog.settings = MasterSettingsOf(nodes[0]);
+        const MasterSettings opened = dialog.settings;
+        ShowDialog(dialog);
+        Retype(EditOf(dialog, c.field), "99999999999");
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(c.min, c.max)});
+        EXPECT_EQ(dialog.settings, opened);
+    }
 }
 
 // The SYNC COB-ID is taken from 1 to 7FE, as a PDO's is.
