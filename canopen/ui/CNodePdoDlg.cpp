@@ -164,8 +164,8 @@ CNodePdoDlg::CNodePdoDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeInd
 void CNodePdoDlg::DoDataExchange(DataExchange& dx) {
     NodeConfiguration& c = configuration;
     // The gateway serves node ids 1 to 32: the download takes no other. A
-    // refused id stays in its field only: the PDOs added and the COB-ID
-    // change follow the id last taken.
+    // refused id stays in its field only: the PDOs added follow the id last
+    // taken.
     dx.Whole(kNodeIdId, c.nodeId, 1, kCanLastGatewayNode);
     dx.Text(kNameId, c.name);
     if (dx.Saving()) KeepBytesIfUnchanged(m_opened.name, c.name);
