@@ -99,15 +99,12 @@ CCanMasterDlg::CCanMasterDlg(const std::vector<CNetworkNode>& nodes, QWidget* pa
 }
 
 void CCanMasterDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(kNodeIdId, settings.nodeId);
-    dx.MinMax(kNodeIdId, settings.nodeId, 1, kMaxNodeId);
+    dx.Whole(kNodeIdId, settings.nodeId, 1, kMaxNodeId);
     dx.Text(kSyncCobIdId, m_syncCobIdText);
     dx.Text(kNameId, settings.name);
     if (dx.Saving()) KeepBytesIfUnchanged(m_openedName, settings.name);
-    dx.Text(kHeartbeatId, settings.heartbeatTime);
-    dx.MinMax(kHeartbeatId, settings.heartbeatTime, 0, kMaxFrameTime);
-    dx.Text(kSyncPeriodId, settings.syncPeriod);
-    dx.MinMax(kSyncPeriodId, settings.syncPeriod, 0, kMaxSyncPeriodMs);
+    dx.Whole(kHeartbeatId, settings.heartbeatTime, 0, kMaxFrameTime);
+    dx.Whole(kSyncPeriodId, settings.syncPeriod, 0, kMaxSyncPeriodMs);
 }
 
 void CCanMasterDlg::OnInitDialog() {

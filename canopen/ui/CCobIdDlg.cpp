@@ -56,9 +56,8 @@ CCobIdDlg::CCobIdDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeIndex, 
 
 void CCobIdDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(kSelectAllId, selectAll);
-    dx.Text(kNodeIdId, nodeId);
     // The gateway serves node ids 1 to 32: the download takes no other.
-    dx.MinMax(kNodeIdId, nodeId, 1, kCanLastGatewayNode);
+    dx.Whole(kNodeIdId, nodeId, 1, kCanLastGatewayNode);
 }
 
 void CCobIdDlg::OnInitDialog() {

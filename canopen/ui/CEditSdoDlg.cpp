@@ -51,8 +51,7 @@ CEditSdoDlg::CEditSdoDlg(QWidget* parent) : EditKeepingDialog(parent) {
 void CEditSdoDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kDataId, m_shownData);
     dx.Text(kIndexId, index);
-    dx.Text(kLengthId, length);
-    dx.MinMax(kLengthId, length, kMinSdoLength, kMaxSdoLength);
+    dx.Whole(kLengthId, length, kMinSdoLength, kMaxSdoLength);
     dx.Text(kSubIndexId, subIndex);
 }
 

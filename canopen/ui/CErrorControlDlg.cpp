@@ -121,10 +121,8 @@ CErrorControlDlg::CErrorControlDlg(const std::vector<CNetworkNode>& nodes, int32
 }
 
 void CErrorControlDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(kMasterTimeoutId, settings.monitorTime);
-    dx.MinMax(kMasterTimeoutId, settings.monitorTime, 0, kMaxFrameTime);
-    dx.Text(kProducerTimeId, settings.heartbeatTime);
-    dx.MinMax(kProducerTimeId, settings.heartbeatTime, 0, kMaxFrameTime);
+    dx.Whole(kMasterTimeoutId, settings.monitorTime, 0, kMaxFrameTime);
+    dx.Whole(kProducerTimeId, settings.heartbeatTime, 0, kMaxFrameTime);
 }
 
 void CErrorControlDlg::OnInitDialog() {

@@ -29,8 +29,7 @@ CHeartbeatDlg::CHeartbeatDlg(QWidget* parent) : EditKeepingDialog(parent) {
 }
 
 void CHeartbeatDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(kMonitorTimeId, monitorTime);
-    dx.MinMax(kMonitorTimeId, monitorTime, 0, kMaxFrameTime);
+    dx.Whole(kMonitorTimeId, monitorTime, 0, kMaxFrameTime);
     dx.Text(kProducerTimeId, producerTime);
 }
 

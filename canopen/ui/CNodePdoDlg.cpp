@@ -23,6 +23,7 @@
 #include "controls/ui/CodePageLimitValidator.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -162,9 +163,10 @@ CNodePdoDlg::CNodePdoDlg(const std::vector<CNetworkNode>& nodes, int32_t nodeInd
 
 void CNodePdoDlg::DoDataExchange(DataExchange& dx) {
     NodeConfiguration& c = configuration;
-    dx.Text(kNodeIdId, c.nodeId);
-    // The gateway serves node ids 1 to 32: the download takes no other.
-    dx.MinMax(kNodeIdId, c.nodeId, 1, kCanLastGatewayNode);
+    // The gateway serves node ids 1 to 32: the download takes no other. A
+    // refused id stays in its field only: the PDOs added follow the id last
+    // taken.
+    dx.Whole(kNodeIdId, c.nodeId, 1, kCanLastGatewayNode);
     dx.Text(kNameId, c.name);
     if (dx.Saving()) KeepBytesIfUnchanged(m_opened.name, c.name);
     dx.Text(kDeviceTypeId, c.deviceType);
@@ -308,16 +310,18 @@ void CNodePdoDlg::OnErrorControl() {
 }
 
 void CNodePdoDlg::OnChangeCobIds() {
+    // The change starts from the id shown, typed or not; a Cancel there
+    // leaves the field as the user left it.
+    auto* idField = FindControl<QLineEdit>(*this, kNodeIdId);
     CCobIdDlg editor(m_nodes, configuration.nodePosition, this);
-    editor.nodeId = configuration.nodeId;
+    editor.nodeId = ParseDialogInt(idField->text().toStdString()).value_or(configuration.nodeId);
     editor.pdos = configuration.pdos;
-    if (editor.exec() == Accepted) {
-        configuration.nodeId = editor.nodeId;
-        configuration.pdos = editor.pdos;
-        // The COB-IDs were settled there for this id.
-        m_pdoNodeId = editor.nodeId;
-    }
-    FindControl<QLineEdit>(*this, kNodeIdId)->setText(QString::number(configuration.nodeId));
+    if (editor.exec() != Accepted) return;
+    configuration.nodeId = editor.nodeId;
+    configuration.pdos = editor.pdos;
+    // The COB-IDs were settled there for this id.
+    m_pdoNodeId = editor.nodeId;
+    idField->setText(QString::number(configuration.nodeId));
     for (size_t i = 0; i < configuration.pdos.size(); ++i)
         m_pdos->SetCellText(int(i), kCobIdColumn, HexText(configuration.pdos[i].cobId));
 }

@@ -89,10 +89,8 @@ CPdoPropDlg::CPdoPropDlg(QWidget* parent) : EditKeepingDialog(parent) {
 void CPdoPropDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kNameId, name);
     dx.Text(kDescriptionId, m_description);
-    dx.Text(kEventTimerId, eventTimer);
-    dx.MinMax(kEventTimerId, eventTimer, 0, kMaxFrameTime);
-    dx.Text(kInhibitTimeId, inhibitTime);
-    dx.MinMax(kInhibitTimeId, inhibitTime, 0, kMaxFrameTime);
+    dx.Whole(kEventTimerId, eventTimer, 0, kMaxFrameTime);
+    dx.Whole(kInhibitTimeId, inhibitTime, 0, kMaxFrameTime);
     dx.Text(kCobIdId, cobIdText);
 }
 

@@ -83,8 +83,7 @@ void CSendSdoDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kNodeId, fields.nodeId);
     dx.Text(kIndexId, fields.indexText);
     dx.Text(kSubIndexId, fields.subIndexText);
-    dx.Text(kLengthId, fields.length);
-    dx.MinMax(kLengthId, fields.length, kSendSdoMinLength, kSendSdoMaxLength);
+    dx.Whole(kLengthId, fields.length, kSendSdoMinLength, kSendSdoMaxLength);
     dx.Text(kDataId, fields.dataText);
 }
 

@@ -321,7 +321,19 @@ void CDataTableDlg::PasteClipboard() {
 }
 
 void CDataTableDlg::OnApplyRange() {
-    if (!TakeListTexts()) return;
+    ApplyRangeFields();
+}
+
+bool CDataTableDlg::RangeTyped() const {
+    const auto shows = [this](int id, int32_t value) {
+        return FindControl<QLineEdit>(*this, id)->text().trimmed() == QString::number(value);
+    };
+    return FindControl<QComboBox>(*this, kIdKind)->currentIndex() != m_grid.Kind() ||
+           !shows(kIdFirst, m_grid.First()) || !shows(kIdLast, m_grid.Last());
+}
+
+bool CDataTableDlg::ApplyRangeFields() {
+    if (!TakeListTexts()) return false;
     // 32-bit rows go back to 16-bit words first (floating point to
     // hexadecimal), as the range counts single devices.
     if (m_grid.Width() == ValueWidth::Bits32) {
@@ -335,11 +347,12 @@ void CDataTableDlg::OnApplyRange() {
         // the range the list still has.
         ShowRange();
         ShowSwitches();
-        return;
+        return false;
     }
     FillList();
     ShowRange();
     ShowSwitches();
+    return true;
 }
 
 void CDataTableDlg::OnClearValues() {
@@ -386,7 +399,7 @@ void CDataTableDlg::OnWidth32() {
 bool CDataTableDlg::HoldsChanges() {
     // A value its row refuses is an edit too: the question's Yes then shows
     // the refusal, as OK does.
-    if (!TakeListTexts()) return true;
+    if (!TakeListTexts() || RangeTyped()) return true;
     DeviceValueTable written = m_grid.Values();
     written.name = m_table.name;
     return !(written == m_table);
@@ -394,6 +407,7 @@ bool CDataTableDlg::HoldsChanges() {
 
 void CDataTableDlg::OnOK() {
     if (!TakeListTexts()) return;
+    if (RangeTyped() && !ApplyRangeFields()) return;
     DeviceValueTable written = m_grid.Values();
     written.name = m_table.name;
     m_table = std::move(written);

@@ -12,7 +12,8 @@
 // OK) tells the user the row's range instead, until the value is fixed or
 // Esc puts the cell back. OK writes the table back and marks the project
 // modified; Cancel, Esc and the close box leave the table as it was, after
-// asking whether to save the changes when there are any.
+// asking whether to save the changes when there are any. A kind or range
+// typed and not yet applied is a change too: OK applies it first.
 #include "controls/ListOwner.h"
 #include "controls/ui/EditsDialog.h"
 #include "document/DeviceValueGrid.h"
@@ -73,6 +74,11 @@ protected:
 
 private:
     void OnApplyRange();
+    // Applies the kind and range fields to the list; false (the fields
+    // showing the list's range again) when they are refused.
+    bool ApplyRangeFields();
+    // Whether the kind or range fields differ from the list's range.
+    bool RangeTyped() const;
     void OnClearValues();
     void OnFormatHex();
     void OnFormatDecimal();

@@ -62,6 +62,7 @@ void CNewTableDlg::OnInitDialog() {
     auto* name = FindControl<QLineEdit>(*this, kIdName);
     name->setFocus(Qt::OtherFocusReason);
     name->selectAll();
+    WatchEdits(*this);
 }
 
 void CNewTableDlg::DoDataExchange(DataExchange& dx) {

@@ -4,7 +4,9 @@
 // refuses an empty or taken name and a range the model's family does not
 // allow, leaving the dialog open; an accepted table, all values 0, is
 // appended to the tables. The caller then rebuilds the project tree and
-// opens the value table dialog on the new, last table.
+// opens the value table dialog on the new, last table. Escape, the close
+// button and Cancel ask before they drop a name, kind or range the user
+// typed or chose.
 #include "document/DeviceValueTable.h"
 #include "platform/qt/QtDialog.h"
 
@@ -36,6 +38,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     std::vector<DeviceValueTable>& m_tables;

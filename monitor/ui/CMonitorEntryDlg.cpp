@@ -109,6 +109,7 @@ void CMonitorEntryDlg::OnInitDialog() {
         if (at < 0) m_device->setEditText(ToQString(device));
     }
     m_kind->setFocus(Qt::OtherFocusReason);
+    WatchEdits(*this);
 }
 
 void CMonitorEntryDlg::ReadControls() {

@@ -2,7 +2,8 @@
 // The custom monitor's entry editor (template 233): the kind of device, the
 // device (chosen from the model's devices of that kind or typed), its width
 // and its display format. OK checks the device against the model and the
-// kind and stays open on a refusal.
+// kind and stays open on a refusal. Escape, the close button and Cancel ask
+// before they drop a kind, device, width or format the user changed.
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
@@ -49,6 +50,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     void OnKindChange();

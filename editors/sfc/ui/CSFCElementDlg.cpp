@@ -1,5 +1,6 @@
 #include "editors/sfc/ui/CSFCElementDlg.h"
 
+#include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
@@ -79,6 +80,14 @@ void CSFCElementDlg::OnInitDialog() {
         m_kinds->setEnabled(false);
         m_number->setEnabled(false);
     }
+    m_openedKind = m_kinds->currentIndex();
+    m_openedNumber = m_number->text();
+    m_openedName = m_name->text();
+}
+
+bool CSFCElementDlg::HoldsChanges() {
+    return EditsDialog::HoldsChanges() || m_kinds->currentIndex() != m_openedKind ||
+           m_number->text() != m_openedNumber || m_name->text() != m_openedName;
 }
 
 void CSFCElementDlg::UpdateFieldStates() {
@@ -104,6 +113,7 @@ void CSFCElementDlg::OnOK() {
     bool ok = false;
     const int number = m_number->text().trimmed().toInt(&ok);
     if (!ok || number < 0 || number > kSfcDlgLargestNumber) {
+        Ui().MessageBox(IntegerRangeMessage(0, kSfcDlgLargestNumber), {}, MsgBox::Ok | MsgBox::IconWarning);
         m_number->setFocus();
         m_number->selectAll();
         return;

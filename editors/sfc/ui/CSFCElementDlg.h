@@ -3,8 +3,12 @@
 // number and, for steps, the name that becomes the step's comment. It
 // places nothing itself: OK hands the entry to its owner, which applies it
 // while the dialog is open; a refusal keeps the dialog open for correction.
+// Escape, the close button and Cancel ask before they drop a kind chosen or
+// a number or name typed.
 #include "controls/ui/EditsDialog.h"
 #include "editors/sfc/SfcElementDialogRules.h"
+
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +43,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    bool HoldsChanges() override;
 
 private:
     void UpdateFieldStates();
@@ -49,6 +54,10 @@ private:
     QLineEdit* m_number = nullptr;
     QLineEdit* m_name = nullptr;
     std::vector<int32_t> m_listKinds;
+    // The fields as the dialog showed them first.
+    int m_openedKind = -1;
+    QString m_openedNumber;
+    QString m_openedName;
 };
 
 } // namespace qv

@@ -441,6 +441,52 @@ TEST_F(CustomMonitorWindow, TheEntryEditorOffersWhatTheKindAllowsAndChecksTheDev
     editor.close();
 }
 
+// The entry editor closed by Escape or its close button after the user typed
+// a device asks first: Cancel keeps it open with the text, No drops it, Yes
+// takes it as OK does. Untouched, it closes at once.
+TEST_F(CustomMonitorWindow, TheEntryEditorAsksBeforeDroppingADeviceTyped) {
+    CControllerModel model;
+    model.SetModelCode(kMv300Code);
+    model.SetModelMode(5);
+    {
+        CMonitorEntryDlg editor(model, &window);
+        editor.show();
+        ui.shown.clear();
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_FALSE(editor.isVisible());
+    }
+    const struct {
+        MsgBox::Result answer;
+        bool byEscape;
+        bool open;
+        bool accepted;
+    } cases[] = {{MsgBox::IdCancel, true, true, false},
+                 {MsgBox::IdNo, true, false, false},
+                 {MsgBox::IdYes, false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        CMonitorEntryDlg editor(model, &window);
+        editor.show();
+        QLineEdit* text = FindControl<QComboBox>(editor, CMonitorEntryDlg::kIdDevice)->lineEdit();
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("x5"));
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        if (c.byEscape)
+            QTest::keyClick(&editor, Qt::Key_Escape);
+        else
+            editor.close();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+        EXPECT_EQ(editor.isVisible(), c.open);
+        EXPECT_EQ(text->text(), QStringLiteral("x5"));
+        EXPECT_EQ(editor.result() == QDialog::Accepted, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(editor.m_strDevice, "X005");
+        }
+    }
+}
+
 TEST_F(CustomMonitorWindow, StartRefreshesTheRowsOnTheWorkerAndStopClearsThem) {
     fake->SetWords(Area::Register, 0x4338, {0xFFFF, 0, 0xFFFF, 0x7FFF}); // D0-D3
     fake->SetWord(Area::Coil, 15, 1);                                    // X017

@@ -19,6 +19,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtText.h"
 #include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
@@ -93,6 +94,32 @@ TEST(CanMasterDialog, TakesEveryFieldBackOnOk) {
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.settings, (MasterSettings{1, "Line 4", 0xA0, 20, 0, 6}));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// A number past what the field's type holds is refused naming the field's
+// own range, as any other number outside it is.
+TEST(CanMasterDialog, ANumberPastItsTypeIsRefusedNamingTheFieldsRange) {
+    const auto nodes = TestNetwork(1, {2});
+    const struct {
+        int field;
+        int64_t min;
+        int64_t max;
+    } cases[] = {{CCanMasterDlg::kNodeIdId, 1, kMaxNodeId},
+                 {CCanMasterDlg::kHeartbeatId, 0, kMaxFrameTime},
+                 {CCanMasterDlg::kSyncPeriodId, 0, kMaxSyncPeriodMs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        ScriptedUiServices ui;
+        CCanMasterDlg dialog(nodes);
+        dialog.settings = MasterSettingsOf(nodes[0]);
+        const MasterSettings opened = dialog.settings;
+        ShowDialog(dialog);
+        Retype(EditOf(dialog, c.field), "99999999999");
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(c.min, c.max)});
+        EXPECT_EQ(dialog.settings, opened);
+    }
 }
 
 // The SYNC COB-ID is taken from 1 to 7FE, as a PDO's is.
@@ -461,7 +488,7 @@ TEST(NodePdoDialog, MappingAndPropertiesEditTheSelectedPdo) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
+TEST(NodePdoDialog, ChangeOfIdAndCobIdsStartsFromTheIdTypedAndCancelKeepsIt) {
     ScriptedUiServices ui;
     const auto nodes = ConfiguredNetwork();
     CNodePdoDlg dialog(nodes, 1);
@@ -477,17 +504,52 @@ TEST(NodePdoDialog, ChangeOfIdAndCobIdsIsShownEvenAfterCancel) {
     EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
     EXPECT_EQ(id->text(), "5");
     EXPECT_EQ(ListOf(dialog, CNodePdoDlg::kPdoListId)->CellText(1, 1), "485");
-    // Cancel takes nothing back, but the id typed over is shown again.
+    // The change opens on the id typed; Cancel takes nothing back and
+    // leaves the id typed in its field.
     Retype(id, "9");
-    WhenDialog(CCobIdDlg::kIdd, [](QDialog* editor) {
-        Retype(FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId), "7");
+    QString opened;
+    WhenDialog(CCobIdDlg::kIdd, [&opened](QDialog* editor) {
+        auto* editorId = FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId);
+        opened = editorId->text();
+        Retype(editorId, "7");
         ClickButton(*editor, CCobIdDlg::kApplyId);
         editor->reject();
     });
     ui.answers = {MsgBox::IdNo};
     ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
-    EXPECT_EQ(id->text(), "5");
+    EXPECT_EQ(opened, "9");
+    EXPECT_EQ(id->text(), "9");
+    EXPECT_EQ(dialog.configuration.nodeId, 5);
     EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x205, 0x485}));
+}
+
+// An id that OK refuses is not taken: a PDO added afterwards and the COB-ID
+// change follow the id last taken, and a Cancel there leaves the id typed
+// since in its field.
+TEST(NodePdoDialog, AnIdRefusedOnOkIsNotTakenUp) {
+    ScriptedUiServices ui;
+    const auto nodes = ConfiguredNetwork();
+    CNodePdoDlg dialog(nodes, 1);
+    OpenNodeDialog(dialog, nodes);
+    auto* id = EditOf(dialog, CNodePdoDlg::kNodeIdId);
+    Retype(id, "200");
+    ClickOk(dialog);
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(dialog.configuration.nodeId, 17);
+    // RxPDO 2 on the predefined COB-ID of node 17.
+    ClickRow(ListOf(dialog, CNodePdoDlg::kOfferedListId), 1);
+    ClickButton(dialog, CNodePdoDlg::kAddId);
+    EXPECT_EQ(CobIds(dialog.configuration.pdos), (std::vector<int32_t>{0x211, 0x311, 0x491}));
+    Retype(id, "5");
+    QString opened;
+    WhenDialog(CCobIdDlg::kIdd, [&opened](QDialog* editor) {
+        opened = FindControl<QLineEdit>(*editor, CCobIdDlg::kNodeIdId)->text();
+        editor->reject();
+    });
+    ClickButton(dialog, CNodePdoDlg::kChangeCobIdsId);
+    EXPECT_EQ(opened, "5");
+    EXPECT_EQ(id->text(), "5");
 }
 
 // A drive at node 8 whose PDOs sit on the predefined COB-IDs of its id,

@@ -10,6 +10,7 @@
 #include "document/DeviceValueTexts.h"
 #include "document/ui/CDataTableDlg.h"
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
@@ -463,6 +464,40 @@ TEST_F(DataTableDialog, RefusedRangesShowTheRangeAgain) {
         EXPECT_EQ(Control<QComboBox>(CDataTableDlg::kIdKind)->currentIndex(), D) << c.what;
         dialog->reject();
     }
+}
+
+// A range typed and not applied is a change: Escape and the close button
+// ask (Cancel keeps it typed, Yes applies it as OK does), and OK applies it
+// before it writes the table; a refused one keeps the dialog open on the
+// table's range.
+TEST_F(DataTableDialog, ARangeTypedIsAskedAboutAndOkAppliesIt) {
+    Open({"t", D, 0, 1, W16, Dec, {5, 6}});
+    auto* last = Control<QLineEdit>(CDataTableDlg::kIdLast);
+    Retype(last, QStringLiteral("3"));
+    ui.answers = {MsgBox::IdCancel};
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(last->text(), QStringLiteral("3"));
+    ui.answers = {MsgBox::IdYes};
+    dialog->close();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(table, (DeviceValueTable{"t", D, 0, 3, W16, Dec, {5, 6, 0, 0}}));
+
+    Open({"t", D, 0, 1, W16, Dec, {5, 6}});
+    Retype(Control<QLineEdit>(CDataTableDlg::kIdLast), QStringLiteral("2"));
+    Click(kIdOk);
+    EXPECT_EQ(table, (DeviceValueTable{"t", D, 0, 2, W16, Dec, {5, 6, 0}}));
+
+    CControllerModel family;
+    family.SetModelMode(ModelMode::Base);
+    Open({"t", D, 0, 1, W16, Dec, {5, 6}}, family);
+    Retype(Control<QLineEdit>(CDataTableDlg::kIdLast), QStringLiteral("8000"));
+    Click(kIdOk);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Control<QLineEdit>(CDataTableDlg::kIdLast)->text(), QStringLiteral("1"));
+    EXPECT_EQ(table, (DeviceValueTable{"t", D, 0, 1, W16, Dec, {5, 6}}));
+    dialog->reject();
 }
 
 TEST_F(DataTableDialog, AChangeOfKindRelabelsTheRows) {

@@ -7,12 +7,16 @@
 #include "document/DeviceValueTable.h"
 #include "document/ui/CNewTableDlg.h"
 #include "document/ui/CTableNameDlg.h"
+#include "platform/DialogData.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace qv {
 namespace {
@@ -129,6 +133,51 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
             EXPECT_EQ(list.back(), (DeviceValueTable{Gbk(c.name.toUtf8().constData()), c.kind, first, last, 0,
                                                      0, std::vector<int32_t>(size_t(last - first + 1), 0)}))
                 << c.what;
+        }
+    }
+}
+
+// Escape asks before it drops a name, kind or range typed or chosen: Cancel
+// keeps the dialog, No adds no table, Yes adds it as OK does. Untouched, it
+// closes at once.
+TEST_F(TableNamingDialogs, NewTableAsksBeforeEscapeDropsWhatWasTyped) {
+    const CControllerModel model = TableNamingDialogsModelOf(0);
+    {
+        std::vector<DeviceValueTable> list = tables;
+        CNewTableDlg dialog(list, model);
+        ASSERT_TRUE(ShowActive(dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    const struct {
+        const char* edit;
+        std::function<void(CNewTableDlg&)> make;
+    } edits[] = {
+        {"name",
+         [](CNewTableDlg& d) {
+             Retype(TableNamingDialogsEdit(d, CNewTableDlg::kIdName), QStringLiteral("T2"));
+         }},
+        {"kind",
+         [](CNewTableDlg& d) { test::ChooseByKeys(FindControl<QComboBox>(d, CNewTableDlg::kIdKind), 1); }},
+        {"range",
+         [](CNewTableDlg& d) {
+             Retype(TableNamingDialogsEdit(d, CNewTableDlg::kIdLast), QStringLiteral("9"));
+         }},
+    };
+    for (const auto& e : edits) {
+        for (const MsgBox::Result answer : {MsgBox::IdCancel, MsgBox::IdNo, MsgBox::IdYes}) {
+            SCOPED_TRACE(std::string(e.edit) + " " + std::to_string(int(answer)));
+            std::vector<DeviceValueTable> list = tables;
+            CNewTableDlg dialog(list, model);
+            ASSERT_TRUE(ShowActive(dialog));
+            e.make(dialog);
+            ui.shown.clear();
+            ui.answers = {answer};
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+            EXPECT_EQ(dialog.isVisible(), answer == MsgBox::IdCancel);
+            EXPECT_EQ(list.size(), tables.size() + (answer == MsgBox::IdYes ? 1u : 0u));
         }
     }
 }

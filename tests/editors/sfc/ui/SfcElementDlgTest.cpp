@@ -1,6 +1,7 @@
 // The element dialog offscreen: its picture in the three languages, the
 // fields of each kind, and OK applying through its owner while it is open.
 #include "editors/sfc/ui/CSFCElementDlg.h"
+#include "platform/DialogData.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -11,6 +12,10 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace qv::test {
 namespace {
@@ -70,19 +75,71 @@ TEST_F(SfcElementDlgTest, FieldsFollowTheKindAndOkAppliesThroughTheOwner) {
     EXPECT_FALSE(dialog.NameField().isEnabled());
 }
 
+// A number outside 0 to 4096, or no number, is refused naming the range,
+// and the dialog stays with the number selected.
 TEST_F(SfcElementDlgTest, NumberOutsideZeroTo4096StaysInTheDialog) {
-    SfcElementDialogSetup setup;
-    setup.offered = 1;
-    setup.kind = 1;
-    CSFCElementDlg dialog(setup);
-    int32_t applied = 0;
-    dialog.onApply = [&](const CSFCElementDlg&) { return ++applied, true; };
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    dialog.NumberField().setText("4097");
-    dialog.accept();
-    EXPECT_EQ(applied, 0);
-    EXPECT_TRUE(dialog.isVisible());
+    for (const char* text : {"4097", "-1", "x", "99999999999"}) {
+        SCOPED_TRACE(text);
+        SfcElementDialogSetup setup;
+        setup.offered = 1;
+        setup.kind = 1;
+        CSFCElementDlg dialog(setup);
+        int32_t applied = 0;
+        dialog.onApply = [&](const CSFCElementDlg&) { return ++applied, true; };
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ui.shown.clear();
+        dialog.NumberField().setText(QString::fromLatin1(text));
+        dialog.accept();
+        EXPECT_EQ(applied, 0);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 4096)});
+        EXPECT_EQ(dialog.NumberField().selectedText(), QString::fromLatin1(text));
+    }
+}
+
+// Escape asks before it drops a kind chosen, a number typed or the name of
+// a new step; No closes without applying. Untouched, it closes at once.
+TEST_F(SfcElementDlgTest, EscapeAsksBeforeDroppingAKindNumberOrName) {
+    const struct {
+        const char* edit;
+        std::function<void(CSFCElementDlg&)> make;
+    } cases[] = {
+        {"nothing", [](CSFCElementDlg&) {}},
+        {"kind",
+         [](CSFCElementDlg& d) {
+             d.KindList().setFocus();
+             QTest::keyClick(&d.KindList(), Qt::Key_Down);
+         }},
+        {"number",
+         [](CSFCElementDlg& d) {
+             d.NumberField().selectAll();
+             QTest::keyClicks(&d.NumberField(), QStringLiteral("12"));
+         }},
+        {"name", [](CSFCElementDlg& d) { QTest::keyClicks(&d.NameField(), QStringLiteral("Fill tank")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        SfcElementDialogSetup setup;
+        setup.offered = 1;
+        setup.kind = 1;
+        setup.number = "20";
+        CSFCElementDlg dialog(setup);
+        int32_t applied = 0;
+        dialog.onApply = [&](const CSFCElementDlg&) { return ++applied, true; };
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(dialog.NameField().isEnabled());
+        c.make(dialog);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdNo};
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        const bool edited = std::string(c.edit) != "nothing";
+        EXPECT_EQ(ui.shown,
+                  edited ? std::vector<std::string>{SaveChangesQuestion()} : std::vector<std::string>{});
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(applied, 0);
+    }
 }
 
 } // namespace
