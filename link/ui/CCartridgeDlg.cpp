@@ -43,8 +43,7 @@ void CCartridgeDlg::DoDataExchange(DataExchange& dx) {
     // The number counts only when it is sent: a refused number in the
     // disabled edit must not keep the dialog from closing.
     if (dx.Saving() && m_nChoice != 1) return;
-    dx.Text(kIdNumber, m_nNumber);
-    dx.MinMax(kIdNumber, m_nNumber, 1, 255);
+    dx.Whole(kIdNumber, m_nNumber, 1, 255);
 }
 
 void CCartridgeDlg::OnInitDialog() {

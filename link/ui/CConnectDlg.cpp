@@ -225,8 +225,7 @@ void CConnectDlg::DoDataExchange(DataExchange& dx) {
     dx.Check(kIdSpecifyFormat, m_specifyFormat);
     dx.Check(kIdSpecifyId, m_specifyStation);
     dx.Check(kIdAscii, asciiCheck);
-    dx.Text(kIdStation, m_station);
-    dx.MinMax(kIdStation, m_station, 1u, 255u);
+    dx.Whole(kIdStation, m_station, 1u, 255u);
 }
 
 void CConnectDlg::Enable(int id, bool on) {

@@ -22,8 +22,7 @@ void CIdSetting4Dlg::OnInitDialog() {
 void CIdSetting4Dlg::DoDataExchange(DataExchange& dx) {
     // The controller keeps each value in one byte.
     for (size_t i = 0; i < kIdValues.size(); ++i) {
-        dx.Text(kIdValues[i], m_values[i]);
-        dx.MinMax(kIdValues[i], m_values[i], 0, 255);
+        dx.Whole(kIdValues[i], m_values[i], 0, 255);
     }
 }
 

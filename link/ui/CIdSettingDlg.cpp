@@ -15,8 +15,7 @@ CIdSettingDlg::CIdSettingDlg(StationIdentifications& ids, bool connected, int32_
 }
 
 void CIdSettingDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(kIdValue, m_nValue);
-    dx.MinMax(kIdValue, m_nValue, 0, 255);
+    dx.Whole(kIdValue, m_nValue, 0, 255);
 }
 
 void CIdSettingDlg::OnOK() {

@@ -104,17 +104,12 @@ CRtcDlg::~CRtcDlg() {
 
 void CRtcDlg::DoDataExchange(DataExchange& dx) {
     dx.ComboIndex(kIdWeekday, m_nWeekday);
-    dx.Text(kIdHour, m_nHour);
-    dx.MinMax(kIdHour, m_nHour, 0, 23);
-    dx.Text(kIdMinute, m_nMinute);
-    dx.MinMax(kIdMinute, m_nMinute, 0, 59);
-    dx.Text(kIdSecond, m_nSecond);
-    dx.MinMax(kIdSecond, m_nSecond, 0, 59);
+    dx.Whole(kIdHour, m_nHour, 0, 23);
+    dx.Whole(kIdMinute, m_nMinute, 0, 59);
+    dx.Whole(kIdSecond, m_nSecond, 0, 59);
     dx.Text(kIdYear, m_nYear);
-    dx.Text(kIdMonth, m_nMonth);
-    dx.MinMax(kIdMonth, m_nMonth, 1, 12);
-    dx.Text(kIdDay, m_nDay);
-    dx.MinMax(kIdDay, m_nDay, 1, 31);
+    dx.Whole(kIdMonth, m_nMonth, 1, 12);
+    dx.Whole(kIdDay, m_nDay, 1, 31);
 }
 
 void CRtcDlg::OnInitDialog() {

@@ -3,6 +3,7 @@
 // keeps for the next program write and when it warns.
 #include "link/ui/CIdSetting4Dlg.h"
 #include "link/ui/CIdSettingDlg.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/GbkText.h"
@@ -47,12 +48,17 @@ TEST_F(CIdSettingDialogs, OneValueOpensWithTheStationAndRefusesValuesAbove255) {
     EXPECT_EQ(Edit(dialog, CIdSettingDlg::kIdValue)->text(), QStringLiteral("12"));
     EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_162_id_setting")).isEmpty());
 
-    Retype(dialog, CIdSettingDlg::kIdValue, QStringLiteral("256"));
-    ClickOk(dialog);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), Edit(dialog, CIdSettingDlg::kIdValue));
-    EXPECT_EQ(ids.pendingStation, 0);
+    // One past the byte, and a number past any integer: each refused naming
+    // the byte's range.
+    for (const QString& typed : {QStringLiteral("256"), QStringLiteral("99999999999")}) {
+        ui.shown.clear();
+        Retype(dialog, CIdSettingDlg::kIdValue, typed);
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 255)}) << typed.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), Edit(dialog, CIdSettingDlg::kIdValue));
+        EXPECT_EQ(ids.pendingStation, 0);
+    }
 
     // The current station: kept, no warning.
     ui.shown.clear();
