@@ -289,16 +289,30 @@ const OneCodePageTexts& DocumentTextsWritten::Texts() const {
 
 namespace qv {
 
-std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
+struct ClipboardFileTexts::Known {
+    PlacedTexts placed;
+    std::vector<int32_t> sourceOf;
+    TextOrigins origins;
+};
+
+ClipboardFileTexts::ClipboardFileTexts(ProjectDocument& doc)
+    : m_doc(&doc), m_known(std::make_shared<std::unique_ptr<Known>>()) {}
+
+std::string ClipboardFileTexts::operator()(const std::string& text) const {
     if (HoldsOnlyAscii(text)) return text;
     // The text is one of the project's: its code page is its place's
     // origin's. Where places of different origins hold the same bytes, which
     // one was copied cannot be told: the text goes as it is.
-    ProjectRecords none;
-    none.printSettings.szHeader = none.printSettings.szFooter = {};
-    const PlacedTexts placed = CollectPlacedProjectTexts(doc, RecordTextsOf(none));
-    const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
-    const TextOrigins origins = OriginsAsTheirTextsDecide(doc, placed, sourceOf);
+    if (!*m_known) {
+        auto known = std::make_unique<Known>();
+        ProjectRecords none;
+        none.printSettings.szHeader = none.printSettings.szFooter = {};
+        known->placed = CollectPlacedProjectTexts(*m_doc, RecordTextsOf(none));
+        known->sourceOf = m_doc->textOrigins.SourcesOf(known->placed);
+        known->origins = OriginsAsTheirTextsDecide(*m_doc, known->placed, known->sourceOf);
+        *m_known = std::move(known);
+    }
+    const Known& known = **m_known;
     const CodePage system = SystemCodePage();
     std::optional<CodePage> from;
     // A row's text may stand behind its marker ("*" of a block comment).
@@ -309,15 +323,20 @@ std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
             t.remove_suffix(1);
         return t;
     };
-    for (size_t i = 0; i < placed.texts.size(); ++i) {
-        if (inner(placed.texts[i]) != inner(text)) continue;
-        const CodePage cp = origins.CodePageOf(sourceOf[i], system).value_or(system);
+    const std::string_view wanted = inner(text);
+    for (size_t i = 0; i < known.placed.texts.size(); ++i) {
+        if (inner(known.placed.texts[i]) != wanted) continue;
+        const CodePage cp = known.origins.CodePageOf(known.sourceOf[i], system).value_or(system);
         if (from && *from != cp) return text;
         from = cp;
     }
     bool carried = true;
     const std::string written = InCodePage(text, from.value_or(system), system, carried);
     return carried ? written : text;
+}
+
+std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
+    return ClipboardFileTexts(doc)(text);
 }
 
 CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records, const CNetworkNode& node) {

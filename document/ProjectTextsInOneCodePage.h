@@ -160,9 +160,22 @@ private:
 // A project text as a clipboard file holds it: in this interface's code
 // page with its own characters, as a paste takes it (a text put in since is
 // the interface's); as it is where that code page lacks some of them, or
-// where the project holds its bytes in places of different origins. The
-// code page of texts read from a file, not decided yet, is the one their
-// characters decide; where they do not, they go as they are.
+// where the project holds its bytes in places of different origins. One
+// copy makes one of these and passes it each text: what tells the texts'
+// code pages is gathered once, at the first text beyond ASCII (a pass over
+// a large project is too slow to make for every row copied). Copies share
+// what was gathered; the project must not change while they are used.
+class ClipboardFileTexts {
+public:
+    explicit ClipboardFileTexts(ProjectDocument& doc);
+    std::string operator()(const std::string& text) const;
+
+private:
+    struct Known;
+    ProjectDocument* m_doc;
+    std::shared_ptr<std::unique_ptr<Known>> m_known;
+};
+// The same for one text.
 std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);
 
 // A CANopen node of the project as the network clipboard file holds it: each

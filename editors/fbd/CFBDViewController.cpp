@@ -371,8 +371,7 @@ FBDViewResponse CFBDViewController::OnEditCopy() {
     EndLinkTool(response);
     SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
-    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks,
-                          [this](const std::string& text) { return m_host.ClipboardFileText(text); });
+    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks, m_host.ClipboardFileTexts());
     response.repaint = true;
     return response;
 }
@@ -385,8 +384,7 @@ FBDViewResponse CFBDViewController::OnEditCut() {
     SaveUndo();
     SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
-    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks,
-                          [this](const std::string& text) { return m_host.ClipboardFileText(text); });
+    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks, m_host.ClipboardFileTexts());
     if (!m_program->m_clipNetworks.empty() && DeleteSelection(*m_program)) m_host.MarkProjectModified();
     // The list pointed at the elements just deleted; it keeps its records
     // (they tell that a copy was made) but no pointer.

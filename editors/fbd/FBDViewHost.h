@@ -51,9 +51,10 @@ public:
     virtual void ShowAllComments(int32_t shown) { (void)shown; }
     // The project's find-all window with its search text preset.
     virtual void OpenFindAll(const std::string& preset) { (void)preset; }
-    // A comment of the program as the clipboard file holds it, so that a
-    // paste in any program reads it as the user saw it here.
-    virtual std::string ClipboardFileText(const std::string& text) { return text; }
+    // Makes, for one copy, what gives a comment of the program as the
+    // clipboard file holds it, so that a paste in any program reads it as
+    // the user saw it here; none where texts go as they are.
+    virtual std::function<std::string(const std::string&)> ClipboardFileTexts() { return {}; }
 
     // ---- Device comments and replace in other programs ---------------------------
     virtual std::string DeviceComment(const std::string& device) const {

@@ -239,7 +239,8 @@ bool LadderClipboard::HasItemAtCursor(const CLadderProgram& program) {
     return head && head->kind != CellEmpty;
 }
 
-bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copied) {
+bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copied,
+                                   const FileTextFn& toFile) {
     // An empty cell (the step-number cell of a row without a label, say) is
     // nothing to copy: its paste would only blank the cell it lands on.
     if (!HasItemAtCursor(program)) return false;
@@ -250,7 +251,7 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
         record.row = row->rowNumber;
         record.kind = ItemKindOfRow(row->kind);
         record.column = row->kind == RowOutputComment ? 0 : -1;
-        record.text = FileText(RowCommentText(*row));
+        record.text = FileText(toFile, RowCommentText(*row));
         copied.push_back(std::move(record));
         return true;
     }
@@ -275,6 +276,7 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
 
 bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     ClipRecordList copied;
+    const FileTextFn toFile = fileTexts ? fileTexts() : FileTextFn{};
     if (!selection.empty()) {
         if (!ValidateSelection(program, selection)) return false;
         for (const LadderSelectionItem& item : selection) {
@@ -291,11 +293,11 @@ bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelecti
                 record.cell->column = item.column;
                 record.link = row && row->IsNormal() ? LinkRightOf(*row, item.column) : 0;
             } else {
-                record.text = FileText(item.text);
+                record.text = FileText(toFile, item.text);
             }
             copied.push_back(std::move(record));
         }
-    } else if (!CopyAtCursor(program, copied)) {
+    } else if (!CopyAtCursor(program, copied, toFile)) {
         return false;
     }
     if (copied.empty() || !WriteLadderClipboardFile(clipboardFilePath, copied)) return false;

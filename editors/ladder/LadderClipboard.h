@@ -77,16 +77,19 @@ public:
 
     ClipRecordList clipboardRows;
     std::string clipboardFilePath;
-    // A comment text as the file holds it (ClipboardFileText of the open
-    // project, so that a paste reads it as the user saw it); without one, as
-    // it is.
-    std::function<std::string(const std::string&)> fileText;
+    // Makes, for one copy, what gives a comment text as the file holds it
+    // (ClipboardFileTexts of the open project, so that a paste reads it as
+    // the user saw it); without one, texts go as they are.
+    using FileTextFn = std::function<std::string(const std::string&)>;
+    std::function<FileTextFn()> fileTexts;
     int32_t selectedColumnCount = 0;
     int32_t selectedRowCount = 0;
 
 private:
-    std::string FileText(const std::string& text) const { return fileText ? fileText(text) : text; }
-    bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied);
+    static std::string FileText(const FileTextFn& toFile, const std::string& text) {
+        return toFile ? toFile(text) : text;
+    }
+    bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied, const FileTextFn& toFile);
     void DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied);
     // Reads the file into the buffer; false when it holds nothing to paste.
     bool ReadClipboard();

@@ -30,9 +30,7 @@ public:
     void ShowErrorText(const std::string& text) override { errors.push_back(text); }
     void ShowAllComments(int32_t shown) override { commentsShownEverywhere = shown; }
     void OpenFindAll(const std::string& preset) override { findAllPreset.push_back(preset); }
-    std::string ClipboardFileText(const std::string& text) override {
-        return clipboardText ? clipboardText(text) : text;
-    }
+    std::function<std::string(const std::string&)> ClipboardFileTexts() override { return clipboardText; }
 
     std::string DeviceComment(const std::string& device) const override {
         const auto it = comments.find(device);

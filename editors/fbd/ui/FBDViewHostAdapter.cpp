@@ -22,9 +22,10 @@ ProjectDocument* FBDViewHostAdapter::Doc() const {
     return m_host.GetProjectDoc();
 }
 
-std::string FBDViewHostAdapter::ClipboardFileText(const std::string& text) {
+std::function<std::string(const std::string&)> FBDViewHostAdapter::ClipboardFileTexts() {
     ProjectDocument* doc = Doc();
-    return doc ? qv::ClipboardFileText(*doc, text) : text;
+    if (!doc) return {};
+    return qv::ClipboardFileTexts(*doc);
 }
 
 bool FBDViewHostAdapter::ProgramAccess() const {

@@ -57,9 +57,10 @@ CLadderView::CLadderView(EditorHost& host, QWidget* parent)
     m_searchHost = std::make_unique<SearchHost>(*this);
     m_search = std::make_unique<LadderSearchCommands>(*m_searchHost);
     m_keys.LoadHotKeys(HotKeyFilePath());
-    m_clipboard.fileText = [this](const std::string& text) {
+    m_clipboard.fileTexts = [this]() -> LadderClipboard::FileTextFn {
         ProjectDocument* doc = m_host.GetProjectDoc();
-        return doc ? ClipboardFileText(*doc, text) : text;
+        if (!doc) return {};
+        return ClipboardFileTexts(*doc);
     };
     RegisterCommands();
     OnProgramActivated();

@@ -493,7 +493,7 @@ TEST(FbdClipboard, CommentsGoIntoTheFileInTheInterfacesCodePage) {
     test::TempDir dir;
     const std::string path = dir.File(kFbdClipboardFileName);
     test::FakeFBDViewHost host;
-    host.clipboardText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
+    host.clipboardText = ClipboardFileTexts(doc);
     CFBDViewController view(host);
     view.SetClipboardPath(path);
     view.AttachProgram(&source);

@@ -198,7 +198,7 @@ TEST_F(LadderClipboardTest, CommentsGoIntoTheFileInTheInterfacesCodePage) {
         doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)),
                                   decided ? TextSource{CodePage::Big5_950, ChineseScript::Traditional}
                                           : TextSource{});
-        clipboard.fileText = [&doc](const std::string& text) { return ClipboardFileText(doc, text); };
+        clipboard.fileTexts = [&doc]() -> LadderClipboard::FileTextFn { return ClipboardFileTexts(doc); };
         test::BuildEditableProgram(program,
                                    {"*" + read, "<" + typed, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
         for (const auto& [row, utf8] : {std::pair<int32_t, const char*>{0, "臺北輸送帶"}, {1, "输出"}}) {
@@ -209,7 +209,7 @@ TEST_F(LadderClipboardTest, CommentsGoIntoTheFileInTheInterfacesCodePage) {
             ASSERT_EQ(records.size(), 1u);
             EXPECT_EQ(ToUtf8(records[0].text, CodePage::Gbk936), utf8) << row << (decided ? " decided" : "");
         }
-        clipboard.fileText = {};
+        clipboard.fileTexts = {};
     }
     SetSystemCodePage(saved);
 }
