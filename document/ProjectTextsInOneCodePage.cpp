@@ -241,10 +241,17 @@ bool RestoreTextsAsHeld(ProjectDocument& doc, ProjectRecordTexts records, const 
         byOrigin[size_t(text.origin)].texts.push_back(text.held);
     }
     PlaceProjectTexts(doc, records, texts, &placed.texts);
+    // The last origin is the texts typed in the interface the copy was
+    // written in: in that interface they are typed again (a switch treats
+    // typed texts one by one, a source's together); in the other they are a
+    // source of that code page.
     doc.textOrigins.Clear();
-    for (size_t origin = 0; origin < byOrigin.size(); ++origin)
-        if (!byOrigin[origin].texts.empty())
-            doc.textOrigins.AddSource(byOrigin[origin], TextSource{note.origins[origin], std::nullopt});
+    const size_t typed = note.origins.size() - 1;
+    for (size_t origin = 0; origin < byOrigin.size(); ++origin) {
+        if (byOrigin[origin].texts.empty()) continue;
+        if (origin == typed && note.origins[origin] == SystemCodePage()) continue;
+        doc.textOrigins.AddSource(byOrigin[origin], TextSource{note.origins[origin], std::nullopt});
+    }
     return true;
 }
 

@@ -94,7 +94,8 @@ struct TextsWriteNote {
     // each text beyond ASCII with its index in the pass, its origin (a
     // number in 'origins') and its bytes as written and as held; and each
     // origin's code page, none where it was not known (the texts were
-    // written as they were).
+    // written as they were). The project's sources come first, the texts
+    // typed in the interface last.
     struct HeldText {
         size_t index = 0;
         int32_t origin = 0;

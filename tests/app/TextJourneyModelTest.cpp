@@ -597,5 +597,15 @@ TEST(TextJourneyModel, EveryPlaceShowsWhatTheUserLastSawOrTyped) {
     }
 }
 
+// Longer journeys that found faults the short ones did not: a switch and
+// its switch back after a recovery, which gave texts typed before the crash
+// back in another form.
+TEST(TextJourneyModel, LongJourneysThatFoundFaults) {
+    for (uint32_t seed : {19u, 22u, 149u, 174u, 203u, 298u, 341u}) {
+        SCOPED_TRACE(seed);
+        TextJourney(seed).Run(150);
+    }
+}
+
 } // namespace
 } // namespace qv::text_journey
