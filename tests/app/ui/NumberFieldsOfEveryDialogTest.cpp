@@ -13,6 +13,10 @@
 #include "link/ui/CIdSetting4Dlg.h"
 #include "link/ui/CIdSettingDlg.h"
 #include "link/ui/CRtcDlg.h"
+#include "monitor/GraphChannelInput.h"
+#include "monitor/ui/CGraphSettingsDlg.h"
+#include "monitor/ui/CSetValueDlg.h"
+#include "monitor/ui/MonitorTestHost.h"
 #include "params/ParamsTestSupport.h"
 #include "params/ui/CCamTableDlg.h"
 #include "params/ui/CDigitalModuleDlg.h"
@@ -20,7 +24,9 @@
 #include "params/ui/CPlcParamDlg.h"
 #include "params/ui/ParamDialogContext.h"
 #include "platform/DialogData.h"
+#include "support/TestTransport.h"
 #include "support/ui/DialogInput.h"
+#include "support/ui/WaitFor.h"
 #include "wizards/DataLinkNetworks.h"
 #include "wizards/ui/CDtlkStationPage.h"
 #include "wizards/ui/CHscCounterPage.h"
@@ -59,11 +65,10 @@ struct NumberField {
     int64_t min;
     int64_t max;
     std::function<OpenField()> open;
-    // The dialog's own text for a value just outside the range, when it has
-    // one, and for a number past what the field's type holds, when that is
-    // checked before the range.
-    std::string ownMessage;
-    std::string pastTypeMessage;
+    // The refusal of a value outside the range, when it is not the one
+    // naming min and max: the dialog's own text, or the range of the
+    // field's type for a number past it.
+    std::function<std::string(int64_t)> message;
     // Refused as it is typed: the field takes back the value before it.
     bool refusedAsTyped = false;
 };
@@ -236,10 +241,11 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                             f.taken = [k = kept.get()] { return k->exchanges > 1; };
                             return f;
                         }};
-        if (c.id == CRtcDlg::kIdYear) {
-            row.ownMessage = ResourceString(kMsgClockYearRange);
-            row.pastTypeMessage = IntegerRangeMessage(0, UINT32_MAX);
-        }
+        if (c.id == CRtcDlg::kIdYear)
+            row.message = [](int64_t value) {
+                return value > UINT32_MAX ? IntegerRangeMessage(0, UINT32_MAX)
+                                          : ResourceString(kMsgClockYearRange);
+            };
         fields.push_back(std::move(row));
     }
 
@@ -283,8 +289,51 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
         fields.push_back(std::move(row));
     }
 
+    // Set Device Value: the value in the type's field, decimal, for a device
+    // that takes it, written to the fake controller.
+    const struct {
+        const char* name;
+        int32_t type;
+        int id;
+        int64_t min, max;
+    } setValue[] = {{"16-bit value", 0, CSetValueDlg::kIdValue16, -32768, 32767},
+                    {"32-bit value", 1, CSetValueDlg::kIdValue32, INT32_MIN, INT32_MAX},
+                    {"unsigned 16-bit value", 3, CSetValueDlg::kIdValueUnsigned, 0, 65535}};
+    for (const auto& v : setValue)
+        fields.push_back({"Set Device Value", v.name, v.min, v.max, [v] {
+                              auto host = std::make_shared<GraphTestHost>();
+                              EXPECT_TRUE(host->rig.Connect(Transport::Pty));
+                              auto* dialog = new CSetValueDlg(*host);
+                              dialog->m_strWordDevice = "D100";
+                              dialog->m_nValueType = v.type;
+                              OpenField f = Shown(std::unique_ptr<QDialog>(dialog));
+                              f.keep = host;
+                              f.page = dialog;
+                              f.id = v.id;
+                              host->rig.Fake().ClearFrames();
+                              f.taken = [dialog, h = host.get()] {
+                                  EXPECT_TRUE(WaitFor([dialog] { return !dialog->Writing(); }));
+                                  return !h->rig.Fake().Frames().empty();
+                              };
+                              return f;
+                          }});
+
+    // The graph monitor's sampling period, in milliseconds of 32 bits; zero
+    // would hold no time at all.
+    NumberField period{"graph monitor settings", "period", 1, INT32_MAX, [] {
+                           OpenField f = Shown(std::make_unique<CGraphSettingsDlg>());
+                           f.page = f.dialog.get();
+                           f.id = CGraphSettingsDlg::kIdPeriod;
+                           return f;
+                       }};
+    period.message = [](int64_t value) {
+        return value < 1 ? ResourceString(kGraphNotPositiveText) : IntegerRangeMessage(INT32_MIN, INT32_MAX);
+    };
+    fields.push_back(std::move(period));
+
     // The cam table's header values, 32 bits each.
-    for (const int id : {CCamTableDlg::kIdValue1022, CCamTableDlg::kIdValue1093})
+    for (const int id : {CCamTableDlg::kIdValue1022, CCamTableDlg::kIdValue1093, CCamTableDlg::kIdValue1142,
+                         CCamTableDlg::kIdValue1144})
         fields.push_back({"cam table", std::to_string(id), INT32_MIN, INT32_MAX, [id] {
                               OpenField f = Shown(
                                   std::make_unique<CCamTableDlg>(CamTableSet{}, CCamTableDlg::Transfers{}));
@@ -332,10 +381,9 @@ TEST_F(NumberFieldsOfEveryDialog, EachTakesItsLimitsAndRefusesPastThemNamingTheR
                 EXPECT_TRUE(taken);
                 continue;
             }
-            std::string message = IntegerRangeMessage(field.min, field.max);
-            if (!field.ownMessage.empty()) message = field.ownMessage;
-            if (!field.pastTypeMessage.empty() && &text == &typed.back()) message = field.pastTypeMessage;
-            EXPECT_EQ(ui.shown, std::vector<std::string>{message});
+            EXPECT_EQ(ui.shown,
+                      std::vector<std::string>{field.message ? field.message(value)
+                                                             : IntegerRangeMessage(field.min, field.max)});
             EXPECT_FALSE(taken);
             EXPECT_TRUE(open.dialog->isVisible());
         }
