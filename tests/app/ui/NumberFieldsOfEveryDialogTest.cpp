@@ -4,6 +4,7 @@
 // refused in the dialog, naming the range, and the dialog stays; one that
 // fits is taken. Fields whose limits follow the model are opened on a fixed
 // model family.
+#include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CamTableSet.h"
 #include "link/ClockSettingSession.h"
@@ -24,6 +25,9 @@
 #include "params/ui/CPlcParamDlg.h"
 #include "params/ui/ParamDialogContext.h"
 #include "platform/DialogData.h"
+#include "simulator/SimInputRuleCheck.h"
+#include "simulator/ui/CSimRulePage.h"
+#include "simulator/ui/CSimSettingsDlg.h"
 #include "support/TestTransport.h"
 #include "support/ui/DialogInput.h"
 #include "support/ui/WaitFor.h"
@@ -315,6 +319,43 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                                   EXPECT_TRUE(WaitFor([dialog] { return !dialog->Writing(); }));
                                   return !h->rig.Fake().Frames().empty();
                               };
+                              return f;
+                          }});
+
+    // The simulator's input rule: the delay in milliseconds of a day, and
+    // each value in the width of the element type chosen beside it (a bit,
+    // a word, a double word).
+    using Page = CSimRulePage;
+    const struct {
+        const char* name;
+        int id, typeId, elementId;
+        int32_t type;
+        int64_t min, max;
+    } simRule[] = {
+        {"delay", Page::kIdDelay, 0, 0, 0, 0, kMaxSimRuleDelayMs},
+        {"first value, a bit", Page::kIdValue1, Page::kIdType1, Page::kIdElement1, 0, 0, 1},
+        {"first value, a word", Page::kIdValue1, Page::kIdType1, Page::kIdElement1, 1, -32768, 32767},
+        {"first value, a double word", Page::kIdValue1, Page::kIdType1, Page::kIdElement1, 2, INT32_MIN,
+         INT32_MAX},
+        {"action value, a bit", Page::kIdActionValue, Page::kIdActionType, Page::kIdActionElement, 0, 0, 1},
+        {"action value, a word", Page::kIdActionValue, Page::kIdActionType, Page::kIdActionElement, 1, -32768,
+         32767},
+    };
+    for (const auto& r : simRule)
+        fields.push_back({"simulator settings", r.name, r.min, r.max, [r] {
+                              auto rules = std::make_shared<std::vector<SimulationInputRule>>();
+                              CControllerModel model;
+                              model.SetDeviceRanges(0);
+                              auto* dialog = new CSimSettingsDlg(*rules, 0, model.Ranges());
+                              OpenField f = Shown(std::unique_ptr<QDialog>(dialog));
+                              f.keep = rules;
+                              Click(*dialog, CSimSettingsDlg::kIdAdd);
+                              if (r.type != 0) {
+                                  Choose(*dialog->Page(), r.typeId, r.type);
+                                  TypeOver(*dialog->Page(), r.elementId, "D10");
+                              }
+                              f.page = dialog->Page();
+                              f.id = r.id;
                               return f;
                           }});
 
