@@ -86,6 +86,44 @@ protected:
         EXPECT_TRUE(ShowActive(*f.dialog));
         return f;
     }
+    // Opens the field's dialog, types the text over the field and confirms
+    // it as a user does; what was shown and taken against the field's range.
+    void TypeAndConfirm(const NumberField& field, const std::string& text) {
+        const int64_t value = std::stoll(text);
+        const bool fits = value >= field.min && value <= field.max;
+        OpenField open = field.open();
+        QLineEdit* edit = EditOf(*open.page, open.id);
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(edit->isEnabled());
+        ui.shown.clear();
+        TypeOver(*open.page, open.id, QString::fromStdString(text));
+        if (field.refusedAsTyped && !fits) {
+            ASSERT_FALSE(ui.shown.empty());
+            // A minus sign is no number of the field before it is one past
+            // the range.
+            if (value >= 0) {
+                EXPECT_EQ(ui.shown[0], IntegerRangeMessage(field.min, field.max));
+            }
+            EXPECT_NE(edit->text().toStdString(), text);
+            return;
+        }
+        ASSERT_EQ(edit->text().toStdString(), text);
+        if (open.confirm)
+            open.confirm();
+        else
+            ClickOk(*open.dialog);
+        const bool taken = open.taken ? open.taken() : open.dialog->result() == QDialog::Accepted;
+        if (fits) {
+            EXPECT_TRUE(ui.shown.empty()) << ui.shown[0];
+            EXPECT_TRUE(taken);
+            return;
+        }
+        EXPECT_EQ(ui.shown,
+                  std::vector<std::string>{field.message ? field.message(value)
+                                                         : IntegerRangeMessage(field.min, field.max)});
+        EXPECT_FALSE(taken);
+        EXPECT_TRUE(open.dialog->isVisible());
+    }
     // A wizard's field of the first step, taken when Next moves on.
     template <typename Wizard> static void TakenByNext(OpenField& f, Wizard* wizard) {
         f.confirm = [wizard] { Click(*wizard, CWizardHostDlg::kIdNext); };
@@ -393,40 +431,7 @@ TEST_F(NumberFieldsOfEveryDialog, EachTakesItsLimitsAndRefusesPastThemNamingTheR
         typed.push_back(field.min < 0 ? "-99999999999" : "99999999999");
         for (const std::string& text : typed) {
             SCOPED_TRACE(field.dialog + ": " + field.field + " " + text);
-            const int64_t value = std::stoll(text);
-            const bool fits = value >= field.min && value <= field.max;
-            OpenField open = field.open();
-            QLineEdit* edit = EditOf(*open.page, open.id);
-            ASSERT_NE(edit, nullptr);
-            ASSERT_TRUE(edit->isEnabled());
-            ui.shown.clear();
-            TypeOver(*open.page, open.id, QString::fromStdString(text));
-            if (field.refusedAsTyped && !fits) {
-                ASSERT_FALSE(ui.shown.empty());
-                // A minus sign is no number of the field before it is one
-                // past the range.
-                if (value >= 0) {
-                    EXPECT_EQ(ui.shown[0], IntegerRangeMessage(field.min, field.max));
-                }
-                EXPECT_NE(edit->text().toStdString(), text);
-                continue;
-            }
-            ASSERT_EQ(edit->text().toStdString(), text);
-            if (open.confirm)
-                open.confirm();
-            else
-                ClickOk(*open.dialog);
-            const bool taken = open.taken ? open.taken() : open.dialog->result() == QDialog::Accepted;
-            if (fits) {
-                EXPECT_TRUE(ui.shown.empty()) << ui.shown[0];
-                EXPECT_TRUE(taken);
-                continue;
-            }
-            EXPECT_EQ(ui.shown,
-                      std::vector<std::string>{field.message ? field.message(value)
-                                                             : IntegerRangeMessage(field.min, field.max)});
-            EXPECT_FALSE(taken);
-            EXPECT_TRUE(open.dialog->isVisible());
+            TypeAndConfirm(field, text);
         }
     }
 }
