@@ -4,6 +4,9 @@
 // refused in the dialog, naming the range, and the dialog stays; one that
 // fits is taken. Fields whose limits follow the model are opened on a fixed
 // model family.
+#include "PrintUiSupport.h"
+#include "app/ui/CPrintDataPage.h"
+#include "app/ui/CPrintSetupDlg.h"
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CamTableSet.h"
@@ -396,6 +399,31 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                               f.id = r.id;
                               return f;
                           }});
+
+    // Print setup: the step range of a program of 120 steps.
+    for (const int id : {CPrintDataPage::kIdFirstStep, CPrintDataPage::kIdLastStep})
+        fields.push_back(
+            {"print setup", id == CPrintDataPage::kIdFirstStep ? "first step" : "last step", 0, 120, [id] {
+                 auto host = std::make_shared<FakePrintHost>();
+                 FillSmallProject(*host);
+                 host->settings.aPrograms = {{0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}};
+                 auto* dialog = new CPrintSetupDlg(*host, [] {});
+                 OpenField f = Shown(std::unique_ptr<QDialog>(dialog));
+                 f.keep = host;
+                 CCJTreeCtrl& tree = *dialog->DataPage()->Tree();
+                 ClickOn(tree, tree.FindItemByData(2), TreeHit::OnItemLabel);
+                 f.page = dialog->DataPage();
+                 f.id = id;
+                 // Taken, the edit keeps it; refused, it shows the range before again.
+                 auto typed = std::make_shared<QString>();
+                 QLineEdit* edit = EditOf(*f.page, id);
+                 f.confirm = [dialog, edit, typed] {
+                     *typed = edit->text();
+                     Click(*dialog->DataPage(), CPrintDataPage::kIdApplyRange);
+                 };
+                 f.taken = [edit, typed] { return edit->text() == *typed; };
+                 return f;
+             }});
 
     // The graph monitor's sampling period, in milliseconds of 32 bits; zero
     // would hold no time at all.
