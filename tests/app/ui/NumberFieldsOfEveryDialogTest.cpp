@@ -21,9 +21,11 @@
 #include "monitor/ui/CGraphSettingsDlg.h"
 #include "monitor/ui/CSetValueDlg.h"
 #include "monitor/ui/MonitorTestHost.h"
+#include "params/ParameterSettings.h"
 #include "params/ParamsTestSupport.h"
 #include "params/ui/CCamTableDlg.h"
 #include "params/ui/CDigitalModuleDlg.h"
+#include "params/ui/CParamCapacityPage.h"
 #include "params/ui/CParamPasswordPage.h"
 #include "params/ui/CPlcParamDlg.h"
 #include "params/ui/ParamDialogContext.h"
@@ -437,6 +439,39 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
         return value < 1 ? ResourceString(kGraphNotPositiveText) : IntegerRangeMessage(INT32_MIN, INT32_MAX);
     };
     fields.push_back(std::move(period));
+
+    // The comment area in blocks of ten, up to the program's capacity of
+    // model 0 (8000 steps); past it the page says the comments outgrow it.
+    NumberField blocks{"PLC parameters", "comment blocks", 0, 800, [] {
+                           struct Kept {
+                               std::unique_ptr<ProjectDocument> doc = ParamsDocument(0);
+                               ParamDialogContext context;
+                           };
+                           auto kept = std::make_shared<Kept>();
+                           kept->context.doc = kept->doc.get();
+                           kept->context.family = ModelModeOf(0);
+                           auto* dialog = new CPlcParamDlg(kept->context);
+                           OpenField f = Shown(std::unique_ptr<QDialog>(dialog));
+                           f.keep = kept;
+                           f.page = &dialog->CapacityPage();
+                           f.id = CParamCapacityPage::kIdBlocks;
+                           // Taken, the capacity is what was typed.
+                           QLineEdit* edit = EditOf(*f.page, f.id);
+                           auto typed = std::make_shared<QString>();
+                           f.confirm = [dialog, edit, typed] {
+                               *typed = edit->text();
+                               Click(dialog->CapacityPage(), CParamCapacityPage::kIdApply);
+                           };
+                           f.taken = [typed, k = kept.get()] {
+                               return QString::number(k->doc->commentCapacity / 10) == *typed;
+                           };
+                           return f;
+                       }};
+    blocks.message = [](int64_t value) {
+        return value < 0 || value > UINT32_MAX ? IntegerRangeMessage(0, UINT32_MAX)
+                                               : ResourceString(kMsgCommentsTooLarge);
+    };
+    fields.push_back(std::move(blocks));
 
     // The cam table's header values, 32 bits each.
     for (const int id : {CCamTableDlg::kIdValue1022, CCamTableDlg::kIdValue1093, CCamTableDlg::kIdValue1142,
