@@ -82,8 +82,11 @@ SetValueNumber ParseSetValue(std::string_view rawText, int32_t type, int32_t bas
             number.value &= 0xFFFF;
             return number;
         }
+        // A whole number past 32 bits is out of the word's range as well.
         const std::optional<int32_t> value = ParseDialogInt(text);
-        if (!value) return SetValueRefused(IntegerMessage());
+        if (!value)
+            return SetValueRefused(IsWholeNumberText(text) ? IntegerRangeMessage(-32768, 32767)
+                                                           : IntegerMessage());
         if (*value < -32768 || *value > 32767) return SetValueRefused(IntegerRangeMessage(-32768, 32767));
         number.value = uint32_t(*value) & 0xFFFF;
         return number;
@@ -114,8 +117,11 @@ SetValueNumber ParseSetValue(std::string_view rawText, int32_t type, int32_t bas
         return number;
     }
     default: {
+        // A minus sign or a number past 32 bits: outside the word's range.
         const std::optional<uint32_t> value = ParseDialogUInt(text);
-        if (!value) return SetValueRefused(UnsignedMessage());
+        if (!value)
+            return SetValueRefused(IsWholeNumberText(text) ? IntegerRangeMessage(0, 65535)
+                                                           : UnsignedMessage());
         if (*value > 65535) return SetValueRefused(IntegerRangeMessage(0, 65535));
         number.value = *value;
         return number;

@@ -131,10 +131,15 @@ PrintRangeControls PrintDataSelection::SelectProgram(int32_t k) {
     return {true, a.nFirstStep, a.nLastStep};
 }
 
+const PrintProgramInfo* PrintDataSelection::SelectedProgram() const {
+    return m_selected >= 0 && size_t(m_selected) < m_full.size() ? &m_full[size_t(m_selected)] : nullptr;
+}
+
 bool PrintDataSelection::ApplyRange(int32_t first, int32_t last, std::string& label) {
-    if (m_selected < 0 || size_t(m_selected) >= m_full.size()) return false;
-    const PrintProgramInfo& a = m_full[size_t(m_selected)];
-    if (first < a.nFirstStep || last > a.nLastStep) {
+    if (!SelectedProgram()) return false;
+    const PrintProgramInfo& a = *SelectedProgram();
+    const auto outside = [&a](int32_t step) { return step < a.nFirstStep || step > a.nLastStep; };
+    if (outside(first) || outside(last)) {
         Ui().MessageBox(IntegerRangeMessage(a.nFirstStep, a.nLastStep), {}, MsgBox::Ok | MsgBox::IconWarning);
         return false;
     }

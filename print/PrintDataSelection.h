@@ -108,9 +108,11 @@ public:
     // The tree's selection moved to program k (-1: not a program): the range
     // edits are enabled with the full range for an IL or ladder program.
     PrintRangeControls SelectProgram(int32_t k);
-    // Applies the range of the edits to the selected program. A range outside
-    // the program's full range is refused (false) with a message that names
-    // the full range.
+    // The full range of the selected program; nullptr when none is.
+    const PrintProgramInfo* SelectedProgram() const;
+    // Applies the range of the edits to the selected program. A first or
+    // last step outside the program's full range is refused (false) with a
+    // message that names the full range.
     // Otherwise it is stored (-1/-1 when it is the full range) and label
     // becomes the program item's new text: its name with the range applied
     // (a name holding "(" is kept whole).

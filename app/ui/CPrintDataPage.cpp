@@ -151,12 +151,19 @@ void CPrintDataPage::ShowRange(int32_t first, int32_t last) {
 }
 
 void CPrintDataPage::OnApplyRange() {
-    // A text that is no number is reported and keeps the value shown last.
+    // A text that is no step of the program is reported, naming the
+    // program's range, and the edits show the range before.
+    const PrintProgramInfo* program = m_selection.SelectedProgram();
+    if (!program) return;
     int32_t first = m_shownFirst;
     int32_t last = m_shownLast;
     DataExchange dx(*this, true);
-    dx.Text(kIdFirstStep, first);
-    dx.Text(kIdLastStep, last);
+    dx.Whole(kIdFirstStep, first, program->nFirstStep, program->nLastStep);
+    dx.Whole(kIdLastStep, last, program->nFirstStep, program->nLastStep);
+    if (dx.Failed()) {
+        ShowRange(m_shownFirst, m_shownLast);
+        return;
+    }
     QTreeWidgetItem* item = m_tree->GetSelectedItem();
     std::string label = item ? m_tree->GetItemText(item) : std::string();
     if (!m_selection.ApplyRange(first, last, label)) {

@@ -96,7 +96,13 @@ void CParamPasswordPage::OnChangeId1() {
         if (m_context.ids) m_context.ids->pendingStation = value;
         return;
     }
-    // Refused at once: the previous value comes back.
+    // Refused at once, naming the byte's range (an emptied field says
+    // nothing): the previous value comes back.
+    if (!edit->text().isEmpty()) {
+        DataExchange dx(*this, true);
+        int32_t refused = 0;
+        dx.Whole(kIdValues[0], refused, 0, 255);
+    }
     const int cursor = std::min(edit->cursorPosition(), int(QString::number(m_values[0]).size()));
     ShowValues();
     edit->setCursorPosition(cursor);

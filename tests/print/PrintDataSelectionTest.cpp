@@ -235,6 +235,8 @@ TEST_F(DataPage, ApplyingARange) {
         {0, 90, 20, true, 90, 20, "MAIN(90-20)"}, // first after last, both inside: as entered
         {0, -1, 50, false, -1, -1, "MAIN(0-120)"},
         {0, 0, 121, false, -1, -1, "MAIN(0-120)"},
+        {0, 121, 121, false, -1, -1, "MAIN(0-120)"}, // each end within the program
+        {0, 0, -1, false, -1, -1, "MAIN(0-120)"},
         {1, 5, 30, true, 5, 30, "SUB(2)(5-30)"}, // a name holding "(" stays whole
     };
     for (const auto& c : cases) {

@@ -38,6 +38,7 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/ui/DialogInput.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
 
@@ -77,15 +78,6 @@ const std::vector<std::string> kRungs = {"LD X000", "OUT Y000", "LD X001", "OUT 
 
 // A ladder main program.
 using LadderFrame = NewProjectFrame<1>;
-
-void Retype(QWidget& dialog, int id, const QString& text) {
-    QLineEdit* edit = FindControl<QLineEdit>(dialog, id);
-    ASSERT_NE(edit, nullptr) << id;
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
 
 class OnlineEndToEnd : public ::testing::TestWithParam<Transport> {
 protected:
@@ -232,7 +224,7 @@ protected:
         if (tcp)
             steps.push_back({IsA<CModuleAddressDlg>(),
                              [this](QWidget& dialog) {
-                                 Retype(dialog, CModuleAddressDlg::kIdAddress,
+                                 Retype(EditOf(dialog, CModuleAddressDlg::kIdAddress),
                                         ToQString(peer.Server()->AddressText()));
                                  ClickControl(dialog, kIdOk);
                                  return true;
@@ -282,7 +274,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
                                                             {CRtcDlg::kIdHour, "13"},
                                                             {CRtcDlg::kIdMinute, "5"},
                                                             {CRtcDlg::kIdSecond, "9"}})
-                                        Retype(dialog, id, QString::fromLatin1(text));
+                                        Retype(EditOf(dialog, id), QString::fromLatin1(text));
                                     ClickControl(dialog, CRtcDlg::kIdSet);
                                     return true;
                                 },

@@ -5,6 +5,7 @@
 #include "canopen/ui/NodeDialogList.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
+#include "support/ui/DialogInput.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -16,35 +17,8 @@
 
 namespace qv::test {
 
-inline QLineEdit* EditOf(const QWidget& dialog, int id) {
-    return FindControl<QLineEdit>(dialog, id);
-}
-
 inline NodeDialogList* ListOf(const QWidget& dialog, int id) {
     return FindControl<NodeDialogList>(dialog, id);
-}
-
-inline void ShowDialog(QDialog& dialog) {
-    ASSERT_TRUE(ShowActive(dialog));
-}
-
-inline void ClickButton(const QWidget& dialog, int id) {
-    auto* button = FindControl<QPushButton>(dialog, id);
-    ASSERT_NE(button, nullptr) << id;
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-inline void ClickOk(const QWidget& dialog) {
-    ClickButton(dialog, kIdOk);
-}
-
-// Selects all of the edit's text, deletes it and types the text.
-inline void Retype(QLineEdit* edit, const QString& text) {
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
 }
 
 inline QPoint RowPoint(const NodeDialogList& list, int row, int column = 1) {

@@ -4,14 +4,10 @@
 // image the test fills), one link worker whose results come through the
 // event loop, a manual clock for the sampling timer and the time stamps,
 // and what a user does with the keyboard, the mouse and popup menus.
-#include "link/OnlineState.h"
-#include "link/RoadRunner.h"
-#include "link/TransferPrompt.h"
+#include "MonitorTestHost.h"
 #include "monitor/ui/CGraphMonitorDlg.h"
-#include "monitor/ui/MonitorWindowHost.h"
-#include "simulator/SimDisplayImage.h"
-#include "support/FakeLinkRig.h"
 #include "support/ManualClock.h"
+#include "support/ui/DialogInput.h"
 #include "support/ui/EventLoopUiServices.h"
 
 #include <QtCore/QElapsedTimer>
@@ -28,46 +24,6 @@
 #include <memory>
 
 namespace qv::test {
-
-inline MonitorDeviceLimits GraphFamilyLimits(int32_t family) {
-    CControllerModel model;
-    model.SetDeviceRanges(family);
-    MonitorDeviceLimits limits;
-    limits.family = family;
-    limits.ranges = model.Ranges();
-    limits.hasW = family == 5;
-    return limits;
-}
-
-class GraphTestHost : public MonitorWindowHost {
-public:
-    class NoPassword : public TransferPrompt {
-    public:
-        bool AskPassword(std::string&) override { return false; }
-    };
-
-    OnlineState& Online() override { return rig.state; }
-    RoadRunner& LinkWorker() override { return runner; }
-    bool IsSimulating() override { return simulating; }
-    std::shared_ptr<const SimDisplayImage> SimulatedDisplay() override { return display; }
-    std::shared_ptr<SimRunController> Simulator() override { return nullptr; }
-    MonitorDeviceLimits Limits() override { return limits; }
-    bool PasswordEntered() override { return passwordEntered; }
-    void SetPasswordEntered() override { passwordEntered = true; }
-    TransferPrompt& Prompt() override { return prompt; }
-    void ShowReadFailure(int32_t message) override { failures.push_back(message); }
-    void ReleaseDeviceMonitor(CDeviceMonitorDlg*) override {}
-
-    FakeLinkRig rig;
-    // After the rig: it goes first, waiting for a job still on the line.
-    RoadRunner runner;
-    bool simulating = false;
-    std::shared_ptr<SimDisplayImage> display;
-    MonitorDeviceLimits limits = GraphFamilyLimits(0);
-    bool passwordEntered = false;
-    std::vector<int32_t> failures;
-    NoPassword prompt;
-};
 
 // Waits (a guard of many seconds) for the condition, running the events.
 inline bool WaitFor(const std::function<bool()>& done) {
@@ -101,13 +57,6 @@ inline QAction* MenuEntry(QMenu* menu, uint32_t id) {
 inline void ChooseEntry(QMenu* menu, uint32_t id) {
     menu->setActiveAction(MenuEntry(menu, id));
     QTest::keyClick(menu, Qt::Key_Return);
-}
-
-inline void Retype(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
 }
 
 class GraphMonitorWindow : public ::testing::Test {
