@@ -11,6 +11,16 @@
 #include <unordered_set>
 
 namespace qv {
+
+// The project's texts with their places and the origin of each, sources
+// decided as their texts decide them: what a clipboard file needs to write
+// a text in this interface's code page.
+struct PlacedOrigins {
+    PlacedTexts placed;
+    std::vector<int32_t> sourceOf;
+    TextOrigins origins;
+};
+
 namespace {
 
 bool HoldsOnlyAscii(std::string_view text) {
@@ -146,6 +156,14 @@ TextOrigins OriginsAsTheirTextsDecide(const ProjectDocument& doc, const PlacedTe
     DecideSources(placed, sourceOf, origins, SystemCodePage(), TextWriterAsks::LeavesUndecided, scratch,
                   left);
     return origins;
+}
+
+PlacedOrigins GatherPlacedOrigins(ProjectDocument& doc, ProjectRecordTexts records) {
+    PlacedOrigins gathered;
+    gathered.placed = CollectPlacedProjectTexts(doc, records);
+    gathered.sourceOf = doc.textOrigins.SourcesOf(gathered.placed);
+    gathered.origins = OriginsAsTheirTextsDecide(doc, gathered.placed, gathered.sourceOf);
+    return gathered;
 }
 
 } // namespace
@@ -297,29 +315,23 @@ const OneCodePageTexts& DocumentTextsWritten::Texts() const {
 namespace qv {
 
 struct ClipboardFileTexts::Known {
-    PlacedTexts placed;
-    std::vector<int32_t> sourceOf;
-    TextOrigins origins;
+    std::optional<PlacedOrigins> gathered;
 };
 
 ClipboardFileTexts::ClipboardFileTexts(ProjectDocument& doc)
-    : m_doc(&doc), m_known(std::make_shared<std::unique_ptr<Known>>()) {}
+    : m_doc(&doc), m_known(std::make_shared<Known>()) {}
 
 std::string ClipboardFileTexts::operator()(const std::string& text) const {
     if (HoldsOnlyAscii(text)) return text;
     // The text is one of the project's: its code page is its place's
     // origin's. Where places of different origins hold the same bytes, which
     // one was copied cannot be told: the text goes as it is.
-    if (!*m_known) {
-        auto known = std::make_unique<Known>();
+    if (!m_known->gathered) {
         ProjectRecords none;
         none.printSettings.szHeader = none.printSettings.szFooter = {};
-        known->placed = CollectPlacedProjectTexts(*m_doc, RecordTextsOf(none));
-        known->sourceOf = m_doc->textOrigins.SourcesOf(known->placed);
-        known->origins = OriginsAsTheirTextsDecide(*m_doc, known->placed, known->sourceOf);
-        *m_known = std::move(known);
+        m_known->gathered = GatherPlacedOrigins(*m_doc, RecordTextsOf(none));
     }
-    const Known& known = **m_known;
+    const PlacedOrigins& known = *m_known->gathered;
     const CodePage system = SystemCodePage();
     std::optional<CodePage> from;
     // A row's text may stand behind its marker ("*" of a block comment).
@@ -358,7 +370,8 @@ CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records,
         return copy;
     // The node's texts among the project's: those of its places, in their
     // order.
-    const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
+    const PlacedOrigins gathered = GatherPlacedOrigins(doc, records);
+    const PlacedTexts& placed = gathered.placed;
     std::vector<size_t> at;
     for (size_t i = 0; i < placed.texts.size(); ++i) {
         const TextPlace& place = placed.places[i];
@@ -367,8 +380,8 @@ CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records,
             at.push_back(i);
     }
     if (at.size() != own.texts.size()) return copy;
-    const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
-    const TextOrigins origins = OriginsAsTheirTextsDecide(doc, placed, sourceOf);
+    const std::vector<int32_t>& sourceOf = gathered.sourceOf;
+    const TextOrigins& origins = gathered.origins;
     const CodePage system = SystemCodePage();
     std::vector<std::string> written = own.texts;
     for (size_t k = 0; k < at.size(); ++k) {

@@ -174,7 +174,7 @@ public:
 private:
     struct Known;
     ProjectDocument* m_doc;
-    std::shared_ptr<std::unique_ptr<Known>> m_known;
+    std::shared_ptr<Known> m_known;
 };
 // The same for one text.
 std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);

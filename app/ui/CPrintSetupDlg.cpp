@@ -5,6 +5,7 @@
 #include "app/ui/CPrintMarginPage.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -83,7 +84,7 @@ constexpr int32_t kMarginsOutOfRangeText = 70354;
 
 // Millimetres as centimetres, as the margin fields show them (29.7, 21).
 std::string Centimetres(int mm) {
-    return std::to_string(mm / 10) + (mm % 10 != 0 ? "." + std::to_string(mm % 10) : "");
+    return Format("%g", mm / 10.0);
 }
 
 } // namespace

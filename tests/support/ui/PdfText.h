@@ -135,4 +135,31 @@ inline double PdfBottomOf(const std::vector<PdfWord>& words) {
     return bottom;
 }
 
+// A centre header too long for its third of the band, printed on 'page'
+// beside a short left text: every word of the header within the middle
+// third of the page, on two lines or more, none smaller than the readable
+// share of the band's font; the left text in the band's font (as tall as
+// 'aloneHeight', its height printed alone) on one line; everything else of
+// the page below the band.
+inline void ExpectCentreHeaderWrappedInTheMiddleThird(const std::vector<PdfWord>& words, int page,
+                                                      const QString& header, const QString& leftText,
+                                                      double aloneHeight, int readablePercent) {
+    const std::vector<PdfWord> printed = PdfWordsSpelling(words, page, header);
+    ASSERT_EQ(printed.size(), size_t(header.split(QLatin1Char(' ')).size()));
+    for (const PdfWord& word : printed) {
+        EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
+        EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
+    }
+    const std::vector<PdfWord> left = PdfWordsSpelling(words, page, leftText);
+    ASSERT_EQ(left.size(), 1u);
+    const double normal = left[0].yMax - left[0].yMin;
+    EXPECT_NEAR(normal, aloneHeight, 0.5);
+    EXPECT_GE(PdfLineTops(printed).size(), 2u);
+    for (const PdfWord& word : printed)
+        EXPECT_GE(word.yMax - word.yMin, normal * readablePercent / 100 - 0.5) << word.text.toStdString();
+    std::vector<PdfWord> band = printed;
+    band.push_back(left[0]);
+    EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, page, band)));
+}
+
 } // namespace qv::test

@@ -234,26 +234,12 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
     const std::vector<PdfWord> words = PdfWords(printer.outputFileName());
     for (int page : {1, 2}) {
         SCOPED_TRACE(page);
-        const std::vector<PdfWord> printed = PdfWordsSpelling(words, page, header);
-        ASSERT_EQ(printed.size(), 17u);
-        for (const PdfWord& word : printed) {
-            EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
-            EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
-        }
         // The left slot's short text keeps the band's font and one line; the
-        // long one takes several, in a font not below the readable size.
-        const std::vector<PdfWord> left = PdfWordsSpelling(words, page, QStringLiteral("left"));
-        ASSERT_EQ(left.size(), 1u);
-        const double normal = left[0].yMax - left[0].yMin;
-        EXPECT_NEAR(normal, headerOnly[0].yMax - headerOnly[0].yMin, 0.5);
-        EXPECT_GE(PdfLineTops(printed).size(), 2u);
-        for (const PdfWord& word : printed)
-            EXPECT_GE(word.yMax - word.yMin, normal * kPageBandReadablePercent / 100 - 0.5)
-                << word.text.toStdString();
-        // The rows start below the header's last line.
-        std::vector<PdfWord> band = printed;
-        band.push_back(left[0]);
-        EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, page, band)));
+        // long one takes several, in a font not below the readable size, and
+        // the rows start below the header's last line.
+        ExpectCentreHeaderWrappedInTheMiddleThird(words, page, header, QStringLiteral("left"),
+                                                  headerOnly[0].yMax - headerOnly[0].yMin,
+                                                  kPageBandReadablePercent);
         // The footer's lines start below the rows and end on the paper.
         std::vector<PdfWord> footer = PdfWordsSpelling(words, page, footerText);
         ASSERT_EQ(footer.size(), 17u);
@@ -262,7 +248,10 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
         ASSERT_EQ(right.size(), 1u);
         footer.push_back(right[0]);
         std::vector<PdfWord> bands = footer;
-        bands.insert(bands.end(), band.begin(), band.end());
+        for (const QString& text : {header, QStringLiteral("left")}) {
+            const std::vector<PdfWord> band = PdfWordsSpelling(words, page, text);
+            bands.insert(bands.end(), band.begin(), band.end());
+        }
         EXPECT_GT(PdfTopOf(footer), PdfBottomOf(PdfOtherWords(words, page, bands)));
         EXPECT_LT(PdfBottomOf(footer), paperHeight);
     }

@@ -520,24 +520,9 @@ TEST_F(SfcChartPrintTest, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
     ASSERT_EQ(alone.size(), 1u);
     host.records.printSettings.szHeader = {"SFC", header.toStdString(), ""};
     const std::vector<PdfWord> words = printA4("long_header.pdf");
-    const std::vector<PdfWord> printed = PdfWordsSpelling(words, 1, header);
-    ASSERT_EQ(printed.size(), 17u);
-    for (const PdfWord& word : printed) {
-        EXPECT_GE(word.xMin, word.pageWidth / 3 - 1) << word.text.toStdString();
-        EXPECT_LE(word.xMax, 2 * word.pageWidth / 3 + 1) << word.text.toStdString();
-    }
-    const std::vector<PdfWord> left = PdfWordsSpelling(words, 1, QStringLiteral("SFC"));
-    ASSERT_EQ(left.size(), 1u);
-    const double normal = left[0].yMax - left[0].yMin;
-    EXPECT_NEAR(normal, alone[0].yMax - alone[0].yMin, 0.5);
-    EXPECT_GE(PdfLineTops(printed).size(), 2u);
-    for (const PdfWord& word : printed)
-        EXPECT_GE(word.yMax - word.yMin, normal * kPageBandReadablePercent / 100 - 0.5)
-            << word.text.toStdString();
     // The chart starts below the header's last line.
-    std::vector<PdfWord> band = printed;
-    band.push_back(left[0]);
-    EXPECT_LT(PdfBottomOf(band), PdfTopOf(PdfOtherWords(words, 1, band)));
+    ExpectCentreHeaderWrappedInTheMiddleThird(words, 1, header, QStringLiteral("SFC"),
+                                              alone[0].yMax - alone[0].yMin, kPageBandReadablePercent);
     // The first page as a picture, to look at.
     const std::vector<QImage> pages = PageImages();
     ASSERT_FALSE(pages.empty());
