@@ -16,6 +16,7 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/TextOrigins.h"
+#include "support/CodePageCharacters.h"
 #include "support/FakeFBDViewHost.h"
 #include "support/FbdTestNetwork.h"
 #include "support/TempDir.h"
@@ -524,6 +525,70 @@ TEST(FbdClipboard, CommentsGoIntoTheFileInTheInterfacesCodePage) {
     other.SetViewport({0, 0, 800, 600});
     other.OnEditPaste();
     EXPECT_EQ(commentsOf(target.m_networks), shown);
+    SetSystemCodePage(saved);
+}
+
+// There and back over every character of both code pages: line comments
+// holding them all go into the clipboard file and come back byte for byte
+// when typed in the interface; read from a file of the other code page, each
+// comes back with its characters where the interface's code page holds them
+// and as it was otherwise.
+TEST(FbdClipboard, CommentsOfEveryCharacterComeBackAsShown) {
+    const CodePage saved = SystemCodePage();
+    for (const CodePage system : {CodePage::Gbk936, CodePage::Big5_950})
+        for (const CodePage file :
+             {system, system == CodePage::Gbk936 ? CodePage::Big5_950 : CodePage::Gbk936}) {
+            SCOPED_TRACE(int(system) * 10 + int(file));
+            SetSystemCodePage(system);
+            ProjectDocument doc;
+            ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::FBD));
+            auto& source = static_cast<CFBDProgram&>(*doc.programs[0].program);
+            BuildGates(source, 1);
+            const std::vector<std::string> characters = test::CodePageCharacters(file);
+            std::vector<std::string> comments;
+            for (size_t i = 0; i < characters.size(); i += 20) {
+                std::string text;
+                for (size_t k = i; k < characters.size() && k < i + 20; ++k)
+                    text += characters[k];
+                CLineComment comment;
+                comment.SetText(text);
+                source.m_networks[0].m_lineComments.push_back(comment);
+                comments.push_back(text);
+            }
+            if (file != system) {
+                ProjectRecords none;
+                none.printSettings.szHeader = none.printSettings.szFooter = {};
+                doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)), {file, {}});
+            }
+            test::TempDir dir;
+            const std::string path = dir.File(kFbdClipboardFileName);
+            test::FakeFBDViewHost host;
+            host.clipboardText = ClipboardFileTexts(doc);
+            CFBDViewController view(host);
+            view.SetClipboardPath(path);
+            view.AttachProgram(&source);
+            view.SetViewport({0, 0, 800, 600});
+            view.OnSelectAll();
+            view.OnEditCopy();
+            std::vector<CFBDNetwork> held;
+            ASSERT_TRUE(ReadFBDClipboardFile(path, held));
+            ASSERT_EQ(held.size(), 1u);
+            ASSERT_EQ(held[0].m_lineComments.size(), comments.size());
+            size_t converted = 0;
+            for (size_t n = 0; n < comments.size(); ++n) {
+                const std::string& back = held[0].m_lineComments[n].GetText();
+                if (file == system || back == comments[n]) {
+                    EXPECT_EQ(back, comments[n]) << n;
+                    continue;
+                }
+                EXPECT_EQ(ToUtf8(back, system), ToUtf8(comments[n], file)) << n;
+                ++converted;
+            }
+            if (file != system) {
+                EXPECT_GT(converted, 0u);
+            }
+            EXPECT_EQ(source.m_networks[0].m_lineComments[0].GetText(), comments[0]);
+        }
     SetSystemCodePage(saved);
 }
 
