@@ -1,97 +1,126 @@
 #include "document/TableRangeCheck.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "core/services/ResourceStrings.h"
+#include "platform/ByteString.h"
 
 namespace qv {
 
 namespace {
 
-bool Within(int32_t value, int32_t low, int32_t high) {
-    return value >= low && value <= high;
-}
+using Spans = std::optional<std::vector<TableNumberSpan>>;
 
-bool LargeFamilyFits(int32_t kind, int32_t first, int32_t last) {
+// The refusals' texts.
+constexpr int32_t kFirstAboveLastText = 70402;
+constexpr int32_t kKindNumbersText = 70403;
+constexpr int32_t kSpanText = 70404;
+constexpr int32_t kSpanSeparatorText = 70405;
+constexpr int32_t kNoTableOfKindText = 70406;
+
+Spans LargeFamilySpans(int32_t kind) {
     switch (kind) {
     case ValueTableKind::D:
-        return last <= 7999;
+        return Spans{{{0, 7999}}};
     case ValueTableKind::T:
-        return last <= 511;
+        return Spans{{{0, 511}}};
     case ValueTableKind::C16:
-        return last <= 199;
+        return Spans{{{0, 199}}};
     case ValueTableKind::C32:
-        return Within(first, 200, 255) && Within(last, 200, 255);
+        return Spans{{{200, 255}}};
     case ValueTableKind::M:
-        return last <= 7679;
+        return Spans{{{0, 7679}}};
     case ValueTableKind::S:
-        return last <= 4095;
+        return Spans{{{0, 4095}}};
     case ValueTableKind::W:
-        return false;
+        return Spans{std::vector<TableNumberSpan>{}};
     default:
-        return true;
+        return std::nullopt;
     }
 }
 
-bool SmallFamilyFits(int32_t kind, int32_t first, int32_t last) {
+Spans SmallFamilySpans(int32_t kind) {
     switch (kind) {
     case ValueTableKind::D:
-        return last <= 511;
+        return Spans{{{0, 511}}};
     // The small models have timers 0-39 and 196-255 only.
     case ValueTableKind::T:
-        return (first <= 39 && last <= 39) || (first >= 196 && last <= 255);
+        return Spans{{{0, 39}, {196, 255}}};
     case ValueTableKind::C16:
-        return last <= 99;
+        return Spans{{{0, 99}}};
     case ValueTableKind::C32:
-        return Within(first, 220, 255) && Within(last, 220, 255);
+        return Spans{{{220, 255}}};
     case ValueTableKind::M:
-        return last <= 1535;
+        return Spans{{{0, 1535}}};
     case ValueTableKind::S:
-        return last <= 1023;
+        return Spans{{{0, 1023}}};
     case ValueTableKind::W:
-        return false;
+        return Spans{std::vector<TableNumberSpan>{}};
     default:
-        return true;
+        return std::nullopt;
     }
 }
 
-bool LimitedFamilyFits(int32_t family, const DeviceRanges& r, int32_t kind, int32_t first, int32_t last) {
+Spans LimitedFamilySpans(int32_t family, const DeviceRanges& r, int32_t kind) {
     switch (kind) {
     case ValueTableKind::D:
-        return last <= r.dFirstMax;
+        return Spans{{{0, r.dFirstMax}}};
     case ValueTableKind::T:
-        return last <= r.tFirstMax;
+        return Spans{{{0, r.tFirstMax}}};
     case ValueTableKind::C16:
-        return last <= r.cFirstMax;
+        return Spans{{{0, r.cFirstMax}}};
     case ValueTableKind::C32:
-        return Within(first, r.cSecondMin, r.cMax) && Within(last, r.cSecondMin, r.cMax);
+        return Spans{{{r.cSecondMin, r.cMax}}};
     case ValueTableKind::M:
-        return last <= r.mFirstMax;
+        return Spans{{{0, r.mFirstMax}}};
     case ValueTableKind::S:
-        return last <= r.sMax;
+        return Spans{{{0, r.sMax}}};
     case ValueTableKind::W:
-        return family == ModelMode::MV300 && last <= r.wMax;
+        if (family == ModelMode::MV300) return Spans{{{0, r.wMax}}};
+        return Spans{std::vector<TableNumberSpan>{}};
     default:
-        return true;
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-bool TableRangeFits(int32_t family, const DeviceRanges& ranges, int32_t kind, int32_t first, int32_t last) {
-    if (first < 0 || last < 0 || first > last) return false;
+Spans TableNumberSpans(int32_t family, const DeviceRanges& ranges, int32_t kind) {
     switch (family) {
     case ModelMode::QH:
     case ModelMode::VB8:
-        return SmallFamilyFits(kind, first, last);
+        return SmallFamilySpans(kind);
     case ModelMode::MV200:
     case ModelMode::MV300:
-        return LimitedFamilyFits(family, ranges, kind, first, last);
+        return LimitedFamilySpans(family, ranges, kind);
     default:
-        return LargeFamilyFits(kind, first, last);
+        return LargeFamilySpans(kind);
     }
+}
+
+bool TableRangeFits(int32_t family, const DeviceRanges& ranges, int32_t kind, int32_t first, int32_t last) {
+    if (first < 0 || last < 0 || first > last) return false;
+    const Spans spans = TableNumberSpans(family, ranges, kind);
+    if (!spans) return true;
+    for (const TableNumberSpan& span : *spans)
+        if (first >= span.low && last <= span.high) return true;
+    return false;
 }
 
 int32_t CheckTableRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model) {
     return TableRangeFits(model.ModelMode(), model.Ranges(), kind, first, last) ? 1 : 0;
+}
+
+std::string TableRangeRefusal(int32_t family, const DeviceRanges& ranges, int32_t kind,
+                              const std::string& kindName, int32_t first, int32_t last) {
+    if (first >= 0 && last >= 0 && first > last) return ResourceString(kFirstAboveLastText);
+    const Spans spans = TableNumberSpans(family, ranges, kind);
+    if (!spans || spans->empty()) return Format(ResourceString(kNoTableOfKindText).c_str(), kindName.c_str());
+    std::string listed;
+    for (const TableNumberSpan& span : *spans) {
+        if (!listed.empty()) listed += ResourceString(kSpanSeparatorText);
+        listed += Format(ResourceString(kSpanText).c_str(), span.low, span.high);
+    }
+    return Format(ResourceString(kKindNumbersText).c_str(), kindName.c_str(), listed.c_str());
 }
 
 } // namespace qv

@@ -6,6 +6,9 @@
 #include "document/DeviceValueTable.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -15,5 +18,19 @@ namespace qv {
 int32_t CheckTableRange(int32_t kind, int32_t first, int32_t last, const CControllerModel& model);
 // The same check for a family mode and the device limits of its models.
 bool TableRangeFits(int32_t family, const DeviceRanges& ranges, int32_t kind, int32_t first, int32_t last);
+
+// The numbers of a kind a table may span, lowest first: a table lies
+// within one of them. None for a kind the family has no table of; nothing
+// for a kind no limit applies to.
+struct TableNumberSpan {
+    int32_t low, high;
+};
+std::optional<std::vector<TableNumberSpan>> TableNumberSpans(int32_t family, const DeviceRanges& ranges,
+                                                             int32_t kind);
+
+// Why a range that does not fit is refused, for the user: a first number
+// above the last, or the numbers the kind (named kindName) takes.
+std::string TableRangeRefusal(int32_t family, const DeviceRanges& ranges, int32_t kind,
+                              const std::string& kindName, int32_t first, int32_t last);
 
 } // namespace qv

@@ -55,6 +55,10 @@ std::string Number(double v) {
 
 } // namespace
 
+std::optional<int64_t> ParseDialogWhole(std::string_view text) {
+    return ParseWhole(text);
+}
+
 std::optional<int32_t> ParseDialogInt(std::string_view text) {
     const std::optional<int64_t> v = ParseWhole(text);
     if (!v || *v < std::numeric_limits<int32_t>::min() || *v > std::numeric_limits<int32_t>::max())

@@ -15,6 +15,8 @@ namespace qv {
 std::optional<int32_t> ParseDialogInt(std::string_view text);
 // The same without a minus sign.
 std::optional<uint32_t> ParseDialogUInt(std::string_view text);
+// The same in 64 bits (up to 18 digits).
+std::optional<int64_t> ParseDialogWhole(std::string_view text);
 // A finite decimal number ("12", "-1.5", "2e3") with optional blanks around
 // it; read the same whatever the locale.
 std::optional<double> ParseDialogDouble(std::string_view text);

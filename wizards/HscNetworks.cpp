@@ -75,25 +75,24 @@ std::string HscCompareTestStatement(int field, int kind, const std::string& valu
     }
 }
 
+HscOutputRange HscOutputNumberRange(int kind, int family, const DeviceRanges& r) {
+    if (kind == HscOutputY) return {0, 377};
+    if (kind == HscOutputM) {
+        if (family == 4 || family == 5) return {r.mMin, r.mFirstMax};
+        return {0, family == 2 || family == 3 ? 1535 : 7679};
+    }
+    if (family == 4 || family == 5) return {r.sMin, r.sMax};
+    return {0, family == 2 || family == 3 ? 1023 : 4095};
+}
+
 int HscOutputNumberAfterEdit(int kind, long long typed, int previous, int family, const DeviceRanges& r) {
+    const HscOutputRange range = HscOutputNumberRange(kind, family, r);
+    const int n = int(std::clamp<long long>(typed, range.low, range.high));
     if (kind == HscOutputY) {
-        const int n = int(std::clamp<long long>(typed, 0, 377));
         const int ones = n % 10, tens = n / 10 % 10;
         return ones >= 8 || tens >= 8 ? previous : n;
     }
-    long long low = 0, high = 0;
-    if (kind == HscOutputM) {
-        if (family == 4 || family == 5)
-            low = r.mMin, high = r.mFirstMax;
-        else
-            high = family == 2 || family == 3 ? 1535 : 7679;
-    } else {
-        if (family == 4 || family == 5)
-            low = r.sMin, high = r.sMax;
-        else
-            high = family == 2 || family == 3 ? 1023 : 4095;
-    }
-    return int(std::clamp(typed, low, high));
+    return n;
 }
 
 } // namespace qv::wizards

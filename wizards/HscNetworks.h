@@ -53,6 +53,12 @@ std::string HscCompareOperand(int kind, int groupCount, const std::string& value
 // the bit kinds) and the text, inside a statement on C235 and Y0.
 std::string HscCompareTestStatement(int field, int kind, const std::string& value);
 
+// The numbers an output kind takes on the family (Y in octal digits).
+struct HscOutputRange {
+    int32_t low, high;
+};
+HscOutputRange HscOutputNumberRange(int kind, int modelFamily, const DeviceRanges& ranges);
+
 // The output number after an edit: clamped to the kind's range on the family
 // (Y to 0-377 and back to the number before the edit on a digit 8 or 9).
 int HscOutputNumberAfterEdit(int kind, long long typed, int previous, int modelFamily,

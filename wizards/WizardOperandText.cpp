@@ -50,12 +50,14 @@ std::string FilterCountText(const std::string& text, int32_t prefix, int32_t fam
         if (value < (int64_t(1) << 40)) value = value * (hex ? 16 : 10) + digit;
     }
     if (value < 1) return "0";
-    if (prefix == PrefixH) return value > 0xFF ? "FF" : text;
-    if (prefix == PrefixD) {
-        const int64_t limit = family >= 4 ? ranges.dFirstMax : family == 2 || family == 3 ? 511 : 8000;
-        return value > limit ? std::to_string(limit) : text;
-    }
-    return value > 255 ? "255" : text;
+    const int32_t limit = CountLimit(prefix, family, ranges);
+    if (value <= limit) return text;
+    return prefix == PrefixH ? Format("%X", unsigned(limit)) : std::to_string(limit);
+}
+
+int32_t CountLimit(int32_t prefix, int32_t family, const DeviceRanges& ranges) {
+    if (prefix == PrefixD) return family >= 4 ? ranges.dFirstMax : family == 2 || family == 3 ? 511 : 8000;
+    return 0xFF;
 }
 
 } // namespace qv::wizards

@@ -43,6 +43,8 @@ int32_t LowestRegister(int32_t family, const DeviceRanges& ranges);
 // 5); anything else stays as typed.
 std::string FilterCountText(const std::string& text, int32_t prefix, int32_t family,
                             const DeviceRanges& ranges);
+// The largest count a count edit of that prefix keeps (its limit above).
+int32_t CountLimit(int32_t prefix, int32_t family, const DeviceRanges& ranges);
 
 // True when every character is a hexadecimal digit (either case).
 bool IsHexDigitText(const std::string& text);

@@ -3,7 +3,9 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/NameValidation.h"
+#include "document/TableRangeCheck.h"
 #include "document/ui/NameRefusal.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -69,8 +71,17 @@ void CNewTableDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kIdName, m_name);
     dx.MaxBytes(kIdName, m_name, kMaxNameBytes);
     dx.ComboIndex(kIdKind, m_kindIndex);
-    dx.Text(kIdFirst, m_first);
-    dx.Text(kIdLast, m_last);
+    // A number past 32 bits is refused as any other outside the kind's
+    // numbers, naming them.
+    const std::string outside = KindNumbersRefusal(0, 0);
+    dx.Whole(kIdFirst, m_first, INT32_MIN, INT32_MAX, {outside, outside});
+    dx.Whole(kIdLast, m_last, INT32_MIN, INT32_MAX, {outside, outside});
+}
+
+std::string CNewTableDlg::KindNumbersRefusal(int32_t first, int32_t last) const {
+    const int32_t kind = NewTableKindOfIndex(m_kindIndex, m_model.ModelCode());
+    const std::string name = kind < 0 ? std::string() : kNewTableDlgKindEntries[m_kindIndex];
+    return TableRangeRefusal(m_model.ModelMode(), m_model.Ranges(), kind, name, first, last);
 }
 
 void CNewTableDlg::OnOK() {
@@ -79,8 +90,16 @@ void CNewTableDlg::OnOK() {
     for (const DeviceValueTable& table : m_tables)
         names.push_back(table.name);
     const NewTableCheck check = CheckNewTable(m_name, m_kindIndex, m_first, m_last, names, m_model);
+    if (check.messageId == NameMessage::RangeError) {
+        // The numbers the kind takes are named: they may have gaps.
+        Ui().MessageBox(KindNumbersRefusal(m_first, m_last), {}, MsgBox::Ok);
+        auto* edit = FindControl<QLineEdit>(*this, kIdFirst);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return;
+    }
     if (!check.Accepted()) {
-        ShowNameRefusal(*this, check, check.messageId == NameMessage::RangeError ? kIdFirst : kIdName);
+        ShowNameRefusal(*this, check, kIdName);
         return;
     }
     DeviceValueTable table;

@@ -2,7 +2,8 @@
 // Dialog 220, the new command of the device value tables: the name, device
 // kind (D, M, S, and W on MV300 models) and number range of a new table. OK
 // refuses an empty or taken name and a range the model's family does not
-// allow, leaving the dialog open; an accepted table, all values 0, is
+// allow (naming the numbers the kind takes), leaving the dialog open; an
+// accepted table, all values 0, is
 // appended to the tables. The caller then rebuilds the project tree and
 // opens the value table dialog on the new, last table. Escape, the close
 // button and Cancel ask before they drop a name, kind or range the user
@@ -41,6 +42,9 @@ protected:
     bool HoldsChanges() override { return Edited(); }
 
 private:
+    // The refusal of a range outside the numbers of the kind chosen.
+    std::string KindNumbersRefusal(int32_t first, int32_t last) const;
+
     std::vector<DeviceValueTable>& m_tables;
     const CControllerModel& m_model;
     std::string m_name; // suggested: the interface's word for a main table

@@ -1,5 +1,6 @@
 #include "link/ui/CRtcDlg.h"
 
+#include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "link/ClockFrames.h"
 #include "link/LinkTextIds.h"
@@ -107,7 +108,10 @@ void CRtcDlg::DoDataExchange(DataExchange& dx) {
     dx.Whole(kIdHour, m_nHour, 0, 23);
     dx.Whole(kIdMinute, m_nMinute, 0, 59);
     dx.Whole(kIdSecond, m_nSecond, 0, 59);
-    dx.Text(kIdYear, m_nYear);
+    // The year goes in two digits within the century: the dialog's own
+    // text names the years it takes, however many digits were typed.
+    const std::string years = ResourceString(kMsgClockYearRange);
+    dx.Whole(kIdYear, m_nYear, kClockFirstYear, kClockLastYear, {years, years});
     dx.Whole(kIdMonth, m_nMonth, 1, 12);
     dx.Whole(kIdDay, m_nDay, 1, 31);
 }
@@ -228,14 +232,6 @@ void CRtcDlg::OnDateEdit() {
 void CRtcDlg::WriteClock() {
     StopRefresh();
     if (!UpdateData(true)) return;
-    if (m_nYear < kClockFirstYear || m_nYear > kClockLastYear) {
-        ShowMessage(kMsgClockYearRange);
-        if (auto* year = FindControl<QLineEdit>(*this, kIdYear)) {
-            year->setFocus(Qt::OtherFocusReason);
-            year->selectAll();
-        }
-        return;
-    }
     m_nWeekday = DayOfWeek(m_nYear, m_nMonth, m_nDay);
     SelectWeekday();
     Run([session = m_session, entered = Entered()] { return session->Set(entered); },

@@ -1,5 +1,6 @@
 #include "monitor/ui/CGraphSettingsDlg.h"
 
+#include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "monitor/GraphChannelInput.h"
 #include "platform/qt/QtControls.h"
@@ -65,7 +66,9 @@ CGraphSettingsDlg::CGraphSettingsDlg(QWidget* parent) : QtDialog(parent) {
 }
 
 void CGraphSettingsDlg::DoDataExchange(DataExchange& dx) {
-    dx.Text(kIdPeriod, m_values.period);
+    // A period of no time is the settings check's own refusal; one past 32
+    // bits names the periods the field takes.
+    dx.Whole(kIdPeriod, m_values.period, 1, INT32_MAX, {ResourceString(kGraphNotPositiveText), {}});
     dx.Check(kIdTriggerOn, m_values.triggerOn);
     dx.Text(kIdPosition, m_values.triggerPos);
     dx.Text(kIdLevel, m_values.triggerLevel);

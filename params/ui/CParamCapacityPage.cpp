@@ -1,5 +1,6 @@
 #include "params/ui/CParamCapacityPage.h"
 
+#include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "params/ParameterSettings.h"
@@ -12,6 +13,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -65,19 +68,20 @@ bool CParamCapacityPage::HoldsEdits() const {
 }
 
 bool CParamCapacityPage::OnApply() {
-    // A text that is no unsigned number is refused with the exchange's
-    // prompt; the capacity shown is then applied again.
+    // A text that is no number of blocks the program's capacity holds is
+    // refused (a number past it, however long, as comments outgrowing the
+    // capacity) and stays selected for correcting; nothing is applied.
     uint32_t blocks = uint32_t(m_context.doc->commentCapacity / 10);
     DataExchange dx(*this, true);
-    uint32_t typed = blocks;
-    dx.Text(kIdBlocks, typed);
-    if (!dx.Failed()) blocks = typed;
+    const uint32_t most = uint32_t(std::max(m_context.doc->programCapacity, 0) / 10);
+    dx.Whole(kIdBlocks, blocks, 0, most, {{}, ResourceString(kMsgCommentsTooLarge)});
+    if (dx.Failed()) return false;
     if (const int32_t refused = ApplyCommentBlocks(*m_context.doc, blocks)) {
         ShowMessage(refused);
         return false;
     }
     Refresh();
-    return !dx.Failed();
+    return true;
 }
 
 } // namespace qv

@@ -157,14 +157,22 @@ template <typename T> void DataExchange::Number(int id, T& value) {
     WholeInRange(id, value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
 }
 
-template <typename T> std::string DataExchange::WholeRefusal(std::string_view text, T min, T max) {
+template <typename T>
+std::string DataExchange::WholeRefusal(std::string_view text, T min, T max, const OwnRefusals* own) {
     if constexpr (std::is_integral_v<T>) {
-        if (IsWholeNumberText(text)) return IntegerRangeMessage(int64_t(min), int64_t(max));
+        if (IsWholeNumberText(text)) {
+            // Past the type's range the sign alone tells the end.
+            const std::optional<int64_t> v = ParseDialogWhole(text);
+            const bool below = v ? *v < int64_t(min) : TrimView(text).starts_with('-');
+            const std::string* said = own ? (below ? &own->below : &own->above) : nullptr;
+            if (said && !said->empty()) return *said;
+            return IntegerRangeMessage(int64_t(min), int64_t(max));
+        }
     }
     return NumberKind<T>::NotNumber();
 }
 
-template <typename T> void DataExchange::WholeInRange(int id, T& value, T min, T max) {
+template <typename T> void DataExchange::WholeInRange(int id, T& value, T min, T max, const OwnRefusals* own) {
     if (Skip()) return;
     QWidget* control = Control(id);
     if (!control) return;
@@ -174,7 +182,7 @@ template <typename T> void DataExchange::WholeInRange(int id, T& value, T min, T
     }
     const std::string text = ToCodePage(ReadText(control));
     const std::optional<T> v = NumberKind<T>::Parse(text);
-    if (!v || *v < min || *v > max) return Fail(control, WholeRefusal<T>(text, min, max));
+    if (!v || *v < min || *v > max) return Fail(control, WholeRefusal<T>(text, min, max, own));
     value = *v;
 }
 
@@ -184,6 +192,14 @@ void DataExchange::Whole(int id, int32_t& value, int32_t min, int32_t max) {
 
 void DataExchange::Whole(int id, uint32_t& value, uint32_t min, uint32_t max) {
     WholeInRange(id, value, min, max);
+}
+
+void DataExchange::Whole(int id, int32_t& value, int32_t min, int32_t max, const OwnRefusals& own) {
+    WholeInRange(id, value, min, max, &own);
+}
+
+void DataExchange::Whole(int id, uint32_t& value, uint32_t min, uint32_t max, const OwnRefusals& own) {
+    WholeInRange(id, value, min, max, &own);
 }
 
 void DataExchange::Text(int id, int32_t& value) {

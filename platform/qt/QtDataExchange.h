@@ -42,6 +42,14 @@ public:
     // into something narrower than its type.
     void Whole(int id, int32_t& value, int32_t min, int32_t max);
     void Whole(int id, uint32_t& value, uint32_t min, uint32_t max);
+    // The same, for a field whose dialog says itself why a number is out of
+    // range: a whole number below min, or above max however many digits it
+    // has, is refused with below or above (an empty one names min..max).
+    struct OwnRefusals {
+        std::string below, above;
+    };
+    void Whole(int id, int32_t& value, int32_t min, int32_t max, const OwnRefusals& own);
+    void Whole(int id, uint32_t& value, uint32_t min, uint32_t max, const OwnRefusals& own);
     // Limits the edit to maxBytes code-page bytes and, when saving, refuses a
     // longer text.
     void MaxBytes(int id, const std::string& value, size_t maxBytes);
@@ -66,10 +74,12 @@ private:
     // A number field of any kind: shown in the edit, or read back and
     // refused when the text is not a number of that kind.
     template <typename T> void Number(int id, T& value);
-    template <typename T> void WholeInRange(int id, T& value, T min, T max);
-    // Why a text is refused: a whole number outside min..max by its range,
-    // anything else as no number of the kind.
-    template <typename T> static std::string WholeRefusal(std::string_view text, T min, T max);
+    template <typename T> void WholeInRange(int id, T& value, T min, T max, const OwnRefusals* own = nullptr);
+    // Why a text is refused: a whole number outside min..max by the field's
+    // own text for that end when it has one, else by its range; anything
+    // else as no number of the kind.
+    template <typename T>
+    static std::string WholeRefusal(std::string_view text, T min, T max, const OwnRefusals* own);
     void MinMaxWhole(int id, int64_t value, int64_t min, int64_t max);
     void MinMaxNumber(int id, double value, double min, double max);
     // The control; a field whose control is missing is skipped.

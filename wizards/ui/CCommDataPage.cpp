@@ -47,11 +47,11 @@ void CCommDataPage::ExchangeSharedFields(DataExchange& dx) {
     dx.ComboIndex(kIdStartMnemonic, startMnemonic);
     dx.ComboIndex(kIdStartLetter, startLetter);
     dx.Text(kIdStartNumber, startNumber);
-    dx.Text(kIdSendArea, sendArea);
+    ExchangeRegister(dx, kIdSendArea, sendArea);
     dx.ComboIndex(kIdSendIndex, sendIndex);
     dx.ComboIndex(kIdSendPrefix, sendPrefix);
     dx.Text(kIdSendCount, sendCount);
-    dx.Text(kIdReceiveArea, receiveArea);
+    ExchangeRegister(dx, kIdReceiveArea, receiveArea);
     dx.ComboIndex(kIdReceiveIndex, receiveIndex);
     dx.ComboIndex(kIdReceivePrefix, receivePrefix);
     dx.Text(kIdReceiveCount, receiveCount);

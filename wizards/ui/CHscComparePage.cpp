@@ -1,6 +1,7 @@
 #include "wizards/ui/CHscComparePage.h"
 
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -18,6 +19,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
 
+#include <climits>
+
 namespace qv::wizards {
 
 namespace {
@@ -25,6 +28,7 @@ namespace {
 const char* const kHscCompareKindTexts[] = {"K", "H", "D", "T", "C", "Z", "KnX", "KnY", "KnM", "KnS"};
 const char* const kHscOutputKindTexts[] = {"Y", "M", "S"};
 constexpr int kHscGroupCounts = 9; // K0 (not chosen) to K8
+constexpr int kHscCompareConstant = 0; // the kind "K"
 constexpr int kHscCompareConditionText = 62780;
 
 } // namespace
@@ -168,21 +172,35 @@ void CHscComparePage::OnValueEdited(size_t v) {
         return;
     }
     edit->setText(ToQString(value.lastText));
+    // A constant is a double word of the counter: a whole number past it is
+    // said, naming the range.
+    if (kind == kHscCompareConstant && IsWholeNumberText(text))
+        ShowWizardText(IntegerRangeMessage(INT32_MIN, INT32_MAX));
 }
 
 void CHscComparePage::OnOutputEdited(size_t g) {
     Group& group = m_groups[g];
     auto* edit = FindControl<QLineEdit>(*this, group.outputEdit);
     bool ok = false;
-    const long long typed = edit->text().isEmpty() ? 0 : edit->text().toLongLong(&ok);
-    if (!ok && !edit->text().isEmpty()) {
+    long long typed = edit->text().isEmpty() ? 0 : edit->text().toLongLong(&ok);
+    const int32_t kind = FindControl<QComboBox>(*this, group.outputList)->currentIndex();
+    const HscOutputRange range = HscOutputNumberRange(kind, m_family, m_ranges);
+    const bool whole = ok || IsWholeNumberText(ToCodePage(edit->text()));
+    if (!whole && !edit->text().isEmpty()) {
         edit->setText(QString::number(group.lastOutput));
+        ShowWizardText(IntegerRangeMessage(range.low, range.high));
         return;
     }
-    const int32_t kind = FindControl<QComboBox>(*this, group.outputList)->currentIndex();
+    // A number past 64 bits is past either end by its sign.
+    if (!ok && !edit->text().isEmpty())
+        typed = edit->text().trimmed().startsWith(QLatin1Char('-')) ? LLONG_MIN : LLONG_MAX;
     const int corrected = HscOutputNumberAfterEdit(kind, typed, group.lastOutput, m_family, m_ranges);
     group.lastOutput = corrected;
-    if (!edit->text().isEmpty() && corrected != typed) edit->setText(QString::number(corrected));
+    if (edit->text().isEmpty() || corrected == typed) return;
+    edit->setText(QString::number(corrected));
+    // A number outside the kind's is said, naming them; a Y number with a
+    // digit 8 or 9 only goes back to the number before.
+    if (typed < range.low || typed > range.high) ShowWizardText(IntegerRangeMessage(range.low, range.high));
 }
 
 std::string CHscComparePage::OperandOf(const Value& value) const {

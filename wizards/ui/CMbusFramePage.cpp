@@ -6,6 +6,7 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -92,9 +93,8 @@ CMbusFramePage::CMbusFramePage(int32_t family, QWidget* parent) : QtDialog(paren
     KeepTextWhile(*storeEdit, [this](const QString& text) {
         bool ok = false;
         const qlonglong value = text.trimmed().toLongLong(&ok);
-        int32_t messageId = 0;
-        if (text.trimmed().isEmpty() || (ok && StoreRegisterInRange(value, messageId))) return true;
-        ShowWizardMessage(messageId ? messageId : kRegisterRangeModel);
+        if (text.trimmed().isEmpty() || (ok && StoreRegisterInRange(value))) return true;
+        ShowWizardText(StoreRegisterRefusal());
         return false;
     });
     connect(quantityEdit, &QLineEdit::textEdited, this, [this] {
@@ -134,20 +134,32 @@ void CMbusFramePage::OnInitDialog() {
     Refresh();
 }
 
-bool CMbusFramePage::StoreRegisterInRange(int64_t value, int32_t& messageId) const {
-    const CControllerModel& model = CurrentModel();
-    int64_t low = 0;
-    int64_t high = 7999;
-    messageId = kRegisterRangeModel;
-    if (m_family == 2 || m_family == 3) {
-        high = 511;
-        messageId = kRegisterRangeSmall;
-    } else if (m_family >= 4) {
-        low = model.Ranges().dMin;
-        high = model.Ranges().dFirstMax;
-        messageId = m_family == 4 ? kRegisterRangeSmall : kRegisterRangeModel;
-    }
-    return value >= low && value <= high;
+namespace {
+
+// The registers a store area may start at on a family.
+struct StoreRegisters {
+    int64_t low = 0, high = 7999;
+};
+
+StoreRegisters StoreRegistersOf(int32_t family) {
+    if (family == 2 || family == 3) return {0, 511};
+    if (family >= 4) return {CurrentModel().Ranges().dMin, CurrentModel().Ranges().dFirstMax};
+    return {};
+}
+
+} // namespace
+
+bool CMbusFramePage::StoreRegisterInRange(int64_t value) const {
+    const StoreRegisters r = StoreRegistersOf(m_family);
+    return value >= r.low && value <= r.high;
+}
+
+std::string CMbusFramePage::StoreRegisterRefusal() const {
+    const StoreRegisters r = StoreRegistersOf(m_family);
+    // The small families' text names its range; the others' says only that
+    // the number is out of it, so the range follows.
+    if (r.low == 0 && r.high == 511) return ResourceString(kRegisterRangeSmall);
+    return ResourceString(kRegisterRangeModel) + " " + IntegerRangeMessage(r.low, r.high);
 }
 
 void CMbusFramePage::ResizeValueList(int32_t rows) {
@@ -254,9 +266,8 @@ bool CMbusFramePage::CheckPage() {
         }
     }
     if (store == 1) {
-        int32_t messageId = 0;
-        if (!StoreRegisterInRange(storeRegister, messageId)) {
-            ShowWizardMessage(messageId);
+        if (!StoreRegisterInRange(storeRegister)) {
+            ShowWizardText(StoreRegisterRefusal());
             return false;
         }
     }

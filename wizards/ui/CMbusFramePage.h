@@ -72,9 +72,10 @@ private:
     // registers (function f): the quantity as typed, up to f's limit; none
     // for a text that is not a positive number.
     int32_t TypedQuantityRows(int32_t f) const;
-    // The store register's allowed range and the message of a number
-    // outside it.
-    bool StoreRegisterInRange(int64_t value, int32_t& messageId) const;
+    // Whether a store register is in the family's range, and the message
+    // that refuses one outside it, naming the range.
+    bool StoreRegisterInRange(int64_t value) const;
+    std::string StoreRegisterRefusal() const;
 
     int32_t m_family;
     CGridListCtrl* m_list = nullptr;

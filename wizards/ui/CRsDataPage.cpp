@@ -75,9 +75,9 @@ void CRsDataPage::DoDataExchange(DataExchange& dx) {
     dx.Check(kIdCrcOn, crcOn);
     // The CRC areas are read only while their box is ticked: they are not
     // used otherwise.
-    if (ExchangesField(dx, *this, kIdCrcSource)) dx.Text(kIdCrcSource, crcSource);
+    if (ExchangesField(dx, *this, kIdCrcSource)) ExchangeRegister(dx, kIdCrcSource, crcSource);
     dx.ComboIndex(kIdCrcSourceIndex, crcSourceIndex);
-    if (ExchangesField(dx, *this, kIdCrcResult)) dx.Text(kIdCrcResult, crcResult);
+    if (ExchangesField(dx, *this, kIdCrcResult)) ExchangeRegister(dx, kIdCrcResult, crcResult);
     dx.ComboIndex(kIdCrcResultIndex, crcResultIndex);
     dx.ComboIndex(kIdCrcPrefix, crcPrefix);
     dx.Text(kIdCrcCount, crcCount);

@@ -128,7 +128,11 @@ void FocusWizardField(QWidget& page, int fieldId, int fallbackId) {
 }
 
 void ShowWizardMessage(int32_t messageId) {
-    Ui().MessageBox(ResourceString(messageId), {}, MsgBox::Ok | MsgBox::IconWarning);
+    ShowWizardText(ResourceString(messageId));
+}
+
+void ShowWizardText(const std::string& text) {
+    Ui().MessageBox(text, {}, MsgBox::Ok | MsgBox::IconWarning);
 }
 
 } // namespace qv

@@ -73,5 +73,6 @@ void FocusWizardField(QWidget& page, int fieldId, int fallbackId = 0);
 
 // Shows message 'messageId' (a text of the resource library) as a warning.
 void ShowWizardMessage(int32_t messageId);
+void ShowWizardText(const std::string& text);
 
 } // namespace qv

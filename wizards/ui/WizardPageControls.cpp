@@ -3,12 +3,15 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/ui/OperandSpin.h"
+#include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtText.h"
 #include "wizards/WizardOperandText.h"
 #include "wizards/WizardSpinRule.h"
 #include "wizards/WizardStatementCheck.h"
+#include "wizards/ui/CWizardHostDlg.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QComboBox>
@@ -23,6 +26,8 @@ namespace qv {
 namespace {
 
 constexpr int32_t kNoIndexText = 69600;
+// The refusal of a hexadecimal count outside the counts its field takes.
+constexpr int32_t kHexRangeText = 69608;
 const char* const kMnemonics[] = {"LD", "LDI", "LDP", "LDF"};
 const char* const kLetters[] = {"X", "Y", "M", "S", "T", "C"};
 
@@ -100,9 +105,23 @@ void FillPrefixList(QComboBox& list) {
 void FilterCountEdit(QLineEdit& edit, QComboBox& prefix) {
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, &prefix](const QString& text) {
         const CControllerModel& model = CurrentModel();
-        const std::string kept = wizards::FilterCountText(ToCodePage(text), prefix.currentIndex(),
-                                                          model.ModelMode(), model.Ranges());
-        if (kept != ToCodePage(text)) edit.setText(ToQString(kept));
+        const int32_t kind = prefix.currentIndex();
+        const std::string kept =
+            wizards::FilterCountText(ToCodePage(text), kind, model.ModelMode(), model.Ranges());
+        if (kept == ToCodePage(text)) return;
+        edit.setText(ToQString(kept));
+        // An emptied field or zeros become 0 without a word; a character
+        // that is no digit, or a count past the limit, is refused naming
+        // the counts the field takes.
+        const std::string typed = ToCodePage(text);
+        const bool digits = kind == wizards::PrefixH
+                                ? wizards::IsHexDigitText(typed)
+                                : typed.find_first_not_of("0123456789") == std::string::npos;
+        if (digits && kept == "0") return;
+        const int32_t limit = wizards::CountLimit(kind, model.ModelMode(), model.Ranges());
+        ShowWizardText(kind == wizards::PrefixH
+                           ? Format(ResourceString(kHexRangeText).c_str(), "0", Format("%X", unsigned(limit)).c_str())
+                           : IntegerRangeMessage(0, limit));
     });
     QObject::connect(&prefix, qOverload<int>(&QComboBox::activated), &edit,
                      [&edit] { edit.setText(QStringLiteral("0")); });
@@ -112,15 +131,26 @@ void FilterRegisterEdit(QLineEdit& edit, bool clampLow) {
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit, clampLow](const QString& text) {
         bool ok = false;
         const qlonglong value = text.trimmed().toLongLong(&ok);
-        if (!ok) return;
+        const bool past = !ok && IsWholeNumberText(ToCodePage(text)); // past 64 bits
+        if (!ok && !past) return;
         const CControllerModel& model = CurrentModel();
         const int32_t high = wizards::HighestRegister(model.ModelMode(), model.Ranges());
         const int32_t low = wizards::LowestRegister(model.ModelMode(), model.Ranges());
-        if (value > high)
+        const bool negative = text.trimmed().startsWith(QLatin1Char('-'));
+        if ((past && !negative) || (ok && value > high))
             edit.setText(QString::number(high));
-        else if (clampLow && value < low)
+        else if (clampLow && ((past && negative) || value < low))
             edit.setText(QString::number(low));
+        else
+            return;
+        ShowWizardText(IntegerRangeMessage(low, high));
     });
+}
+
+void ExchangeRegister(DataExchange& dx, int id, int32_t& number) {
+    const CControllerModel& model = CurrentModel();
+    dx.Whole(id, number, wizards::LowestRegister(model.ModelMode(), model.Ranges()),
+             wizards::HighestRegister(model.ModelMode(), model.Ranges()));
 }
 
 void KeepTextWhile(QLineEdit& edit, std::function<bool(const QString&)> accept) {

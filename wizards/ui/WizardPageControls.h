@@ -59,13 +59,18 @@ void FillIndexList(QComboBox& list);
 void FillPrefixList(QComboBox& list);
 
 // Keeps a count edit to what its prefix list allows while it is typed
-// into, and resets it to "0" when another prefix is chosen.
+// into, and resets it to "0" when another prefix is chosen. A text it
+// cannot keep (other than an emptied one) is refused with a message naming
+// the counts it takes, and the kept text is shown.
 void FilterCountEdit(QLineEdit& edit, QComboBox& prefix);
 
 // Limits a register number edit while it is typed into: above the model
 // family's highest register it becomes that; with 'clampLow' a number below
-// the lowest becomes the lowest.
+// the lowest becomes the lowest. Either is said, naming the registers.
 void FilterRegisterEdit(QLineEdit& edit, bool clampLow);
+// Reads a register number edit, refusing a number outside the model
+// family's registers, naming them.
+void ExchangeRegister(DataExchange& dx, int id, int32_t& number);
 
 // Puts back the previous text of the edit when a change makes it hold a
 // character other than a hexadecimal digit (or, with maxLength above 0,

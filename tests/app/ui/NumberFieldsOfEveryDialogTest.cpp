@@ -10,6 +10,8 @@
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CamTableSet.h"
+#include "document/TableRangeCheck.h"
+#include "document/ui/CNewTableDlg.h"
 #include "link/ClockSettingSession.h"
 #include "link/OnlineState.h"
 #include "link/StationIdentifications.h"
@@ -38,10 +40,14 @@
 #include "support/ui/WaitFor.h"
 #include "wizards/DataLinkNetworks.h"
 #include "wizards/ui/CDtlkStationPage.h"
+#include "wizards/ui/CHscComparePage.h"
 #include "wizards/ui/CHscCounterPage.h"
 #include "wizards/ui/CHscWizardDlg.h"
 #include "wizards/ui/CLinkWizardDlg.h"
+#include "wizards/ui/CMbusDataPage.h"
+#include "wizards/ui/CMbusFramePage.h"
 #include "wizards/ui/CMbusWizardDlg.h"
+#include "wizards/ui/CRsDataPage.h"
 #include "wizards/ui/CPidWizardDlg.h"
 #include "wizards/ui/CProtocolPage.h"
 #include "wizards/ui/CRmioStationPage.h"
@@ -78,8 +84,11 @@ struct NumberField {
     // naming min and max: the dialog's own text, or the range of the
     // field's type for a number past it.
     std::function<std::string(int64_t)> message;
-    // Refused as it is typed: the field takes back the value before it.
+    // Refused as it is typed: the field shows the value before it or the
+    // nearest it takes at once. With onlyAbove, a number below min is
+    // refused when it is confirmed.
     bool refusedAsTyped = false;
+    bool onlyAbove = false;
 };
 
 class NumberFieldsOfEveryDialog : public WizardUiTest {
@@ -102,12 +111,14 @@ protected:
         ASSERT_TRUE(edit->isEnabled());
         ui.shown.clear();
         TypeOver(*open.page, open.id, QString::fromStdString(text));
-        if (field.refusedAsTyped && !fits) {
+        const std::string refusal =
+            field.message ? field.message(value) : IntegerRangeMessage(field.min, field.max);
+        if (field.refusedAsTyped && !fits && (value > field.max || !field.onlyAbove)) {
             ASSERT_FALSE(ui.shown.empty());
             // A minus sign is no number of the field before it is one past
             // the range.
             if (value >= 0) {
-                EXPECT_EQ(ui.shown[0], IntegerRangeMessage(field.min, field.max));
+                EXPECT_EQ(ui.shown[0], refusal);
             }
             EXPECT_NE(edit->text().toStdString(), text);
             return;
@@ -123,9 +134,7 @@ protected:
             EXPECT_TRUE(taken);
             return;
         }
-        EXPECT_EQ(ui.shown,
-                  std::vector<std::string>{field.message ? field.message(value)
-                                                         : IntegerRangeMessage(field.min, field.max)});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{refusal});
         EXPECT_FALSE(taken);
         EXPECT_TRUE(open.dialog->isVisible());
     }
@@ -229,6 +238,97 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                           return f;
                       }});
 
+    // The register areas and counts of the communication wizards' data
+    // pages, corrected to the nearest the field takes as they are typed
+    // and said, naming the range (registers of model 0: 0-7999; K counts
+    // 0-255). The serial wizard corrects only numbers past the highest.
+    const auto rsData = [](int id) {
+        auto* wizard = new CRsWizardDlg(0);
+        OpenField f = Shown(std::unique_ptr<QDialog>(wizard));
+        Click(*wizard, CWizardHostDlg::kIdNext);
+        EXPECT_EQ(wizard->Step(), 1);
+        f.page = &wizard->DataPage();
+        f.id = id;
+        return f;
+    };
+    const auto mbusPage = [](int step) {
+        auto* wizard = new CMbusWizardDlg(0);
+        OpenField f = Shown(std::unique_ptr<QDialog>(wizard));
+        for (int i = 0; i < step; ++i)
+            Click(*wizard, CWizardHostDlg::kIdNext);
+        EXPECT_EQ(wizard->Step(), step);
+        f.page = step == 1 ? static_cast<QWidget*>(&wizard->DataPage()) : &wizard->FramePage();
+        if (step == 1) { // taken when Next shows the frame page
+            f.confirm = [wizard] { Click(*wizard, CWizardHostDlg::kIdNext); };
+            f.taken = [wizard] { return wizard->Step() == 2; };
+        }
+        return f;
+    };
+    for (const int id : {CRsDataPage::kIdSendArea, CRsDataPage::kIdReceiveArea}) {
+        NumberField row{"serial wizard", "area " + std::to_string(id), 0, 7999, [rsData, id] { return rsData(id); }};
+        row.refusedAsTyped = row.onlyAbove = true;
+        fields.push_back(std::move(row));
+        NumberField mbus{"Modbus wizard", "area " + std::to_string(id), 0, 7999, [mbusPage, id] {
+                             OpenField f = mbusPage(1);
+                             f.id = id;
+                             return f;
+                         }};
+        mbus.refusedAsTyped = true;
+        fields.push_back(std::move(mbus));
+    }
+    for (const int id : {CRsDataPage::kIdSendCount, CRsDataPage::kIdReceiveCount}) {
+        NumberField row{"serial wizard", "count " + std::to_string(id), 0, 255, [rsData, id] { return rsData(id); }};
+        row.refusedAsTyped = true;
+        fields.push_back(std::move(row));
+    }
+    // The Modbus frame's slave address and the register its reply is
+    // stored from, refused as they are typed with the page's own texts.
+    NumberField slave{"Modbus wizard", "slave", 1, 255, [mbusPage] {
+                          OpenField f = mbusPage(2);
+                          ClickBox(*f.page, CMbusFramePage::kIdFrameMode);
+                          f.id = CMbusFramePage::kIdSlave;
+                          return f;
+                      }};
+    slave.refusedAsTyped = true;
+    slave.message = [](int64_t) { return ResourceString(CMbusFramePage::kSlaveRefused); };
+    fields.push_back(std::move(slave));
+    NumberField store{"Modbus wizard", "store register", 0, 7999, [mbusPage] {
+                          OpenField f = mbusPage(2);
+                          ClickBox(*f.page, CMbusFramePage::kIdFrameMode);
+                          Choose(*f.page, CMbusFramePage::kIdFunction, wizards::ReadRegisters);
+                          ClickBox(*f.page, CMbusFramePage::kIdStore);
+                          f.id = CMbusFramePage::kIdStoreRegister;
+                          return f;
+                      }};
+    store.refusedAsTyped = true;
+    store.message = [](int64_t) { return ResourceString(62914) + " " + IntegerRangeMessage(0, 7999); };
+    fields.push_back(std::move(store));
+
+    // The counter wizard's M and S output numbers, up to the family's last
+    // (model 0). Y numbers, in octal digits, have the counter wizard's
+    // test.
+    const struct {
+        const char* name;
+        int kind;
+        int64_t max;
+    } outputs[] = {{"output M", 1, 7679}, {"output S", 2, 4095}};
+    for (const auto& o : outputs) {
+        NumberField row{"high-speed counter wizard", o.name, 0, o.max, [o] {
+                            auto* wizard = new wizards::CHscWizardDlg(0, CurrentModel().Ranges());
+                            OpenField f = Shown(std::unique_ptr<QDialog>(wizard));
+                            Click(*wizard, CWizardHostDlg::kIdNext);
+                            EXPECT_EQ(wizard->Step(), 1);
+                            auto& compare = wizard->ComparePage();
+                            ClickBox(compare, 1195);
+                            Choose(compare, 1198, o.kind);
+                            f.page = &compare;
+                            f.id = 1025;
+                            return f;
+                        }};
+        row.refusedAsTyped = true;
+        fields.push_back(std::move(row));
+    }
+
     // The station's identification values, one byte each.
     fields.push_back({"station ID", "value", 0, 255, [] {
                           auto ids = std::make_shared<StationIdentifications>();
@@ -288,11 +388,7 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                             f.taken = [k = kept.get()] { return k->exchanges > 1; };
                             return f;
                         }};
-        if (c.id == CRtcDlg::kIdYear)
-            row.message = [](int64_t value) {
-                return value > UINT32_MAX ? IntegerRangeMessage(0, UINT32_MAX)
-                                          : ResourceString(kMsgClockYearRange);
-            };
+        if (c.id == CRtcDlg::kIdYear) row.message = [](int64_t) { return ResourceString(kMsgClockYearRange); };
         fields.push_back(std::move(row));
     }
 
@@ -436,7 +532,7 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                            return f;
                        }};
     period.message = [](int64_t value) {
-        return value < 1 ? ResourceString(kGraphNotPositiveText) : IntegerRangeMessage(INT32_MIN, INT32_MAX);
+        return value < 1 ? ResourceString(kGraphNotPositiveText) : IntegerRangeMessage(1, INT32_MAX);
     };
     fields.push_back(std::move(period));
 
@@ -468,10 +564,31 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                            return f;
                        }};
     blocks.message = [](int64_t value) {
-        return value < 0 || value > UINT32_MAX ? IntegerRangeMessage(0, UINT32_MAX)
-                                               : ResourceString(kMsgCommentsTooLarge);
+        return value < 0 ? IntegerRangeMessage(0, 800) : ResourceString(kMsgCommentsTooLarge);
     };
     fields.push_back(std::move(blocks));
+
+    // A new value table's range, D numbers of model 0 (0-7999), the other
+    // end at its limit: anything else names the kind's numbers, a first
+    // above the last says so.
+    for (const int id : {CNewTableDlg::kIdFirst, CNewTableDlg::kIdLast}) {
+        NumberField row{"new value table", id == CNewTableDlg::kIdFirst ? "first" : "last", 0, 7999, [id] {
+                            auto tables = std::make_shared<std::vector<DeviceValueTable>>();
+                            OpenField f = Shown(std::make_unique<CNewTableDlg>(*tables, CurrentModel()));
+                            f.keep = tables;
+                            TypeOver(*f.dialog, CNewTableDlg::kIdLast, "7999");
+                            f.page = f.dialog.get();
+                            f.id = id;
+                            return f;
+                        }};
+        // The texts themselves are the naming dialogs' test's.
+        row.message = [id](int64_t value) {
+            const bool firstAboveLast = id == CNewTableDlg::kIdFirst && value > 7999 && value <= INT32_MAX;
+            return TableRangeRefusal(0, CurrentModel().Ranges(), ValueTableKind::D, "D",
+                                     firstAboveLast ? 8000 : 0, firstAboveLast ? 7999 : 0);
+        };
+        fields.push_back(std::move(row));
+    }
 
     // The cam table's header values, 32 bits each.
     for (const int id : {CCamTableDlg::kIdValue1022, CCamTableDlg::kIdValue1093, CCamTableDlg::kIdValue1142,

@@ -5,6 +5,7 @@
 #include "core/controller/ControllerModel.h"
 #include "core/controller/ModelFamilies.h"
 #include "document/DeviceValueTable.h"
+#include "document/TableRangeCheck.h"
 #include "document/ui/CNewTableDlg.h"
 #include "document/ui/CTableNameDlg.h"
 #include "platform/DialogData.h"
@@ -97,10 +98,13 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
         int32_t kind;
     } cases[] = {
         {"D 0-511 on a QH model", kQHCode, "Table", 0, "0", "511", nullptr, ValueTableKind::D},
-        {"D 0-512 on a QH model", kQHCode, "Table", 0, "0", "512", "范围错误!", 0},
+        {"D 0-512 on a QH model", kQHCode, "Table", 0, "0", "512", "范围错误！D的编号须在0至511之间。", 0},
         {"D 0-512 on a family 0 model", 0, "Table", 0, "0", "512", nullptr, ValueTableKind::D},
-        {"first 10, last 5", 0, "Table", 0, "10", "5", "范围错误!", 0},
-        {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", "范围错误!", 0},
+        {"first 10, last 5", 0, "Table", 0, "10", "5", "范围错误！起始编号不能大于结束编号。", 0},
+        {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", "范围错误！M的编号须在0至7679之间。", 0},
+        {"negative first", 0, "Table", 0, "-1", "5", "范围错误！D的编号须在0至7999之间。", 0},
+        {"a first past 32 bits", 0, "Table", 2, "99999999999", "5", "范围错误！S的编号须在0至4095之间。", 0},
+        {"a last past 32 bits", kQHCode, "Table", 0, "0", "-99999999999", "范围错误！D的编号须在0至511之间。", 0},
         {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", nullptr, ValueTableKind::S},
         {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", nullptr,
          ValueTableKind::W},
@@ -135,6 +139,15 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
                 << c.what;
         }
     }
+}
+
+// A kind whose numbers have a gap names each span of them.
+TEST_F(TableNamingDialogs, ARangeRefusalNamesEverySpanOfTheKind) {
+    const CControllerModel model = TableNamingDialogsModelOf(kQHCode);
+    EXPECT_EQ(TableRangeRefusal(model.ModelMode(), model.Ranges(), ValueTableKind::T, "T", 30, 50),
+              Gbk("范围错误！T的编号须在0至39之间或196至255之间。"));
+    EXPECT_EQ(TableRangeRefusal(model.ModelMode(), model.Ranges(), ValueTableKind::W, "W", 0, 5),
+              Gbk("范围错误！此机型没有W元件的表。"));
 }
 
 // Escape asks before it drops a name, kind or range typed or chosen: Cancel

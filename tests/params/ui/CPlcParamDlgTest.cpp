@@ -177,7 +177,7 @@ TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
 
 // A comment capacity typed and not applied is not dropped by Escape or the
 // close button unasked: Yes applies it (a number past the field's width is
-// refused there, naming the range, and the dialog stays), No drops it.
+// refused there as one past the capacity, and the dialog stays), No drops it.
 TEST_F(PlcParamDialog, EscapeAsksBeforeDroppingATypedCapacity) {
     const std::string question = ResourceString(70200);
     CPlcParamDlg dialog(context);
@@ -188,7 +188,7 @@ TEST_F(PlcParamDialog, EscapeAsksBeforeDroppingATypedCapacity) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0], question);
-    EXPECT_NE(ui.shown[1].find("4294967295"), std::string::npos) << ui.shown[1];
+    EXPECT_EQ(ui.shown[1], Gbk("注释大小大于储存容量"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(doc->commentCapacity, 0);
 

@@ -356,13 +356,31 @@ TEST_F(LinkAndCounterWizards, ComparePageBuildsItsOperands) {
     EXPECT_EQ(FindControl<QComboBox>(compare, 1185)->currentIndex(), 1);
     Choose(compare, 1185, 2);
     TypeOver(compare, 1093, "10");
-    // A Y output number with an 8 or 9 goes back to the number before.
+    // A Y output number with an 8 or 9 goes back to the number before; one
+    // past 377 becomes 377, saying the numbers Y takes.
+    ui.shown.clear();
+    TypeOver(compare, 1025, "400");
+    EXPECT_EQ(Text(compare, 1025), "377");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 377)});
+    ui.shown.clear();
     TypeOver(compare, 1025, "17");
     TypeText(FindControl<QLineEdit>(compare, 1025), "9");
     EXPECT_EQ(Text(compare, 1025), "17");
+    EXPECT_TRUE(ui.shown.empty());
     ClickBox(compare, 1201);
     Choose(compare, 1194, 5);
     EXPECT_FALSE(Enabled(compare, 1204));
+    // A constant past the counter's double word is refused, naming it.
+    Choose(compare, 1184, 0);
+    TypeOver(compare, 1093, "2147483647");
+    EXPECT_EQ(Text(compare, 1093), "2147483647");
+    ui.shown.clear();
+    TypeText(FindControl<QLineEdit>(compare, 1093), "0");
+    EXPECT_EQ(Text(compare, 1093), "2147483647");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(INT32_MIN, INT32_MAX)});
+    Choose(compare, 1184, 7);
+    Choose(compare, 1185, 2);
+    TypeOver(compare, 1093, "10");
     // Letters after a K kind make no valid compare statement.
     TypeOver(compare, 1096, "12");
     TypeText(FindControl<QLineEdit>(compare, 1096), "x");
@@ -370,6 +388,7 @@ TEST_F(LinkAndCounterWizards, ComparePageBuildsItsOperands) {
     Choose(compare, 1202, 1);
     TypeOver(compare, 1027, "9000");
     EXPECT_EQ(Text(compare, 1027), "7679");
+    EXPECT_EQ(LastMessage(), IntegerRangeMessage(0, 7679));
     Shot(dialog, "wizard_223_page_221_compare_filled");
     Click(dialog, kIdOk);
     ASSERT_EQ(dialog.result(), QDialog::Accepted);

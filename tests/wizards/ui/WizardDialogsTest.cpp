@@ -15,6 +15,8 @@
 #include "wizards/ui/CRsWizardDlg.h"
 
 #include "platform/ByteString.h"
+#include "platform/DialogData.h"
+#include "support/GbkText.h"
 
 namespace qv::test {
 namespace {
@@ -67,17 +69,25 @@ TEST_F(WizardDialogs, RsWizardWalksItsPagesUnderTheirChecks) {
     EXPECT_FALSE(FindControl(data, CRsDataPage::kIdStartChar)->isEnabled());
     EXPECT_FALSE(FindControl(data, CRsDataPage::kIdCrcSource)->isEnabled());
     EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("wizard_210_page_208_rs_data")).isEmpty());
-    // Counts keep to their prefix; another prefix starts again from "0".
+    // Counts keep to their prefix, saying the counts they take; another
+    // prefix starts again from "0".
     Choose(data, CRsDataPage::kIdSendPrefix, 1);
+    ui.shown.clear();
     Retype(data, CRsDataPage::kIdSendCount, QStringLiteral("1G"));
     EXPECT_EQ(Text(data, CRsDataPage::kIdSendCount), QStringLiteral("0"));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("请输入一个在 0 和 FF 之间的十六进制数。")});
     Retype(data, CRsDataPage::kIdSendCount, QStringLiteral("1a"));
     Choose(data, CRsDataPage::kIdSendPrefix, 0);
     EXPECT_EQ(Text(data, CRsDataPage::kIdSendCount), QStringLiteral("0"));
+    ui.shown.clear();
+    Retype(data, CRsDataPage::kIdSendCount, QStringLiteral("00"));
+    EXPECT_TRUE(ui.shown.empty());
     Retype(data, CRsDataPage::kIdSendCount, QStringLiteral("300"));
     EXPECT_EQ(Text(data, CRsDataPage::kIdSendCount), QStringLiteral("255"));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 255)});
     Retype(data, CRsDataPage::kIdSendArea, QStringLiteral("9000"));
     EXPECT_EQ(Text(data, CRsDataPage::kIdSendArea), QStringLiteral("7999"));
+    EXPECT_EQ(LastMessage(), IntegerRangeMessage(0, 7999));
     Choose(data, CRsDataPage::kIdSendIndex, 16);
     // The start character takes hexadecimal digits only.
     ClickBox(data, CRsDataPage::kIdStartCharOn);
