@@ -150,11 +150,16 @@ void CPrintDataPage::ShowRange(int32_t first, int32_t last) {
     dx.Text(kIdLastStep, last);
 }
 
-void CPrintDataPage::OnApplyRange() {
+bool CPrintDataPage::HoldsTypedRange() const {
+    return m_first->isEnabled() && (m_first->text() != QString::number(m_shownFirst) ||
+                                    m_last->text() != QString::number(m_shownLast));
+}
+
+bool CPrintDataPage::OnApplyRange() {
     // A text that is no step of the program is reported, naming the
     // program's range, and the edits show the range before.
     const PrintProgramInfo* program = m_selection.SelectedProgram();
-    if (!program) return;
+    if (!program) return true;
     int32_t first = m_shownFirst;
     int32_t last = m_shownLast;
     DataExchange dx(*this, true);
@@ -162,17 +167,18 @@ void CPrintDataPage::OnApplyRange() {
     dx.Whole(kIdLastStep, last, program->nFirstStep, program->nLastStep);
     if (dx.Failed()) {
         ShowRange(m_shownFirst, m_shownLast);
-        return;
+        return false;
     }
     QTreeWidgetItem* item = m_tree->GetSelectedItem();
     std::string label = item ? m_tree->GetItemText(item) : std::string();
     if (!m_selection.ApplyRange(first, last, label)) {
         ShowRange(m_shownFirst, m_shownLast);
-        return;
+        return false;
     }
     m_shownFirst = first;
     m_shownLast = last;
     if (item) item->setText(0, ToQString(label));
+    return true;
 }
 
 void CPrintDataPage::OnCheckAll(bool on) {

@@ -43,6 +43,11 @@ public:
 
     CCJTreeCtrl* Tree() const { return m_tree; }
 
+    // A step range typed and not applied yet, and its apply (as Apply
+    // Range: false, with the range before shown again, when refused).
+    bool HoldsTypedRange() const;
+    bool ApplyTypedRange() { return OnApplyRange(); }
+
     // CJTreeListener: a left press on an item of the tree.
     void OnTreeItemClick(QTreeWidgetItem* item, unsigned flags) override;
 
@@ -53,7 +58,7 @@ private:
     // Enables the range controls for the tree's selected item.
     void UpdateRangeControls();
     void ShowRange(int32_t first, int32_t last);
-    void OnApplyRange();
+    bool OnApplyRange();
     void OnCheckAll(bool on);
 
     PrintDataSelection m_selection;

@@ -89,7 +89,17 @@ std::string Centimetres(int mm) {
 
 } // namespace
 
+bool CPrintSetupDlg::HoldsChanges() {
+    return m_edited || m_dataPage->HoldsTypedRange();
+}
+
 void CPrintSetupDlg::OnOK() {
+    // A step range typed and not applied is applied first; refused, the
+    // dialog stays on it.
+    if (m_dataPage->HoldsTypedRange() && !m_dataPage->ApplyTypedRange()) {
+        m_tabs->setCurrentWidget(m_dataPage);
+        return;
+    }
     PrintSetupResult result;
     m_dataPage->Apply(m_pageSetupState, result);
     result.nHeaderKind = m_kinds.Kinds(PrintBand::Header);

@@ -43,7 +43,7 @@ protected:
     void OnOK() override;
     // A program ticked or its range applied, a margin typed, a header or
     // footer slot applied since the dialog opened.
-    bool HoldsChanges() override { return m_edited; }
+    bool HoldsChanges() override;
 
 private:
     PrintHost& m_host;

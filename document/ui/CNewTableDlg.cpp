@@ -91,9 +91,11 @@ void CNewTableDlg::OnOK() {
         names.push_back(table.name);
     const NewTableCheck check = CheckNewTable(m_name, m_kindIndex, m_first, m_last, names, m_model);
     if (check.messageId == NameMessage::RangeError) {
-        // The numbers the kind takes are named: they may have gaps.
+        // The numbers the kind takes are named: they may have gaps. The
+        // focus goes to the last number when the first one is good.
         Ui().MessageBox(KindNumbersRefusal(m_first, m_last), {}, MsgBox::Ok);
-        auto* edit = FindControl<QLineEdit>(*this, kIdFirst);
+        const bool firstFits = m_first <= m_last && CheckTableRange(check.kind, m_first, m_first, m_model);
+        auto* edit = FindControl<QLineEdit>(*this, firstFits ? kIdLast : kIdFirst);
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
         return;

@@ -49,6 +49,7 @@ void CCartridgeDlg::DoDataExchange(DataExchange& dx) {
 void CCartridgeDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     if (auto* edit = FindControl<QLineEdit>(*this, kIdNumber)) edit->setEnabled(false);
+    WatchEdits(*this);
 }
 
 void CCartridgeDlg::OnChoice() {

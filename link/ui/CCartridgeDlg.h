@@ -27,6 +27,7 @@ public:
 protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     // A click on either radio: the data read, the edit enabled for choice 1.

@@ -17,6 +17,7 @@ void CIdSetting4Dlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     if (QWidget* fourth = FindControl(*this, kIdValues[3]))
         fourth->setEnabled(HasFourthIdentifiedPort(m_family));
+    WatchEdits(*this);
 }
 
 void CIdSetting4Dlg::DoDataExchange(DataExchange& dx) {

@@ -28,6 +28,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     StationIdentifications& m_ids;

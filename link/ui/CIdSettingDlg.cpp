@@ -18,6 +18,11 @@ void CIdSettingDlg::DoDataExchange(DataExchange& dx) {
     dx.Whole(kIdValue, m_nValue, 0, 255);
 }
 
+void CIdSettingDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    WatchEdits(*this);
+}
+
 void CIdSettingDlg::OnOK() {
     if (!UpdateData(true)) return;
     if (AcceptStationIdentification(m_ids, m_connected, m_family, m_nValue, m_station))

@@ -24,7 +24,9 @@ public:
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
+    void OnInitDialog() override;
     void OnOK() override;
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     StationIdentifications& m_ids;

@@ -54,6 +54,10 @@ public:
 protected:
     void OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
+    // Enter and the save question's Yes set the clock, as the Set button;
+    // values typed and not yet set are asked about before they are dropped.
+    void OnOK() override { WriteClock(); }
+    bool HoldsChanges() override { return m_session->Editing(); }
     // The set button: the typed values go to the controller.
     virtual void WriteClock();
     void OnSystemTime();

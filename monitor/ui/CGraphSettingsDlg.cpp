@@ -86,6 +86,7 @@ void CGraphSettingsDlg::OnInitDialog() {
     OpenGraphSettings(m_values);
     QtDialog::OnInitDialog();
     EnableTrigger();
+    WatchEdits(*this);
 }
 
 void CGraphSettingsDlg::EnableTrigger() {

@@ -106,6 +106,9 @@ void CSetValueDlg::OnInitDialog() {
         Field(ValueFieldOf(type))->setVisible(type == m_currentType);
     Field(kIdBitDevice)->setText(ToQString(m_strBitDevice));
     Field(kIdWordDevice)->setText(ToQString(m_strWordDevice));
+    for (int type = 0; type < kSetValueTypes; ++type)
+        connect(Field(ValueFieldOf(type)), &QLineEdit::textEdited, this, [this] { m_typedUnwritten = true; });
+    connect(Field(kIdWordDevice), &QLineEdit::textEdited, this, [this] { m_typedUnwritten = true; });
     QLineEdit* focus = !m_strWordDevice.empty()  ? Field(ValueFieldOf(m_currentType))
                        : !m_strBitDevice.empty() ? Field(kIdBitDevice)
                                                  : nullptr;
@@ -195,9 +198,13 @@ void CSetValueDlg::StartWrite(const SetValueWrite& write) {
         OnlineState* online = &host.Online();
         job = [online, write] { return RunControllerSetValue(*online, write); };
     }
-    StartOnLinkWorker<SetValueWriteResult>(host.LinkWorker(), this, job, [this](SetValueWriteResult result) {
+    const bool word = write.kind == SetValueWrite::Kind::Word;
+    StartOnLinkWorker<SetValueWriteResult>(host.LinkWorker(), this, job, [this, word](SetValueWriteResult result) {
         m_writing = false;
         if (result.message > 0) ShowMessage(result.message);
+        // The value typed went to the device as typed.
+        else if (word)
+            m_typedUnwritten = false;
     });
 }
 

@@ -54,6 +54,9 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A device or value typed and not yet written is asked about before
+    // Escape or the close button drop it.
+    bool HoldsChanges() override { return m_typedUnwritten; }
 
 private:
     void OnTypeChanged(int type);
@@ -65,6 +68,7 @@ private:
     QComboBox* m_type = nullptr;
     QComboBox* m_base = nullptr;
     int32_t m_currentType = 0;
+    bool m_typedUnwritten = false;
     bool m_writing = false;
 };
 

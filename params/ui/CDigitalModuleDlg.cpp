@@ -64,6 +64,7 @@ void CDigitalModuleDlg::OnInitDialog() {
         for (int id : {1030, 1044})
             FindControl(*this, id)->setEnabled(false);
     FindControl(*this, kIdValue)->setEnabled(m_optionB != 1);
+    WatchEdits(*this);
 }
 
 void CDigitalModuleDlg::OnOK() {

@@ -24,6 +24,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     ProjectDocument& m_doc;

@@ -89,6 +89,8 @@ struct NumberField {
     // refused when it is confirmed.
     bool refusedAsTyped = false;
     bool onlyAbove = false;
+    // Taken as it is typed (Escape has nothing to drop).
+    bool takenAsTyped = false;
 };
 
 class NumberFieldsOfEveryDialog : public WizardUiTest {
@@ -428,7 +430,7 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                             return f;
                         }};
         // The first is the station number, taken at once as it is typed.
-        row.refusedAsTyped = i == 0;
+        row.refusedAsTyped = row.takenAsTyped = i == 0;
         fields.push_back(std::move(row));
     }
 
@@ -613,6 +615,26 @@ TEST_F(NumberFieldsOfEveryDialog, EachTakesItsLimitsAndRefusesPastThemNamingTheR
             SCOPED_TRACE(field.dialog + ": " + field.field + " " + text);
             TypeAndConfirm(field, text);
         }
+    }
+}
+
+// A number typed into any of these fields is not dropped by Escape unasked:
+// the dialog asks whether to keep it, and Cancel there leaves it open with
+// the number as typed.
+TEST_F(NumberFieldsOfEveryDialog, EscapeAfterTypingAsks) {
+    for (const NumberField& field : Fields()) {
+        if (field.takenAsTyped) continue;
+        SCOPED_TRACE(field.dialog + ": " + field.field);
+        OpenField open = field.open();
+        const std::string typed = std::to_string(field.min == 0 && field.max > 0 ? 1 : field.max);
+        TypeOver(*open.page, open.id, QString::fromStdString(typed));
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdCancel};
+        QTest::keyClick(EditOf(*open.page, open.id), Qt::Key_Escape);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+        EXPECT_TRUE(open.dialog->isVisible());
+        EXPECT_EQ(EditOf(*open.page, open.id)->text().toStdString(), typed);
+        ui.answers.clear();
     }
 }
 

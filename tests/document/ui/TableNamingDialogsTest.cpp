@@ -126,6 +126,10 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         if (c.message) {
             EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
+            // The focus is on the number to put right.
+            if (c.last == "512" || c.last == "7680") {
+                EXPECT_TRUE(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast)->hasFocus()) << c.what;
+            }
             EXPECT_TRUE(dialog.isVisible()) << c.what;
             EXPECT_EQ(list.size(), 2u) << c.what;
             dialog.reject();

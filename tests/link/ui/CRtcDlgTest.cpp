@@ -3,6 +3,7 @@
 // the weekday that follows the date, and a controller that does not answer.
 // The dialog's worker runs each exchange at once here.
 #include "link/ui/CRtcDlg.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/AsciiFrame.h"
@@ -154,6 +155,23 @@ TEST_F(CRtcDlgTest, YearsOutsideTheCenturyAreRefusedWithoutSending) {
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(SetFrames().empty());
     EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, CRtcDlg::kIdHour));
+}
+
+// A clock typed and not set is not dropped by Escape unasked: Yes sets it
+// as the Set button does, and the dialog then closes without asking again.
+TEST_F(CRtcDlgTest, EscapeAsksBeforeDroppingATypedClock) {
+    SetControllerClock({0, 0, 0, 1, 1, 2023, 0});
+    auto dialog = Open();
+    Retype(*dialog, CRtcDlg::kIdHour, QStringLiteral("13"));
+    ui.answers = {MsgBox::IdYes};
+    QTest::keyClick(FindControl<QLineEdit>(*dialog, CRtcDlg::kIdHour), Qt::Key_Escape);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+    ASSERT_EQ(SetFrames().size(), 1u);
+    EXPECT_EQ(rig.Fake().Words(Area::Register, kClockRegister, 7)[2], 13);
+    ui.shown.clear();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST_F(CRtcDlgTest, TheWeekdayFollowsTheDateAtOnce) {
