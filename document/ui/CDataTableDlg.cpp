@@ -8,11 +8,13 @@
 #include "core/services/ResourceStrings.h"
 #include "document/DeviceValueClipboard.h"
 #include "document/DeviceValueTexts.h"
+#include "document/TableRangeCheck.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
@@ -138,8 +140,11 @@ CDataTableDlg::CDataTableDlg(DeviceValueTable& table, const CControllerModel& mo
 
 void CDataTableDlg::DoDataExchange(DataExchange& dx) {
     dx.ComboIndex(kIdKind, m_kind);
-    dx.Text(kIdFirst, m_first);
-    dx.Text(kIdLast, m_last);
+    // A number past 32 bits is refused as any other outside the kind's
+    // numbers, naming them.
+    const std::string outside = dx.Saving() ? KindNumbersRefusal(0, 0) : std::string();
+    dx.Whole(kIdFirst, m_first, INT32_MIN, INT32_MAX, {outside, outside});
+    dx.Whole(kIdLast, m_last, INT32_MIN, INT32_MAX, {outside, outside});
     dx.Radio(kIdHex, m_format);
     dx.Radio(kIdWidth16, m_width);
 }
@@ -342,9 +347,12 @@ bool CDataTableDlg::ApplyRangeFields() {
         FillList();
         ShowSwitches();
     }
-    if (!UpdateData(true) || !m_grid.ApplyRange(m_kind, m_first, m_last, m_model)) {
-        // A range that cannot be read or is not allowed: the fields show
-        // the range the list still has.
+    const bool read = UpdateData(true);
+    if (!read || !m_grid.ApplyRange(m_kind, m_first, m_last, m_model)) {
+        // A range that cannot be read or is not allowed is refused, naming
+        // the numbers the kind takes; the fields show the range the list
+        // still has.
+        if (read) Ui().MessageBox(KindNumbersRefusal(m_first, m_last), {}, MsgBox::Ok | MsgBox::IconWarning);
         ShowRange();
         ShowSwitches();
         return false;
@@ -353,6 +361,15 @@ bool CDataTableDlg::ApplyRangeFields() {
     ShowRange();
     ShowSwitches();
     return true;
+}
+
+std::string CDataTableDlg::KindNumbersRefusal(int32_t first, int32_t last) const {
+    const int32_t kind = FindControl<QComboBox>(*this, kIdKind)->currentIndex();
+    const bool entry = kind >= 0 && size_t(kind) < std::size(kKindEntries);
+    const std::string name = !entry               ? std::string()
+                             : kKindEntries[kind] ? std::string(kKindEntries[kind])
+                                                  : ToCodePage(DialogText(kIdd, kTextC32Entry));
+    return TableRangeRefusal(m_model.ModelMode(), m_model.Ranges(), entry ? kind : -1, name, first, last);
 }
 
 void CDataTableDlg::OnClearValues() {

@@ -77,6 +77,8 @@ private:
     // Applies the kind and range fields to the list; false (the fields
     // showing the list's range again) when they are refused.
     bool ApplyRangeFields();
+    // The refusal of a range outside the numbers of the kind chosen.
+    std::string KindNumbersRefusal(int32_t first, int32_t last) const;
     // Whether the kind or range fields differ from the list's range.
     bool RangeTyped() const;
     void OnClearValues();

@@ -199,13 +199,14 @@ void CSetValueDlg::StartWrite(const SetValueWrite& write) {
         job = [online, write] { return RunControllerSetValue(*online, write); };
     }
     const bool word = write.kind == SetValueWrite::Kind::Word;
-    StartOnLinkWorker<SetValueWriteResult>(host.LinkWorker(), this, job, [this, word](SetValueWriteResult result) {
-        m_writing = false;
-        if (result.message > 0) ShowMessage(result.message);
-        // The value typed went to the device as typed.
-        else if (word)
-            m_typedUnwritten = false;
-    });
+    StartOnLinkWorker<SetValueWriteResult>(host.LinkWorker(), this, job,
+                                           [this, word](SetValueWriteResult result) {
+                                               m_writing = false;
+                                               if (result.message > 0) ShowMessage(result.message);
+                                               // The value typed went to the device as typed.
+                                               else if (word)
+                                                   m_typedUnwritten = false;
+                                           });
 }
 
 } // namespace qv

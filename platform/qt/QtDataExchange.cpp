@@ -172,7 +172,8 @@ std::string DataExchange::WholeRefusal(std::string_view text, T min, T max, cons
     return NumberKind<T>::NotNumber();
 }
 
-template <typename T> void DataExchange::WholeInRange(int id, T& value, T min, T max, const OwnRefusals* own) {
+template <typename T>
+void DataExchange::WholeInRange(int id, T& value, T min, T max, const OwnRefusals* own) {
     if (Skip()) return;
     QWidget* control = Control(id);
     if (!control) return;

@@ -27,7 +27,7 @@ namespace {
 
 const char* const kHscCompareKindTexts[] = {"K", "H", "D", "T", "C", "Z", "KnX", "KnY", "KnM", "KnS"};
 const char* const kHscOutputKindTexts[] = {"Y", "M", "S"};
-constexpr int kHscGroupCounts = 9; // K0 (not chosen) to K8
+constexpr int kHscGroupCounts = 9;     // K0 (not chosen) to K8
 constexpr int kHscCompareConstant = 0; // the kind "K"
 constexpr int kHscCompareConditionText = 62780;
 

@@ -119,9 +119,9 @@ void FilterCountEdit(QLineEdit& edit, QComboBox& prefix) {
                                 : typed.find_first_not_of("0123456789") == std::string::npos;
         if (digits && kept == "0") return;
         const int32_t limit = wizards::CountLimit(kind, model.ModelMode(), model.Ranges());
-        ShowWizardText(kind == wizards::PrefixH
-                           ? Format(ResourceString(kHexRangeText).c_str(), "0", Format("%X", unsigned(limit)).c_str())
-                           : IntegerRangeMessage(0, limit));
+        ShowWizardText(kind == wizards::PrefixH ? Format(ResourceString(kHexRangeText).c_str(), "0",
+                                                         Format("%X", unsigned(limit)).c_str())
+                                                : IntegerRangeMessage(0, limit));
     });
     QObject::connect(&prefix, qOverload<int>(&QComboBox::activated), &edit,
                      [&edit] { edit.setText(QStringLiteral("0")); });

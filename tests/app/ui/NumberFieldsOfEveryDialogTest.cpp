@@ -47,10 +47,10 @@
 #include "wizards/ui/CMbusDataPage.h"
 #include "wizards/ui/CMbusFramePage.h"
 #include "wizards/ui/CMbusWizardDlg.h"
-#include "wizards/ui/CRsDataPage.h"
 #include "wizards/ui/CPidWizardDlg.h"
 #include "wizards/ui/CProtocolPage.h"
 #include "wizards/ui/CRmioStationPage.h"
+#include "wizards/ui/CRsDataPage.h"
 #include "wizards/ui/CRsWizardDlg.h"
 #include "wizards/ui/WizardUiSupport.h"
 
@@ -267,7 +267,8 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
         return f;
     };
     for (const int id : {CRsDataPage::kIdSendArea, CRsDataPage::kIdReceiveArea}) {
-        NumberField row{"serial wizard", "area " + std::to_string(id), 0, 7999, [rsData, id] { return rsData(id); }};
+        NumberField row{"serial wizard", "area " + std::to_string(id), 0, 7999,
+                        [rsData, id] { return rsData(id); }};
         row.refusedAsTyped = row.onlyAbove = true;
         fields.push_back(std::move(row));
         NumberField mbus{"Modbus wizard", "area " + std::to_string(id), 0, 7999, [mbusPage, id] {
@@ -279,7 +280,8 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
         fields.push_back(std::move(mbus));
     }
     for (const int id : {CRsDataPage::kIdSendCount, CRsDataPage::kIdReceiveCount}) {
-        NumberField row{"serial wizard", "count " + std::to_string(id), 0, 255, [rsData, id] { return rsData(id); }};
+        NumberField row{"serial wizard", "count " + std::to_string(id), 0, 255,
+                        [rsData, id] { return rsData(id); }};
         row.refusedAsTyped = true;
         fields.push_back(std::move(row));
     }
@@ -390,7 +392,8 @@ std::vector<NumberField> NumberFieldsOfEveryDialog::Fields() {
                             f.taken = [k = kept.get()] { return k->exchanges > 1; };
                             return f;
                         }};
-        if (c.id == CRtcDlg::kIdYear) row.message = [](int64_t) { return ResourceString(kMsgClockYearRange); };
+        if (c.id == CRtcDlg::kIdYear)
+            row.message = [](int64_t) { return ResourceString(kMsgClockYearRange); };
         fields.push_back(std::move(row));
     }
 

@@ -11,6 +11,7 @@
 #include "document/ui/CDataTableDlg.h"
 #include "platform/ByteString.h"
 #include "platform/DialogData.h"
+#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
@@ -32,8 +33,8 @@ using test::ShowActive;
 
 constexpr int32_t Hex = ValueFormat::Hex, Dec = ValueFormat::Decimal, Flt = ValueFormat::Float;
 constexpr int32_t W16 = ValueWidth::Bits16, W32 = ValueWidth::Bits32, Bits = ValueWidth::None;
-constexpr int32_t D = ValueTableKind::D, C32 = ValueTableKind::C32, M = ValueTableKind::M,
-                  W = ValueTableKind::W;
+constexpr int32_t D = ValueTableKind::D, T = ValueTableKind::T, C32 = ValueTableKind::C32,
+                  M = ValueTableKind::M, W = ValueTableKind::W;
 constexpr int32_t kMV300Code = 4609;
 // The message that names a row's range.
 std::string RangeMessage(const char* label, const char* low, const char* high) {
@@ -433,20 +434,27 @@ TEST_F(DataTableDialog, ApplyRangeGoesBackTo16BitWords) {
     EXPECT_TRUE(Checked(CDataTableDlg::kIdHex));
 }
 
-TEST_F(DataTableDialog, RefusedRangesShowTheRangeAgain) {
+// A range the kind cannot take is refused, naming the numbers it takes
+// (each span of them) or the order of the two; the fields then show the
+// table's range again.
+TEST_F(DataTableDialog, RefusedRangesNameTheKindsNumbersAndShowTheRangeAgain) {
     struct Case {
         const char* what;
         int32_t family;
         int kindIndex;
         QString first, last;
-        bool message;
+        const char* message; // nullptr: no number
     } cases[] = {
-        {"last beyond the family's D limit", ModelMode::Base, D, "0", "8000", false},
-        {"D beyond a QH model's limit", ModelMode::QH, D, "0", "512", false},
-        {"first above last", ModelMode::Base, D, "5", "3", false},
-        {"a negative first", ModelMode::Base, D, "-1", "3", false},
-        {"W outside MV300", ModelMode::Base, W, "0", "3", false},
-        {"not a number", ModelMode::Base, D, "x", "3", true},
+        {"last beyond the family's D limit", ModelMode::Base, D, "0", "8000",
+         "范围错误！D的编号须在0至7999之间。"},
+        {"D beyond a QH model's limit", ModelMode::QH, D, "0", "512", "范围错误！D的编号须在0至511之间。"},
+        {"timers across a QH model's gap", ModelMode::QH, T, "30", "200",
+         "范围错误！T的编号须在0至39之间或196至255之间。"},
+        {"first above last", ModelMode::Base, D, "5", "3", "范围错误！起始编号不能大于结束编号。"},
+        {"a negative first", ModelMode::Base, D, "-1", "3", "范围错误！D的编号须在0至7999之间。"},
+        {"a last past 32 bits", ModelMode::Base, M, "0", "99999999999", "范围错误！M的编号须在0至7679之间。"},
+        {"W outside MV300", ModelMode::Base, W, "0", "3", "范围错误！此机型没有W元件的表。"},
+        {"not a number", ModelMode::Base, D, "x", "3", nullptr},
     };
     for (const Case& c : cases) {
         CControllerModel family;
@@ -457,7 +465,10 @@ TEST_F(DataTableDialog, RefusedRangesShowTheRangeAgain) {
         Retype(Control<QLineEdit>(CDataTableDlg::kIdFirst), c.first);
         Retype(Control<QLineEdit>(CDataTableDlg::kIdLast), c.last);
         Click(CDataTableDlg::kIdApplyRange);
-        EXPECT_EQ(ui.shown.size(), c.message ? 1u : 0u) << c.what;
+        ASSERT_EQ(ui.shown.size(), 1u) << c.what;
+        if (c.message) {
+            EXPECT_EQ(ui.shown[0], test::Gbk(c.message)) << c.what;
+        }
         EXPECT_EQ(Rows(), (std::vector<Row>{{"D1", "5"}, {"D2", "6"}})) << c.what;
         EXPECT_EQ(Control<QLineEdit>(CDataTableDlg::kIdFirst)->text(), QStringLiteral("1")) << c.what;
         EXPECT_EQ(Control<QLineEdit>(CDataTableDlg::kIdLast)->text(), QStringLiteral("2")) << c.what;
