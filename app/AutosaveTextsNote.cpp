@@ -73,12 +73,13 @@ bool FromHex(const std::string& hex, std::string& bytes) {
     bytes.clear();
     if (hex == "-") return true;
     if (hex.size() % 2 != 0) return false;
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
     for (size_t k = 0; k < hex.size(); k += 2) {
-        const std::string pair = hex.substr(k, 2);
-        char* end = nullptr;
-        const unsigned long byte = std::strtoul(pair.c_str(), &end, 16);
-        if (end != pair.c_str() + 2) return false;
-        bytes.push_back(static_cast<char>(byte));
+        const int high = digit(hex[k]), low = digit(hex[k + 1]);
+        if (high < 0 || low < 0) return false;
+        bytes.push_back(static_cast<char>(high * 16 + low));
     }
     return true;
 }

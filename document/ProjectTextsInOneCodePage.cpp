@@ -354,10 +354,6 @@ std::string ClipboardFileTexts::operator()(const std::string& text) const {
     return carried ? written : text;
 }
 
-std::string ClipboardFileText(ProjectDocument& doc, const std::string& text) {
-    return ClipboardFileTexts(doc)(text);
-}
-
 CNetworkNode ClipboardFileNode(ProjectDocument& doc, ProjectRecordTexts records, const CNetworkNode& node) {
     CNetworkNode copy = node;
     PlacedTexts own;

@@ -176,8 +176,6 @@ private:
     ProjectDocument* m_doc;
     std::shared_ptr<Known> m_known;
 };
-// The same for one text.
-std::string ClipboardFileText(ProjectDocument& doc, const std::string& text);
 
 // A CANopen node of the project as the network clipboard file holds it: each
 // of its texts in this interface's code page with its own characters, read

@@ -10,13 +10,6 @@ namespace {
 
 using Spans = std::optional<std::vector<TableNumberSpan>>;
 
-// The refusals' texts.
-constexpr int32_t kFirstAboveLastText = 70402;
-constexpr int32_t kKindNumbersText = 70403;
-constexpr int32_t kSpanText = 70404;
-constexpr int32_t kSpanSeparatorText = 70405;
-constexpr int32_t kNoTableOfKindText = 70406;
-
 Spans LargeFamilySpans(int32_t kind) {
     switch (kind) {
     case ValueTableKind::D:
@@ -112,15 +105,16 @@ int32_t CheckTableRange(int32_t kind, int32_t first, int32_t last, const CContro
 
 std::string TableRangeRefusal(int32_t family, const DeviceRanges& ranges, int32_t kind,
                               const std::string& kindName, int32_t first, int32_t last) {
-    if (first >= 0 && last >= 0 && first > last) return ResourceString(kFirstAboveLastText);
+    if (first >= 0 && last >= 0 && first > last) return ResourceString(TableRangeText::FirstAboveLast);
     const Spans spans = TableNumberSpans(family, ranges, kind);
-    if (!spans || spans->empty()) return Format(ResourceString(kNoTableOfKindText).c_str(), kindName.c_str());
+    if (!spans || spans->empty())
+        return Format(ResourceString(TableRangeText::NoTableOfKind).c_str(), kindName.c_str());
     std::string listed;
     for (const TableNumberSpan& span : *spans) {
-        if (!listed.empty()) listed += ResourceString(kSpanSeparatorText);
-        listed += Format(ResourceString(kSpanText).c_str(), span.low, span.high);
+        if (!listed.empty()) listed += ResourceString(TableRangeText::SpanSeparator);
+        listed += Format(ResourceString(TableRangeText::Span).c_str(), span.low, span.high);
     }
-    return Format(ResourceString(kKindNumbersText).c_str(), kindName.c_str(), listed.c_str());
+    return Format(ResourceString(TableRangeText::KindNumbers).c_str(), kindName.c_str(), listed.c_str());
 }
 
 } // namespace qv

@@ -28,6 +28,13 @@ struct TableNumberSpan {
 std::optional<std::vector<TableNumberSpan>> TableNumberSpans(int32_t family, const DeviceRanges& ranges,
                                                              int32_t kind);
 
+// The refusals' texts in the resource library: a first number above the
+// last; the numbers a kind takes ("%s" the kind, "%s" its spans, each from
+// Span joined by SpanSeparator); a kind the model has no table of.
+namespace TableRangeText {
+enum : int32_t { FirstAboveLast = 70402, KindNumbers, Span, SpanSeparator, NoTableOfKind };
+}
+
 // Why a range that does not fit is refused, for the user: a first number
 // above the last, or the numbers the kind (named kindName) takes.
 std::string TableRangeRefusal(int32_t family, const DeviceRanges& ranges, int32_t kind,

@@ -7,6 +7,14 @@
 
 namespace qv {
 
+PageBandTexts PageBandTextsOf(const std::array<std::string, 3>& slots, int32_t page,
+                              std::string (*shownOnPage)(const std::string& slot, int32_t page)) {
+    PageBandTexts out;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!slots[i].empty()) out[i] = shownOnPage(slots[i], page);
+    return out;
+}
+
 namespace {
 
 // Where the character that starts at i ends: a double-byte character of the

@@ -40,6 +40,12 @@ struct PageBand {
 using PageBandPoints = std::array<int32_t, 3>;
 using PageBandTexts = std::array<std::string, 3>;
 
+// A band's texts for a page from its three slots as the print settings hold
+// them: each slot's text as the page kind shows it on that page (its page
+// number field filled in), none for an empty slot.
+PageBandTexts PageBandTextsOf(const std::array<std::string, 3>& slots, int32_t page,
+                              std::string (*shownOnPage)(const std::string& slot, int32_t page));
+
 // How wide a slot's text may be: the left one from its point to the end of
 // the band's first third; the centre one the band's middle third, and no
 // wider than its point lets it stay in the band; the right one from its

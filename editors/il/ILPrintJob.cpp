@@ -36,13 +36,6 @@ PageBandPoints ILBandPoints(const ILPrintMetrics& m) {
     return {m.left, m.left + m.width / 2, m.left + 4 * m.width / 5};
 }
 
-PageBandTexts ILBandTexts(const PrintTextArea& fields, int32_t page) {
-    PageBandTexts out;
-    for (size_t k = 0; k < fields.size(); ++k)
-        out[k] = ILPageFieldText(fields[k], page);
-    return out;
-}
-
 } // namespace
 
 ILPrintJob::ILPrintJob(ILEditor& editor, PrintHost& frame, ILPrintHooks hooks)
@@ -89,9 +82,11 @@ void ILPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
         if (m_metrics.width > 0) {
             const PageBand band = ILBand(m_metrics);
             const PageBandPoints xs = ILBandPoints(m_metrics);
-            ReserveILBandRoom(
-                m_metrics, PageBandTextHeight(dc, ILPrintFont(), band, xs, ILBandTexts(settings.szHeader, 1)),
-                PageBandTextHeight(dc, ILPrintFont(), band, xs, ILBandTexts(settings.szFooter, 1)));
+            ReserveILBandRoom(m_metrics,
+                              PageBandTextHeight(dc, ILPrintFont(), band, xs,
+                                                 PageBandTextsOf(settings.szHeader, 1, ILPageFieldText)),
+                              PageBandTextHeight(dc, ILPrintFont(), band, xs,
+                                                 PageBandTextsOf(settings.szFooter, 1, ILPageFieldText)));
         }
     }
     m_linesPerPage = m_metrics.linesPerPage;
@@ -157,7 +152,8 @@ void ILPrintJob::PrintProgramPage(DrawContext& dc, int32_t page) {
     const int32_t yTop = -m.top;
     const PageBand band = ILBand(m);
     const PageBandPoints xs = ILBandPoints(m);
-    DrawPageBand(dc, ILPrintFont(), band, xs, yTop, ILBandTexts(settings.szHeader, page));
+    DrawPageBand(dc, ILPrintFont(), band, xs, yTop,
+                 PageBandTextsOf(settings.szHeader, page, ILPageFieldText));
 
     const auto pages = int32_t(m_pageStarts.size());
     if (page >= 1 && page <= pages && m_pageStarts[size_t(page - 1)] >= 0) {
@@ -175,7 +171,7 @@ void ILPrintJob::PrintProgramPage(DrawContext& dc, int32_t page) {
         }
     }
     DrawPageBand(dc, ILPrintFont(), band, xs, yTop - m.band - m.headerExtra - m.height,
-                 ILBandTexts(settings.szFooter, page));
+                 PageBandTextsOf(settings.szFooter, page, ILPageFieldText));
 }
 
 void ILPrintJob::EndPrinting(DrawContext&, PrintJobInfo&) {

@@ -117,13 +117,6 @@ PageBandPoints LadderBandPoints(const LadderPrintGeometry& g) {
     return {0, width / 2 - g.originX, 3 * (width / 4) - g.originX};
 }
 
-PageBandTexts LadderBandTexts(const PrintTextArea& texts, int32_t page) {
-    PageBandTexts out;
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!texts[i].empty()) out[i] = PrintSlotTextForPage(texts[i], page);
-    return out;
-}
-
 } // namespace
 
 std::string PrintSlotTextForPage(const std::string& text, int32_t page) {
@@ -148,9 +141,10 @@ void ReserveLadderBandText(DrawContext& device, const PrintSettings& settings, L
     const Font font = LadderBandFont();
     const PageBand band = LadderBand(g);
     const PageBandPoints xs = LadderBandPoints(g);
-    ReserveLadderBandRoom(g, PageBandLineHeight(dc, font),
-                          PageBandTextHeight(dc, font, band, xs, LadderBandTexts(settings.szHeader, 1)),
-                          PageBandTextHeight(dc, font, band, xs, LadderBandTexts(settings.szFooter, 1)));
+    ReserveLadderBandRoom(
+        g, PageBandLineHeight(dc, font),
+        PageBandTextHeight(dc, font, band, xs, PageBandTextsOf(settings.szHeader, 1, PrintSlotTextForPage)),
+        PageBandTextHeight(dc, font, band, xs, PageBandTextsOf(settings.szFooter, 1, PrintSlotTextForPage)));
 }
 
 void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
@@ -229,11 +223,11 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     const Rect paper = g.PaperRect();
     dc.FillRect({0, headerY, paper.right, headerBottom}, kWhite);
     DrawPageBand(dc, font, LadderBand(g), LadderBandPoints(g), headerY,
-                 LadderBandTexts(in.settings->szHeader, in.page));
+                 PageBandTextsOf(in.settings->szHeader, in.page, PrintSlotTextForPage));
     const auto footerY = int32_t(y0 + m.rowPitch * in.linesPerPage + 36.5);
     if (footerY < paper.bottom) dc.FillRect({0, footerY, paper.right, paper.bottom}, kWhite);
     DrawPageBand(dc, font, LadderBand(g), LadderBandPoints(g), footerY,
-                 LadderBandTexts(in.settings->szFooter, in.page));
+                 PageBandTextsOf(in.settings->szFooter, in.page, PrintSlotTextForPage));
 
     if (in.sfcBlock)
         DrawOwnerSymbol(dc, in.title,

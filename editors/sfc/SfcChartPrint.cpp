@@ -70,13 +70,6 @@ PageBandPoints SfcBandPoints(int32_t pageWidth) {
     return {0, pageWidth / 2, pageWidth / 4 * 3};
 }
 
-PageBandTexts SfcBandTexts(const std::array<std::string, 3>& texts, int32_t page) {
-    PageBandTexts out;
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!texts[i].empty()) out[i] = SfcBandText(texts[i], page);
-    return out;
-}
-
 } // namespace
 
 void MeasureSfcBandTexts(DrawContext& dc, const SfcPrintLayout& layout, SfcPrintPageSetup& setup) {
@@ -84,8 +77,10 @@ void MeasureSfcBandTexts(DrawContext& dc, const SfcPrintLayout& layout, SfcPrint
     const PageBand band{0, layout.pageWidth};
     const PageBandPoints xs = SfcBandPoints(layout.pageWidth);
     setup.bandLineHeight = PageBandLineHeight(dc, SfcBandFont());
-    setup.bandTextHeight = PageBandTextHeight(dc, SfcBandFont(), band, xs, SfcBandTexts(setup.header, 1));
-    setup.footerTextHeight = PageBandTextHeight(dc, SfcBandFont(), band, xs, SfcBandTexts(setup.footer, 1));
+    setup.bandTextHeight =
+        PageBandTextHeight(dc, SfcBandFont(), band, xs, PageBandTextsOf(setup.header, 1, SfcBandText));
+    setup.footerTextHeight =
+        PageBandTextHeight(dc, SfcBandFont(), band, xs, PageBandTextsOf(setup.footer, 1, SfcBandText));
 }
 
 void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, const SfcPrintLayout& layout,
@@ -111,10 +106,10 @@ void DrawSfcPrintPage(DrawContext& dc, CSFCChart& chart, CSFCPainter& painter, c
     // Each band's white ground reaches under its texts where they wrap.
     const int32_t upper = kSfcPrintTop - layout.bandHeight;
     dc.DrawRectangle({0, upper, right, upper + std::max(layout.bandHeight, setup.bandTextHeight)});
-    DrawPageBand(dc, SfcBandFont(), band, xs, upper, SfcBandTexts(setup.header, page));
+    DrawPageBand(dc, SfcBandFont(), band, xs, upper, PageBandTextsOf(setup.header, page, SfcBandText));
     const int32_t lower = layout.rowsPerPage * chart.cellHeight + layout.rowsTop;
     dc.DrawRectangle({0, lower, right, lower + std::max(layout.bandHeight, setup.footerTextHeight)});
-    DrawPageBand(dc, SfcBandFont(), band, xs, lower, SfcBandTexts(setup.footer, page));
+    DrawPageBand(dc, SfcBandFont(), band, xs, lower, PageBandTextsOf(setup.footer, page, SfcBandText));
 
     chart.MarkJumpTargets();
     for (CSFCRow* row : chart.Rows()) {

@@ -6,21 +6,12 @@
 #include "monitor/MonitorModbusExchange.h"
 
 #include "support/FakeLinkRig.h"
+#include "support/MonitorFamilyLimits.h"
 
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
-
-MonitorDeviceLimits PollLimits(int32_t family) {
-    CControllerModel model;
-    model.SetDeviceRanges(family);
-    MonitorDeviceLimits limits;
-    limits.family = family;
-    limits.ranges = model.Ranges();
-    limits.hasW = family == 5;
-    return limits;
-}
 
 DeviceMonitorBlock PollBlock(const char* name, const MonitorDeviceLimits& limits) {
     MonitorDevice device;
@@ -100,7 +91,7 @@ TEST(DeviceMonitorPlan, WindowsOfTheBlocks) {
         {"below the block nothing", "T0", 2, 100, 10, -1, -1, {}},
     };
     for (const Case& c : cases) {
-        const MonitorDeviceLimits limits = PollLimits(c.family);
+        const MonitorDeviceLimits limits = test::FamilyMonitorLimits(c.family);
         const DeviceMonitorPlan plan =
             PlanDeviceMonitorPoll(PollBlock(c.name, limits), c.topRow, c.pageRows, limits);
         EXPECT_EQ(plan.start, c.start) << c.what;
@@ -112,7 +103,7 @@ TEST(DeviceMonitorPlan, WindowsOfTheBlocks) {
 // A block end that no row start can align to: the start moves at most three
 // rows and the plan still reads the whole window.
 TEST(DeviceMonitorPlan, AlignmentIsBounded) {
-    MonitorDeviceLimits limits = PollLimits(4);
+    MonitorDeviceLimits limits = test::FamilyMonitorLimits(4);
     limits.ranges.mFirstMax = 1534; // odd distance to every row start
     const DeviceMonitorPlan plan = PlanDeviceMonitorPoll(PollBlock("M0", limits), 150, 4, limits);
     EXPECT_EQ(plan.end, 1534);
@@ -139,7 +130,7 @@ DeviceMonitorValues WordValues(char letter, int32_t start, std::vector<uint16_t>
 }
 
 TEST(DeviceMonitorRowTexts, RegisterFormats) {
-    const MonitorDeviceLimits limits = PollLimits(0);
+    const MonitorDeviceLimits limits = test::FamilyMonitorLimits(0);
     const DeviceMonitorBlock d = PollBlock("D0", limits);
     struct Case {
         int32_t format, radix;
@@ -162,7 +153,7 @@ TEST(DeviceMonitorRowTexts, RegisterFormats) {
 }
 
 TEST(DeviceMonitorRowTexts, CountersTimersAndBitRows) {
-    const MonitorDeviceLimits small = PollLimits(2);
+    const MonitorDeviceLimits small = test::FamilyMonitorLimits(2);
     const DeviceMonitorBlock timers = PollBlock("T196", small);
     DeviceMonitorPlan plan = PlanDeviceMonitorPoll(timers, 40, 0, small);
     DeviceMonitorValues t = MakeDeviceMonitorValues(plan);
@@ -175,7 +166,7 @@ TEST(DeviceMonitorRowTexts, CountersTimersAndBitRows) {
     EXPECT_EQ(rows[0].row, 40);
     EXPECT_EQ(rows[0].columns, (std::array<std::string, 3>{"1", "100", "-1"}));
 
-    const MonitorDeviceLimits base = PollLimits(0);
+    const MonitorDeviceLimits base = test::FamilyMonitorLimits(0);
     const DeviceMonitorBlock counters = PollBlock("C200", base);
     plan = PlanDeviceMonitorPoll(counters, 0, 0, base);
     DeviceMonitorValues c = MakeDeviceMonitorValues(plan);
@@ -207,7 +198,7 @@ TEST(DeviceMonitorReads, AgainstTheFakeController) {
     using Area = test::FakeControllerImage::Area;
     rig.Fake().SetWord(Area::Register, 16580, 1234); // T196 current value
     rig.Fake().SetWord(Area::Register, 25948, 500);  // T196 set value
-    const MonitorDeviceLimits limits = PollLimits(2);
+    const MonitorDeviceLimits limits = test::FamilyMonitorLimits(2);
     const DeviceMonitorBlock block = PollBlock("T0", limits);
     const DeviceMonitorPlan plan = PlanDeviceMonitorPoll(block, 30, 18, limits);
     const size_t before = rig.Fake().Frames().size();

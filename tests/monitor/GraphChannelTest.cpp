@@ -6,22 +6,14 @@
 #include "monitor/ScopeChart.h"
 #include "monitor/ScopeGeometry.h"
 
+#include "support/MonitorFamilyLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 
 namespace qv {
 namespace {
-
-MonitorDeviceLimits GraphLimits(int32_t family) {
-    CControllerModel model;
-    model.SetDeviceRanges(family);
-    MonitorDeviceLimits limits;
-    limits.family = family;
-    limits.ranges = model.Ranges();
-    limits.hasW = family == 5;
-    return limits;
-}
 
 GraphChannelFields Fields(const char* device, int32_t bits, float maximum, float minimum,
                           int32_t format = GraphFormat::Integer) {
@@ -108,7 +100,7 @@ TEST(GraphChannelDialog, DevicesOfEachKindAndFamily) {
         {"T5", 0, false, false, false},   {"", 0, false, false, false},
     };
     for (const Case& c : cases) {
-        const MonitorDeviceLimits limits = GraphLimits(c.family);
+        const MonitorDeviceLimits limits = test::FamilyMonitorLimits(c.family);
         const bool accepted =
             c.word ? IsGraphWordDevice(c.device, limits, c.thirtyTwo) : IsGraphBitDevice(c.device, limits);
         EXPECT_EQ(accepted, c.accepted) << c.device << " family " << c.family;

@@ -6,21 +6,12 @@
 
 #include "link/TransferPrompt.h"
 #include "support/FakeLinkRig.h"
+#include "support/MonitorFamilyLimits.h"
 
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
-
-MonitorDeviceLimits SetLimits(int32_t family) {
-    CControllerModel model;
-    model.SetDeviceRanges(family);
-    MonitorDeviceLimits limits;
-    limits.family = family;
-    limits.ranges = model.Ranges();
-    limits.hasW = family == 5;
-    return limits;
-}
 
 TEST(SetValueAddress, CoilsOfBitDevices) {
     struct Case {
@@ -34,7 +25,7 @@ TEST(SetValueAddress, CoilsOfBitDevices) {
         {"", 0, -1},        {"C150", 2, -1},    {"T100", 2, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SetValueBitAddress(c.text, SetLimits(c.family)), c.address) << c.text;
+        EXPECT_EQ(SetValueBitAddress(c.text, test::FamilyMonitorLimits(c.family)), c.address) << c.text;
 }
 
 TEST(SetValueAddress, RegistersOfWordDevices) {
@@ -66,7 +57,7 @@ TEST(SetValueAddress, RegistersOfWordDevices) {
         {"d100", 0, 0, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SetValueWordAddress(c.text, SetLimits(c.family), c.type), c.address)
+        EXPECT_EQ(SetValueWordAddress(c.text, test::FamilyMonitorLimits(c.family), c.type), c.address)
             << c.text << " type " << c.type;
 }
 
@@ -116,7 +107,7 @@ TEST(SetValueWrites, FramesOnTheController) {
     SetValueWrite write;
     write.kind = SetValueWrite::Kind::Word;
     write.type = SetValueType::Signed32;
-    write.address = SetValueWordAddress("D100", SetLimits(0), write.type);
+    write.address = SetValueWordAddress("D100", test::FamilyMonitorLimits(0), write.type);
     write.value = ParseSetValue("100000", write.type, 0).value;
     ASSERT_TRUE(RunControllerSetValue(rig.state, write).written);
     EXPECT_EQ(LastFrame(rig.Fake()), (std::vector<uint8_t>{0x01, 0x10, 0x43, 0x9C, 0x00, 0x02, 0x04, 0x86,
@@ -131,7 +122,7 @@ TEST(SetValueWrites, FramesOnTheController) {
     using Area = test::FakeControllerImage::Area;
     write = {};
     write.kind = SetValueWrite::Kind::BitInvert;
-    write.address = SetValueBitAddress("M8000", SetLimits(0));
+    write.address = SetValueBitAddress("M8000", test::FamilyMonitorLimits(0));
     const size_t before = rig.Fake().Frames().size();
     ASSERT_TRUE(RunControllerSetValue(rig.state, write).written);
     auto frames = rig.Fake().Frames();

@@ -45,13 +45,6 @@ FBDBandSlots BandSlotsOf(ScaledDrawContext& page, int32_t paperWidth, int32_t or
     return {{0, width - 2 * ox}, {0, width / 2 - ox, (width / 4) * 3 - ox}};
 }
 
-PageBandTexts FBDBandTexts(const PrintTextArea& texts, int32_t page) {
-    PageBandTexts out;
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (!texts[i].empty()) out[i] = PageText(texts[i], page);
-    return out;
-}
-
 int32_t PaperWidthPixels(const PrintJobInfo& info, Size dpi) {
     return int32_t(info.pageWidthMm * dpi.cx * kFbdInchesPerMm) + 1;
 }
@@ -75,10 +68,10 @@ void FBDPrintJob::BeginPrinting(DrawContext& dc, PrintJobInfo& info) {
         const PrintSettings& settings = m_host.GetPrintSettings();
         const FBDBandSlots bandSlots = BandSlotsOf(page, PaperWidthPixels(info, dpi), m_area.originX);
         const Font font = FBDBandFont();
-        const int32_t header =
-            PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs, FBDBandTexts(settings.szHeader, 1));
-        const int32_t footer =
-            PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs, FBDBandTexts(settings.szFooter, 1));
+        const int32_t header = PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs,
+                                                  PageBandTextsOf(settings.szHeader, 1, PageText));
+        const int32_t footer = PageBandTextHeight(page, font, bandSlots.band, bandSlots.xs,
+                                                  PageBandTextsOf(settings.szFooter, 1, PageText));
         ReserveBandRoom(m_area, header - page.LogicalY(m_area.bandHeightPixels),
                         footer - PageBandLineHeight(page, font));
     }
@@ -135,9 +128,9 @@ void FBDPrintJob::PrintPage(DrawContext& dc, PrintJobInfo& info) {
     const int32_t bandHeight = page.LogicalY(m_area.bandHeightPixels);
     const FBDBandSlots bandSlots = BandSlotsOf(page, paperWidth, x0);
     DrawPageBand(page, bandFont, bandSlots.band, bandSlots.xs, -bandHeight - m_area.headerExtra,
-                 FBDBandTexts(settings.szHeader, info.nCurPage));
+                 PageBandTextsOf(settings.szHeader, info.nCurPage, PageText));
     DrawPageBand(page, bandFont, bandSlots.band, bandSlots.xs, m_area.pageHeight + 10,
-                 FBDBandTexts(settings.szFooter, info.nCurPage));
+                 PageBandTextsOf(settings.szFooter, info.nCurPage, PageText));
     page.TextOut({bandSlots.xs[1], m_area.pageHeight + 40 + m_area.footerExtra},
                  FBDPageTable::Label(column, row));
     page.RestoreState();

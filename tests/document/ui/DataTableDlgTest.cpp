@@ -443,18 +443,19 @@ TEST_F(DataTableDialog, RefusedRangesNameTheKindsNumbersAndShowTheRangeAgain) {
         int32_t family;
         int kindIndex;
         QString first, last;
-        const char* message; // nullptr: no number
+        std::string message; // empty: no number
     } cases[] = {
         {"last beyond the family's D limit", ModelMode::Base, D, "0", "8000",
-         "范围错误！D的编号须在0至7999之间。"},
-        {"D beyond a QH model's limit", ModelMode::QH, D, "0", "512", "范围错误！D的编号须在0至511之间。"},
+         test::KindNumbersText("D", {{0, 7999}})},
+        {"D beyond a QH model's limit", ModelMode::QH, D, "0", "512", test::KindNumbersText("D", {{0, 511}})},
         {"timers across a QH model's gap", ModelMode::QH, T, "30", "200",
-         "范围错误！T的编号须在0至39之间或196至255之间。"},
-        {"first above last", ModelMode::Base, D, "5", "3", "范围错误！起始编号不能大于结束编号。"},
-        {"a negative first", ModelMode::Base, D, "-1", "3", "范围错误！D的编号须在0至7999之间。"},
-        {"a last past 32 bits", ModelMode::Base, M, "0", "99999999999", "范围错误！M的编号须在0至7679之间。"},
-        {"W outside MV300", ModelMode::Base, W, "0", "3", "范围错误！此机型没有W元件的表。"},
-        {"not a number", ModelMode::Base, D, "x", "3", nullptr},
+         test::KindNumbersText("T", {{0, 39}, {196, 255}})},
+        {"first above last", ModelMode::Base, D, "5", "3", test::FirstAboveLastText()},
+        {"a negative first", ModelMode::Base, D, "-1", "3", test::KindNumbersText("D", {{0, 7999}})},
+        {"a last past 32 bits", ModelMode::Base, M, "0", "99999999999",
+         test::KindNumbersText("M", {{0, 7679}})},
+        {"W outside MV300", ModelMode::Base, W, "0", "3", test::NoTableOfKindText("W")},
+        {"not a number", ModelMode::Base, D, "x", "3", {}},
     };
     for (const Case& c : cases) {
         CControllerModel family;
@@ -466,8 +467,8 @@ TEST_F(DataTableDialog, RefusedRangesNameTheKindsNumbersAndShowTheRangeAgain) {
         Retype(Control<QLineEdit>(CDataTableDlg::kIdLast), c.last);
         Click(CDataTableDlg::kIdApplyRange);
         ASSERT_EQ(ui.shown.size(), 1u) << c.what;
-        if (c.message) {
-            EXPECT_EQ(ui.shown[0], test::Gbk(c.message)) << c.what;
+        if (!c.message.empty()) {
+            EXPECT_EQ(ui.shown[0], c.message) << c.what;
         }
         EXPECT_EQ(Rows(), (std::vector<Row>{{"D1", "5"}, {"D2", "6"}})) << c.what;
         EXPECT_EQ(Control<QLineEdit>(CDataTableDlg::kIdFirst)->text(), QStringLiteral("1")) << c.what;

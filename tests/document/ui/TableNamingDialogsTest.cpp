@@ -94,26 +94,26 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
         QString name;
         int kindIndex;
         QString first, last;
-        const char* message; // nullptr: accepted
+        std::string message; // empty: accepted
         int32_t kind;
     } cases[] = {
-        {"D 0-511 on a QH model", kQHCode, "Table", 0, "0", "511", nullptr, ValueTableKind::D},
-        {"D 0-512 on a QH model", kQHCode, "Table", 0, "0", "512", "范围错误！D的编号须在0至511之间。", 0},
-        {"D 0-512 on a family 0 model", 0, "Table", 0, "0", "512", nullptr, ValueTableKind::D},
-        {"first 10, last 5", 0, "Table", 0, "10", "5", "范围错误！起始编号不能大于结束编号。", 0},
-        {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", "范围错误！M的编号须在0至7679之间。",
+        {"D 0-511 on a QH model", kQHCode, "Table", 0, "0", "511", {}, ValueTableKind::D},
+        {"D 0-512 on a QH model", kQHCode, "Table", 0, "0", "512", test::KindNumbersText("D", {{0, 511}}), 0},
+        {"D 0-512 on a family 0 model", 0, "Table", 0, "0", "512", {}, ValueTableKind::D},
+        {"first 10, last 5", 0, "Table", 0, "10", "5", test::FirstAboveLastText(), 0},
+        {"M beyond a family 0 model's M", 0, "Table", 1, "0", "7680", test::KindNumbersText("M", {{0, 7679}}),
          0},
-        {"negative first", 0, "Table", 0, "-1", "5", "范围错误！D的编号须在0至7999之间。", 0},
-        {"a first past 32 bits", 0, "Table", 2, "99999999999", "5", "范围错误！S的编号须在0至4095之间。", 0},
-        {"a last past 32 bits", kQHCode, "Table", 0, "0", "-99999999999", "范围错误！D的编号须在0至511之间。",
+        {"negative first", 0, "Table", 0, "-1", "5", test::KindNumbersText("D", {{0, 7999}}), 0},
+        {"a first past 32 bits", 0, "Table", 2, "99999999999", "5", test::KindNumbersText("S", {{0, 4095}}),
          0},
-        {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", nullptr, ValueTableKind::S},
-        {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", nullptr,
-         ValueTableKind::W},
-        {"empty name", 0, "", 0, "0", "5", "名字不能为空!", 0},
-        {"a table's name", 0, "Speeds", 0, "0", "5", "名称已经存在", 0},
-        {"a table's name before a bad range", 0, "表一", 0, "10", "5", "名称已经存在", 0},
-        {"another letter case", 0, "speeds", 0, "0", "5", nullptr, ValueTableKind::D},
+        {"a last past 32 bits", kQHCode, "Table", 0, "0", "-99999999999",
+         test::KindNumbersText("D", {{0, 511}}), 0},
+        {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", {}, ValueTableKind::S},
+        {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", {}, ValueTableKind::W},
+        {"empty name", 0, "", 0, "0", "5", Gbk("名字不能为空!"), 0},
+        {"a table's name", 0, "Speeds", 0, "0", "5", Gbk("名称已经存在"), 0},
+        {"a table's name before a bad range", 0, "表一", 0, "10", "5", Gbk("名称已经存在"), 0},
+        {"another letter case", 0, "speeds", 0, "0", "5", {}, ValueTableKind::D},
     };
     for (const Case& c : cases) {
         ui.shown.clear();
@@ -126,8 +126,8 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
         Retype(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdFirst), c.first);
         Retype(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast), c.last);
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
-        if (c.message) {
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
+        if (!c.message.empty()) {
+            EXPECT_EQ(ui.shown, std::vector<std::string>{c.message}) << c.what;
             // The focus is on the number to put right.
             if (c.last == "512" || c.last == "7680") {
                 EXPECT_TRUE(TableNamingDialogsEdit(dialog, CNewTableDlg::kIdLast)->hasFocus()) << c.what;
@@ -151,9 +151,9 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
 TEST_F(TableNamingDialogs, ARangeRefusalNamesEverySpanOfTheKind) {
     const CControllerModel model = TableNamingDialogsModelOf(kQHCode);
     EXPECT_EQ(TableRangeRefusal(model.ModelMode(), model.Ranges(), ValueTableKind::T, "T", 30, 50),
-              Gbk("范围错误！T的编号须在0至39之间或196至255之间。"));
+              test::KindNumbersText("T", {{0, 39}, {196, 255}}));
     EXPECT_EQ(TableRangeRefusal(model.ModelMode(), model.Ranges(), ValueTableKind::W, "W", 0, 5),
-              Gbk("范围错误！此机型没有W元件的表。"));
+              test::NoTableOfKindText("W"));
 }
 
 // Escape asks before it drops a name, kind or range typed or chosen: Cancel

@@ -464,6 +464,17 @@ TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {
     EXPECT_EQ(source.program.m_networks.size(), 1u);
 }
 
+// Copies the whole program into the clipboard file at path through a view
+// of the host, whose clipboard texts the copy writes.
+void CopyAllToClipboardFile(test::FakeFBDViewHost& host, CFBDProgram& program, const std::string& path) {
+    CFBDViewController view(host);
+    view.SetClipboardPath(path);
+    view.AttachProgram(&program);
+    view.SetViewport({0, 0, 800, 600});
+    view.OnSelectAll();
+    view.OnEditCopy();
+}
+
 // The line and element comments of a Big5 project copied in the simplified
 // interface go into the clipboard file in GBK with their characters, and a
 // paste into another program of the project shows them; the program copied
@@ -495,12 +506,7 @@ TEST(FbdClipboard, CommentsGoIntoTheFileInTheInterfacesCodePage) {
     const std::string path = dir.File(kFbdClipboardFileName);
     test::FakeFBDViewHost host;
     host.clipboardText = ClipboardFileTexts(doc);
-    CFBDViewController view(host);
-    view.SetClipboardPath(path);
-    view.AttachProgram(&source);
-    view.SetViewport({0, 0, 800, 600});
-    view.OnSelectAll();
-    view.OnEditCopy();
+    CopyAllToClipboardFile(host, source, path);
 
     const auto commentsOf = [](const std::vector<CFBDNetwork>& networks) {
         std::vector<std::string> texts;
@@ -564,12 +570,7 @@ TEST(FbdClipboard, CommentsOfEveryCharacterComeBackAsShown) {
             const std::string path = dir.File(kFbdClipboardFileName);
             test::FakeFBDViewHost host;
             host.clipboardText = ClipboardFileTexts(doc);
-            CFBDViewController view(host);
-            view.SetClipboardPath(path);
-            view.AttachProgram(&source);
-            view.SetViewport({0, 0, 800, 600});
-            view.OnSelectAll();
-            view.OnEditCopy();
+            CopyAllToClipboardFile(host, source, path);
             std::vector<CFBDNetwork> held;
             ASSERT_TRUE(ReadFBDClipboardFile(path, held));
             ASSERT_EQ(held.size(), 1u);

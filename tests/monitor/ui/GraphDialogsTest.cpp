@@ -64,7 +64,7 @@ TEST(GraphChannelDialog, OkTakesOrRefusesTheTypedChannel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CGraphChannelDlg dialog(GraphFamilyLimits(c.family));
+        CGraphChannelDlg dialog(FamilyMonitorLimits(c.family));
         dialog.m_kind = c.bit ? 0 : 1;
         ASSERT_TRUE(ShowActive(dialog));
         QWidget* page = c.bit ? static_cast<QWidget*>(dialog.BitPage()) : dialog.WordPage();
@@ -99,7 +99,7 @@ TEST(GraphChannelDialog, OkTakesOrRefusesTheTypedChannel) {
 // integer is chosen again; Enter in a page is OK, Escape in it is nothing.
 TEST(GraphChannelDialog, FloatTakesThirtyTwoBitsAndThePagesKeys) {
     EventLoopUiServices ui;
-    CGraphChannelDlg dialog(GraphFamilyLimits(0));
+    CGraphChannelDlg dialog(FamilyMonitorLimits(0));
     ASSERT_TRUE(ShowActive(dialog));
     CWordChannelPage* page = dialog.WordPage();
     auto* bits16 = FindControl<QRadioButton>(*page, CWordChannelPage::kIdBits16);
@@ -218,7 +218,7 @@ TEST(GraphDialogs, PicturesInEveryLanguage) {
         InterfaceLanguageScope scope(language.language);
         const QString name = QString::fromLatin1(language.name);
         for (const int32_t kind : {1, 0}) {
-            CGraphChannelDlg channel(GraphFamilyLimits(0));
+            CGraphChannelDlg channel(FamilyMonitorLimits(0));
             channel.m_kind = kind;
             if (kind == 0) channel.m_fields = {"X10", 0, GraphFormat::Integer, 1.0f, 0.0f};
             ASSERT_TRUE(ShowActive(channel));

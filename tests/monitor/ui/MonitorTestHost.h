@@ -8,21 +8,12 @@
 #include "monitor/ui/MonitorWindowHost.h"
 #include "simulator/SimDisplayImage.h"
 #include "support/FakeLinkRig.h"
+#include "support/MonitorFamilyLimits.h"
 
 #include <memory>
 #include <vector>
 
 namespace qv::test {
-
-inline MonitorDeviceLimits GraphFamilyLimits(int32_t family) {
-    CControllerModel model;
-    model.SetDeviceRanges(family);
-    MonitorDeviceLimits limits;
-    limits.family = family;
-    limits.ranges = model.Ranges();
-    limits.hasW = family == 5;
-    return limits;
-}
 
 class GraphTestHost : public MonitorWindowHost {
 public:
@@ -48,7 +39,7 @@ public:
     RoadRunner runner;
     bool simulating = false;
     std::shared_ptr<SimDisplayImage> display;
-    MonitorDeviceLimits limits = GraphFamilyLimits(0);
+    MonitorDeviceLimits limits = FamilyMonitorLimits(0);
     bool passwordEntered = false;
     std::vector<int32_t> failures;
     NoPassword prompt;
