@@ -18,6 +18,7 @@
 #include "document/ProjectRecords.h"
 #include "platform/CodePage.h"
 #include "platform/ShownPath.h"
+#include "support/CodePageCharacters.h"
 #include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 
@@ -901,6 +903,66 @@ TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageKeepsItsCharactersThroughThe
         rows.push_back(ToUtf8(text, CodePage::Gbk936));
     EXPECT_EQ(rows, (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
     EXPECT_EQ(ToUtf8(back.programs[0].name, CodePage::Gbk936), typedName);
+}
+
+// There and back over every character of both code pages: a program file
+// of block comments holding them all, imported in either interface and
+// saved, comes back from the project file with every comment's bytes as the
+// file had them. A Big5 file in the simplified interface cannot be saved in
+// one code page (the project's own 页码 is no Big5 text, and some of the
+// file's characters are no GBK text): the save says so, Yes to converting
+// included, writes nothing, and the project holds the file's bytes still.
+TEST_F(MainFrameTest, AProgramFileOfEveryCharacterComesBackAsTheFileHadIt) {
+    for (const int language : {GlossiaSimplifiedChinese, GlossiaTraditionalChinese})
+        for (const CodePage file : {CodePage::Gbk936, CodePage::Big5_950}) {
+            SCOPED_TRACE(language * 10 + int(file == CodePage::Big5_950));
+            InterfaceLanguageScope interface(language);
+            NewProject();
+            const std::vector<std::string> characters = test::CodePageCharacters(file);
+            std::vector<std::string> comments;
+            std::string bytes = "\"0\",\"\",\"LD\",\"X0\"\r\n";
+            for (size_t i = 0; i < characters.size(); i += 20) {
+                std::string text;
+                for (size_t k = i; k < characters.size() && k < i + 20; ++k)
+                    text += characters[k];
+                comments.push_back("*" + text);
+                bytes += "\"\",\"" + text + "\"\r\n";
+            }
+            bytes += "\"1\",\"\",\"OUT\",\"Y0\"\r\n";
+            const std::string path = dir.File("every.csv");
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            ui.openFiles = {path};
+            window.programName = "every";
+            frame.OnImportProgram();
+            ASSERT_EQ(Doc().programs.size(), 2u);
+            const std::string project = dir.File("every.zrc");
+            std::remove(project.c_str());
+            ui.saveFiles = {project};
+            ui.shown.clear();
+            ui.answers = {MsgBox::IdYes}; // convert, where the save offers it
+            frame.OnFileSaveAs();
+            const auto commentRows = [](const ProjectDocument& doc) {
+                std::vector<std::string> rows;
+                for (const std::string& text : test::TextsOf(doc.programs[1].program->m_steps))
+                    if (text.starts_with("*")) rows.push_back(text);
+                return rows;
+            };
+            if (language == GlossiaSimplifiedChinese && file == CodePage::Big5_950) {
+                EXPECT_EQ(ui.shown.size(), 2u);
+                EXPECT_FALSE(std::ifstream(project).good());
+                EXPECT_EQ(commentRows(Doc()), comments);
+            } else {
+                EXPECT_TRUE(ui.shown.empty());
+                ProjectDocument back;
+                ProjectRecords records;
+                ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+                ASSERT_EQ(back.programs.size(), 2u);
+                EXPECT_EQ(commentRows(back), comments);
+            }
+            ui.answers.clear();
+            // The next case starts a new project without asking about this one.
+            frame.SetModified(false);
+        }
 }
 
 TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {
