@@ -66,11 +66,11 @@ void ChooseAllPrograms(const std::vector<PrintProgramInfo>& list, PrintSettings&
     for (size_t i = 0; i < list.size(); ++i) {
         const PrintProgramInfo& info = list[i];
         switch (info.nType) {
+        // Whole, not the steps the program has now: a range taken before a
+        // compile would leave out what the compile adds.
         case ProgramKind::IL:
         case ProgramKind::Ladder:
         case ProgramKind::FBD:
-            settings.aPrograms.push_back({int32_t(i), info.nFirstStep, info.nLastStep});
-            break;
         case ProgramKind::SFC:
             settings.aPrograms.push_back({int32_t(i), -1, -1});
             break;

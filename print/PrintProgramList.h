@@ -24,8 +24,8 @@ void BuildPrintProgramList(const ProjectDocument* doc, std::vector<PrintProgramI
 void GetProgramNames(const ProjectDocument* doc, std::vector<std::string>& names);
 
 // The print command's first choice when nothing is chosen yet: every IL,
-// ladder or FBD program of the list whole with its full range, an SFC
-// program as {index, -1, -1}; a record of any other type ends the choice.
+// ladder, FBD or SFC program of the list whole ({index, -1, -1}); a record
+// of any other type ends the choice.
 void ChooseAllPrograms(const std::vector<PrintProgramInfo>& list, PrintSettings& settings);
 
 // The step range of the first choice of settings for the program; first and

@@ -36,7 +36,8 @@ protected:
 TEST_F(PrintCommand, TheFirstPrintShowsTheSetupWithEveryProgramChosenThenPrintsThemAll) {
     Print();
     EXPECT_EQ(setupRuns, 1);
-    const std::vector<PrintProgramRange> all = {{0, 0, 5}, {1, 0, 120}, {2, -1, -1}, {3, 0, 0}};
+    // Each whole, whatever steps it holds now.
+    const std::vector<PrintProgramRange> all = {{0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}};
     EXPECT_EQ(programsSeenBySetup, all);
     EXPECT_EQ(host.log, (Log{"run begins", "activate 0", "print program 0 (printer dialog)", "activate 1",
                              "print program 1", "activate 2", "print program 2", "activate 3",

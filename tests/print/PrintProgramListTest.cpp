@@ -60,9 +60,10 @@ TEST(PrintProgramList, TheFirstPrintChoosesEveryProgramUpToAnUnknownType) {
         std::vector<PrintProgramRange> chosen;
     };
     const Case cases[] = {
-        {"all four types", {0, 1, 2, 3}, {{0, 0, 5}, {1, 0, 5}, {2, -1, -1}, {3, 0, 5}}},
+        // Whole: the steps a program has now may grow before it prints.
+        {"all four types", {0, 1, 2, 3}, {{0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}}},
         {"unknown type first", {9, 0}, {}},
-        {"unknown type ends the choice", {1, 4, 0}, {{0, 0, 5}}},
+        {"unknown type ends the choice", {1, 4, 0}, {{0, -1, -1}}},
         {"no programs", {}, {}},
     };
     for (const Case& c : cases) {
