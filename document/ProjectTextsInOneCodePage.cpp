@@ -273,6 +273,45 @@ bool RestoreTextsAsHeld(ProjectDocument& doc, ProjectRecordTexts records, const 
     return true;
 }
 
+bool TakeOtherCodePageTextsIn(ProjectDocument& doc, ProjectRecordTexts records,
+                              std::vector<PlacedText>& left) {
+    const CodePage system = SystemCodePage();
+    const PlacedTexts placed = CollectPlacedProjectTexts(doc, records);
+    const std::vector<int32_t> sourceOf = doc.textOrigins.SourcesOf(placed);
+    const std::vector<std::vector<std::string>> bySource =
+        TextsBySource(placed.texts, sourceOf, doc.textOrigins);
+    std::vector<std::string> texts = placed.texts;
+    bool changed = false;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int32_t s = sourceOf[i];
+        if (s < 0 || size_t(s) >= bySource.size() || HoldsOnlyAscii(texts[i])) continue;
+        const TextSource& source = doc.textOrigins.Sources()[size_t(s)];
+        if (!source.codePage || *source.codePage == system) continue;
+        // The script the source's texts are written in, as a switch reads it.
+        const std::optional<TextForm> detected = DetectTextForm(bySource[size_t(s)], system);
+        const ChineseScript script =
+            source.script ? *source.script
+            : detected && detected->codePage == *source.codePage
+                ? detected->script
+                : (*source.codePage == CodePage::Gbk936 ? ChineseScript::Simplified
+                                                        : ChineseScript::Traditional);
+        const TextForm from{*source.codePage, script};
+        const ChineseScript other =
+            script == ChineseScript::Simplified ? ChineseScript::Traditional : ChineseScript::Simplified;
+        const uint32_t maxBytes = placed.places[i].maxBytes;
+        std::optional<std::string> taken = ConvertTextForm(texts[i], from, {system, script}, maxBytes);
+        if (!taken) taken = ConvertTextForm(texts[i], from, {system, other}, maxBytes);
+        if (!taken) {
+            left.push_back({texts[i], *source.codePage, 1});
+            continue;
+        }
+        changed = changed || *taken != texts[i];
+        texts[i] = std::move(*taken);
+    }
+    if (!left.empty() || !changed) return false;
+    return PlaceProjectTexts(doc, records, texts, &placed.texts);
+}
+
 void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts) {
     for (const auto& [source, codePage] : texts.decided)
         doc.textOrigins.Decide(source, codePage);

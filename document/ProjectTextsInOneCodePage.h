@@ -121,6 +121,16 @@ OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTe
 // copy): false then.
 bool RestoreTextsAsHeld(ProjectDocument& doc, ProjectRecordTexts records, const TextsWriteNote& note);
 
+// Puts the texts read from sources of the other code page (a program file
+// of it imported into a project whose file is in this interface's) into
+// this interface's code page: each with its characters, or where this code
+// page lacks some, in its other script (simplified GBK into traditional
+// Big5). Every such text goes, or none: 'left' names those that cannot,
+// and nothing changes. True when some text went. The texts put in are the
+// interface's from then on, as typed ones are.
+bool TakeOtherCodePageTextsIn(ProjectDocument& doc, ProjectRecordTexts records,
+                              std::vector<PlacedText>& left);
+
 // Keeps the decisions the texts made in the project's text origins.
 void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts);
 

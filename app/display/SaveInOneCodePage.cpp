@@ -33,6 +33,23 @@ bool SettleCodePageForSave(DisplaySwitchHost& host) {
                                               NamedTexts(texts.unwritable).c_str(), CodePageName(system)),
                                        {}, MsgBox::YesNo | MsgBox::IconWarning);
     if (answer != MsgBox::IdYes) return false;
+    if (texts.codePage == system) {
+        // The file is in this interface's code page already: what it lacks
+        // are texts read from a file of the other one, which go into it as
+        // a switch would take them there; the project's own stay as they are.
+        std::vector<PlacedText> left;
+        if (TakeOtherCodePageTextsIn(*doc, RecordTextsOf(host), left)) {
+            doc->RebuildDeviceCommentRows();
+            host.ForgetEditHistories();
+            host.MarkProjectModified();
+            return true;
+        }
+        if (!left.empty())
+            Ui().MessageBox(Format(ResourceString(DisplaySwitchText::TextsUnwritable).c_str(),
+                                   int(PlacesOf(left)), CodePageName(system), NamedTexts(left).c_str()),
+                            {}, MsgBox::Ok | MsgBox::IconInformation);
+        return false;
+    }
     // Saved only once every text is in this interface's code page.
     const uint64_t before = doc->textOrigins.Version();
     return SwitchProjectDisplay(host) && doc->textOrigins.Version() != before;

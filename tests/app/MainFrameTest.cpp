@@ -17,6 +17,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/ShownPath.h"
 #include "support/CodePageCharacters.h"
 #include "support/GbkText.h"
@@ -46,6 +47,37 @@ protected:
     void NewProject() {
         frame.OnFileNew();
         ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    }
+    // Writes a program file of those bytes and imports it as a program of
+    // that name.
+    void ImportProgramFile(const std::string& bytes, const char* name) {
+        const std::string path = dir.File("program.csv");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        ui.openFiles = {path};
+        window.programName = name;
+        frame.OnImportProgram();
+    }
+    // The rows of a program as the project file holds them, in UTF-8.
+    static test::Texts SavedRows(const ProjectDocument& saved, size_t program, CodePage codePage) {
+        test::Texts rows;
+        for (const std::string& text : test::TextsOf(saved.programs[program].program->m_steps))
+            rows.push_back(ToUtf8(text, codePage));
+        return rows;
+    }
+    // A program file of block comments holding every character of the code
+    // page, twenty to a comment, between two statements; the comments'
+    // rows as the import gives them.
+    static std::string EveryCharacterProgramFile(CodePage file, std::vector<std::string>& rows) {
+        const std::vector<std::string> characters = test::CodePageCharacters(file);
+        std::string bytes = "\"0\",\"\",\"LD\",\"X0\"\r\n";
+        for (size_t i = 0; i < characters.size(); i += 20) {
+            std::string text;
+            for (size_t k = i; k < characters.size() && k < i + 20; ++k)
+                text += characters[k];
+            rows.push_back("*" + text);
+            bytes += "\"\",\"" + text + "\"\r\n";
+        }
+        return bytes + "\"1\",\"\",\"OUT\",\"Y0\"\r\n";
     }
     ProjectDocument& Doc() { return *frame.GetProjectDoc(); }
     std::vector<std::string> ProgramNames() {
@@ -877,13 +909,10 @@ TEST_F(MainFrameTest, AProgramImportReadsAFileAsItsNameOrTheChosenFilterSays) {
 TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageKeepsItsCharactersThroughTheSave) {
     InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
     NewProject();
-    const std::string path = dir.File("gbk.csv");
-    std::ofstream(path, std::ios::binary) << FromUtf8(
-        "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\",\"\",\"OUT\",\"Y0\"\r\n",
-        CodePage::Gbk936);
-    ui.openFiles = {path};
-    window.programName = "gbk";
-    frame.OnImportProgram();
+    ImportProgramFile(FromUtf8("\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\","
+                               "\"\",\"OUT\",\"Y0\"\r\n",
+                               CodePage::Gbk936),
+                      "gbk");
     ASSERT_EQ(Doc().programs.size(), 2u);
     const std::string typedName = ToUtf8(Doc().programs[0].name, CodePage::Big5_950);
     const std::string project = dir.File("imported.zrc");
@@ -898,11 +927,71 @@ TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageKeepsItsCharactersThroughThe
     ProjectRecords records;
     ASSERT_EQ(back.ReadProjectFile(project, records), 1);
     ASSERT_EQ(back.programs.size(), 2u);
-    test::Texts rows;
-    for (const std::string& text : test::TextsOf(back.programs[1].program->m_steps))
-        rows.push_back(ToUtf8(text, CodePage::Gbk936));
-    EXPECT_EQ(rows, (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
+    EXPECT_EQ(SavedRows(back, 1, CodePage::Gbk936),
+              (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
     EXPECT_EQ(ToUtf8(back.programs[0].name, CodePage::Gbk936), typedName);
+}
+
+// A GBK program file imported into a project read from a Big5 file, in the
+// traditional interface: the save asks the file's code page (GBK), then
+// offers to convert what Big5 lacks, and Yes puts the imported texts into
+// Big5 in the traditional script, as a switch would; the project's own
+// texts keep their bytes.
+TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageGoesIntoABig5ProjectAsASwitchTakesIt) {
+    InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
+    NewProject();
+    Doc().GetDeviceComments().SetComment("X1", FromUtf8("輸送帶馬達", CodePage::Big5_950));
+    const std::string project = dir.File("big5.zrc");
+    ui.saveFiles = {project};
+    ASSERT_TRUE(frame.SaveProject());
+    frame.CloseProject();
+    ASSERT_TRUE(frame.OpenProject(project));
+    ImportProgramFile(FromUtf8("\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\","
+                               "\"\",\"OUT\",\"Y0\"\r\n",
+                               CodePage::Gbk936),
+                      "gbk");
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo, MsgBox::IdYes}; // GBK; convert
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_EQ(ui.shown.size(), 2u);
+
+    ProjectDocument back;
+    ProjectRecords records;
+    ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+    ASSERT_EQ(back.programs.size(), 2u);
+    EXPECT_EQ(SavedRows(back, 1, CodePage::Big5_950),
+              (test::Texts{"LD X000", "<馬達運轉", "*反饋", "OUT Y000"}));
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X1"), FromUtf8("輸送帶馬達", CodePage::Big5_950));
+
+    // A file of every GBK character, many of which Big5 has in neither
+    // script: its comments never come back otherwise than the file had them,
+    // saved as they are or not saved at all (then said, the file as before).
+    std::vector<std::string> comments;
+    ImportProgramFile(EveryCharacterProgramFile(CodePage::Gbk936, comments), "every");
+    ASSERT_EQ(Doc().programs.size(), 3u);
+    std::string before;
+    ASSERT_TRUE(ReadWholeFile(project, before));
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo, MsgBox::IdYes};
+    const auto commentRows = [](const ProjectDocument& doc) {
+        std::vector<std::string> rows;
+        for (const std::string& text : test::TextsOf(doc.programs[2].program->m_steps))
+            if (text.starts_with("*")) rows.push_back(text);
+        return rows;
+    };
+    if (frame.SaveProject()) {
+        ProjectDocument again;
+        ASSERT_EQ(again.ReadProjectFile(project, records), 1);
+        ASSERT_EQ(again.programs.size(), 3u);
+        EXPECT_EQ(commentRows(again), comments);
+    } else {
+        EXPECT_FALSE(ui.shown.empty());
+        std::string after;
+        ASSERT_TRUE(ReadWholeFile(project, after));
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(commentRows(Doc()), comments);
+    }
 }
 
 // There and back over every character of both code pages: a program file
@@ -918,22 +1007,8 @@ TEST_F(MainFrameTest, AProgramFileOfEveryCharacterComesBackAsTheFileHadIt) {
             SCOPED_TRACE(language * 10 + int(file == CodePage::Big5_950));
             InterfaceLanguageScope interface(language);
             NewProject();
-            const std::vector<std::string> characters = test::CodePageCharacters(file);
             std::vector<std::string> comments;
-            std::string bytes = "\"0\",\"\",\"LD\",\"X0\"\r\n";
-            for (size_t i = 0; i < characters.size(); i += 20) {
-                std::string text;
-                for (size_t k = i; k < characters.size() && k < i + 20; ++k)
-                    text += characters[k];
-                comments.push_back("*" + text);
-                bytes += "\"\",\"" + text + "\"\r\n";
-            }
-            bytes += "\"1\",\"\",\"OUT\",\"Y0\"\r\n";
-            const std::string path = dir.File("every.csv");
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-            ui.openFiles = {path};
-            window.programName = "every";
-            frame.OnImportProgram();
+            ImportProgramFile(EveryCharacterProgramFile(file, comments), "every");
             ASSERT_EQ(Doc().programs.size(), 2u);
             const std::string project = dir.File("every.zrc");
             std::remove(project.c_str());
