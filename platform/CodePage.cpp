@@ -56,12 +56,8 @@ constexpr CompatibilityFold kCompatibilityFolds[] = {
 std::string FoldedIdeograph(std::string_view utf8) {
     const Utf8Sequence sequence = ReadUtf8Sequence(utf8);
     if (sequence.length == 0) return {};
-    const auto* end = std::end(kCompatibilityFolds);
-    const auto* it =
-        std::lower_bound(std::begin(kCompatibilityFolds), end, sequence.codePoint,
-                         [](const CompatibilityFold& fold, uint32_t form) { return fold.form < form; });
-    if (it == end || it->form != sequence.codePoint) return {};
-    const uint32_t c = it->ideograph; // three or four bytes of UTF-8
+    const uint32_t c = CompatibilityIdeographOf(sequence.codePoint); // three or four bytes of UTF-8
+    if (c == 0) return {};
     if (c < 0x10000) return {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
     return {char(0xF0 | (c >> 18)), char(0x80 | ((c >> 12) & 0x3F)), char(0x80 | ((c >> 6) & 0x3F)),
             char(0x80 | (c & 0x3F))};
@@ -161,6 +157,14 @@ std::string Convert(std::string_view in, const char* from, const char* to, size_
     return out;
 }
 } // namespace
+
+uint32_t CompatibilityIdeographOf(uint32_t codePoint) {
+    const auto* end = std::end(kCompatibilityFolds);
+    const auto* it =
+        std::lower_bound(std::begin(kCompatibilityFolds), end, codePoint,
+                         [](const CompatibilityFold& fold, uint32_t form) { return fold.form < form; });
+    return it != end && it->form == codePoint ? it->ideograph : 0;
+}
 
 CodePage SystemCodePage() {
     return g_systemCodePage.load();

@@ -53,6 +53,11 @@ std::optional<std::string> FromUtf8Exact(std::string_view utf8, CodePage cp);
 // double-byte character of the system code page.
 size_t FitToByteLength(std::string_view text, size_t maxBytes);
 
+// The unified ideograph a compatibility form of a Chinese character (a
+// Kangxi radical such as U+2F00, a compatibility ideograph) stands for; 0
+// for any other code point.
+uint32_t CompatibilityIdeographOf(uint32_t codePoint);
+
 // The byte-order mark that spreadsheets put before UTF-8 text.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 

@@ -1,5 +1,7 @@
 #include "platform/ScriptSwitchPlan.h"
 
+#include "platform/TextCodec.h"
+
 #include "platform/ChineseScriptConversion.h"
 #include "platform/CodePageReading.h"
 
@@ -19,10 +21,6 @@ constexpr int64_t kDecidingWeight = 6;
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-CodePage OtherCodePage(CodePage cp) {
-    return cp == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
 }
 
 ChineseScript OtherScript(ChineseScript script) {
