@@ -19,7 +19,8 @@
 namespace qv {
 
 CAdChannelDlg::CAdChannelDlg(ProjectDocument& doc, int32_t channel, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_channel(channel) {
+    : QtDialog(parent), m_doc(doc), m_channel(channel), m_channelModes(doc.parameters.adChannelModes),
+      m_filterWord(doc.parameters.adSettingWord) {
     setObjectName(QString::number(kIdd));
     m_group = MakeControl<QGroupBox>(this, kIdGroup);
     m_modes = new QButtonGroup(this);
@@ -29,11 +30,11 @@ CAdChannelDlg::CAdChannelDlg(ProjectDocument& doc, int32_t channel, QWidget* par
         m_modes->addButton(radio, int(code));
         modeGrid->addWidget(radio, int(code) % 4, int(code) / 4);
     }
-    auto* filterBox = MakeControl<QGroupBox>(this, 0xE000);
-    auto* filterRow = new QHBoxLayout(filterBox);
+    m_filterBox = MakeControl<QGroupBox>(this, 0xE000);
+    auto* filterRow = new QHBoxLayout(m_filterBox);
     m_filter = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(kFilterButtons)); ++i) {
-        auto* radio = MakeControl<QRadioButton>(filterBox, kFilterButtons[i]);
+        auto* radio = MakeControl<QRadioButton>(m_filterBox, kFilterButtons[i]);
         m_filter->addButton(radio, i);
         filterRow->addWidget(radio);
     }
@@ -47,23 +48,26 @@ CAdChannelDlg::CAdChannelDlg(ProjectDocument& doc, int32_t channel, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_group);
-    layout->addWidget(filterBox);
+    layout->addWidget(m_filterBox);
     layout->addLayout(buttons);
     ApplyDialogTexts(this, kIdd);
     connect(FindControl<QPushButton>(*this, kIdNext), &QPushButton::clicked, this,
             [this] { OnNextChannel(); });
     connect(FindControl<QPushButton>(*this, kIdPrevious), &QPushButton::clicked, this,
             [this] { OnPrevChannel(); });
-    connect(FindControl<QPushButton>(*this, kIdOk), &QPushButton::clicked, this, [this] { accept(); });
-    connect(FindControl<QPushButton>(*this, kIdCancel), &QPushButton::clicked, this, [this] { reject(); });
     ShowChannel();
+}
+
+void CAdChannelDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    WatchEdits(*m_group);
+    WatchEdits(*m_filterBox);
 }
 
 void CAdChannelDlg::ShowChannel() {
     m_group->setTitle(ToQString(ChannelCaption(m_doc.modules, ChannelDirection::Input, m_channel)));
     const ChannelOwner owner = FindChannelOwner(m_doc.modules, ChannelDirection::Input, m_channel);
-    const AdModeView view =
-        AdModeViewOf(owner.kind, GetChannelMode(m_doc.parameters.adChannelModes, m_channel));
+    const AdModeView view = AdModeViewOf(owner.kind, GetChannelMode(m_channelModes, m_channel));
     for (size_t code = 0; code < kAdModeButtons.size(); ++code) {
         QAbstractButton* button = m_modes->button(int(code));
         button->setVisible(view.visible[code]);
@@ -75,14 +79,12 @@ void CAdChannelDlg::ShowChannel() {
         button->setChecked(false);
     m_modes->setExclusive(true);
     if (view.shownMode >= 0) m_modes->button(view.shownMode)->setChecked(true);
-    const int32_t filter = m_doc.parameters.adSettingWord;
-    if (QAbstractButton* button = m_filter->button(filter)) button->setChecked(true);
+    if (QAbstractButton* button = m_filter->button(m_filterWord)) button->setChecked(true);
 }
 
 void CAdChannelDlg::Store() {
-    SetChannelMode(m_doc.parameters.adChannelModes, m_channel, StoredModeOf(m_modes->checkedId()));
-    if (m_filter->checkedId() >= 0) m_doc.parameters.adSettingWord = m_filter->checkedId();
-    NotifyProjectModified();
+    SetChannelMode(m_channelModes, m_channel, StoredModeOf(m_modes->checkedId()));
+    if (m_filter->checkedId() >= 0) m_filterWord = m_filter->checkedId();
 }
 
 void CAdChannelDlg::OnNextChannel() {
@@ -99,9 +101,12 @@ void CAdChannelDlg::OnPrevChannel() {
     ShowChannel();
 }
 
-void CAdChannelDlg::accept() {
+void CAdChannelDlg::OnOK() {
     Store();
-    QDialog::accept();
+    m_doc.parameters.adChannelModes = m_channelModes;
+    m_doc.parameters.adSettingWord = m_filterWord;
+    NotifyProjectModified();
+    EndDialog(Accepted);
 }
 
 } // namespace qv

@@ -1,9 +1,13 @@
 #pragma once
 // Dialog 197: the operating mode of one analogue-input channel at a time and
-// the software filter of the A/D modules. Next (3) and Previous (5) store
-// the shown channel and step through every input channel of the chain.
-#include <QtWidgets/QDialog>
+// the software filter of the A/D modules. Next (3) and Previous (5) keep
+// the shown channel's mode and step through every input channel of the
+// chain; OK writes every channel's mode and the filter into the project,
+// and a close without OK leaves them as they were when the dialog opened
+// (asking first once a mode or the filter was chosen).
+#include "platform/qt/QtDialog.h"
 
+#include <array>
 #include <cstdint>
 
 class QButtonGroup;
@@ -13,7 +17,7 @@ namespace qv {
 
 class ProjectDocument;
 
-class CAdChannelDlg : public QDialog {
+class CAdChannelDlg : public QtDialog {
     Q_OBJECT
 public:
     static constexpr int kIdd = 197;
@@ -27,10 +31,15 @@ public:
     int32_t Channel() const { return m_channel; }
     void OnNextChannel();
     void OnPrevChannel();
-    void accept() override;
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    // A mode or the filter chosen since the dialog opened.
+    bool HoldsChanges() override { return Edited(); }
 
 private:
-    // Stores the chosen mode into the current channel and the filter choice.
+    // Keeps the chosen mode for the current channel and the filter choice.
     void Store();
     // Shows the current channel: caption, the mode buttons of its module,
     // its mode and the filter.
@@ -38,9 +47,14 @@ private:
 
     ProjectDocument& m_doc;
     int32_t m_channel;
+    // The channels' modes and the filter as the dialog shows them, written
+    // into the project on OK.
+    std::array<uint8_t, 32> m_channelModes;
+    int32_t m_filterWord;
     QGroupBox* m_group = nullptr;
     QButtonGroup* m_modes = nullptr;
     QButtonGroup* m_filter = nullptr;
+    QGroupBox* m_filterBox = nullptr;
 };
 
 } // namespace qv

@@ -18,7 +18,7 @@
 namespace qv {
 
 CDaChannelDlg::CDaChannelDlg(ProjectDocument& doc, int32_t channel, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_channel(channel) {
+    : QtDialog(parent), m_doc(doc), m_channel(channel), m_channelModes(doc.parameters.daChannelModes) {
     setObjectName(QString::number(kIdd));
     m_group = MakeControl<QGroupBox>(this, kIdGroup);
     m_modes = new QButtonGroup(this);
@@ -44,20 +44,22 @@ CDaChannelDlg::CDaChannelDlg(ProjectDocument& doc, int32_t channel, QWidget* par
             [this] { OnNextChannel(); });
     connect(FindControl<QPushButton>(*this, kIdPrevious), &QPushButton::clicked, this,
             [this] { OnPrevChannel(); });
-    connect(FindControl<QPushButton>(*this, kIdOk), &QPushButton::clicked, this, [this] { accept(); });
-    connect(FindControl<QPushButton>(*this, kIdCancel), &QPushButton::clicked, this, [this] { reject(); });
     ShowChannel();
+}
+
+void CDaChannelDlg::OnInitDialog() {
+    QtDialog::OnInitDialog();
+    WatchEdits(*m_group);
 }
 
 void CDaChannelDlg::ShowChannel() {
     m_group->setTitle(ToQString(ChannelCaption(m_doc.modules, ChannelDirection::Output, m_channel)));
-    const int32_t mode = DaShownMode(GetChannelMode(m_doc.parameters.daChannelModes, m_channel));
+    const int32_t mode = DaShownMode(GetChannelMode(m_channelModes, m_channel));
     m_modes->button(mode)->setChecked(true);
 }
 
 void CDaChannelDlg::Store() {
-    SetChannelMode(m_doc.parameters.daChannelModes, m_channel, StoredModeOf(m_modes->checkedId()));
-    NotifyProjectModified();
+    SetChannelMode(m_channelModes, m_channel, StoredModeOf(m_modes->checkedId()));
 }
 
 void CDaChannelDlg::OnNextChannel() {
@@ -74,9 +76,11 @@ void CDaChannelDlg::OnPrevChannel() {
     ShowChannel();
 }
 
-void CDaChannelDlg::accept() {
+void CDaChannelDlg::OnOK() {
     Store();
-    QDialog::accept();
+    m_doc.parameters.daChannelModes = m_channelModes;
+    NotifyProjectModified();
+    EndDialog(Accepted);
 }
 
 } // namespace qv

@@ -1,9 +1,12 @@
 #pragma once
 // Dialog 198: the operating mode of one analogue-output channel at a time;
-// Next (6) and Previous (5) store the shown channel and step through every
-// output channel of the chain.
-#include <QtWidgets/QDialog>
+// Next (6) and Previous (5) keep the shown channel's mode and step through
+// every output channel of the chain; OK writes every channel's mode into
+// the project, and a close without OK leaves them as they were when the
+// dialog opened (asking first once a mode was chosen).
+#include "platform/qt/QtDialog.h"
 
+#include <array>
 #include <cstdint>
 
 class QButtonGroup;
@@ -13,7 +16,7 @@ namespace qv {
 
 class ProjectDocument;
 
-class CDaChannelDlg : public QDialog {
+class CDaChannelDlg : public QtDialog {
     Q_OBJECT
 public:
     static constexpr int kIdd = 198;
@@ -26,7 +29,12 @@ public:
     int32_t Channel() const { return m_channel; }
     void OnNextChannel();
     void OnPrevChannel();
-    void accept() override;
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    // A mode chosen since the dialog opened.
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     void Store();
@@ -34,6 +42,9 @@ private:
 
     ProjectDocument& m_doc;
     int32_t m_channel;
+    // The channels' modes as the dialog shows them, written into the
+    // project on OK.
+    std::array<uint8_t, 6> m_channelModes;
     QGroupBox* m_group = nullptr;
     QButtonGroup* m_modes = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "params/ui/CAdChannelDlg.h"
 #include "params/ui/CDaChannelDlg.h"
 #include "params/ui/CDigitalModuleDlg.h"
+#include "platform/ByteString.h"
+#include "platform/DialogData.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QRadioButton>
@@ -36,13 +38,76 @@ TEST_F(ChannelDialogs, AdDialogStepsThroughTheChannelsAndStoresEachMode) {
     EXPECT_EQ(Caption(dialog, CAdChannelDlg::kIdGroup), QString::fromUtf8("A8--第1个扩展的AD通道8"));
     Click(dialog, CAdChannelDlg::kIdNext);
     EXPECT_EQ(dialog.Channel(), 8);
-    EXPECT_EQ(doc->parameters.adChannelModes[0], 0x32);
-    EXPECT_GT(marks.count, 0);
     Click(dialog, CAdChannelDlg::kIdPrevious);
     EXPECT_EQ(dialog.Channel(), 7);
-    // Cancel keeps what the steps stored.
-    Click(dialog, kIdCancel);
+    // The steps keep the modes in the dialog; OK writes them.
+    EXPECT_EQ(doc->parameters.adChannelModes[0], 0);
+    EXPECT_EQ(marks.count, 0);
+    Click(dialog, kIdOk);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(doc->parameters.adChannelModes[0], 0x32);
+    EXPECT_GT(marks.count, 0);
+}
+
+// A mode chosen (on the channel shown or on one left with Next) is not
+// dropped by Cancel, Escape or the window's close unasked: Yes keeps every
+// channel as the dialog shows it, No leaves every channel and the filter as
+// they were when the dialog opened, Cancel keeps the dialog open.
+TEST_F(ChannelDialogs, EveryWayOutAsksBeforeDroppingAChosenMode) {
+    AddModules({30, 8}); // KVX03-8AD: inputs 1-8; AO1-2
+    enum class Way { CancelButton, Escape, Close };
+    const auto leave = [this](QDialog& dialog, Way way) {
+        if (way == Way::CancelButton) Click(dialog, kIdCancel);
+        if (way == Way::Escape) QTest::keyClick(&dialog, Qt::Key_Escape);
+        if (way == Way::Close) dialog.close();
+    };
+    const std::string question = SaveChangesQuestion();
+    for (Way way : {Way::CancelButton, Way::Escape, Way::Close}) {
+        for (int answer : {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdCancel}) {
+            const std::string what = Format("way %d answer %d", int(way), answer);
+            doc->parameters.adChannelModes = {};
+            doc->parameters.adSettingWord = 1;
+            doc->parameters.daChannelModes = {};
+            SetChannelMode(doc->parameters.daChannelModes, 2, 3);
+            {
+                CAdChannelDlg dialog(*doc, 1);
+                ASSERT_TRUE(ShowActive(dialog));
+                ClickRadio(dialog, 1046); // channel 1: mode 2, kept by Next
+                Click(dialog, CAdChannelDlg::kIdNext);
+                ClickRadio(dialog, 1048); // channel 2: mode 3, on screen
+                ClickRadio(dialog, CAdChannelDlg::kFilterButtons[3]);
+                ui.shown.clear();
+                ui.answers = {answer};
+                leave(dialog, way);
+                EXPECT_EQ(ui.shown, std::vector<std::string>{question}) << what;
+                EXPECT_EQ(dialog.isVisible(), answer == MsgBox::IdCancel) << what;
+                const bool kept = answer == MsgBox::IdYes;
+                EXPECT_EQ(doc->parameters.adChannelModes[0], kept ? 0x32 : 0) << what;
+                EXPECT_EQ(doc->parameters.adSettingWord, kept ? 3 : 1) << what;
+            }
+            {
+                CDaChannelDlg dialog(*doc, 1);
+                ASSERT_TRUE(ShowActive(dialog));
+                ClickRadio(dialog, 1044); // channel 1: mode 1, kept by Next
+                Click(dialog, CDaChannelDlg::kIdNext);
+                ClickRadio(dialog, 1076); // channel 2: mode 4, on screen
+                ui.shown.clear();
+                ui.answers = {answer};
+                leave(dialog, way);
+                EXPECT_EQ(ui.shown, std::vector<std::string>{question}) << what;
+                EXPECT_EQ(dialog.isVisible(), answer == MsgBox::IdCancel) << what;
+                EXPECT_EQ(doc->parameters.daChannelModes[0], answer == MsgBox::IdYes ? 0x41 : 0x30) << what;
+            }
+        }
+    }
+    // Stepping alone chooses nothing: the dialog closes unasked.
+    CAdChannelDlg dialog(*doc, 1);
+    ASSERT_TRUE(ShowActive(dialog));
+    Click(dialog, CAdChannelDlg::kIdNext);
+    ui.shown.clear();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(ChannelDialogs, A4RdChannelOffersItsOwnModes) {
@@ -110,8 +175,10 @@ TEST_F(ChannelDialogs, DaDialogStepsThroughTheOutputs) {
     Click(dialog, CDaChannelDlg::kIdPrevious);
     Click(dialog, CDaChannelDlg::kIdPrevious);
     EXPECT_EQ(dialog.Channel(), 1);
-    EXPECT_EQ(GetChannelMode(doc->parameters.daChannelModes, 3), 4);
     EXPECT_FALSE(SaveScreenshot(dialog, QStringLiteral("dialog_198_da_channel")).isEmpty());
+    EXPECT_EQ(GetChannelMode(doc->parameters.daChannelModes, 3), 7);
+    Click(dialog, kIdOk);
+    EXPECT_EQ(GetChannelMode(doc->parameters.daChannelModes, 3), 4);
 }
 
 TEST_F(ChannelDialogs, DigitalModuleSettingsFollowTheFamilyAndRefuseValuesAbove60) {
