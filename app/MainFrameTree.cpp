@@ -174,7 +174,7 @@ void MainFrame::OnRenameProgram() {
     const size_t index = size_t(data - TreeData::FirstProgram);
     if (index >= m_doc->programs.size()) return;
     std::string name = m_doc->programs[index].name;
-    if (!m_window.RunProgramNameDialog(name)) return;
+    if (!m_window.RunProgramNameDialog(name) || name == m_doc->programs[index].name) return;
     m_doc->programs[index].name = name;
     BuildProjectTree();
     m_window.SetTreeCaretData(data);

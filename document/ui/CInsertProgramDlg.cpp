@@ -66,6 +66,7 @@ void CInsertProgramDlg::OnInitDialog() {
     QtDialog::OnInitDialog();
     for (int id : {kIdLanguage, kIdLadder})
         FindControl(*this, id)->setEnabled(false);
+    WatchEdits(*this);
 }
 
 void CInsertProgramDlg::OnOK() {

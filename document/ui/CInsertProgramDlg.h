@@ -38,6 +38,8 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // A title typed: Escape and the window's close ask before they drop it.
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     bool m_projectOpen;

@@ -17,7 +17,7 @@ namespace qv {
 
 CProgramNameDlg::CProgramNameDlg(const ProjectDocument* document, std::string title, QWidget* parent)
     : EditsDialog(parent), m_projectOpen(document != nullptr), m_titles(ProgramTitles(document)),
-      m_title(std::move(title)) {
+      m_title(std::move(title)), m_given(m_title) {
     setWindowTitle(DialogText(kIdd, 0));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -40,6 +40,7 @@ void CProgramNameDlg::DoDataExchange(DataExchange& dx) {
 
 void CProgramNameDlg::OnOK() {
     if (!UpdateData(true)) return;
+    if (!m_given.empty() && m_title == m_given) return EndDialog(Accepted);
     const NameCheck check = CheckProgramTitle(m_title, m_projectOpen, m_titles);
     if (!check.Accepted()) {
         ShowNameRefusal(*this, check, kIdTitle);

@@ -1,8 +1,9 @@
 #pragma once
 // Dialog 184, the import and rename commands: the title of an imported
 // program or the new title of a program. The title is taken as typed; with a
-// project open the title of any of its programs (the renamed one's own
-// included) is refused and the dialog stays open.
+// project open the title of another of its programs is refused and the
+// dialog stays open. The title the dialog opened with, left as it is, closes
+// it as OK (a rename that changes nothing).
 #include "controls/ui/EditsDialog.h"
 
 #include <string>
@@ -35,6 +36,7 @@ private:
     bool m_projectOpen;
     std::vector<std::string> m_titles;
     std::string m_title;
+    std::string m_given;
 };
 
 } // namespace qv

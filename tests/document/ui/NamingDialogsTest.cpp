@@ -5,6 +5,8 @@
 #include "document/ProjectDocument.h"
 #include "document/ui/CInsertProgramDlg.h"
 #include "document/ui/CProgramNameDlg.h"
+#include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
@@ -96,6 +98,7 @@ TEST_F(NamingDialogs, InsertProgramTitles) {
             EXPECT_TRUE(dialog.isVisible()) << c.what;
             EXPECT_EQ(QApplication::focusWidget(), edit) << c.what;
             EXPECT_EQ(edit->selectedText(), c.typed) << c.what;
+            ui.answers = {MsgBox::IdNo};
             QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
             EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.what;
         } else {
@@ -128,15 +131,66 @@ TEST_F(NamingDialogs, ProgramNameShowsTheTitleItRenames) {
     QLineEdit* edit = Edit(dialog, 1022);
     EXPECT_EQ(edit->text(), QStringLiteral("程序二"));
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_184_program_name")).isEmpty());
-    // The unchanged title is the program's own, and refused.
+    // Another program's title is refused.
+    Retype(edit, QStringLiteral("main"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("程序名称已经存在!")});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(edit->selectedText(), QStringLiteral("程序二"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("main"));
     TypeText(edit, QStringLiteral("程序三"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Title(), Gbk("程序三"));
+}
+
+// OK on the program's own title, unchanged or typed again as it was, closes
+// the dialog with that title and no message.
+TEST_F(NamingDialogs, ProgramNameClosesOnItsOwnUnchangedTitle) {
+    for (bool retyped : {false, true}) {
+        ui.shown.clear();
+        CProgramNameDlg dialog(&document, Gbk("程序二"));
+        ASSERT_TRUE(ShowActive(dialog));
+        QLineEdit* edit = Edit(dialog, 1022);
+        if (retyped) Retype(edit, QStringLiteral("程序二"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(ui.shown.empty()) << retyped;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << retyped;
+        EXPECT_EQ(dialog.Title(), Gbk("程序二")) << retyped;
+    }
+}
+
+// A title typed into the insert-program dialog is not dropped by Escape or
+// the window's close unasked: Yes inserts it (as OK), No drops it, Cancel
+// keeps the dialog open. Without a title typed they close unasked.
+TEST_F(NamingDialogs, InsertProgramAsksBeforeDroppingATypedTitle) {
+    enum class Way { Escape, Close };
+    for (Way way : {Way::Escape, Way::Close}) {
+        for (int answer : {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdCancel}) {
+            const std::string what = Format("way %d answer %d", int(way), answer);
+            ui.shown.clear();
+            ui.answers = {answer};
+            CInsertProgramDlg dialog(&document);
+            ASSERT_TRUE(ShowActive(dialog));
+            TypeText(Edit(dialog, 1016), QStringLiteral("新程序"));
+            if (way == Way::Escape) QTest::keyClick(&dialog, Qt::Key_Escape);
+            if (way == Way::Close) dialog.close();
+            EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()}) << what;
+            EXPECT_EQ(dialog.isVisible(), answer == MsgBox::IdCancel) << what;
+            if (answer == MsgBox::IdYes) {
+                EXPECT_EQ(dialog.Title(), Gbk("新程序")) << what;
+            }
+            if (answer != MsgBox::IdCancel) {
+                EXPECT_EQ(dialog.result(), answer == MsgBox::IdYes ? QDialog::Accepted : QDialog::Rejected)
+                    << what;
+            }
+        }
+    }
+    ui.shown.clear();
+    CInsertProgramDlg dialog(&document);
+    ASSERT_TRUE(ShowActive(dialog));
+    dialog.close();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(NamingDialogs, ProgramNameTakesTheTitleAsTyped) {
