@@ -26,7 +26,7 @@ int32_t SendRunCommand(OnlineState& online) {
 }
 
 bool StopAfterAsking(OnlineState& online, StopRestartHost& host, const StopQuestion& question) {
-    if (!host.AskOkCancel(kStopForWriteQuestion, question.captionId)) return false;
+    if (!host.AskOkCancel(question.questionId, question.captionId)) return false;
     if (const int32_t message = SendStopCommand(online, question.linkFailureMessage)) {
         host.ShowMessage(message);
         return false;

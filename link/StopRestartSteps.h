@@ -37,6 +37,8 @@ struct StopQuestion {
     int32_t captionId = kRunStopWarningCaption;
     // Shown instead of the link's own message when the stop frame fails.
     int32_t linkFailureMessage = 0;
+    // The question, which names what the stop is for.
+    int32_t questionId = kStopForWriteQuestion;
 };
 
 // Asks to stop the running controller, stops it and shows it stopped. False

@@ -53,9 +53,9 @@ bool CamExchange(CPlcLink& link, const std::vector<uint8_t>& request, std::vecto
 }
 
 // An MV300 controller with cam tables, stopped (by the command when the
-// user agrees). stopped: the command stopped it. False after its message,
+// user agrees to stopQuestion). stopped: the command stopped it. False after its message,
 // or when the user keeps it running.
-bool CamControllerReady(OnlineState& online, CamTransferHost& host, bool& stopped) {
+bool CamControllerReady(OnlineState& online, CamTransferHost& host, int32_t stopQuestion, bool& stopped) {
     stopped = false;
     const RoadRegister model = ReadRoadRegister(online, kCamModelRegister, kMsgTransferComm);
     if (model.message != 0) {
@@ -88,7 +88,7 @@ bool CamControllerReady(OnlineState& online, CamTransferHost& host, bool& stoppe
     if (!*running) return true;
     // The question takes the program's name as its caption, and a failed stop
     // frame shows the transfer's own communication message.
-    if (!StopAfterAsking(online, host, StopQuestion{0, kMsgTransferComm})) return false;
+    if (!StopAfterAsking(online, host, StopQuestion{0, kMsgTransferComm, stopQuestion})) return false;
     stopped = true;
     return true;
 }
@@ -196,13 +196,13 @@ int32_t CamWriteRefusal(const CamPoints& master, int32_t pointCount, int32_t cyc
 bool WriteCamTableToPlc(OnlineState& online, CamTransferHost& host, const CamTableWrite& write) {
     if (!online.IsConnected()) return false;
     bool stopped = false;
-    if (!CamControllerReady(online, host, stopped)) return false;
+    if (!CamControllerReady(online, host, kStopForWriteQuestion, stopped)) return false;
     bool sent = false;
     if (const std::shared_ptr<CPlcLink> link = online.ConnectedLink()) {
         std::lock_guard<std::recursive_mutex> line(LinkMutex());
         sent = SendCamTable(*link, online.station, write);
     }
-    host.ShowMessage(sent ? kMsgCamWritten : kMsgTransferComm);
+    host.ShowMessage(sent ? kMsgCamWrittenWithoutBc : kMsgTransferComm);
     if (sent && stopped) OfferRestart(online, host);
     return sent;
 }
@@ -211,7 +211,7 @@ CamTableRead ReadCamTableFromPlc(OnlineState& online, CamTransferHost& host, int
     CamTableRead read;
     if (!online.IsConnected()) return read;
     bool stopped = false;
-    if (!CamControllerReady(online, host, stopped)) return read;
+    if (!CamControllerReady(online, host, kMsgCamStopForRead, stopped)) return read;
     const std::shared_ptr<CPlcLink> link = online.ConnectedLink();
     if (!link) {
         host.ShowMessage(kMsgTransferComm);
@@ -222,7 +222,7 @@ CamTableRead ReadCamTableFromPlc(OnlineState& online, CamTransferHost& host, int
         if (!ReceiveCamTable(*link, online.station, table, read, host)) return CamTableRead{};
     }
     read.taken = true;
-    host.ShowMessage(kMsgCamRead);
+    host.ShowMessage(kMsgCamReadWithoutBc);
     if (stopped) OfferRestart(online, host);
     return read;
 }

@@ -4,11 +4,12 @@
 // the controller stopped, with the user's leave when it runs), then the
 // header, the points in blocks of at most 16 and the end frame, and the
 // offer to start a controller the command stopped. Integers travel most
-// significant byte first. Runs on the online worker; everything it shows or
-// asks goes through the host. The table frames are sent under the link's
-// lock, so no other exchange comes between them, and the link checks every
-// reply against its request (CamReplyLength): a short, late or foreign
-// reply fails the command with 61489.
+// significant byte first. The frames carry the mode, cycle, reference and
+// parameter A of a table with its points; parameters B and C stay in the
+// dialog and in cam files, and both transfers say so when they succeed. Runs on the online worker; everything
+// it shows or asks goes through the host. The table frames are sent under the link's lock, so no other
+// exchange comes between them, and the link checks every reply against its request (CamReplyLength): a short,
+// late or foreign reply fails the command with 61489.
 //
 // A read hands its table over only once the end frame was answered: a
 // failure part way, a dropped link included, leaves the dialog's table as
@@ -27,8 +28,13 @@ inline constexpr int32_t kMsgCamNoData = 68501;        // "No data Entered!"
 inline constexpr int32_t kMsgCamBadPointCount = 68502; // "error": a header with more than 128 points
 inline constexpr int32_t kMsgCamNotMv300 = 62827;      // "QH机型无此功能!"
 inline constexpr int32_t kMsgCamOldVersion = 62828;    // "PLC版本太旧，不支持此功能!"
-inline constexpr int32_t kMsgCamWritten = 61689;       // "写成功"
-inline constexpr int32_t kMsgCamRead = 62822;          // "读成功!"
+// Success: the controller's table has no place for parameters B and C
+// (1142, 1144), so a write says they were not sent and a read that their
+// fields show the window's own values.
+inline constexpr int32_t kMsgCamWrittenWithoutBc = 70650;
+inline constexpr int32_t kMsgCamReadWithoutBc = 70651;
+// The stop question of a read, which names the read.
+inline constexpr int32_t kMsgCamStopForRead = 70652;
 inline constexpr int32_t kCamMinVersion = 8;
 inline constexpr uint16_t kCamModelRegister = 0x6279;
 inline constexpr uint16_t kCamVersionRegister = 0x627A;

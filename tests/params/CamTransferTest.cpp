@@ -97,7 +97,7 @@ TEST_P(CamTransferTest, AWrittenTableIsReadBackInBlocksOfSixteen) {
         host.calls.clear();
         const CamTableWrite write = CamWriteOf(c.table, c.points);
         ASSERT_TRUE(WriteCamTableToPlc(rig.state, host, write)) << c.points;
-        EXPECT_EQ(host.calls, (CamCalls{"msg 61689"}));
+        EXPECT_EQ(host.calls, (CamCalls{"msg 70650"}));
         const auto frames = FramesOf(0x20);
         ASSERT_EQ(frames.size(), c.blockLengths.size() + 2) << c.points;
         EXPECT_EQ(frames.front().size(), 28u);
@@ -122,7 +122,7 @@ TEST_P(CamTransferTest, AWrittenTableIsReadBackInBlocksOfSixteen) {
         host.calls.clear();
         const CamTableRead read = ReadCamTableFromPlc(rig.state, host, c.table);
         EXPECT_TRUE(read.taken);
-        EXPECT_EQ(host.calls, (CamCalls{"msg 62822"}));
+        EXPECT_EQ(host.calls, (CamCalls{"msg 70651"}));
         EXPECT_EQ(read.header, write.header);
         EXPECT_EQ(read.pointCount, c.points);
         EXPECT_EQ(read.master, write.master);
@@ -146,7 +146,7 @@ TEST_P(CamTransferTest, ChecksBeforeTheTableAndTheRunState) {
         bool runningAfter;
     };
     const Case cases[] = {
-        {"stopped", kMv300Code, 8, false, true, true, {"msg 61689"}, false},
+        {"stopped", kMv300Code, 8, false, true, true, {"msg 70650"}, false},
         {"not an MV300", 0x1101, 8, false, true, false, {"msg 62827"}, false},
         {"cam version 7", kMv300Code, 7, false, true, false, {"msg 62828"}, false},
         {"running, kept running", kMv300Code, 9, true, false, false, {"ask 61518 0"}, true},
@@ -156,7 +156,7 @@ TEST_P(CamTransferTest, ChecksBeforeTheTableAndTheRunState) {
          true,
          true,
          true,
-         {"ask 61518 0", "pane 61500", "msg 61689", "ask 61521 61519", "pane 62716"},
+         {"ask 61518 0", "pane 61500", "msg 70650", "ask 61521 61519", "pane 62716"},
          true},
     };
     for (const Case& c : cases) {
@@ -170,6 +170,23 @@ TEST_P(CamTransferTest, ChecksBeforeTheTableAndTheRunState) {
         EXPECT_EQ(host.calls, c.calls) << c.name;
         EXPECT_EQ(FramesOf(0x20).empty(), !c.written) << c.name;
         EXPECT_EQ(rig.fake->Running(), c.runningAfter) << c.name;
+    }
+}
+
+// A read of a running controller asks the read's own question, and the
+// restart after it as the write does.
+TEST_P(CamTransferTest, AReadOfARunningControllerAsksAboutTheRead) {
+    rig.fake->SetCam(2, FakeController::CamTable{});
+    for (bool answer : {false, true}) {
+        rig.fake->SetRunning(true);
+        host.calls.clear();
+        host.answer = answer;
+        EXPECT_EQ(ReadCamTableFromPlc(rig.state, host, 2).taken, answer);
+        const CamCalls expected =
+            answer ? CamCalls{"ask 70652 0", "pane 61500", "msg 70651", "ask 61521 61519", "pane 62716"}
+                   : CamCalls{"ask 70652 0"};
+        EXPECT_EQ(host.calls, expected) << answer;
+        EXPECT_TRUE(rig.fake->Running()) << answer;
     }
 }
 

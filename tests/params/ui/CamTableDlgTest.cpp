@@ -469,7 +469,9 @@ private:
 };
 
 // Write the current table to the fake controller and read it back into
-// another table's rows, each on the link worker.
+// another table's rows, each on the link worker. Parameters B and C have no
+// place in the controller's table: the write says they were not sent, and
+// after the read their fields keep the window's values, which the read says.
 TEST_F(CamTableDialog, WriteAndReadAgainstTheFakeController) {
     test::FakeLinkRig rig;
     ASSERT_TRUE(rig.Connect(test::Transport::Pty));
@@ -490,9 +492,11 @@ TEST_F(CamTableDialog, WriteAndReadAgainstTheFakeController) {
     auto dialog = Open(transfers);
     EnterCurve(*dialog);
     SetField(*dialog, CCamTableDlg::kIdValue1093, QStringLiteral("12"));
+    SetField(*dialog, CCamTableDlg::kIdValue1142, QStringLiteral("-1"));
+    SetField(*dialog, CCamTableDlg::kIdValue1144, QStringLiteral("123456789"));
     Click(*dialog, CCamTableDlg::kIdWrite);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->TransferRunning(); }, 20000));
-    EXPECT_EQ(host.Messages(), (std::vector<int32_t>{kMsgCamWritten}));
+    EXPECT_EQ(host.Messages(), (std::vector<int32_t>{kMsgCamWrittenWithoutBc}));
     EXPECT_EQ(rig.Fake().Cam(0).pointCount, 4);
     EXPECT_EQ(rig.Fake().Cam(0).value1093, 12);
 
@@ -502,7 +506,9 @@ TEST_F(CamTableDialog, WriteAndReadAgainstTheFakeController) {
     table->setCurrentIndex(5);
     Click(*dialog, CCamTableDlg::kIdRead);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->TransferRunning(); }, 20000));
-    EXPECT_EQ(host.Messages(), (std::vector<int32_t>{kMsgCamWritten, kMsgCamRead}));
+    EXPECT_EQ(host.Messages(), (std::vector<int32_t>{kMsgCamWrittenWithoutBc, kMsgCamReadWithoutBc}));
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdValue1142)->text(), QStringLiteral("0"));
+    EXPECT_EQ(FindControl<QLineEdit>(*dialog, CCamTableDlg::kIdValue1144)->text(), QStringLiteral("0"));
     EXPECT_EQ(dialog->List()->GetItemText(3, 2), "400");
     EXPECT_EQ(dialog->List()->GetItemText(2, 3), "-60");
     EXPECT_EQ(dialog->List()->GetItemText(30, 2), "0");
