@@ -61,6 +61,13 @@ bool IsClockSetReply(std::span<const uint8_t> reply) {
     return reply.size() >= 4 && reply[1] == kSystemCommand && reply[2] == 0xFF && reply[3] == 0x03;
 }
 
+uint32_t DaysInMonth(uint32_t year, uint32_t month) {
+    static constexpr uint32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 31;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 int32_t DayOfWeek(uint32_t year, uint32_t month, uint32_t day) {
     // Sakamoto's method: January and February count with the year before.
     // The calendar repeats every 400 years, so 400 more keeps year 0 from

@@ -1,8 +1,8 @@
 #pragma once
 // The controller's real-time clock on the link: the read request (seven
 // registers from 0x6285), the set request (system command 0xFF 0x03 with the
-// values in BCD), the checks of their replies, and the day of the week of a
-// date.
+// values in BCD), the checks of their replies, and the days of a month and
+// the day of the week of a date.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -43,6 +43,10 @@ uint8_t ToBcd(uint32_t value);
 std::optional<ClockTime> ClockFromReadReply(std::span<const uint8_t> reply);
 // The set reply echoes 0x6C 0xFF 0x03 in bytes 1-3.
 bool IsClockSetReply(std::span<const uint8_t> reply);
+
+// The days of a month (1-12) of the Gregorian calendar: 28 or 29 for
+// February by the leap year; 31 for a month out of range.
+uint32_t DaysInMonth(uint32_t year, uint32_t month);
 
 // The day of the week of a date of the Gregorian calendar, 0 Sunday to
 // 6 Saturday.

@@ -105,15 +105,18 @@ CRtcDlg::~CRtcDlg() {
 
 void CRtcDlg::DoDataExchange(DataExchange& dx) {
     dx.ComboIndex(kIdWeekday, m_nWeekday);
-    dx.Whole(kIdHour, m_nHour, 0, 23);
-    dx.Whole(kIdMinute, m_nMinute, 0, 59);
-    dx.Whole(kIdSecond, m_nSecond, 0, 59);
+    // The fields are checked in the order they are shown: the date, then
+    // the time.
     // The year goes in two digits within the century: the dialog's own
     // text names the years it takes, however many digits were typed.
     const std::string years = ResourceString(kMsgClockYearRange);
     dx.Whole(kIdYear, m_nYear, kClockFirstYear, kClockLastYear, {years, years});
     dx.Whole(kIdMonth, m_nMonth, 1, 12);
-    dx.Whole(kIdDay, m_nDay, 1, 31);
+    // The day stops at the last of the month and year just read.
+    dx.Whole(kIdDay, m_nDay, 1, DaysInMonth(m_nYear, m_nMonth));
+    dx.Whole(kIdHour, m_nHour, 0, 23);
+    dx.Whole(kIdMinute, m_nMinute, 0, 59);
+    dx.Whole(kIdSecond, m_nSecond, 0, 59);
 }
 
 void CRtcDlg::OnInitDialog() {
@@ -205,7 +208,7 @@ bool CRtcDlg::PeekFields(ClockTime& time) const {
     ReadNumber(*this, kIdHour, time.hour);
     return ReadNumber(*this, kIdYear, time.year) && ReadNumber(*this, kIdMonth, time.month) &&
            ReadNumber(*this, kIdDay, time.day) && time.month >= 1 && time.month <= 12 && time.day >= 1 &&
-           time.day <= 31;
+           time.day <= DaysInMonth(time.year, time.month);
 }
 
 void CRtcDlg::OnTimeEdit() {

@@ -157,6 +157,41 @@ TEST_F(CRtcDlgTest, YearsOutsideTheCenturyAreRefusedWithoutSending) {
     EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, CRtcDlg::kIdHour));
 }
 
+// A day past the month's last is refused naming the month's days, and the
+// fields are checked in the order shown: the date before the time.
+TEST_F(CRtcDlgTest, ADayPastTheMonthsLastIsRefusedNamingTheDays) {
+    struct Case {
+        const char* year;
+        const char* month;
+        const char* day;
+        uint32_t lastDay; // 0: the date is taken
+    };
+    const Case cases[] = {
+        {"2026", "2", "30", 28}, {"2025", "2", "29", 28}, {"2026", "4", "31", 30},
+        {"2024", "2", "30", 29}, {"2024", "2", "29", 0},  {"2026", "12", "31", 0},
+    };
+    auto dialog = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "." + c.month + "." + c.day);
+        ui.shown.clear();
+        rig.Fake().ClearFrames();
+        Retype(*dialog, CRtcDlg::kIdYear, QString::fromLatin1(c.year));
+        Retype(*dialog, CRtcDlg::kIdMonth, QString::fromLatin1(c.month));
+        Retype(*dialog, CRtcDlg::kIdDay, QString::fromLatin1(c.day));
+        // A time field out of range as well: the date is named first.
+        Retype(*dialog, CRtcDlg::kIdHour, QString::fromLatin1(c.lastDay ? "24" : "23"));
+        Click(*dialog, CRtcDlg::kIdSet);
+        if (c.lastDay == 0) {
+            EXPECT_TRUE(ui.shown.empty());
+            EXPECT_EQ(SetFrames().size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(1, c.lastDay)});
+        EXPECT_TRUE(SetFrames().empty());
+        EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, CRtcDlg::kIdDay));
+    }
+}
+
 // A clock typed and not set is not dropped by Escape unasked: Yes sets it
 // as the Set button does, and the dialog then closes without asking again.
 TEST_F(CRtcDlgTest, EscapeAsksBeforeDroppingATypedClock) {
