@@ -2,6 +2,7 @@
 
 #include "document/DeviceValueTexts.h"
 #include "document/TableRangeCheck.h"
+#include "platform/ByteString.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ std::pair<std::string, std::string> DeviceValueGrid::RowRange(size_t row) const 
     const int32_t width = IsLoneRow(row) ? ValueWidth::Bits16 : m_width;
     if (m_format == ValueFormat::Float) {
         if (width == ValueWidth::Bits16) return {ValueText(0, m_format), ValueText(0xFFFF, m_format)};
-        return {ValueText(0xFF7FFFFFu, m_format), ValueText(0x7F7FFFFFu, m_format)};
+        return {qv::Format("%g", -kFloatValueLimit), qv::Format("%g", kFloatValueLimit)};
     }
     int64_t low = 0, high = 0;
     if (!ValueRangeOf(m_format, m_kind, width, low, high)) return {};

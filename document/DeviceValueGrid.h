@@ -59,8 +59,8 @@ public:
     // format (ValueRangeOf): 0 and 1 for bits; for rows of one word (16-bit
     // rows, the lone last row of device pairs) 0 to ffff, or in decimal
     // -32768 to 32767; for 32-bit rows 0 to ffffffff, or in decimal
-    // -2147483648 to 2147483647; in floating point the largest
-    // single-precision floats, or for one word the floats of bits 0-65535.
+    // -2147483648 to 2147483647; in floating point -3.4e+38 to 3.4e+38
+    // (kFloatValueLimit), or for one word the floats of bits 0-65535.
     // Decimal rows show their values signed: a negative decimal in a row of
     // one word stands for the word of the same bits (-1 for ffff), and that
     // word shows as it in decimal again.

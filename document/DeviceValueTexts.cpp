@@ -152,6 +152,10 @@ bool ValueRangeOf(int32_t format, int32_t kind, int32_t width, int64_t& low, int
     return true;
 }
 
+bool IsFloatValueInRange(double value) {
+    return value >= -kFloatValueLimit && value <= kFloatValueLimit;
+}
+
 bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t width) {
     if (EndsWith(text, "\r\n")) text.remove_suffix(2);
     std::optional<int64_t> value = 0;
@@ -166,7 +170,9 @@ bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t w
         value = SignedValue(text, 10);
         break;
     default:
-        if (!IsFloatText(text)) return false;
+        // The number is checked here; the range below sees 0.
+        if (!IsFloatText(text) || !IsFloatValueInRange(std::strtod(std::string(text).c_str(), nullptr)))
+            return false;
         break;
     }
     int64_t low = 0, high = 0;

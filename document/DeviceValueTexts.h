@@ -26,6 +26,13 @@ std::string DeviceRowLabel(int32_t kind, int32_t number);
 bool ParseHexValue(std::string_view text, uint32_t& value);
 bool ParseDecimalValue(std::string_view text, uint32_t& value);
 
+// The largest magnitude of a floating-point value typed in: Set Device Value
+// and the value tables take numbers from -kFloatValueLimit to
+// kFloatValueLimit and name that range when they refuse one (a float holds
+// a little more, infinity none of it).
+inline constexpr double kFloatValueLimit = 3.4e38;
+bool IsFloatValueInRange(double value);
+
 // The 32 bits of a floating-point text read as a single-precision float
 // (what atof reads of it; 0 when nothing).
 uint32_t FloatTextBits(std::string_view text);
@@ -52,8 +59,9 @@ bool ValueRangeOf(int32_t format, int32_t kind, int32_t width, int64_t& low, int
 // Whether a value text may stand in a table of kind and width shown in
 // format (a trailing CR LF is dropped first): a hexadecimal text of at most
 // 8 characters, a decimal one of at most 10 characters or a minus and 10
-// digits, or a floating-point one of digits, "+", "-", "." and "e" (whose
-// value counts as 0 here), that is a complete number within ValueRangeOf.
+// digits, that is a complete number within ValueRangeOf, or a floating-point
+// one of digits, "+", "-", "." and "e" whose number (what atof reads of it)
+// lies within IsFloatValueInRange.
 bool IsValueValid(std::string_view text, int32_t format, int32_t kind, int32_t width);
 
 } // namespace qv

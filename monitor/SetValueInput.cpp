@@ -3,6 +3,7 @@
 #include "monitor/DeviceAddressMap.h"
 #include "monitor/MonitorDeviceName.h"
 
+#include "document/DeviceValueTexts.h"
 #include "platform/DialogData.h"
 
 #include <cstring>
@@ -110,7 +111,8 @@ SetValueNumber ParseSetValue(std::string_view rawText, int32_t type, int32_t bas
     case SetValueType::Float: {
         const std::optional<double> value = ParseDialogDouble(text);
         if (!value) return SetValueRefused(NumberMessage());
-        if (*value < -3.4e38 || *value > 3.4e38) return SetValueRefused(NumberRangeMessage(-3.4e38, 3.4e38));
+        if (!IsFloatValueInRange(*value))
+            return SetValueRefused(NumberRangeMessage(-kFloatValueLimit, kFloatValueLimit));
         const float single = float(*value);
         static_assert(sizeof single == sizeof number.value);
         std::memcpy(&number.value, &single, sizeof single);

@@ -106,7 +106,7 @@ TEST(DeviceValueGrid, EachRowNamesTheRangeItTakes) {
          1,
          {"0.000000e+00", "9.183409e-41"}},
         {"a 32-bit counter in decimal", {"t", C32, 200, 201, W32, Dec, {}}, 1, {"-2147483648", "2147483647"}},
-        {"a pair in floating point", {"t", W, 0, 3, W32, Flt, {}}, 1, {"-3.402823e+38", "3.402823e+38"}},
+        {"a pair in floating point", {"t", W, 0, 3, W32, Flt, {}}, 1, {"-3.4e+38", "3.4e+38"}},
         {"a 32-bit counter, odd count", {"t", C32, 200, 202, W32, Hex, {}}, 2, {"0", "ffffffff"}},
         {"a bit", {"t", S, 0, 2, None, Dec, {}}, 2, {"0", "1"}},
     };
