@@ -115,6 +115,15 @@ TEST(TaiwanWords, TheWordsThatDependOnWhatTheTextSpeaksOf) {
     }
 }
 
+// A Chinese sentence names the ladder in Chinese (梯形图, 梯形圖); Ladder
+// capitalised stays the name of the view it opens.
+TEST(TaiwanWords, NoChineseSentenceSaysLadderInEnglish) {
+    for (const test::TableRow& row : test::EveryTextRow()) {
+        EXPECT_EQ(std::string(row.zh).find("ladder"), std::string::npos) << row.file << ':' << row.line;
+        EXPECT_EQ(std::string(row.tw).find("ladder"), std::string::npos) << row.file << ':' << row.line;
+    }
+}
+
 // In Taiwan 列 is a row and 欄 a column, the other way from the mainland's
 // 行 and 列; 行 stays a line of text.
 TEST(TaiwanWords, RowsAndColumnsSayWhatTheCommandsDo) {

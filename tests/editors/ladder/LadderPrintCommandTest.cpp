@@ -11,7 +11,7 @@ namespace qv {
 namespace {
 
 TEST(LadderPrintCommand, ChecksDependOnHowThePrintWasAskedFor) {
-    const std::string uncompiled = test::Gbk("存在未编译ladder块,请在打印前编译!");
+    const std::string uncompiled = test::Gbk("存在未编译梯形图块,请在打印前编译!");
     const std::string question = test::Gbk("是否打印梯形图程序?");
     struct Case {
         const char* name;
