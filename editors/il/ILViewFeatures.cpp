@@ -18,26 +18,23 @@ ILViewFeatures::ILViewFeatures(ILEditor& editor, EditorHost& host)
                ILPrintHooks{[this] { comments.OnToggleComments(); },
                             [this] { return ILPrintProjectLocked(m_host.Records()); }}) {}
 
-void ILViewFeatures::RegisterCommands(CommandMap& commands, std::function<ILViewState()> state) {
+void ILViewFeatures::RegisterCommands(CommandMap& commands, const ILCommandRegistrar& on,
+                                      std::function<ILViewState()> state) {
     // The context menu's entries reach these through the popup table's main
     // commands.
-    auto on = [&commands](std::initializer_list<uint32_t> ids, std::function<void()> handler) {
-        for (uint32_t id : ids)
-            commands.OnCommand(id, handler);
-    };
-    on({IlCmdInsertRow}, [this] { rows.OnInsertRow(); });
-    on({IlCmdDeleteRow}, [this] { rows.OnDeleteRows(); });
-    on({IlCmdCopy}, [this] { rows.OnCopy(); });
-    on({IlCmdCut}, [this] { rows.OnCut(); });
-    on({IlCmdPaste}, [this] { rows.OnPaste(); });
-    on({IlCmdSelectAll}, [this] { rows.OnSelectAll(); });
-    on({IlCmdUndo}, [this] { undo.OnUndo(); });
-    on({IlCmdRedo}, [this] { undo.OnRedo(); });
-    on({IlCmdDeviceComment}, [this] { comments.OnDeviceComment(); });
-    on({IlCmdOutputComment}, [this] { comments.OnOutputComment(); });
-    on({IlCmdLineComment}, [this] { comments.OnLineComment(); });
-    on({IlMenuCommentDisplay}, [this] { comments.OnToggleComments(); });
-    on({32845}, [this] { comments.OnShowAllComments(); });
+    on(IlCmdInsertRow, [this] { rows.OnInsertRow(); });
+    on(IlCmdDeleteRow, [this] { rows.OnDeleteRows(); });
+    on(IlCmdCopy, [this] { rows.OnCopy(); });
+    on(IlCmdCut, [this] { rows.OnCut(); });
+    on(IlCmdPaste, [this] { rows.OnPaste(); });
+    on(IlCmdSelectAll, [this] { rows.OnSelectAll(); });
+    on(IlCmdUndo, [this] { undo.OnUndo(); });
+    on(IlCmdRedo, [this] { undo.OnRedo(); });
+    on(IlCmdDeviceComment, [this] { comments.OnDeviceComment(); });
+    on(IlCmdOutputComment, [this] { comments.OnOutputComment(); });
+    on(IlCmdLineComment, [this] { comments.OnLineComment(); });
+    on(IlMenuCommentDisplay, [this] { comments.OnToggleComments(); });
+    on(32845, [this] { comments.OnShowAllComments(); });
 
     auto rule = [state](CommandUi& ui) { ui.Enable(IsILCommandEnabled(int32_t(ui.Id()), state())); };
     const uint32_t ruled[] = {IlCmdUndo,      IlCmdRedo,        IlCmdPaste,         IlCmdInsertRow,

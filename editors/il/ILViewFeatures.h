@@ -27,6 +27,9 @@ namespace qv {
 
 class CommandMap;
 class EditorHost;
+
+// Puts the handler of one command into the view's command map.
+using ILCommandRegistrar = std::function<void(uint32_t id, std::function<void()> handler)>;
 class ILEditor;
 class ProjectDocument;
 
@@ -37,9 +40,11 @@ class ILViewFeatures : public ILKeyCommands,
 public:
     ILViewFeatures(ILEditor& editor, EditorHost& host);
 
-    // The handlers of the editing, comment and display commands; 'state'
-    // gives the enable rules their view state.
-    void RegisterCommands(CommandMap& commands, std::function<ILViewState()> state);
+    // The handlers of the editing, comment and display commands, each put in
+    // through 'on' (the view runs its own step first); 'state' gives the
+    // enable rules their view state.
+    void RegisterCommands(CommandMap& commands, const ILCommandRegistrar& on,
+                          std::function<ILViewState()> state);
 
     // ILKeyCommands.
     void OnInsertRow() override { rows.OnInsertRow(); }

@@ -52,11 +52,6 @@ CBooleanView::CBooleanView(EditorHost& host, QWidget* parent)
     content.SetRowSource(&m_rows);
     m_list->SetOwner(this);
 
-    // A press or drag in the list changes its selection; the editor takes it
-    // before its next operation.
-    connect(m_list->model(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (!m_pushingSelection) m_listSelectionChanged = true;
-    });
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     QScrollBar* scroll = m_list->verticalScrollBar();
@@ -96,19 +91,27 @@ ILViewState CBooleanView::ViewState() {
 }
 
 void CBooleanView::RegisterCommands() {
-    m_features.RegisterCommands(m_commands, [this] { return ViewState(); });
+    // Every command, from a menu, the tool bar, a hot key of the main window
+    // or the context menu, acts on the rows the list shows highlighted.
+    const ILCommandRegistrar on = [this](uint32_t id, std::function<void()> handler) {
+        m_commands.OnCommand(id, [this, handler = std::move(handler)] {
+            TakeListSelection();
+            handler();
+        });
+    };
+    m_features.RegisterCommands(m_commands, on, [this] { return ViewState(); });
     auto rule = [this](CommandUi& ui) { ui.Enable(IsILCommandEnabled(int32_t(ui.Id()), ViewState())); };
-    m_commands.OnCommand(kPrintCommand, [this] { m_printCommands.OnPrintProgram(); });
-    m_commands.OnCommand(kPrintDirectCommand, [this] { m_printCommands.OnPrintDirect(); });
-    m_commands.OnCommand(kPrintPreviewCommand, [this] { m_printCommands.OnPrintPreview(); });
-    m_commands.OnCommand(kPrintPreviewMenuCommand, [this] { m_printCommands.OnPrintPreview(); });
-    m_commands.OnCommand(kAcceptedCommand, [] {});
-    m_commands.OnCommand(kAcceptedCommand2, [] {});
-    m_commands.OnCommand(kErrorCheckCommand, [this] { OnCheckProgram(); });
-    m_commands.OnCommand(kInstructionHelpCommand, [this] { OnInstructionHelp(); });
-    m_commands.OnCommand(kListFindCommand, [this] { OnListFind(); });
-    m_commands.OnCommand(kLocateCommand, [this] { OnLocate(); });
-    m_commands.OnCommand(kReplaceDialogCommand, [this] { OnReplaceDialog(); });
+    on(kPrintCommand, [this] { m_printCommands.OnPrintProgram(); });
+    on(kPrintDirectCommand, [this] { m_printCommands.OnPrintDirect(); });
+    on(kPrintPreviewCommand, [this] { m_printCommands.OnPrintPreview(); });
+    on(kPrintPreviewMenuCommand, [this] { m_printCommands.OnPrintPreview(); });
+    on(kAcceptedCommand, [] {});
+    on(kAcceptedCommand2, [] {});
+    on(kErrorCheckCommand, [this] { OnCheckProgram(); });
+    on(kInstructionHelpCommand, [this] { OnInstructionHelp(); });
+    on(kListFindCommand, [this] { OnListFind(); });
+    on(kLocateCommand, [this] { OnLocate(); });
+    on(kReplaceDialogCommand, [this] { OnReplaceDialog(); });
     for (uint32_t id : {kPrintCommand, kPrintDirectCommand, kPrintPreviewCommand, kPrintPreviewMenuCommand,
                         kAcceptedCommand, kAcceptedCommand2, kErrorCheckCommand, kInstructionHelpCommand,
                         kListFindCommand, kLocateCommand, kReplaceDialogCommand})
@@ -116,7 +119,6 @@ void CBooleanView::RegisterCommands() {
 }
 
 bool CBooleanView::RunCommand(uint32_t id) {
-    TakeListSelection();
     if (m_router && m_router->Target(CommandLevel::View) == &m_commands) return m_router->Execute(id);
     // Outside the main window: the view's own map alone.
     if (const CommandMap::Update* update = m_commands.FindUpdate(id)) {
@@ -379,8 +381,9 @@ void CBooleanView::OnScrollEnded() {
 }
 
 void CBooleanView::TakeListSelection() {
-    if (!m_listSelectionChanged) return;
-    m_listSelectionChanged = false;
+    // The list always shows the editor's selection after the editor changed
+    // it, and what the user chose since: the list's highlighted rows are the
+    // selection.
     const ListContent& content = m_list->Content();
     ILGridSelection& selection = m_editor.Selection();
     selection.DeselectAll();
@@ -478,13 +481,10 @@ void CBooleanView::GridChanged(int32_t) {
 
 void CBooleanView::SelectionChanged() {
     const ILGridSelection& selection = m_editor.Selection();
-    m_pushingSelection = true;
     m_list->Content().SetSelectedRows(selection.Selected(), m_editor.FirstSelected());
     // A click beside the rows selects the last clicked row again: that is
     // the row the editor selected last, not one an edit has moved away from.
     m_list->X().m_nLastClicked = m_editor.FirstSelected();
-    m_pushingSelection = false;
-    m_listSelectionChanged = false;
     m_list->viewport()->update();
 }
 

@@ -107,7 +107,9 @@ public:
     // The main frame's monitor command and the values it forwards.
     void OnMonitorToggle() override;
     void OnMonitorValues(const std::vector<MonitorValueRecord>& values);
-    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override { OnMonitorValues(values); }
+    void ShowMonitorValues(const std::vector<MonitorValueRecord>& values) override {
+        OnMonitorValues(values);
+    }
     void OnSimulationDisplay();
 
     // The main frame's program switch back to IL: rebuild, keep the row.
@@ -170,8 +172,8 @@ public:
     void OnListLButtonDblClk(unsigned keyFlags, Point point) override;
     void OnListRButtonDown(unsigned keyFlags, Point point) override;
 
-    // The list's selection as the editor holds it (taken from the list when
-    // the user changed it there).
+    // The rows the list shows highlighted become the editor's selection:
+    // every command, key and mouse action of the view starts with it.
     void TakeListSelection();
 
 protected:
@@ -206,11 +208,6 @@ private:
     ILViewFeatures m_features;
     ILPrintCommands m_printCommands;
     ILValueRowsHook* m_valueRows = nullptr;
-    // The view writes the selection into the list: the list's change
-    // notifications are its own.
-    bool m_pushingSelection = false;
-    // The user changed the list's selection since the editor last took it.
-    bool m_listSelectionChanged = false;
     bool m_shownOnce = false;
     bool m_activatedOnce = false;
 };
