@@ -1,6 +1,7 @@
 #include "params/LatchRangeTable.h"
 
-#include <algorithm>
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 
 namespace qv {
 
@@ -20,16 +21,20 @@ int32_t LatchNumber(const std::string& text) {
 
 } // namespace
 
-bool CheckLatchTexts(int32_t family, const LatchRanges& texts) {
-    if (std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return LatchNumber(t) < 0; }))
-        return false;
+std::optional<LatchRow> RefusedLatchRow(int32_t family, const LatchRanges& texts) {
     for (const LatchRow& row : LatchRowsOfFamily(family)) {
         if (row.textIndex < 0) continue;
         const int32_t start = LatchNumber(texts[size_t(row.textIndex)]);
         const int32_t end = LatchNumber(texts[size_t(row.textIndex) + 1]);
-        if (start < row.latchLow || end > row.latchHigh || end < start) return false;
+        if (start < 0 || end < 0 || start < row.latchLow || end > row.latchHigh || end < start) return row;
     }
-    return true;
+    return std::nullopt;
+}
+
+std::string LatchRefusalText(const LatchRow& row) {
+    return ResourceString(kMsgLatchRangeError) + "\n" +
+           FormatMessageArgs(kMsgLatchRowRange, {ResourceString(row.nameId), std::string(1, row.letter),
+                                                 row.latchLow, row.latchHigh});
 }
 
 } // namespace qv

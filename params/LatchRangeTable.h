@@ -6,15 +6,23 @@
 #include "document/LatchRangeDefaults.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace qv {
 
 inline constexpr int32_t kMsgLatchRangeError = 61591; // "掉电保持范围出错!"
+// "%s (%s) ... %d-%d": the row refused, with the range its texts must lie in.
+inline constexpr int32_t kMsgLatchRowRange = 70653;
 
-// Whether the ten texts are valid latch ranges of the family: each holds
-// only the digits 0-9 (an empty text counts as 0), and each row's start and
-// end lie within its bounds, the end not below the start. A number too long
-// to hold is out of range.
-bool CheckLatchTexts(int32_t family, const LatchRanges& texts);
+// The first row of the family whose two texts are no valid latch range, or
+// none when all ten are: each must hold only the digits 0-9 (an empty text
+// counts as 0), and the row's start and end lie within its bounds, the end
+// not below the start. A number too long to hold is out of range.
+std::optional<LatchRow> RefusedLatchRow(int32_t family, const LatchRanges& texts);
+
+// Message 61591 followed by what the refused row takes: its name, letter and
+// bounds.
+std::string LatchRefusalText(const LatchRow& row);
 
 } // namespace qv

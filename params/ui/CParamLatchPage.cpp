@@ -7,6 +7,7 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "params/LatchRangeTable.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
@@ -124,8 +125,8 @@ bool CParamLatchPage::OnOK() {
         texts[text] = m_list->GetItemText(row, 7);
         texts[text + 1] = m_list->GetItemText(row, 8);
     }
-    if (!CheckLatchTexts(m_context.family, texts)) {
-        ShowMessage(kMsgLatchRangeError);
+    if (const std::optional<LatchRow> refused = RefusedLatchRow(m_context.family, texts)) {
+        Ui().MessageBox(LatchRefusalText(*refused), {}, MsgBox::Ok);
         m_error = true;
         return false;
     }

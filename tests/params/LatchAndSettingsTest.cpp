@@ -52,11 +52,18 @@ TEST(LatchRanges, CheckDigitsThenEachRowsBounds) {
         {0, 0, "0", "99999999999999999999", false},
         {0, 0, "0", "4294967296", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CheckLatchTexts(c.family, With(c.family, c.index, c.start, c.end)), c.valid)
-            << "family " << c.family << " row " << c.index << ": " << c.start << "-" << c.end;
+    for (const Case& c : cases) {
+        const std::optional<LatchRow> refused =
+            RefusedLatchRow(c.family, With(c.family, c.index, c.start, c.end));
+        EXPECT_EQ(!refused, c.valid) << "family " << c.family << " row " << c.index << ": " << c.start << "-"
+                                     << c.end;
+        // The row refused is the one typed into.
+        if (refused) {
+            EXPECT_EQ(refused->textIndex, int32_t(c.index)) << "family " << c.family;
+        }
+    }
     for (int32_t family : {0, 2, 3, 4, 5})
-        EXPECT_TRUE(CheckLatchTexts(family, LatchRangeDefaults(family))) << family;
+        EXPECT_FALSE(RefusedLatchRow(family, LatchRangeDefaults(family))) << family;
 }
 
 TEST(LatchRanges, RowsFollowTheFamily) {

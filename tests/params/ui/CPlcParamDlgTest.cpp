@@ -113,11 +113,20 @@ TEST_F(PlcParamDialog, LatchCellsAreEditedInPlaceAndCheckedOnOk) {
     EXPECT_FALSE(ClickCell(page, 2, 7));
     EXPECT_FALSE(ClickCell(page, 0, 6));
 
+    // A refusal names the class and the range its latched range must lie in.
     TypeIntoCell(page, 4, 7, QStringLiteral("219"));
     Click(dialog, kIdOk);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("掉电保持范围出错!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("掉电保持范围出错!\n计数器(32位)(C)的掉电保持范围必须在"
+                                                     "220到255之内，且结束不小于开始。")});
     EXPECT_EQ(doc->latchRanges[6], "220");
+    TypeIntoCell(page, 4, 7, QStringLiteral("221"));
+    TypeIntoCell(page, 0, 8, QStringLiteral("1024"));
+    ui.shown.clear();
+    Click(dialog, kIdOk);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("掉电保持范围出错!\n辅助继电器(M)的掉电保持范围必须在"
+                                                     "0到1023之内，且结束不小于开始。")});
+    TypeIntoCell(page, 0, 8, QStringLiteral("1023"));
 
     TypeIntoCell(page, 4, 7, QStringLiteral("221"));
     TypeIntoCell(page, 0, 7, QStringLiteral("0500"));
@@ -154,7 +163,9 @@ TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
     ui.shown.clear();
     ui.answers = {MsgBox::IdYes};
     dialog.close();
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{question, Gbk("掉电保持范围出错!")}));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0], question);
+    EXPECT_TRUE(ui.shown[1].starts_with(Gbk("掉电保持范围出错!\n"))) << ui.shown[1];
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(doc->latchRanges[6], "220");
 
