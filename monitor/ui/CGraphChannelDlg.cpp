@@ -85,6 +85,7 @@ void CGraphChannelDlg::OnInitDialog() {
     m_bitPage->Load();
     m_wordPage->Load();
     ShowPage(m_kind);
+    WatchEdits(*this);
 }
 
 void CGraphChannelDlg::OnOK() {

@@ -41,6 +41,10 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // A field typed into, a choice made or the kind switched since the
+    // dialog opened: the window's close asks before it drops them (Escape
+    // in a page does nothing).
+    bool HoldsChanges() override { return Edited(); }
 
 private:
     void ShowPage(int32_t kind);

@@ -108,6 +108,17 @@ void CGraphMonitorDlg::OnInitDialog() {
         AddChannelRow(i);
     ShowTrigger(false);
     EnableButtons();
+    m_opened = SettingsToKeep();
+}
+
+GraphMonitorSettings CGraphMonitorDlg::SettingsToKeep() const {
+    GraphMonitorSettings kept = m_settings;
+    kept.secondsPerDiv = m_chart->Chart().m_dSecondsPerDiv;
+    return kept;
+}
+
+bool CGraphMonitorDlg::HoldsChanges() {
+    return SettingsToKeep() != m_opened;
 }
 
 void CGraphMonitorDlg::AddChannelRow(size_t index) {
@@ -279,7 +290,7 @@ void CGraphMonitorDlg::mousePressEvent(QMouseEvent* event) {
 
 void CGraphMonitorDlg::OnOK() {
     m_sampler->Stop();
-    m_settings.secondsPerDiv = m_chart->Chart().m_dSecondsPerDiv;
+    m_settings = SettingsToKeep();
     EndDialog(Accepted);
 }
 

@@ -69,6 +69,9 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // Channels, settings or the time scale changed since the window opened:
+    // Escape and the window's close ask before they drop them.
+    bool HoldsChanges() override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -78,6 +81,8 @@ private:
 
     void AddChannelRow(size_t index);
     void WriteRow(size_t index);
+    // The settings as OK would hand them back.
+    GraphMonitorSettings SettingsToKeep() const;
     // The chart's time scale and trigger markers from the settings.
     void ShowTrigger(bool levelOnlyWhenOn);
     void EnableButtons();
@@ -86,6 +91,7 @@ private:
     CPaintListCtrl* m_list = nullptr;
     CScopeCtrl* m_chart = nullptr;
     std::unique_ptr<GraphSampler> m_sampler;
+    GraphMonitorSettings m_opened;
     bool m_unlocking = false;
 };
 

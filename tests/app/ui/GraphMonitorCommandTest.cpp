@@ -49,7 +49,9 @@ TEST_F(GraphMonitorCommand, OpensOnTheKeptSettingsWhichOkKeeps) {
     EXPECT_EQ(kept.channels[0].device, "D100");
     EXPECT_NEAR(kept.secondsPerDiv, 5.1, 1e-9);
 
-    // Opened again it shows them; what Cancel leaves behind is not kept.
+    // Opened again it shows them; what Escape leaves behind, asked and
+    // answered No, is not kept.
+    ui.answers = {MsgBox::IdNo};
     WhenModal<CGraphMonitorDlg>([](CGraphMonitorDlg* graph) {
         EXPECT_EQ(graph->List()->GetItemText(0, 3), "D100");
         EXPECT_NEAR(graph->Chart()->Chart().m_dSecondsPerDiv, 5.1, 1e-9);

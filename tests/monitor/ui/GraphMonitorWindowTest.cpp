@@ -13,6 +13,8 @@
 #include "monitor/ui/CScopeCtrl.h"
 #include "monitor/ui/CSetValueDlg.h"
 #include "monitor/ui/CWordChannelPage.h"
+#include "platform/ByteString.h"
+#include "platform/DialogData.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -232,6 +234,74 @@ TEST_F(GraphMonitorWindow, DoubleClickChangesAChannelAndHoldsTheSamples) {
     EXPECT_EQ(window.m_settings.channels[1].colour, GraphChannelColour(1));
     clock.Advance(100);
     EXPECT_TRUE(WaitFor([&] { return SamplesOf(window).Size() == 2; }));
+}
+
+// A channel added is not dropped by Escape or the window's close unasked:
+// Yes keeps it (as OK), No drops it, Cancel keeps the window open. The
+// channel dialog's close asks the same for a device typed; Escape in its
+// page does nothing.
+TEST_F(GraphMonitorWindow, ClosingAsksBeforeDroppingWhatWasAdded) {
+    const auto rightClickList = [this] {
+        QTest::mouseClick(dialog->List()->viewport(), Qt::RightButton, {}, QPoint(40, 60));
+    };
+    const auto addChannel = [&](const std::function<void(CGraphChannelDlg*, QLineEdit*)>& leave) {
+        WhenPopup([](QMenu* menu) { ChooseEntry(menu, CGraphMonitorDlg::kAddChannelCommand); });
+        WhenModal<CGraphChannelDlg>([leave](CGraphChannelDlg* channel) {
+            auto* device = FindControl<QLineEdit>(*channel->WordPage(), CWordChannelPage::kIdDevice);
+            Retype(device, QStringLiteral("d9"));
+            leave(channel, device);
+        });
+        rightClickList();
+    };
+    const std::vector<std::string> question{SaveChangesQuestion()};
+
+    CGraphMonitorDlg& window = Open({});
+    addChannel([&](CGraphChannelDlg* channel, QLineEdit* device) {
+        QTest::keyClick(device, Qt::Key_Escape);
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_TRUE(channel->isVisible());
+        ui.answers = {MsgBox::IdCancel, MsgBox::IdNo};
+        channel->close();
+        EXPECT_EQ(ui.shown, question);
+        EXPECT_TRUE(channel->isVisible());
+        channel->close();
+        EXPECT_FALSE(channel->isVisible());
+    });
+    EXPECT_TRUE(window.m_settings.channels.empty());
+    ui.shown.clear();
+    addChannel([&](CGraphChannelDlg* channel, QLineEdit*) {
+        ui.answers = {MsgBox::IdYes};
+        channel->close();
+        EXPECT_EQ(ui.shown, question);
+    });
+    ASSERT_EQ(window.m_settings.channels.size(), 1u);
+    EXPECT_EQ(window.m_settings.channels[0].device, "D9");
+
+    enum class Way { Escape, Close };
+    for (Way way : {Way::Escape, Way::Close}) {
+        for (int answer : {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdCancel}) {
+            const std::string what = Format("way %d answer %d", int(way), answer);
+            CGraphMonitorDlg& added = Open({});
+            addChannel([](CGraphChannelDlg*, QLineEdit* device) { QTest::keyClick(device, Qt::Key_Return); });
+            ASSERT_EQ(added.m_settings.channels.size(), 1u) << what;
+            ui.shown.clear();
+            ui.answers = {answer};
+            if (way == Way::Escape) QTest::keyClick(&added, Qt::Key_Escape);
+            if (way == Way::Close) added.close();
+            EXPECT_EQ(ui.shown, question) << what;
+            EXPECT_EQ(added.isVisible(), answer == MsgBox::IdCancel) << what;
+            if (answer != MsgBox::IdCancel) {
+                EXPECT_EQ(added.result(), answer == MsgBox::IdYes ? QDialog::Accepted : QDialog::Rejected)
+                    << what;
+            }
+        }
+    }
+    // Nothing changed: the window closes unasked.
+    CGraphMonitorDlg& unchanged = Open({});
+    ui.shown.clear();
+    QTest::keyClick(&unchanged, Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(unchanged.isVisible());
 }
 
 // Set value while simulating opens the set-value dialog at once; without a
