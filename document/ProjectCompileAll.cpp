@@ -13,6 +13,7 @@
 #include "document/ProjectErrorPlaces.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
+#include "platform/UiThreadCheck.h"
 
 #include <algorithm>
 #include <numeric>
@@ -75,6 +76,7 @@ int32_t StepsOf(const CProgramUnit& program) {
 } // namespace
 
 int32_t ProjectDocument::CompileAll(ProjectCommandHost& host) {
+    QV_ASSERT_UI_THREAD();
     host.FocusMainFrame();
     host.SetCompileAllFlag(1);
     compileAllResult = 1;

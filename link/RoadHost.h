@@ -5,7 +5,10 @@
 // frame carries each out on its UI thread and returns when it is done, since
 // the command's next step depends on it (a model set before a transfer
 // encodes with it, a document made before the transfers read into it).
+#include "platform/UiThreadCall.h"
+
 #include <cstdint>
+#include <functional>
 
 namespace qv {
 
@@ -53,6 +56,9 @@ public:
     virtual void SetWriting(bool writing) = 0;
     // What compile-all needs of the frame and its views.
     virtual ProjectCommandHost& CommandHost() = 0;
+    // Runs work on the window's thread and returns when it has run: the
+    // command's steps that change the project or reach its windows.
+    virtual void OnWindowThread(const std::function<void()>& work) { CallOnUiThread(work); }
 };
 
 } // namespace qv

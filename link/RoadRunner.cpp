@@ -27,6 +27,7 @@ bool RoadRunner::StartWork(std::function<std::function<void()>()> work, bool hol
             // start the next command.
             m_running = false;
             deliver();
+            if (m_afterResult && !m_running.load()) m_afterResult();
         });
     });
     return true;

@@ -38,6 +38,10 @@ public:
             holdsProject);
     }
 
+    // Runs on the UI thread after each command's result was taken (the
+    // online commands look there whether the line broke under the link).
+    void SetAfterResult(std::function<void()> afterResult) { m_afterResult = std::move(afterResult); }
+
     // A command is running; false once the UI thread has taken its result.
     bool Running() const { return m_running.load(); }
     // A command that holds the project is running.
@@ -50,6 +54,7 @@ private:
     // Runs work on the worker and posts what it returns to the UI thread.
     bool StartWork(std::function<std::function<void()>()> work, bool holdsProject);
 
+    std::function<void()> m_afterResult;
     std::thread m_worker;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_holdsProject{true};

@@ -170,6 +170,9 @@ CompareOutcome CompareWithPlc(ProjectDocument& document, OnlineState& online, Sy
                               TransferProgress& progress) {
     CompareOutcome outcome;
     if (!Confirmed(host, kCompileAllFirstText)) return outcome;
+    // A project that does not compile has nothing to compare: the compile
+    // says why before the controller is asked.
+    if (!host.CompileAll()) return outcome;
     if (!PassPasswordGate(document, online, host, kReadCancelledText)) {
         host.Show(TransferErrorText(document));
         return outcome;
@@ -180,7 +183,6 @@ CompareOutcome CompareWithPlc(ProjectDocument& document, OnlineState& online, Sy
         host.Show(ResourceString(kReadCancelledText));
         return outcome;
     }
-    if (!host.CompileAll()) return outcome;
     ProjectStatementLists project = CollectProjectStatements(document, true);
     outcome.controllerStatements = std::move(read.statements);
     outcome.same = MarkStatementDifferences(project.statements, outcome.controllerStatements);

@@ -22,14 +22,14 @@ bool IsWatchedAdapter(const SerialPortInfo& port) {
     return (port.vendorId == 0x067B || port.vendorId == 0x256A) && port.productId == 0x0002;
 }
 
-bool DropLinkOfRemovedPort(OnlineState& online, PortRemovalHost& host, const std::string& ttyRoot) {
-    const std::shared_ptr<CPlcLink> link = online.Link();
-    if (!link || link->ListComPorts(ttyRoot) != 0) return false;
+// Monitoring and the line timer stop, the link goes and the status bar
+// shows the disconnected texts.
+static void TearDownLink(OnlineState& online, PortRemovalHost& host, CPlcLink& link) {
     if (online.monitoring) host.StopMonitoring();
     host.KillConnectTimer();
     // A worker still using the link (a connect, a format search) keeps it
     // until it ends; the closed port makes its exchanges fail at once.
-    link->Close();
+    link.Close();
     online.DropLink();
     online.tcpIpConnected = false;
     host.SetStatusPaneText(kPaneConnection, ResourceString(kMsgDisconnected));
@@ -37,6 +37,19 @@ bool DropLinkOfRemovedPort(OnlineState& online, PortRemovalHost& host, const std
     host.SetStatusPaneText(kPaneModel, ResourceString(kMsgNoController));
     host.SetStatusPaneText(kPlcStatePane, ResourceString(kMsgPlcStateLabel));
     host.SetStatusPaneText(kScanTimePane, ResourceString(kMsgScanTimeLabel));
+}
+
+bool DropLinkOfRemovedPort(OnlineState& online, PortRemovalHost& host, const std::string& ttyRoot) {
+    const std::shared_ptr<CPlcLink> link = online.Link();
+    if (!link || link->ListComPorts(ttyRoot) != 0) return false;
+    TearDownLink(online, host, *link);
+    return true;
+}
+
+bool DropLostLink(OnlineState& online, PortRemovalHost& host) {
+    const std::shared_ptr<CPlcLink> link = online.Link();
+    if (!link || !link->IsLost()) return false;
+    TearDownLink(online, host, *link);
     return true;
 }
 

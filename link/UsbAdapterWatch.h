@@ -50,6 +50,14 @@ bool IsWatchedAdapter(const SerialPortInfo& port);
 // when it tore the link down.
 bool DropLinkOfRemovedPort(OnlineState& online, PortRemovalHost& host, const std::string& ttyRoot);
 
+// When the line broke under the link (a cable pulled during a write or the
+// monitor: the exchange said "Communication error!"), the connection is torn
+// down the same way, so that the status bar no longer shows a controller
+// and the next command says it is not connected instead of asking over a
+// dead line. UI thread, while no exchange runs. True when it tore the link
+// down.
+bool DropLostLink(OnlineState& online, PortRemovalHost& host);
+
 class UsbAdapterWatch {
 public:
     static constexpr uint32_t kScanTimerId = 1;

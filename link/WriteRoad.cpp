@@ -6,7 +6,6 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
-#include "document/ProjectErrorPlaces.h"
 #include "document/ProjectTextsInOneCodePage.h"
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
@@ -19,6 +18,7 @@
 #include "link/LinkResultMessages.h"
 #include "link/OnlineState.h"
 #include "link/ProgramWriteTransfer.h"
+#include "link/ProgramsCompileCheck.h"
 #include "link/RoadHost.h"
 #include "link/RoadPrompt.h"
 #include "link/RoadSteps.h"
@@ -81,7 +81,10 @@ public:
         const WriteSelection& parts = m_outcome.selection;
         if (parts.programs && !CompileAndCheck()) return m_outcome;
         bool wasRunning = false;
-        if (!StopController(wasRunning) || !RunTransfers() || !WriteProjectPassword()) return m_outcome;
+        const int32_t commentCapacity = m_doc.commentCapacity;
+        const bool transferred = StopController(wasRunning) && RunTransfers();
+        m_outcome.projectEdited = m_doc.commentCapacity != commentCapacity;
+        if (!transferred || !WriteProjectPassword()) return m_outcome;
         m_host.RepaintActiveView();
         // The progress window closes before the messages, and they come one
         // at a time: "Written" is answered before the restart question.
@@ -137,8 +140,10 @@ private:
         m_host.SetModelCode(code);
         const std::string name = ModelNameText(code);
         m_progress.SetStatusPane(kModelPane, name);
-        m_doc.AdoptControllerModel(code, true);
-        m_doc.SetModelName(name);
+        m_host.OnWindowThread([&] {
+            m_doc.AdoptControllerModel(code, true);
+            m_doc.SetModelName(name);
+        });
         return true;
     }
 
@@ -175,31 +180,23 @@ private:
     }
 
     // Everything is compiled and the programs written are checked as one
-    // list.
+    // list, on the window's thread; a refusal says that nothing was written.
     bool CompileAndCheck() {
         if (!Confirm(kCompileQuestion, kWriteWarningCaption)) return false;
-        if (!m_doc.CompileAll(m_host.CommandHost())) return false;
-        // The programs chosen are checked as one list in write order; a
-        // selection made without the dialog's list means every program.
-        std::vector<int32_t> programs = m_outcome.selection.programList;
-        if (programs.empty()) {
-            programs.resize(m_doc.programs.size());
-            for (size_t i = 0; i < programs.size(); ++i)
-                programs[i] = int32_t(i);
-        }
-        std::vector<CheckError> errors;
-        const int32_t check = CheckAllPrograms(m_doc, programs, m_online.inStep ? 1 : 0, errors);
-        m_host.CommandHost().SetErrorList(errors);
-        // Errors and warnings are listed, as by the project's error check,
-        // before the refusal or the question, so that the user sees where
-        // each stands and can go to it.
-        if (check != ProgramCheckResult::Clean)
-            m_host.CommandHost().ShowErrorList(ProjectErrorTexts(m_doc, errors));
-        if (check == ProgramCheckResult::Errors) return Fail(kLogicErrorsText);
-        if (check == ProgramCheckResult::Warnings &&
+        ProgramsCheckVerdict verdict;
+        m_host.OnWindowThread([&] {
+            verdict = CompileAndCheckForWrite(m_doc, m_host.CommandHost(), m_outcome.selection.programList);
+        });
+        if (!verdict.compiled) return RefuseUnwritten(verdict.failure);
+        if (verdict.check == ProgramCheckResult::Errors) return RefuseUnwritten(ResourceString(kLogicErrorsText));
+        if (verdict.check == ProgramCheckResult::Warnings &&
             m_prompt.Ask(kWarningsQuestion, 0, MsgBox::OkCancel) != MsgBox::IdOk)
             return false;
         return true;
+    }
+    bool RefuseUnwritten(std::string reason) {
+        if (!reason.empty()) reason += '\n';
+        return FailWithText(reason + ResourceString(kNothingChangedText));
     }
 
     // A running controller is stopped, with the user's consent, before

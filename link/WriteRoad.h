@@ -66,6 +66,9 @@ struct WriteRoadOutcome {
     bool startMonitoring = false;
     // The password typed at the parameter transfer's gate.
     EnteredPlcPassword enteredPassword;
+    // The write changed the project (the comment area enlarged to hold the
+    // comments): it is an edit, to be saved or asked about at close.
+    bool projectEdited = false;
 };
 
 WriteRoadOutcome WriteProjectToPlc(const WriteRoadRequest& request, OnlineState& online, RoadHost& host,

@@ -1,12 +1,14 @@
 #include "platform/UiServices.h"
 
 #include "platform/CodePage.h"
+#include "platform/UiThreadCheck.h"
 
 #include <atomic>
 
 namespace qv {
 
 int HeadlessUiServices::MessageBox(const std::string& text, const std::string&, unsigned flags) {
+    QV_ASSERT_UI_THREAD();
     messages.push_back(text);
     switch (flags & 0xF) {
     case MsgBox::YesNo:

@@ -1,5 +1,7 @@
 #include "core/services/ProjectModified.h"
 
+#include "platform/UiThreadCheck.h"
+
 #include <utility>
 
 namespace qv {
@@ -12,6 +14,7 @@ std::function<void()>& Handler() {
 } // namespace
 
 void NotifyProjectModified() {
+    QV_ASSERT_UI_THREAD();
     if (auto& handler = Handler()) handler();
 }
 

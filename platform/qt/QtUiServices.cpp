@@ -4,6 +4,7 @@
 #include "platform/FileFilter.h"
 #include "platform/ShownPath.h"
 #include "platform/UiThreadCall.h"
+#include "platform/UiThreadCheck.h"
 #include "platform/qt/FileListTexts.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -144,6 +145,7 @@ int QtUiServices::AskUser(const QString& text, const QString& caption, unsigned 
 }
 
 int QtUiServices::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    QV_ASSERT_UI_THREAD();
     // Windows-style line ends show as one break.
     QString shown = ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -5,6 +5,7 @@
 #include "RoadFrames.h"
 #include "RoadRig.h"
 #include "TestProjects.h"
+#include "UncompilableChart.h"
 
 #include "core/controller/ControllerModelTable.h"
 #include "core/il/CBooleanProgram.h"
@@ -15,12 +16,14 @@
 #include "link/LinkResultMessages.h"
 #include "link/ProgramCountWord.h"
 #include "link/ProgramHeaderRecord.h"
+#include "link/ProgramsCompileCheck.h"
 #include "link/StationIdentifications.h"
 #include "platform/ByteString.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <numeric>
 
 namespace qv::test {
@@ -476,21 +479,72 @@ TEST_F(WriteRoadTest, TheMessagesAfterAWriteComeOneAtATimeWithoutTheProgressWind
     EXPECT_TRUE(t.Fake().Running());
 }
 
-TEST_F(WriteRoadTest, CompileQuestionAndCompileFailureEndSilently) {
+TEST_F(WriteRoadTest, CompileQuestionDeclinedEndsSilently) {
     t.prompt.answers[61487] = MsgBox::IdCancel;
     EXPECT_EQ(Write().written, 0);
-    static_cast<CBooleanProgram&>(*doc->programs[0].program).hasErrors = 1;
-    t.prompt.answers.clear();
-    EXPECT_EQ(Write().written, 0);
     EXPECT_TRUE(t.Shown().empty());
-    EXPECT_EQ(Names(), (std::vector<std::string>{"model", "model"}));
-    EXPECT_FALSE(t.Online().inStep);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"model"}));
+}
+
+// A program that does not compile is named in the error list, and the write
+// says that the controller was left as it was; a second write does the same.
+TEST_F(WriteRoadTest, ProgramsThatDoNotCompileAreListedAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(ProjectDocument&)> spoil;
+        const char* listed; // a part of the error list's text
+    };
+    const Case cases[] = {
+        {"IL with a refused row",
+         [](ProjectDocument& d) { static_cast<CBooleanProgram&>(*d.programs[0].program).hasErrors = 1; }, "main"},
+        {"chart without conditions", [](ProjectDocument& d) { AddChartWithoutConditions(d, "steps"); }, "steps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoadRig r;
+        ASSERT_TRUE(r.Connect(Transport::Pty, false, kFamily0Code));
+        auto project = r.NewProject();
+        AddTestProgram(*project, ProgramKind::IL, "main", kWriteRoadRung);
+        c.spoil(*project);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            r.ui.shown.clear();
+            r.host.commands.shown.clear();
+            // The list is up before any message.
+            size_t shownBeforeTheList = 99;
+            r.host.commands.onShow = [&] { shownBeforeTheList = r.ui.shown.size(); };
+            EXPECT_EQ(r.Write(r.WriteRequest(*project)).written, 0);
+            ASSERT_EQ(r.host.commands.shown.size(), 1u);
+            EXPECT_NE(Joined(r.host.commands.shown[0]).find(c.listed), std::string::npos)
+                << Joined(r.host.commands.shown[0]);
+            EXPECT_TRUE(r.host.commands.set.empty());
+            EXPECT_EQ(shownBeforeTheList, 0u);
+            ASSERT_EQ(r.ui.shown.size(), 1u);
+            EXPECT_NE(r.ui.shown[0].find(Text(kNothingChangedText)), std::string::npos) << r.ui.shown[0];
+            EXPECT_EQ(FrameNames(r.Fake(), 0), std::vector<std::string>(size_t(attempt) + 1, "model"));
+            EXPECT_FALSE(r.Online().inStep);
+        }
+    }
+}
+
+// A write that grows the comment area to hold the comments changed the
+// project: the frame is told, so that the project is saved or asked about.
+TEST_F(WriteRoadTest, AGrownCommentAreaIsAnEditOfTheProject) {
+    t.prompt.writeChoice = WriteSelection{1, 0, 1, 0, 0, 0};
+    EXPECT_FALSE(Write().projectEdited) << "the comments fit";
+    doc->commentCapacity = 0;
+    for (int32_t n = 0; n < 30; ++n)
+        doc->GetDeviceComments().SetComment("M" + std::to_string(n), "note " + std::to_string(n));
+    const WriteRoadOutcome outcome = Write();
+    EXPECT_EQ(outcome.written, 1);
+    EXPECT_GT(doc->commentCapacity, 0);
+    EXPECT_TRUE(outcome.projectEdited);
 }
 
 TEST_F(WriteRoadTest, LogicErrorsEndTheCommand) {
     AddTestProgram(*doc, ProgramKind::IL, "open master control", {"LD X000", "MC N0 M0", "OUT Y001", "END"});
     EXPECT_EQ(Write().written, 0);
-    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(62801)});
+    EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(62801) + "\n" + Text(kNothingChangedText)});
     EXPECT_FALSE(t.Online().inStep);
     EXPECT_EQ(Names(), std::vector<std::string>{"model"});
     // The errors are listed, each at its program and step.
@@ -501,7 +555,7 @@ TEST_F(WriteRoadTest, LogicErrorsEndTheCommand) {
         << Joined(lists.shown[0]);
 }
 
-TEST_F(WriteRoadTest, WarningsAreAskedUntilTheProjectIsInStep) {
+TEST_F(WriteRoadTest, WarningsAreAskedAtEveryWrite) {
     AddTestProgram(*doc, ProgramKind::IL, "again", {"LD X002", "OUT Y000"});
     t.prompt.answers[62802] = MsgBox::IdCancel;
     // The warnings are listed before the question.
@@ -517,10 +571,10 @@ TEST_F(WriteRoadTest, WarningsAreAskedUntilTheProjectIsInStep) {
     t.prompt.answers[62802] = MsgBox::IdOk;
     EXPECT_EQ(Write().written, 1);
     EXPECT_TRUE(t.Online().inStep);
-    // Written without edits: the warnings were accepted.
+    // The unchanged project written again gets the same question.
     t.prompt.asked.clear();
     EXPECT_EQ(Write().written, 1);
-    EXPECT_EQ(t.prompt.asked, std::vector<int32_t>{61487});
+    EXPECT_EQ(t.prompt.asked, (std::vector<int32_t>{61487, 62802}));
 }
 
 TEST_F(WriteRoadTest, LinkDroppedDuringTheDialogIsReportedBeforeTheStatusRequest) {

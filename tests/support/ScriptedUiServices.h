@@ -2,6 +2,7 @@
 // UiServices for tests: answers message boxes from a script, records what was
 // shown, and installs itself for the life of the object.
 #include "platform/UiServices.h"
+#include "platform/UiThreadCheck.h"
 
 #include <deque>
 #include <functional>
@@ -18,6 +19,7 @@ public:
     ~ScriptedUiServices() override { SetUiServices(nullptr); }
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned boxFlags) override {
+        QV_ASSERT_UI_THREAD();
         shown.push_back(text);
         captions.push_back(caption);
         flags.push_back(boxFlags);
