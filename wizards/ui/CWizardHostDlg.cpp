@@ -102,6 +102,19 @@ void CWizardHostDlg::OnOK() {
         OnNext();
         return;
     }
+    FinishFromStep();
+}
+
+void CWizardHostDlg::reject() {
+    CloseAskingToSave(
+        HoldsChanges(), [this] { FinishFromStep(); }, [this] { OnCancel(); });
+}
+
+void CWizardHostDlg::FinishFromStep() {
+    while (m_step + 1 < StepCount()) {
+        if (!AcceptStep(m_step)) return;
+        ShowStep(m_step + 1);
+    }
     if (!AcceptStep(m_step)) return;
     OnFinish();
     EndDialog(Accepted);

@@ -3,7 +3,10 @@
 // the client area, above a strip with Back (1208), Next (1209), Finish (OK)
 // and Cancel. Next checks the page shown and moves on, Back moves back
 // without losing entries, Finish checks the last page and closes the dialog
-// with OK. The wizards say what each step checks.
+// with OK. Cancel, Escape and the window's close ask before they drop what
+// was typed; Yes finishes the wizard from the page shown, as Next up to the
+// last page and Finish there would (a refused page stays shown). The
+// wizards say what each step checks.
 #include "platform/qt/QtDialog.h"
 
 #include <cstdint>
@@ -27,6 +30,9 @@ public:
     int32_t Step() const { return m_step; }
     int32_t StepCount() const { return int32_t(m_pages.size()); }
     QtDialog& PageAt(int32_t step) const { return *m_pages[size_t(step)]; }
+
+    // Cancel, Escape and the close button: the question, whose Yes finishes.
+    void reject() override;
 
 protected:
     // Adds the page of the next step (the dialog takes it as a child); its
@@ -53,6 +59,9 @@ private:
     void ShowStep(int32_t step);
     void OnNext();
     void OnBack();
+    // Checks the page shown and every page after it, showing each in turn,
+    // and finishes; a refused page stays shown.
+    void FinishFromStep();
 
     int32_t m_dialogId;
     std::vector<QtDialog*> m_pages;

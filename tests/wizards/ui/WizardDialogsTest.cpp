@@ -305,6 +305,55 @@ TEST_F(WizardDialogs, EscapeAfterTypingAsksFirst) {
     EXPECT_TRUE(dialog.Networks().empty());
 }
 
+// Yes to the question of Escape, Cancel or the close button finishes the
+// wizard from the page shown, as Next and Finish would: the networks are
+// those of Finish; a page refused on the way stays shown, saying why.
+TEST_F(WizardDialogs, YesToTheQuestionFinishesTheWizard) {
+    const auto typeNumber = [this](CRsWizardDlg& dialog, const QString& number) {
+        Retype(dialog.ProtocolPage(), CProtocolPage::kIdNumber, number);
+    };
+    CRsWizardDlg finished(0);
+    ASSERT_TRUE(ShowActive(finished));
+    typeNumber(finished, QStringLiteral("7"));
+    Click(finished, kNext);
+    Click(finished, kIdOk);
+    ASSERT_EQ(finished.result(), QDialog::Accepted);
+    ASSERT_FALSE(finished.Networks().empty());
+
+    enum class Way { Escape, CancelButton, Close };
+    for (Way way : {Way::Escape, Way::CancelButton, Way::Close}) {
+        for (int32_t step : {0, 1}) {
+            const std::string what = Format("way %d step %d", int(way), step);
+            CRsWizardDlg dialog(0);
+            ASSERT_TRUE(ShowActive(dialog));
+            typeNumber(dialog, QStringLiteral("7"));
+            if (step == 1) Click(dialog, kNext);
+            ASSERT_EQ(dialog.Step(), step) << what;
+            ui.shown.clear();
+            ui.answers = {MsgBox::IdYes};
+            if (way == Way::Escape) QTest::keyClick(&dialog, Qt::Key_Escape);
+            if (way == Way::CancelButton) Click(dialog, kIdCancel);
+            if (way == Way::Close) dialog.close();
+            EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()}) << what;
+            EXPECT_FALSE(dialog.isVisible()) << what;
+            EXPECT_EQ(dialog.result(), QDialog::Accepted) << what;
+            EXPECT_EQ(dialog.Networks(), finished.Networks()) << what;
+        }
+    }
+
+    CRsWizardDlg refused(0);
+    ASSERT_TRUE(ShowActive(refused));
+    typeNumber(refused, QStringLiteral("8")); // X8 names no device
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes};
+    refused.close();
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{SaveChangesQuestion(),
+                                                  ResourceString(CRsWizardDlg::kEnableRefused)}));
+    EXPECT_TRUE(refused.isVisible());
+    EXPECT_EQ(refused.Step(), 0);
+    EXPECT_TRUE(refused.Networks().empty());
+}
+
 TEST_F(WizardDialogs, MbusDataPageOffersAsciiOnlyToTheEarlyFamilies) {
     UseFamily(4);
     CMbusWizardDlg dialog(4);
