@@ -1,6 +1,8 @@
 #include "canopen/SendSdoRequest.h"
 
 #include "canopen/AutoSdoRules.h"
+#include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "platform/ByteString.h"
 
 #include <cctype>
@@ -65,6 +67,13 @@ SendSdoPlan PlanSendSdo(const SendSdoFields& fields) {
     plan.job.fromText = true;
     plan.job.text = text;
     return plan;
+}
+
+std::string SendSdoRefusalText(const SendSdoPlan& plan, const SendSdoFields& fields) {
+    std::string text = ResourceString(plan.message);
+    if (plan.message == kMsgSendSdoBadData)
+        text += "\n" + FormatMessageNumber(kMsgSendSdoDataForm, fields.length);
+    return text;
 }
 
 std::string SendSdoReplyText(const std::vector<uint8_t>& data) {

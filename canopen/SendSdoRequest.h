@@ -13,6 +13,8 @@ namespace qv {
 
 inline constexpr int32_t kMsgSendSdoNoData = 62988;
 inline constexpr int32_t kMsgSendSdoBadData = 62989;
+// "%d": after 62989, what the data field takes for the length typed.
+inline constexpr int32_t kMsgSendSdoDataForm = 70654;
 inline constexpr int32_t kMsgSendSdoNodeId = 63017;
 inline constexpr int32_t kMsgSendSdoNoIndex = 63018;
 inline constexpr int32_t kMsgSendSdoNoSubIndex = 63019;
@@ -55,6 +57,9 @@ struct SendSdoPlan {
     SdoJob job;
 };
 SendSdoPlan PlanSendSdo(const SendSdoFields& fields);
+// The text of a refused plan's message; the data's refusal goes on to name
+// the form the data takes and the most bytes the fields' length allows.
+std::string SendSdoRefusalText(const SendSdoPlan& plan, const SendSdoFields& fields);
 
 // A read's reply text: each byte "%02X" and a blank ("34 12 ").
 std::string SendSdoReplyText(const std::vector<uint8_t>& data);

@@ -107,7 +107,7 @@ void CSendSdoDlg::OnSend() {
     if (!UpdateData(true)) return;
     const SendSdoPlan plan = PlanSendSdo(fields);
     if (plan.message != 0) {
-        Ui().MessageBox(ResourceString(plan.message));
+        Ui().MessageBox(SendSdoRefusalText(plan, fields));
         if (auto* edit = FindControl<QLineEdit>(*this, plan.focus)) {
             edit->setFocus();
             edit->selectAll();

@@ -17,6 +17,7 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "support/FakeLinkRig.h"
 #include "support/FakeSdoServer.h"
+#include "support/GbkText.h"
 #include "support/ManualClock.h"
 #include "support/ModelCodes.h"
 #include "support/ScriptedUiServices.h"
@@ -107,6 +108,26 @@ TEST_F(SdoDialogRig, SendSdoRefusesBeforeSendingAndNeedsAConnection) {
     ClickButton(dialog, CSendSdoDlg::kSendId);
     EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kMsgSendSdoNodeId)});
     EXPECT_TRUE(rig.Fake().Frames().empty());
+
+    // Data the length cannot take: the refusal says what the data takes.
+    Retype(EditOf(dialog, CSendSdoDlg::kNodeId), "4");
+    struct Case {
+        const char* data;
+        const char* length;
+        const char* most;
+    };
+    for (const Case& c : {Case{"12345", "2", "2"}, Case{"11 22 33 44 55 66 77 88 99", "8", "8"}}) {
+        SCOPED_TRACE(c.data);
+        ui.shown.clear();
+        Retype(EditOf(dialog, CSendSdoDlg::kLengthId), c.length);
+        Retype(EditOf(dialog, CSendSdoDlg::kDataId), c.data);
+        ClickButton(dialog, CSendSdoDlg::kSendId);
+        EXPECT_EQ(ui.shown,
+                  std::vector<std::string>{Gbk("数据格式错误!\n数据为十六进制字节，每个字节一到两个数字，"
+                                               "以空格分隔，最多") +
+                                           c.most + Gbk("个字节(长度)。")});
+        EXPECT_TRUE(rig.Fake().Frames().empty());
+    }
 
     rig.state.connected = false;
     CSendSdoDlg offline;
