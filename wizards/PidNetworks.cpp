@@ -17,7 +17,7 @@ PidOperandFault CheckPidOperands(const PidSettings& s) {
     if (!IsPidDataRegister(s.output)) return PidOperandFault::Output;
     if (!IsPidDataRegister(s.measured)) return PidOperandFault::Measured;
     std::string blockEnd;
-    if (!OffsetPidOperand(s.parameter, 24, blockEnd)) return PidOperandFault::BlockEnd;
+    if (!OffsetPidOperand(s.parameter, kPidBlockWords - 1, blockEnd)) return PidOperandFault::BlockEnd;
     return PidOperandFault::None;
 }
 

@@ -39,6 +39,10 @@ struct PidSettings {
 // autotuning, 5 output limits.
 unsigned PidActionWord(const PidSettings& settings);
 
+// "%d", "%d": after 62849, the block's words and the last parameter register
+// that keeps the block within D0-D7999.
+inline constexpr int32_t kMsgPidBlockRange = 70655;
+
 // The operand field Finish refuses first (message 62849), in the order
 // parameter, target, output, measured value, then the parameter block's end
 // beyond D7999.

@@ -6,8 +6,6 @@ namespace qv::wizards {
 
 namespace {
 
-constexpr int kLastPidRegister = 7999;
-
 // The decimal value of the digits, or -1 when there are none or another
 // character; saturates above every limit here.
 long long PidDigitsValue(const std::string& digits) {

@@ -4,6 +4,11 @@
 
 namespace qv::wizards {
 
+// The last data register a PID operand may name.
+inline constexpr int kLastPidRegister = 7999;
+// The words of the parameter block, from the parameter register on.
+inline constexpr int kPidBlockWords = 25;
+
 // "D" in either case followed by decimal digits worth 0 to 7999.
 bool IsPidDataRegister(const std::string& operand);
 

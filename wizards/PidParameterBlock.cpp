@@ -1,6 +1,7 @@
 #include "wizards/PidParameterBlock.h"
 
 #include "document/ModelChangeTarget.h"
+#include "wizards/PidOperandRules.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace qv::wizards {
 
 namespace {
 
-constexpr int kPidBlockWords = 25;
 constexpr int kPidSearchStart = 100;
 
 bool InSortedList(const std::vector<std::string>& list, const std::string& device) {

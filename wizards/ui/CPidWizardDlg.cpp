@@ -1,6 +1,7 @@
 #include "wizards/ui/CPidWizardDlg.h"
 
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
@@ -343,11 +344,15 @@ void CPidWizardDlg::OnConditionNumberEdited(int editId, int letterId) {
 }
 
 void CPidWizardDlg::Refuse(int editId, int32_t message) {
+    Refuse(editId, ResourceString(message));
+}
+
+void CPidWizardDlg::Refuse(int editId, const std::string& text) {
     if (auto* edit = FindControl<QLineEdit>(*this, editId)) {
         edit->setFocus();
         edit->selectAll();
     }
-    Ui().MessageBox(ResourceString(message));
+    Ui().MessageBox(text);
 }
 
 void CPidWizardDlg::OnOK() {
@@ -360,8 +365,13 @@ void CPidWizardDlg::OnOK() {
     case PidOperandFault::None:
         break;
     case PidOperandFault::Parameter:
-    case PidOperandFault::BlockEnd:
         return Refuse(1018, kPidMessageBadOperand);
+    case PidOperandFault::BlockEnd:
+        // The parameter register is a device, but its block runs past the
+        // last one: say where the block may start.
+        return Refuse(1018, ResourceString(kPidMessageBadOperand) + "\n" +
+                                FormatMessageArgs(kMsgPidBlockRange,
+                                                  {kPidBlockWords, kLastPidRegister - kPidBlockWords + 1}));
     case PidOperandFault::Target:
         return Refuse(1016, kPidMessageBadOperand);
     case PidOperandFault::Output:

@@ -50,6 +50,7 @@ private:
     void OnClear();
     void OnConditionNumberEdited(int editId, int letterId);
     void Refuse(int editId, int32_t message);
+    void Refuse(int editId, const std::string& text);
 
     ModelChangeTarget* m_document;
     DeviceRanges m_ranges;

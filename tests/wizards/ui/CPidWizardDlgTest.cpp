@@ -3,6 +3,7 @@
 #include "WizardUiSupport.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/DialogData.h"
+#include "support/GbkText.h"
 #include "wizards/PidNetworks.h"
 
 #include <QtWidgets/QApplication>
@@ -108,8 +109,10 @@ TEST_F(PidWizardDlg, FinishRefusesABlockPastD7999) {
     TypeOver(*dlg, 1018, "D7976");
     Click(*dlg, kIdOk);
     EXPECT_NE(dlg->result(), QDialog::Accepted);
+    // The refusal says where the block may start.
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], ResourceString(62849));
+    EXPECT_EQ(ui.shown[0], test::Gbk("元件错误\n参数区块占用从参数寄存器起的25个字，必须在D0到D7999之内："
+                                     "参数寄存器最大为D7975。"));
     EXPECT_TRUE(HasFocusAndSelection(*dlg, 1018));
     EXPECT_EQ(Text(*dlg, 1018), "D7976");
 
@@ -117,6 +120,7 @@ TEST_F(PidWizardDlg, FinishRefusesABlockPastD7999) {
     TypeOver(*dlg, 1016, "X0");
     Click(*dlg, kIdOk);
     EXPECT_TRUE(HasFocusAndSelection(*dlg, 1016));
+    EXPECT_EQ(ui.shown.back(), ResourceString(62849));
     TypeOver(*dlg, 1016, "D0");
     Click(*dlg, kIdOk);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
