@@ -103,52 +103,97 @@ void CControllerModel::SetDeviceRanges(int32_t mode) {
     }
 }
 
+DeviceNumberSpans CControllerModel::NumberSpans(char letter) const {
+    const int32_t mode = m_modelMode;
+    const bool small = mode == ModelMode::QH || mode == ModelMode::VB8;
+    const bool fromRecord = mode == ModelMode::MV200 || mode == ModelMode::MV300;
+    const DeviceRanges& r = m_ranges;
+    DeviceNumberSpans spans;
+    auto add = [&spans](int64_t first, int64_t last) { spans.spans[spans.count++] = {first, last}; };
+
+    switch (letter) {
+    case 'X':
+    case 'Y':
+        add(0, 377);
+        break;
+    case 'V':
+    case 'Z':
+        add(0, 15);
+        break;
+    case 'P':
+        add(0, 62);
+        add(64, 255);
+        break;
+    case 'I':
+        add(0, 10);
+        for (int64_t n = 20; n <= 60; n += 10)
+            add(n, n);
+        add(100, 899);
+        break;
+    case 'M':
+        if (fromRecord) {
+            add(0, r.mFirstMax);
+            add(r.mSecondMin, r.mMax);
+        } else {
+            add(0, small ? 1535 : 7679);
+            add(8000, 8511);
+        }
+        break;
+    case 'S':
+        add(0, fromRecord ? r.sMax : small ? 1023 : 4095);
+        break;
+    case 'T':
+        if (fromRecord) {
+            add(0, r.tFirstMax);
+        } else if (small) {
+            add(0, 39);
+            add(196, 255);
+        } else {
+            add(0, 511);
+        }
+        break;
+    case 'C':
+        if (fromRecord) {
+            add(0, r.cMax);
+        } else if (small) {
+            add(0, 99);
+            add(220, 255);
+        } else {
+            add(0, 255);
+        }
+        break;
+    case 'D':
+        if (fromRecord) {
+            add(0, r.dFirstMax);
+            add(r.dSecondMin, r.dMax);
+        } else if (small) {
+            add(0, 511);
+            add(8000, 8511);
+        } else {
+            add(0, 8511);
+        }
+        break;
+    case 'W':
+        if (mode == ModelMode::MV300)
+            add(0, r.wMax);
+        else if (mode != ModelMode::MV200 && !small)
+            add(0, 9999);
+        break;
+    default:
+        break;
+    }
+    return spans;
+}
+
 bool CControllerModel::IsDeviceInRange(std::string_view device) const {
     std::string text = ToUpper(device);
     if (text.size() < 2) return false;
     char letter = text[0];
     int64_t n = 0;
     if (!ReadDigits(std::string_view(text).substr(1), letter == 'X' || letter == 'Y', n)) return false;
-
-    const int32_t mode = m_modelMode;
-    const bool small = mode == ModelMode::QH || mode == ModelMode::VB8;
-    const bool fromRecord = mode == ModelMode::MV200 || mode == ModelMode::MV300;
-    const DeviceRanges& r = m_ranges;
-    auto in = [n](int64_t lo, int64_t hi) { return n >= lo && n <= hi; };
-
-    switch (letter) {
-    case 'X':
-    case 'Y':
-        return in(0, 377);
-    case 'V':
-    case 'Z':
-        return in(0, 15);
-    case 'P':
-        return in(0, 255) && n != 63;
-    case 'I':
-        return in(0, 10) || n == 20 || n == 30 || n == 40 || n == 50 || n == 60 || in(100, 899);
-    case 'M':
-        if (fromRecord) return in(0, r.mFirstMax) || in(r.mSecondMin, r.mMax);
-        return in(0, small ? 1535 : 7679) || in(8000, 8511);
-    case 'S':
-        if (fromRecord) return in(0, r.sMax);
-        return in(0, small ? 1023 : 4095);
-    case 'T':
-        if (fromRecord) return in(0, r.tFirstMax);
-        return small ? (in(0, 39) || in(196, 255)) : in(0, 511);
-    case 'C':
-        if (fromRecord) return in(0, r.cMax);
-        return small ? (in(0, 99) || in(220, 255)) : in(0, 255);
-    case 'D':
-        if (fromRecord) return in(0, r.dFirstMax) || in(r.dSecondMin, r.dMax);
-        return small ? (in(0, 511) || in(8000, 8511)) : in(0, 8511);
-    case 'W':
-        if (mode == ModelMode::MV300) return in(0, r.wMax);
-        if (mode == ModelMode::MV200 || small) return false;
-        return in(0, 9999);
-    default:
-        return false;
-    }
+    for (const DeviceNumberSpan& span : NumberSpans(letter))
+        if (n >= span.first && n <= span.last) return true;
+    return false;
 }
 
 bool CControllerModel::CheckOperandText(std::string_view operand, bool indexAllowed,

@@ -11,6 +11,8 @@
 // code, mode, DeviceRanges by value), made on the UI thread before the work
 // starts, and uses that copy throughout, so that a model chosen meanwhile
 // never changes what the running work sees.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +29,19 @@ struct DeviceRanges {
     int32_t tMin, tFirstMax, tSecondMin, tSecondMax;
     int32_t fMin, fMax;
     int32_t wMin, wMax;
+};
+
+// The numbers of one device letter on a model, as closed spans in rising
+// order (X and Y: their octal digits read as decimal, 0-377).
+struct DeviceNumberSpan {
+    int64_t first = 0;
+    int64_t last = -1;
+};
+struct DeviceNumberSpans {
+    std::array<DeviceNumberSpan, 7> spans{};
+    size_t count = 0;
+    const DeviceNumberSpan* begin() const { return spans.data(); }
+    const DeviceNumberSpan* end() const { return spans.data() + count; }
 };
 
 class CControllerModel {
@@ -52,6 +67,9 @@ public:
     void SetDeviceRanges(int32_t mode);
     void SetModeListener(std::function<void(int32_t)> listener) { m_modeListener = std::move(listener); }
 
+    // The numbers of a device letter (upper case); none for a letter the
+    // model lacks. IsDeviceInRange takes a device of these numbers.
+    DeviceNumberSpans NumberSpans(char letter) const;
     bool IsDeviceInRange(std::string_view device) const;
     bool CheckOperandText(std::string_view operand, bool indexAllowed, int32_t checkWidth) const;
     bool CheckOperandSyntax(std::string_view operand, int32_t width) const;

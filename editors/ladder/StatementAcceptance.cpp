@@ -1,9 +1,11 @@
 #include "editors/ladder/StatementAcceptance.h"
 
 #include "core/catalogue/InstrCatalogue.h"
+#include "core/controller/ControllerModel.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/services/CVorbixLib.h"
 #include "core/statement/OperandText.h"
+#include "document/MessageText.h"
 #include "editors/ladder/EntryPictures.h"
 #include "editors/ladder/StatementWords.h"
 #include "platform/ByteString.h"
@@ -66,6 +68,34 @@ bool IsLabelMnemonic(const std::string& m) {
     return m[1] >= 'A' && m[1] <= 'D' && m.size() >= 3 && IsAsciiDigit(m[2]);
 }
 
+constexpr int32_t kLackedDeviceText = 70656; // "%s", "%s", "%s": the device, its letter, its numbers
+constexpr int32_t kLackedKindText = 70657;   // "%s", "%s": the device, its letter
+constexpr int32_t kOctalNumbersText = 70658; // "%s": numbers written in octal
+
+// The numbers of a letter on the model, adjacent spans joined, in the
+// program's device form: "M0-M7679, M8000-M8511", "X000-X377".
+std::string DeviceNumbersText(char letter, const DeviceNumberSpans& spans) {
+    std::string text;
+    const DeviceNumberSpan* span = spans.begin();
+    while (span != spans.end()) {
+        const int64_t first = span->first;
+        int64_t last = span->last;
+        for (++span; span != spans.end() && span->first <= last + 1; ++span)
+            last = std::max(last, span->last);
+        if (!text.empty()) text += ", ";
+        text += DeviceWithNumber(letter, first);
+        if (last != first) text += "-" + DeviceWithNumber(letter, last);
+    }
+    return text;
+}
+
+// A device operand of a letter and decimal digits alone (X9, X777, M9000).
+bool IsPlainDeviceOperand(const std::string& token) {
+    if (token.size() < 2 || std::string_view("XYMSTCDWVZ").find(token[0]) == std::string_view::npos)
+        return false;
+    return std::all_of(token.begin() + 1, token.end(), [](char c) { return IsAsciiDigit(c); });
+}
+
 StatementAcceptance Refuse(StatementAcceptance result, int32_t code, bool focus = false) {
     result.accepted = false;
     result.errorCode = code;
@@ -74,6 +104,31 @@ StatementAcceptance Refuse(StatementAcceptance result, int32_t code, bool focus 
 }
 
 } // namespace
+
+std::string LackedDeviceText(const std::string& statement) {
+    const CControllerModel& model = CurrentModel();
+    std::vector<std::string> tokens = SplitStatement(statement);
+    for (size_t i = 1; i < tokens.size(); ++i) {
+        const std::string device = tokens[i];
+        if (!IsPlainDeviceOperand(device) || model.IsDeviceInRange(device)) continue;
+        const char letter = device[0];
+        const DeviceNumberSpans spans = model.NumberSpans(letter);
+        // The letter's first device, or a data register for a letter the
+        // model lacks, must make the statement valid.
+        tokens[i] = spans.count > 0 ? DeviceWithNumber(letter, spans.begin()->first) : "D0";
+        std::string valid;
+        for (const std::string& token : tokens)
+            valid += (valid.empty() ? "" : " ") + token;
+        tokens[i] = device;
+        if (GetVorbixLib().IsValidStatement(valid) == 0) continue;
+        const std::string kind(1, letter);
+        if (spans.count == 0) return FormatMessageArgs(kLackedKindText, {device, kind});
+        std::string numbers = DeviceNumbersText(letter, spans);
+        if (letter == 'X' || letter == 'Y') numbers = FormatMessageText(kOctalNumbersText, numbers);
+        return FormatMessageArgs(kLackedDeviceText, {device, kind, numbers});
+    }
+    return {};
+}
 
 std::string AscStatementText(const std::string& statement) {
     const std::string text = Trim(statement);
@@ -104,9 +159,10 @@ void ResolveLabelAlias(std::string& statement, const std::vector<PLabelAlias>& a
         statement = text;
         return;
     }
-    if (!StatementAcceptanceIsOneOf(text, {"NOP",  "ANB",  "ORB",  "MPS",  "MRD",  "MPP",  "INV",  "JCS", "JCR",
-                        "SMCS", "SMCR", "RET",  "FEND", "END",  "SRET", "IRET", "EI",  "DI",
-                        "WDT",  "WDTP", "NEXT", "ANR",  "ANRP", "DANR", "DANRP"}))
+    if (!StatementAcceptanceIsOneOf(text,
+                                    {"NOP",  "ANB",  "ORB",  "MPS",  "MRD",  "MPP",  "INV",  "JCS", "JCR",
+                                     "SMCS", "SMCR", "RET",  "FEND", "END",  "SRET", "IRET", "EI",  "DI",
+                                     "WDT",  "WDTP", "NEXT", "ANR",  "ANRP", "DANR", "DANRP"}))
         for (const PLabelAlias& alias : aliases)
             if (alias.alias == text) {
                 text = Format("P%d", alias.label);
@@ -186,7 +242,10 @@ StatementAcceptance AcceptStatement(int32_t pictureIndex, const std::string& box
         const std::string last = LastWord(statement);
         if (stepCommand && last.size() > 1 && last[0] == 'S') return Refuse(result, kEntryErrorInvalid);
     }
-    if (GetVorbixLib().IsValidStatement(statement) == 0) return Refuse(result, kEntryErrorInvalid, true);
+    if (GetVorbixLib().IsValidStatement(statement) == 0) {
+        result.errorText = LackedDeviceText(statement);
+        return Refuse(result, kEntryErrorInvalid, true);
+    }
 
     if (statement.find(' ') == std::string::npos || FirstWordUpper(statement) != "ASC") {
         if (context.caller == EntryCaller::IlEditor)

@@ -37,6 +37,9 @@ struct StatementAcceptance {
     // The ladder error to show when refused; 0 refuses without a message (an
     // instruction-box operand without a number).
     int32_t errorCode = 0;
+    // Shown in place of the ladder error's text when not empty: why a valid
+    // instruction was refused (a device the model lacks, with its range).
+    std::string errorText;
     // The statement box should take the focus again.
     bool focusStatement = false;
 
@@ -54,6 +57,12 @@ struct StatementAcceptance {
 
 StatementAcceptance AcceptStatement(int32_t pictureIndex, const std::string& boxText,
                                     const StatementEntryContext& context);
+
+// "This model has no X9: its X devices are X000-X377 (octal)" when the
+// library's refusal of the statement is a plain device operand the selected
+// model lacks: the statement with that device in the letter's first number
+// in its place is valid. Empty otherwise.
+std::string LackedDeviceText(const std::string& statement);
 
 // Replaces a P-label alias typed alone, or as the target of CALL, CALLP, CJ
 // or CJP, by its label; the comparison is exact against the upper-cased text.

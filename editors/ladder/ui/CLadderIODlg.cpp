@@ -436,9 +436,8 @@ void CLadderIODlg::OnStatementEdited() {
     if (listHasItems || entry >= 0) {
         ShowInstructionTip(word, operandIndex);
     } else {
-        word = "MOV";
-        entry = -1;
-        LayoutAllRows(word, false);
+        ShowNoInstruction();
+        return;
     }
 
     int32_t shown = -1;
@@ -463,8 +462,6 @@ void CLadderIODlg::OnStatementEdited() {
         }
         HideGroupRowsAbove(n);
         shown = entry;
-    } else if (word == "MOV") {
-        shown = FindMnemonic("MOV");
     } else if (listHasItems) {
         const std::string first = ToCodePage(m_statement->itemText(0));
         shown = FindMnemonic(first);
@@ -473,6 +470,17 @@ void CLadderIODlg::OnStatementEdited() {
     if (shown < 0) return;
     SelectCatalogueEntry(shown);
     SetDetailText(shown, TipOperandCount(InstrMnemonicTable[shown].mnemonic, shown));
+}
+
+void CLadderIODlg::ShowNoInstruction() {
+    HideTip();
+    for (int32_t k = 1; k <= kOperandRowCount; ++k)
+        ShowRow(k, false);
+    m_ascText->hide();
+    m_outTimerCounterMode = 0;
+    m_categories->setCurrentIndex(-1);
+    m_names->clear();
+    m_detail->clear();
 }
 
 void CLadderIODlg::OnStatementPicked(int index) {
@@ -757,7 +765,9 @@ void CLadderIODlg::OnOK() {
     if (!result.accepted) {
         if (result.errorCode > 0) {
             m_errorCode = result.errorCode;
-            const std::string text = Texts() ? Texts()->FindLadErrorStr(result.errorCode) : std::string();
+            const std::string text = !result.errorText.empty() ? result.errorText
+                                     : Texts()                 ? Texts()->FindLadErrorStr(result.errorCode)
+                                                               : std::string();
             Ui().MessageBox(text, {}, MsgBox::Ok | MsgBox::IconError);
         }
         if (result.focusStatement) m_statement->setFocus();

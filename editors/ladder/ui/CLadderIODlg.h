@@ -138,6 +138,10 @@ private:
     void HideGroupRowsAbove(int32_t n);
     void ShowRow(int32_t k, bool shown);
     void ComposeStatement();
+    // A text whose word is no instruction and completes to none: no
+    // operand rows, no category or name chosen, no detail text, so that the
+    // fields never show another instruction than the text.
+    void ShowNoInstruction();
     void StepRowNumber(int32_t k, int delta);
 
     // Notifications.

@@ -7,6 +7,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeVorbix.h"
+#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -80,6 +81,17 @@ protected:
             QApplication::processEvents();
         }
     }
+    // Types the statement and presses OK: refused with the error and the
+    // message, the dialog stays open.
+    void ExpectRefusal(const char* text, int32_t error, const std::string& shown) {
+        SCOPED_TRACE(text);
+        ui.shown.clear();
+        TypeStatement(text);
+        ClickOk();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->ErrorCode(), error);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{shown});
+    }
     bool ListOpen() const { return Control<CIOComboBox>(Dlg::kStatementBoxId)->view()->isVisible(); }
     void ClickOk() {
         QTest::mouseClick(Control<QPushButton>(1), Qt::LeftButton);
@@ -118,16 +130,8 @@ TEST_F(LadderIODlgTest, RefusedStatementsShowTheirErrorAndKeepTheDialogOpen) {
         int32_t error;
     } cases[] = {{"", 38}, {"P63", 25}, {"P1234", 27}, {"LD X", 29}, {"NOSUCH K1", 25}};
     Open("");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        ui.shown.clear();
-        TypeStatement(c.text);
-        ClickOk();
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(dialog->ErrorCode(), c.error);
-        EXPECT_EQ(ui.shown,
-                  (std::vector<std::string>{CResTextService::Instance()->FindLadErrorStr(c.error)}));
-    }
+    for (const auto& c : cases)
+        ExpectRefusal(c.text, c.error, CResTextService::Instance()->FindLadErrorStr(c.error));
     TypeStatement("P62");
     ClickOk();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -224,23 +228,65 @@ TEST_F(LadderIODlgTest, NameListReplacesOnlyTheMnemonic) {
     EXPECT_EQ(Control<QComboBox>(Dlg::kGroupListBase + 1)->isHidden(), true);
 }
 
+// A valid instruction whose device the model lacks is refused naming the
+// device and the numbers the model has; any other refusal stays the
+// library's "Invalid instruction!".
+TEST_F(LadderIODlgTest, ADeviceTheModelLacksIsNamedWithItsRange) {
+    // The conversion library itself knows which devices a model has.
+    ReplaceVorbixLib(std::make_unique<CVorbixLib>());
+    const struct {
+        const char* text;
+        std::string shown;
+    } cases[] = {
+        {"LD X9", test::Gbk("此机型没有元件X9：它的X元件为X000-X377(八进制)。")},
+        {"ld x777", test::Gbk("此机型没有元件X777：它的X元件为X000-X377(八进制)。")},
+        {"OUT Y400", test::Gbk("此机型没有元件Y400：它的Y元件为Y000-Y377(八进制)。")},
+        {"LDD X5", CResTextService::Instance()->FindLadErrorStr(25)},
+    };
+    Open("");
+    for (const auto& c : cases)
+        ExpectRefusal(c.text, 25, c.shown);
+    TypeStatement("LD X7");
+    ClickOk();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
 TEST_F(LadderIODlgTest, TypingLaysTheRowsOutForTheWord) {
     Open("LD X0");
     EXPECT_TRUE(Device(2)->isHidden());
-    // A word that neither completes nor is an instruction gets MOV's rows.
-    TypeStatement("QQ");
-    EXPECT_FALSE(Device(1)->isHidden());
-    EXPECT_FALSE(Device(2)->isHidden());
-    EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("MOV"));
     // With the details shown, typing keeps the detail text in step.
     QTest::keyClick(Edit(), Qt::Key_F1);
-    const QString movDetail = Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText();
+    const QString ldDetail = Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText();
     TypeStatement("SMOV D0");
-    EXPECT_NE(Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText(), movDetail);
+    EXPECT_NE(Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText(), ldDetail);
     EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("SMOV"));
     EXPECT_EQ(Control<QLineEdit>(Dlg::kNumberEditBase + 1)->text(), QStringLiteral("0"));
     EXPECT_EQ(Control<QLineEdit>(Dlg::kNumberEditBase + 2)->text(), QStringLiteral("1"));
     EXPECT_FALSE(Device(5)->isHidden());
+}
+
+// A word that is no instruction and completes to none leaves no
+// instruction's fields beside the text, before OK refuses it and after.
+TEST_F(LadderIODlgTest, AWordOfNoInstructionShowsNoInstructionsFields) {
+    Open("MOV K1 D0");
+    QTest::keyClick(Edit(), Qt::Key_F1);
+    for (const char* text : {"QQ", "LDD X5"}) {
+        SCOPED_TRACE(text);
+        TypeStatement(text);
+        ClickOk();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Statement(), text);
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_TRUE(Device(k)->isHidden()) << k;
+        EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QString());
+        EXPECT_EQ(Control<QComboBox>(Dlg::kCategoryListId)->currentIndex(), -1);
+        EXPECT_TRUE(Control<QPlainTextEdit>(Dlg::kDetailTextId)->toPlainText().isEmpty());
+    }
+    // An instruction typed again brings its fields back.
+    TypeStatement("LD X5");
+    EXPECT_FALSE(Device(1)->isHidden());
+    EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("LD"));
+    EXPECT_TRUE(test::SaveScreenshot(*dialog, QStringLiteral("ladder_io_ld_x5")).size() > 0);
 }
 
 TEST_F(LadderIODlgTest, F1SwitchesBetweenCompactAndFull) {
