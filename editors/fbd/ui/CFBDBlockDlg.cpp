@@ -3,6 +3,7 @@
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ui/CEditListCtrl.h"
 #include "controls/ui/CListCellEdit.h"
+#include "controls/ui/ControlStates.h"
 #include "core/element/CElement.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
@@ -101,6 +102,7 @@ int32_t CFBDBlockDlg::RowOfRole(int32_t role) const {
 void CFBDBlockDlg::OnInitDialog() {
     if (!element) {
         QtDialog::OnInitDialog();
+        m_opened = ShownValues();
         return;
     }
     m_list->m_pElement = element;
@@ -137,6 +139,21 @@ void CFBDBlockDlg::OnInitDialog() {
     const CResTextService* texts = CResTextService::Instance();
     const int32_t cls = CatalogueClassOf(element->m_mnemonic, -1);
     m_description->setText(cls < 0 || !texts ? QString() : ToQString(texts->FindstrDescription(cls)));
+    m_opened = ShownValues();
+}
+
+QStringList CFBDBlockDlg::ShownValues() const {
+    QStringList values = ControlStates(*FindControl(*this, kFormGroupId));
+    values << QString::number(FindControl<QCheckBox>(*this, kPulseId)->isChecked())
+           << m_commentEdit->toPlainText();
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        values << ToQString(m_list->GetItemText(int32_t(i), 2));
+    return values;
+}
+
+bool CFBDBlockDlg::HoldsChanges() {
+    m_list->setFocus();
+    return ShownValues() != m_opened;
 }
 
 void CFBDBlockDlg::HideTrackingTip() {

@@ -9,6 +9,8 @@
 #include "editors/fbd/FBDBlockDialogRules.h"
 #include "platform/qt/QtDialog.h"
 
+#include <QtCore/QStringList>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,8 +69,14 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // A pin's operand, a form or the comment changed since the dialog
+    // opened (a cell still being typed in is committed to judge it):
+    // Escape and the window's close ask before they drop it.
+    bool HoldsChanges() override;
 
 private:
+    // The forms, the comment and every pin's operand as shown.
+    QStringList ShownValues() const;
     void EditCell(int32_t row, int32_t role, int32_t classNumber, int32_t position);
     void RunPinDialog(int32_t row, int32_t role, CElement& form, int32_t classNumber, int32_t position);
 
@@ -78,6 +86,7 @@ private:
     FBDCommentEditor* m_commentEditor = nullptr;
     QLabel* m_description = nullptr;
     FBDOperandTipWindow* m_tip = nullptr;
+    QStringList m_opened;
 };
 
 } // namespace qv

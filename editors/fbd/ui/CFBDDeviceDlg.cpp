@@ -1,5 +1,6 @@
 #include "editors/fbd/ui/CFBDDeviceDlg.h"
 
+#include "controls/ui/ControlStates.h"
 #include "core/element/CElement.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/ui/FBDComboTextFilter.h"
@@ -90,6 +91,11 @@ void CFBDDeviceDlg::OnInitDialog() {
         FindControl(*this, kCommentLabelId)->setEnabled(linked);
         m_commentEditor->SetComment(comment);
     }
+    m_opened = ControlStates(*this);
+}
+
+bool CFBDDeviceDlg::HoldsChanges() {
+    return ControlStates(*this) != m_opened;
 }
 
 void CFBDDeviceDlg::OnOK() {

@@ -6,6 +6,8 @@
 #include "editors/fbd/FBDDeviceDialogRules.h"
 #include "platform/qt/QtDialog.h"
 
+#include <QtCore/QStringList>
+
 #include <cstdint>
 #include <string>
 
@@ -54,12 +56,16 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     void OnInitDialog() override;
     void OnOK() override;
+    // A field changed since the dialog opened: Escape and the window's close
+    // ask before they drop it.
+    bool HoldsChanges() override;
 
 private:
     Layout m_layout;
     QComboBox* m_combo = nullptr;
     QPlainTextEdit* m_commentEdit = nullptr;
     FBDCommentEditor* m_commentEditor = nullptr;
+    QStringList m_opened;
 };
 
 } // namespace qv

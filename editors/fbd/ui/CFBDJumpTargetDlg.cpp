@@ -1,5 +1,6 @@
 #include "editors/fbd/ui/CFBDJumpTargetDlg.h"
 
+#include "controls/ui/ControlStates.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/ui/FBDComboTextFilter.h"
 #include "platform/UiServices.h"
@@ -44,6 +45,11 @@ void CFBDJumpTargetDlg::OnInitDialog() {
     m_combo->setCurrentIndex(JumpTargetItemOf(m_kind, deviceText));
     new FBDComboTextFilter(
         m_combo, [kind = m_kind](const std::string& text) { return JumpTargetTypingVerdict(kind, text); });
+    m_opened = ControlStates(*this);
+}
+
+bool CFBDJumpTargetDlg::HoldsChanges() {
+    return ControlStates(*this) != m_opened;
 }
 
 void CFBDJumpTargetDlg::OnOK() {

@@ -4,6 +4,8 @@
 #include "editors/fbd/FBDJumpTargetRules.h"
 #include "platform/qt/QtDialog.h"
 
+#include <QtCore/QStringList>
+
 #include <cstdint>
 #include <string>
 
@@ -25,10 +27,14 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A field changed since the dialog opened: Escape and the window's close
+    // ask before they drop it.
+    bool HoldsChanges() override;
 
 private:
     FBDJumpTargetKind m_kind;
     QComboBox* m_combo = nullptr;
+    QStringList m_opened;
 };
 
 } // namespace qv

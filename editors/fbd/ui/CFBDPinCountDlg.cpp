@@ -1,5 +1,6 @@
 #include "editors/fbd/ui/CFBDPinCountDlg.h"
 
+#include "controls/ui/ControlStates.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/fbd/FBDJumpTargetRules.h"
 #include "editors/ladder/ui/OperandSpin.h"
@@ -41,6 +42,11 @@ void CFBDPinCountDlg::OnInitDialog() {
     m_initialised = true;
     m_count = pinCount < 0 ? 0 : uint32_t(pinCount);
     ShowCount(m_count);
+    m_opened = ControlStates(*this);
+}
+
+bool CFBDPinCountDlg::HoldsChanges() {
+    return ControlStates(*this) != m_opened;
 }
 
 void CFBDPinCountDlg::ShowCount(uint32_t count) {

@@ -2,6 +2,8 @@
 // The number of input pins of an AND or OR block, 2 to 15.
 #include "platform/qt/QtDialog.h"
 
+#include <QtCore/QStringList>
+
 #include <cstdint>
 #include <string>
 
@@ -25,6 +27,9 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A field changed since the dialog opened: Escape and the window's close
+    // ask before they drop it.
+    bool HoldsChanges() override;
 
 private:
     void OnCountEdited();
@@ -34,6 +39,7 @@ private:
     QLineEdit* m_edit = nullptr;
     uint32_t m_count = 2;
     bool m_initialised = false;
+    QStringList m_opened;
 };
 
 } // namespace qv

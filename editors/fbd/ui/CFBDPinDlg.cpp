@@ -1,5 +1,6 @@
 #include "editors/fbd/ui/CFBDPinDlg.h"
 
+#include "controls/ui/ControlStates.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/element/CElement.h"
 #include "core/fbd/CFBDProgram.h"
@@ -130,6 +131,11 @@ void CFBDPinDlg::OnInitDialog() {
         const QRect ownerFrame = owner->frameGeometry();
         move(ownerFrame.right() + 1, ownerFrame.bottom() - frameGeometry().height() + 1);
     }
+    m_opened = ControlStates(*this);
+}
+
+bool CFBDPinDlg::HoldsChanges() {
+    return ControlStates(*this) != m_opened;
 }
 
 void CFBDPinDlg::UpdateSpinVisibility() {

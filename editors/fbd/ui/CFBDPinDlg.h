@@ -7,6 +7,8 @@
 #include "core/controller/ControllerModel.h"
 #include "platform/qt/QtDialog.h"
 
+#include <QtCore/QStringList>
+
 #include <cstdint>
 #include <string>
 
@@ -55,6 +57,9 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A field changed since the dialog opened: Escape and the window's close
+    // ask before they drop it.
+    bool HoldsChanges() override;
 
 private:
     void OnDeviceChanged();
@@ -73,6 +78,7 @@ private:
     QComboBox* m_bits = nullptr;
     QLabel* m_caption = nullptr;
     QLabel* m_description = nullptr;
+    QStringList m_opened;
 };
 
 } // namespace qv

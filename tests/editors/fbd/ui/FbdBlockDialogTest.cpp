@@ -10,6 +10,7 @@
 #include "editors/fbd/ui/FBDOperandTipWindow.h"
 #include "instructions/CreateElementByMnemonic.h"
 #include "instructions/CreateElementOfType.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "support/ElementLinks.h"
 #include "support/ScriptedUiServices.h"
@@ -175,9 +176,65 @@ TEST_F(FbdBlockDialog, RightEndOpensThePinDialogOfTheChosenForm) {
     EXPECT_EQ(seenClass, 97); // DMOV's operand rules
     EXPECT_EQ(List()->OpenEditor(), nullptr);
     EXPECT_EQ(Cell(1, 2), "D200");
+    ui.answers = {MsgBox::IdNo};
     QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.inputTexts[0], "??");
+}
+
+// An operand typed (its cell still open), a form chosen or a comment typed
+// is not dropped by Escape or the window's close unasked: Yes takes them
+// as OK, No drops them, Cancel keeps the dialog open.
+TEST_F(FbdBlockDialog, ClosingAsksBeforeDroppingWhatWasTyped) {
+    enum class Change { Operand, Form, Comment };
+    enum class Way { Escape, Close };
+    for (Change change : {Change::Operand, Change::Form, Change::Comment}) {
+        for (Way way : {Way::Escape, Way::Close}) {
+            for (int answer : {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdCancel}) {
+                SCOPED_TRACE(testing::Message() << int(change) << " " << int(way) << " " << answer);
+                if (way == Way::Escape && change == Change::Operand) continue; // Escape closes the cell
+                CFBDBlockDlg d;
+                auto element = CreateElementByMnemonic("MOV", 0, 0);
+                auto input = CreateElementOfType(70000);
+                Connect(input.get(), element.get());
+                d.element = element.get();
+                d.inputTexts[0] = "??";
+                d.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+                if (change == Change::Operand) {
+                    const Rect cell = d.PinList()->Geometry().SubItemRect(1, 2);
+                    QTest::mouseClick(d.PinList()->viewport(), Qt::LeftButton, {},
+                                      QPoint(cell.right - 60, (cell.top + cell.bottom) / 2));
+                    auto* editor = qobject_cast<CListCellEdit*>(d.PinList()->OpenEditor());
+                    ASSERT_NE(editor, nullptr);
+                    editor->selectAll();
+                    QTest::keyClicks(editor, "d7");
+                }
+                if (change == Change::Form)
+                    ClickRadio(FindControl<QRadioButton>(d, CFBDBlockDlg::kThirtyTwoBitId));
+                if (change == Change::Comment)
+                    QTest::keyClicks(FindControl<QPlainTextEdit>(d, CFBDBlockDlg::kCommentEditId), "ab");
+                ui.shown.clear();
+                ui.answers = {answer};
+                if (way == Way::Escape) QTest::keyClick(&d, Qt::Key_Escape);
+                if (way == Way::Close) d.close();
+                EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+                EXPECT_EQ(d.isVisible(), answer == MsgBox::IdCancel);
+                const bool kept = answer == MsgBox::IdYes;
+                EXPECT_EQ(d.result(), kept ? QDialog::Accepted : QDialog::Rejected);
+                EXPECT_EQ(d.inputTexts[0], kept && change == Change::Operand ? "D7" : "??");
+                EXPECT_EQ(d.doubleWord, kept && change == Change::Form ? 1 : 0);
+                EXPECT_EQ(d.comment, kept && change == Change::Comment ? "ab" : "");
+            }
+        }
+    }
+    // Nothing changed: Escape closes unasked.
+    Open("MOV");
+    ui.shown.clear();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(FbdBlockDialog, DoubleByteCharacterStaysWholeAndTheCaretFollows) {

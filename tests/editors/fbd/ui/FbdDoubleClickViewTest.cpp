@@ -19,6 +19,7 @@
 #include "editors/fbd/ui/CFBDPointerDlg.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "platform/File.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "support/ui/WaitFor.h"
 
@@ -98,11 +99,14 @@ TEST_F(FbdDoubleClick, CancelControlAndEndChangeNothing) {
     CElement* y = Find(70001);
     ASSERT_NE(y, nullptr);
     const std::string before = BlockBytes();
+    // Cancel after typing asks first; No drops what was typed.
+    ui.answers = {MsgBox::IdNo};
     WhenModal<CFBDIoDlg>([](CFBDIoDlg& d) {
         TypeCombo(d, CFBDIoDlg::kComboId, "Y007");
         QTest::mouseClick(FindControl<QPushButton>(d, kIdCancel), Qt::LeftButton);
     });
     DoubleClick(y);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
     EXPECT_EQ(y->m_mnemonic, "Y001");
     EXPECT_FALSE(view->Controller().CanUndo());
     // Any dialog that opens is noted and closed, while it runs (the watch

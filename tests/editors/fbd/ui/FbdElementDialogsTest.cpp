@@ -12,6 +12,7 @@
 #include "editors/fbd/ui/CFBDPinCountDlg.h"
 #include "editors/fbd/ui/CFBDPointerDlg.h"
 #include "instructions/CreateElementOfType.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "support/ElementLinks.h"
 #include "support/ScriptedUiServices.h"
@@ -129,12 +130,15 @@ TEST(FbdPointerDialog, OpensOnTheItemAndPadsTheNumber) {
     EXPECT_EQ(dialog.deviceText, "I005");
 }
 
-TEST(FbdPointerDialog, CancelLeavesTheText) {
+TEST(FbdPointerDialog, CancelAskedNoLeavesTheText) {
+    ScriptedUiServices ui;
+    ui.answers = {MsgBox::IdNo};
     CFBDPointerDlg dialog;
     dialog.deviceText = "I020";
     ShowDialog(dialog);
     Retype(FindControl<QComboBox>(dialog, CFBDPointerDlg::kComboId)->lineEdit(), "I7");
     QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.deviceText, "I020");
 }
@@ -217,6 +221,93 @@ TEST(FbdDeviceDialogs, ANumberTheListLacksIsRefusedOnTheField) {
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_TRUE(edit->hasFocus());
         EXPECT_EQ(edit->selectedText(), QString::fromLatin1(c.typed));
+    }
+}
+
+// A number typed or spun, a form chosen or a comment typed in the element
+// dialogs is not dropped by Escape or the window's close unasked: Yes takes
+// it as OK, No drops it, Cancel keeps the dialog open. Unchanged, they
+// close unasked.
+TEST(FbdElementDialogs, ClosingAsksBeforeDroppingWhatWasTyped) {
+    auto source = CreateElementOfType(70000);
+    auto m = CreateElementOfType(70002);
+    Connect(source.get(), m.get());
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<QtDialog>()> make;
+        std::function<void(QtDialog&)> change; // none: nothing changed
+    };
+    const auto retypeCombo = [](int comboId, const char* text) {
+        return [comboId, text](QtDialog& dialog) {
+            Retype(FindControl<QComboBox>(dialog, comboId)->lineEdit(), QString::fromLatin1(text));
+        };
+    };
+    const Case cases[] = {
+        {"pin count typed",
+         [] {
+             auto dialog = std::make_unique<CFBDPinCountDlg>();
+             dialog->pinCount = 3;
+             return dialog;
+         },
+         [](QtDialog& dialog) {
+             Retype(FindControl<QLineEdit>(dialog, CFBDPinCountDlg::kCountEditId), "7");
+         }},
+        {"pin count spun",
+         [] {
+             auto dialog = std::make_unique<CFBDPinCountDlg>();
+             dialog->pinCount = 3;
+             return dialog;
+         },
+         [](QtDialog& dialog) {
+             FindControl<QAbstractSpinBox>(dialog, CFBDPinCountDlg::kSpinId)->stepBy(1);
+         }},
+        {"label", [] { return DeviceDialog<CFBDLabelDlg>("P1"); },
+         retypeCombo(CFBDLabelDlg::kComboId, "P12")},
+        {"pointer", [] { return DeviceDialog<CFBDPointerDlg>("I001"); },
+         retypeCombo(CFBDPointerDlg::kComboId, "I7")},
+        {"input number", [] { return DeviceDialog<CFBDInputDlg>("X010"); },
+         retypeCombo(CFBDInputDlg::kComboId, "X40")},
+        {"input contact form", [] { return DeviceDialog<CFBDInputDlg>("X010"); },
+         [](QtDialog& dialog) {
+             ClickRadio(FindControl<QRadioButton>(dialog, CFBDInputDlg::kContactFormId + 1));
+         }},
+        {"output number", [] { return DeviceDialog<CFBDOutputPropDlg>("T1", 1); },
+         retypeCombo(CFBDOutputPropDlg::kComboId, "T5")},
+        {"coil comment",
+         [&m] {
+             auto dialog = std::make_unique<CFBDIoDlg>();
+             dialog->kind = 1;
+             dialog->element = m.get();
+             dialog->deviceText = "M1";
+             return dialog;
+         },
+         [](QtDialog& dialog) {
+             QTest::keyClicks(FindControl<QPlainTextEdit>(dialog, CFBDDeviceDlg::kCommentEditId), "ab");
+         }},
+        {"unchanged", [] { return DeviceDialog<CFBDIoDlg>("Y001", 0); }, {}},
+    };
+    enum class Way { Escape, Close };
+    for (const Case& c : cases) {
+        for (Way way : {Way::Escape, Way::Close}) {
+            for (int answer : {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdCancel}) {
+                SCOPED_TRACE(testing::Message() << c.what << " " << int(way) << " " << answer);
+                ScriptedUiServices ui;
+                ui.answers = {answer};
+                std::unique_ptr<QtDialog> dialog = c.make();
+                ShowDialog(*dialog);
+                if (c.change) c.change(*dialog);
+                if (way == Way::Escape) QTest::keyClick(dialog.get(), Qt::Key_Escape);
+                if (way == Way::Close) dialog->close();
+                if (!c.change) {
+                    EXPECT_TRUE(ui.shown.empty());
+                    EXPECT_FALSE(dialog->isVisible());
+                    continue;
+                }
+                EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+                EXPECT_EQ(dialog->isVisible(), answer == MsgBox::IdCancel);
+                EXPECT_EQ(dialog->result(), answer == MsgBox::IdYes ? QDialog::Accepted : QDialog::Rejected);
+            }
+        }
     }
 }
 
