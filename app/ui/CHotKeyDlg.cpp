@@ -118,6 +118,11 @@ void CHotKeyDlg::OnRestoreDefaults() {
         m_keyList->SetItemText(row, kHotKeyCurrentColumn, m_keys.CurrentKeyText(row));
 }
 
+bool CHotKeyDlg::HoldsChanges() {
+    if (m_keyList->OpenEditor()) m_keyList->setFocus(Qt::OtherFocusReason);
+    return m_keys.m_working != m_keys.m_result;
+}
+
 void CHotKeyDlg::OnOK() {
     m_keys.TakeResult();
     EndDialog(Accepted);

@@ -38,6 +38,10 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    // A key changed since the dialog opened (a key still being recorded is
+    // checked first, as leaving its cell does): Cancel, Escape and the
+    // window's close ask before they drop it.
+    bool HoldsChanges() override;
 
 private:
     void OnRestoreDefaults();

@@ -563,6 +563,12 @@ TEST_F(MainFrameTest, ContextMenusByItem) {
 TEST_F(MainFrameTest, RenameTakesTheDialogsName) {
     NewProject();
     window.caret = TreeData::FirstProgram;
+    // The program's own title given back changes nothing.
+    ASSERT_FALSE(frame.IsModified());
+    window.programName = Doc().programs[0].name;
+    frame.OnRenameProgram();
+    EXPECT_EQ(window.programNameAsked, 1);
+    EXPECT_FALSE(frame.IsModified());
     window.programName = "renamed";
     frame.OnRenameProgram();
     EXPECT_EQ(Doc().programs[0].name, "renamed");

@@ -3,6 +3,7 @@
 #include "controls/ui/CKeyCellEdit.h"
 #include "controls/ui/CKeyListCtrl.h"
 #include "core/services/ResourceStrings.h"
+#include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -168,14 +169,56 @@ TEST_F(HotKeyDlgTest, AnEditorStillOpenWhenTheDialogGoesAwayChecksNothing) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST_F(HotKeyDlgTest, RestoreDefaultsThenCancelKeepsTheKeys) {
+TEST_F(HotKeyDlgTest, RestoreDefaultsThenCancelAskedNoKeepsTheKeys) {
     Open();
     QTest::mouseClick(Button(CHotKeyDlg::kRestoreDefaultsId), Qt::LeftButton);
     EXPECT_EQ(Cell(1), "F10");
     EXPECT_EQ(dialog->Keys().m_working, DefaultHotKeyTable());
+    ui.answers = {MsgBox::IdNo};
     QTest::mouseClick(Button(kIdCancel), Qt::LeftButton);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(dialog->Result(), current);
+}
+
+// A key recorded (its cell still open) or the defaults restored are not
+// dropped by Escape or the window's close unasked: Yes takes them as OK,
+// No drops them, Cancel keeps the dialog open. Unchanged, it closes
+// unasked.
+TEST_F(HotKeyDlgTest, ClosingAsksBeforeDroppingAChangedKey) {
+    enum class Change { KeyRecorded, DefaultsRestored };
+    enum class Way { Escape, Close };
+    for (Change change : {Change::KeyRecorded, Change::DefaultsRestored}) {
+        for (Way way : {Way::Escape, Way::Close}) {
+            for (int answer : {MsgBox::IdYes, MsgBox::IdNo, MsgBox::IdCancel}) {
+                SCOPED_TRACE(testing::Message() << int(change) << " " << int(way) << " " << answer);
+                if (change == Change::KeyRecorded && way == Way::Escape)
+                    continue; // the editor records Escape
+                Open();
+                HotKeyTable expected = DefaultHotKeyTable();
+                if (change == Change::KeyRecorded) {
+                    Click(Row::Coil, kKeyColumn);
+                    QTest::keyClick(Editor(), Qt::Key_F10);
+                    expected = current;
+                    expected[Row::Coil] = {0, 0, 121};
+                } else {
+                    QTest::mouseClick(Button(CHotKeyDlg::kRestoreDefaultsId), Qt::LeftButton);
+                }
+                ui.shown.clear();
+                ui.answers = {answer};
+                if (way == Way::Escape) QTest::keyClick(dialog.get(), Qt::Key_Escape);
+                if (way == Way::Close) dialog->close();
+                EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+                EXPECT_EQ(dialog->isVisible(), answer == MsgBox::IdCancel);
+                EXPECT_EQ(dialog->Result(), answer == MsgBox::IdYes ? expected : current);
+            }
+        }
+    }
+    Open();
+    ui.shown.clear();
+    dialog->close();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 // A ladder view's tables, recording what the command does with them.
@@ -199,6 +242,7 @@ TEST_F(HotKeyDlgTest, TheCommandChangesTheViewOnlyOnOk) {
         QTest::mouseClick(FindControl<QPushButton>(*d, CHotKeyDlg::kRestoreDefaultsId), Qt::LeftButton);
         QTest::mouseClick(FindControl<QPushButton>(*d, kIdCancel), Qt::LeftButton);
     });
+    ui.answers = {MsgBox::IdNo};
     EXPECT_FALSE(RunHotKeyCommand(nullptr, view));
     EXPECT_EQ(view.hotKeys[0], (HotKeyEntry{0, 0, 'A'}));
     EXPECT_EQ(view.saves, 0);

@@ -621,10 +621,10 @@ TEST_F(NumberFieldsOfEveryDialog, EachTakesItsLimitsAndRefusesPastThemNamingTheR
     }
 }
 
-// A number typed into any of these fields is not dropped by Escape unasked:
-// the dialog asks whether to keep it, and Cancel there leaves it open with
-// the number as typed.
-TEST_F(NumberFieldsOfEveryDialog, EscapeAfterTypingAsks) {
+// A number typed into any of these fields is not dropped by Escape or the
+// window's close unasked: the dialog asks whether to keep it, and Cancel
+// there leaves it open with the number as typed.
+TEST_F(NumberFieldsOfEveryDialog, EscapeOrCloseAfterTypingAsks) {
     for (const NumberField& field : Fields()) {
         if (field.takenAsTyped) continue;
         SCOPED_TRACE(field.dialog + ": " + field.field);
@@ -634,6 +634,12 @@ TEST_F(NumberFieldsOfEveryDialog, EscapeAfterTypingAsks) {
         ui.shown.clear();
         ui.answers = {MsgBox::IdCancel};
         QTest::keyClick(EditOf(*open.page, open.id), Qt::Key_Escape);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
+        EXPECT_TRUE(open.dialog->isVisible());
+        EXPECT_EQ(EditOf(*open.page, open.id)->text().toStdString(), typed);
+        ui.shown.clear();
+        ui.answers = {MsgBox::IdCancel};
+        open.dialog->close();
         EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()});
         EXPECT_TRUE(open.dialog->isVisible());
         EXPECT_EQ(EditOf(*open.page, open.id)->text().toStdString(), typed);
