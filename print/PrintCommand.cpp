@@ -3,9 +3,11 @@
 #include "document/MessageText.h"
 #include "document/PrintSettings.h"
 #include "document/ProjectDocument.h"
+#include "platform/UiServices.h"
 #include "print/PrintHost.h"
 #include "print/PrintProgramList.h"
 #include "print/PrintState.h"
+#include "print/UnprintablePrograms.h"
 
 #include <algorithm>
 #include <vector>
@@ -46,7 +48,10 @@ void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup,
     PrintSettings& settings = host.GetPrintSettings();
     PrintState& state = host.GetPrintState();
     ProjectDocument* doc = host.GetProjectDoc();
-    if (settings.aPrograms.empty() && doc) {
+    // Every program is chosen only where nothing was ever chosen: a choice
+    // the user made (only the device comment list, say) stays as it is.
+    const bool chosen = state.m_bPrintChoiceMade || settings.bDeviceList || settings.bParameters;
+    if (settings.aPrograms.empty() && doc && !chosen) {
         std::vector<PrintProgramInfo> list;
         BuildPrintProgramList(doc, list);
         ChooseAllPrograms(list, settings);
@@ -73,8 +78,29 @@ void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup,
     auto printable = [programCount](const PrintProgramRange& entry) {
         return entry.nProgram >= 0 && size_t(entry.nProgram) < programCount;
     };
-    const bool anyProgram = std::any_of(programs.begin(), programs.end(), printable);
     const bool anyList = saved >= 0 && (settings.bDeviceList || settings.bParameters);
+    // Programs that cannot print as they are (a ladder program not compiled,
+    // or empty) are named before anything prints: with nothing else to print
+    // nothing prints; otherwise Yes prints the rest and No nothing.
+    const std::vector<UnprintableProgram> leftOut =
+        doc ? FindUnprintablePrograms(*doc, programs) : std::vector<UnprintableProgram>{};
+    auto prints = [&](const PrintProgramRange& entry) {
+        return printable(entry) && std::none_of(leftOut.begin(), leftOut.end(), [&entry](const auto& u) {
+                   return u.program == entry.nProgram;
+               });
+    };
+    const bool anyProgram = std::any_of(programs.begin(), programs.end(), prints);
+    if (!leftOut.empty()) {
+        const std::string lines = DescribeUnprintablePrograms(*doc, leftOut);
+        if (!anyProgram && !anyList) {
+            Ui().MessageBox(FormatMessageText(kNothingPrintsText, lines), {},
+                            MsgBox::Ok | MsgBox::IconWarning);
+            return;
+        }
+        if (Ui().MessageBox(FormatMessageText(kPrintTheRestText, lines), {},
+                            MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes)
+            return;
+    }
     if (!anyProgram && !anyList) return;
     const bool asked = static_cast<bool>(askPrinter);
     if (asked && !askPrinter()) {
@@ -85,7 +111,7 @@ void RunFilePrint(PrintHost& host, const std::function<void()>& runPrintSetup,
     bool printed = false;
     state.m_bPrintAll = 1;
     for (const PrintProgramRange& entry : programs) {
-        if (!printable(entry)) continue;
+        if (!prints(entry)) continue;
         if (!printed && !asked) state.m_bFirstPrintJob = 1;
         printed = true;
         host.ActivateProgram(entry.nProgram);

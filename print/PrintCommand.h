@@ -12,9 +12,13 @@ struct PrintState;
 // The print command (57607): prints every program the settings choose, one
 // after another through its editor (print-all mode), then the device comment
 // list and the parameter list when chosen, through the editor of the program
-// that was current. Nothing chosen yet: every program is chosen whole. The
+// that was current. Nothing chosen yet (no program, no list, and no choice
+// confirmed in the print setup): every program is chosen whole. The
 // first print of a project runs the print setup first (runPrintSetup,
-// whatever its outcome). Nothing to print shows message 61677. The printer
+// whatever its outcome). Nothing to print shows message 61677. Chosen
+// programs that cannot print (UnprintablePrograms.h) are named before the
+// printer is asked for: with nothing else to print, nothing prints; else the
+// user chooses between printing the rest (Yes) and nothing (No). The printer
 // is asked for once (askPrinter, before any program is made current, so the
 // screen stays as it is under the printer dialog; without askPrinter the
 // first job asks); a cancelled printer dialog ends the run. The programs

@@ -31,6 +31,11 @@ struct PrintState {
     // The print command has shown the print setup for this project. Cleared
     // by a new project, the open command and a project read from the PLC.
     int32_t m_bPrintSetupDone = 0;
+    // The user has confirmed a choice of what to print in the print setup
+    // for this project (with OK, or Yes to keeping the changes), even a
+    // choice of no program: the print command then keeps it rather than
+    // choosing every program. Cleared with the print-setup flag.
+    int32_t m_bPrintChoiceMade = 0;
     // An editor's print or print preview is running (set and cleared by the
     // views' begin and end of printing).
     int32_t m_bPrintJobActive = 0;
@@ -45,11 +50,12 @@ struct PrintState {
     // opened; they only restore the tree's group check boxes.
     std::array<int32_t, 3> m_PageSetupState{};
 
-    // What a new or opened project starts with (the page-setup state and the
-    // print-setup flag cleared).
+    // What a new or opened project starts with (the page-setup state, the
+    // print-setup flag and the choice mark cleared).
     void ResetForProject() {
         m_PageSetupState = {};
         m_bPrintSetupDone = 0;
+        m_bPrintChoiceMade = 0;
     }
 };
 

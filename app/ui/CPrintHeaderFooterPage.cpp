@@ -7,6 +7,7 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "print/HeaderFooterSelection.h"
+#include "print/HeaderFooterText.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QButtonGroup>
@@ -71,7 +72,7 @@ CPrintHeaderFooterPage::CPrintHeaderFooterPage(HeaderFooterSelection& kinds, Pri
             [this](QListWidgetItem* item) { OnRowChosen(m_list->row(item)); });
     connect(m_band, &QButtonGroup::idClicked, this, [this](int band) { ShowBand(band); });
     connect(m_slot, &QComboBox::currentIndexChanged, this, [this](int slot) { OnSlotChosen(slot); });
-    connect(apply, &QPushButton::clicked, this, [this] { OnApply(); });
+    connect(apply, &QPushButton::clicked, this, [this] { ApplyShown(); });
 
     // The header's slots from the record, as the page opens.
     ShowBand(PrintBand::Header);
@@ -115,7 +116,17 @@ void CPrintHeaderFooterPage::OnRowChosen(int row) {
     }
 }
 
-void CPrintHeaderFooterPage::OnApply() {
+bool CPrintHeaderFooterPage::HoldsUnapplied() const {
+    const int32_t band = Band();
+    const int slot = m_slot->currentIndex();
+    if (slot < 0 || slot > 2) return false;
+    if (m_kind != m_kinds.Kinds(band)[size_t(slot)]) return m_kind != PrintSlotKind::None;
+    if (m_kind != PrintSlotKind::Custom) return false;
+    return CutSlotText(KeptBytesText::FieldBytes(*m_text, m_text->text())) !=
+           m_kinds.SlotText(band, slot, m_settings);
+}
+
+void CPrintHeaderFooterPage::ApplyShown() {
     const int32_t band = Band();
     std::optional<QString> kept;
     const std::string text = KeptBytesText::TakeField(*m_text, m_text->text(), kept);

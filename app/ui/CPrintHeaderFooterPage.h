@@ -34,6 +34,11 @@ public:
     CPrintHeaderFooterPage(HeaderFooterSelection& kinds, PrintSettings& settings, QWidget* parent = nullptr);
 
     int32_t SelectedKind() const { return m_kind; }
+    // The slot shown holds a kind chosen, or a custom text typed, that Apply
+    // has not taken yet.
+    bool HoldsUnapplied() const;
+    // Apply: the slot shown takes the kind and text the page shows.
+    void ApplyShown();
 
 private:
     // Shows the slot and kind of the band's last used slot, or its first
@@ -47,7 +52,6 @@ private:
     void ShowSlotKind(int32_t band, int32_t slot);
     int32_t Band() const;
     void OnRowChosen(int row);
-    void OnApply();
 
     HeaderFooterSelection& m_kinds;
     PrintSettings& m_settings;

@@ -5,6 +5,8 @@
 #include "app/ui/CPrintMarginPage.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
+#include "document/PrintSettings.h"
+#include "editors/ladder/LadderMarginRoom.h"
 #include "platform/ByteString.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
@@ -80,17 +82,18 @@ CPrintSetupDlg::~CPrintSetupDlg() = default;
 namespace {
 
 // "Out of range!" with the most the margins may take together on this page.
-constexpr int32_t kMarginsOutOfRangeText = 70354;
+constexpr int32_t kMarginsOutOfRangeText = 70704;
 
-// Millimetres as centimetres, as the margin fields show them (29.7, 21).
-std::string Centimetres(int mm) {
-    return Format("%g", mm / 10.0);
+// Tenths of a millimetre as centimetres to 0.1, as the margin fields show
+// them (28.9, 8.4): the most a pair may take, cut down to what the page holds.
+std::string Centimetres(int32_t tenthsOfMm) {
+    return Format("%g", (tenthsOfMm / 10) / 10.0);
 }
 
 } // namespace
 
 bool CPrintSetupDlg::HoldsChanges() {
-    return m_edited || m_dataPage->HoldsTypedRange();
+    return m_edited || m_dataPage->HoldsTypedRange() || m_headerFooterPage->HoldsUnapplied();
 }
 
 void CPrintSetupDlg::OnOK() {
@@ -102,15 +105,22 @@ void CPrintSetupDlg::OnOK() {
     }
     PrintSetupResult result;
     m_dataPage->Apply(m_pageSetupState, result);
-    result.nHeaderKind = m_kinds.Kinds(PrintBand::Header);
-    result.nFooterKind = m_kinds.Kinds(PrintBand::Footer);
     m_marginPage->Read(result);
-    // Margins that leave nothing to print on are refused.
+    // Margins are refused that are negative or leave a ladder page too
+    // little room: the refusal names what the margins may take together.
     const QSize area = CurrentPrintableAreaMm();
+    PrintSettings page;
+    page.fTopMargin = result.fTopMargin;
+    page.fBottomMargin = result.fBottomMargin;
+    page.fLeftMargin = result.fLeftMargin;
+    page.fRightMargin = result.fRightMargin;
+    page.bElementComments = result.bElementComments;
     if (!MarginsLeavePrintableArea(result.fTopMargin, result.fBottomMargin, result.fLeftMargin,
-                                   result.fRightMargin, area.width(), area.height())) {
+                                   result.fRightMargin, area.width(), area.height()) ||
+        !LadderPageHasRoom(area.width(), area.height(), page)) {
+        const LadderMarginLimits limits = LadderMarginLimitsOf(area.width(), area.height(), page);
         Ui().MessageBox(FormatMessageArgs(kMarginsOutOfRangeText,
-                                          {Centimetres(area.height()), Centimetres(area.width())}),
+                                          {Centimetres(limits.vertical), Centimetres(limits.horizontal)}),
                         {}, MsgBox::Ok);
         m_tabs->setCurrentWidget(m_marginPage);
         if (auto* top = FindControl<QLineEdit>(*m_marginPage, CPrintMarginPage::kIdTop)) {
@@ -119,6 +129,11 @@ void CPrintSetupDlg::OnOK() {
         }
         return;
     }
+    // A kind chosen or a text typed in the header or footer's slot is kept
+    // as Apply keeps it.
+    if (m_headerFooterPage->HoldsUnapplied()) m_headerFooterPage->ApplyShown();
+    result.nHeaderKind = m_kinds.Kinds(PrintBand::Header);
+    result.nFooterKind = m_kinds.Kinds(PrintBand::Footer);
     m_result = std::move(result);
     EndDialog(Accepted);
 }

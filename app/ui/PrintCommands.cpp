@@ -30,6 +30,7 @@ void PrintCommands::OnPrintSetup() {
         m_host, [this] { OnFilePrintSetup(); }, m_frame);
     if (dialog.exec() != QDialog::Accepted) return;
     m_host.GetPrintState().m_PageSetupState = dialog.PageSetupState();
+    m_host.GetPrintState().m_bPrintChoiceMade = 1;
     ApplyPrintSetup(m_host.GetPrintSettings(), dialog.Result(),
                     TodaysHeaderFooterSources(m_host.GetModelCode(), m_host.GetProjectPath()));
 }

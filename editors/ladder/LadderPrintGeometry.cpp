@@ -19,9 +19,16 @@ LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t page
                                                const PrintSettings& settings, bool sfcBlock) {
     LadderPrintGeometry g;
     g.extraMarginMm = pageHeightMm / 50;
-    const int32_t windowWidth = sfcBlock ? kPrintPageWidthSfcBlock : kPrintPageWidth;
+    g.windowWidth = sfcBlock ? kPrintPageWidthSfcBlock : kPrintPageWidth;
     const int32_t pageWidth = MmToDevice(pageWidthMm, dpi.cx);
-    g.scaleX = pageWidth > 0 ? double(pageWidth) / windowWidth : 1.0;
+    // The window spans the width between the left and the right margin, as
+    // every page does: a wider margin narrows the rows rather than pushing
+    // them past the paper's edge.
+    const int32_t tx = MmToDevice(int32_t(settings.fLeftMargin * 10), dpi.cx);
+    const int32_t width = pageWidth - tx - MmToDevice(int32_t(settings.fRightMargin * 10), dpi.cx);
+    g.scaleX = width > 0       ? double(width) / g.windowWidth
+               : pageWidth > 0 ? double(pageWidth) / g.windowWidth
+                               : 1.0;
     // Texts are sized by their height and widen with it: a vertical scale
     // other than the horizontal one would run them past their cells.
     g.scaleY = dpi.cx > 0 ? g.scaleX * dpi.cy / dpi.cx : g.scaleX;
@@ -30,10 +37,9 @@ LadderPrintGeometry ComputeLadderPrintGeometry(int32_t pageWidthMm, int32_t page
         int32_t(int32_t(pageHeightMm - settings.fTopMargin * 10) - settings.fBottomMargin * 10) -
         (sfcBlock ? 3 : 2) * g.extraMarginMm;
     const int32_t height = MmToDevice(heightMm, dpi.cy);
-    if (height > 0) g.printableHeight = int32_t(height / g.scaleY);
+    if (height > 0 && width > 0) g.printableHeight = int32_t(height / g.scaleY);
     int32_t ty = MmToDevice(int32_t(settings.fTopMargin * 10 + g.extraMarginMm), dpi.cy);
     if (sfcBlock) ty = int32_t(g.extraMarginMm * dpi.cy / 25.4 + ty);
-    const int32_t tx = MmToDevice(int32_t(settings.fLeftMargin * 10 + g.extraMarginMm), dpi.cx);
     g.origin = {tx, ty};
     g.gap = int32_t(MmToDevice(g.extraMarginMm, dpi.cy) / g.scaleY);
     g.originX = int32_t(tx / g.scaleX);

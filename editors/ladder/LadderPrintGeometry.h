@@ -1,9 +1,10 @@
 #pragma once
 // The page of a ladder print: a logical window 950 units wide (1004 for the
-// ladder block of an SFC program) stretched over the page's width, placed
-// below the top margin. Both directions take the same scale, so cells, texts
-// and symbols keep the proportions they have on screen; the printable height
-// in those units decides how many rows a page holds.
+// ladder block of an SFC program) stretched over the width between the left
+// and the right margin, placed below the top margin. Both directions take the
+// same scale, so cells, texts and symbols keep the proportions they have on
+// screen; the printable height in those units decides how many rows a page
+// holds.
 #include "platform/DrawGeometry.h"
 
 #include <cstdint>
@@ -14,10 +15,11 @@ struct PrintSettings;
 
 struct LadderPrintGeometry {
     int32_t extraMarginMm = 0; // page height / 50: the gap above the rows
+    int32_t windowWidth = 0;   // logical: the width between the margins
     double scaleX = 1.0;       // device pixels per logical unit
     double scaleY = 1.0;
     Point origin;                // device point of logical (0, 0): left and top margin
-    int32_t printableHeight = 0; // logical; 0 when the margins leave no room
+    int32_t printableHeight = 0; // logical; 0 when the margins leave no room either way
     int32_t gap = 0;             // the extra margin in logical units
     int32_t originX = 0;         // the origin's x in logical units
     int32_t originY = 0;         // the origin's y in logical units

@@ -106,15 +106,13 @@ Font LadderBandFont() {
     return font;
 }
 
-// The slots of a band between the margins, which are as wide on the right
-// as the origin's on the left.
+// The slots of a band span the window, between the margins.
 PageBand LadderBand(const LadderPrintGeometry& g) {
-    return {0, (g.drawRect.right - g.drawRect.left) - 2 * g.originX};
+    return {0, g.windowWidth};
 }
 
 PageBandPoints LadderBandPoints(const LadderPrintGeometry& g) {
-    const int32_t width = g.drawRect.right - g.drawRect.left;
-    return {0, width / 2 - g.originX, 3 * (width / 4) - g.originX};
+    return {0, g.windowWidth / 2, 3 * (g.windowWidth / 4)};
 }
 
 } // namespace
@@ -229,9 +227,7 @@ void DrawLadderPrintPage(DrawContext& device, const LadderPrintPageInput& in) {
     DrawPageBand(dc, font, LadderBand(g), LadderBandPoints(g), footerY,
                  PageBandTextsOf(in.settings->szFooter, in.page, PrintSlotTextForPage));
 
-    if (in.sfcBlock)
-        DrawOwnerSymbol(dc, in.title,
-                        {g.drawRect.left, y0 - gap, (g.drawRect.right - g.drawRect.left) / 5, y0});
+    if (in.sfcBlock) DrawOwnerSymbol(dc, in.title, {0, y0 - gap, g.windowWidth / 5, y0});
 }
 
 } // namespace qv

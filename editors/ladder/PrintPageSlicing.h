@@ -11,8 +11,8 @@
 
 namespace qv {
 
-// The logical page of a ladder print: 950 units across the paper (1004 for
-// the ladder block of an SFC program).
+// The logical page of a ladder print: 950 units across the width between the
+// margins (1004 for the ladder block of an SFC program).
 inline constexpr int32_t kPrintPageWidth = 950;
 inline constexpr int32_t kPrintPageWidthSfcBlock = 1004;
 // The height of one comment line.

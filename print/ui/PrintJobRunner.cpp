@@ -7,8 +7,10 @@
 #include "print/PrintState.h"
 #include "print/ui/PrintedPdfText.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrintDialog>
@@ -103,6 +105,19 @@ int PrintJobOnActiveDevice(PrintJobClient& client, QPainter& painter, QPagedPain
         client, painter, [&device] { return device.newPage(); }, preview, from, to, &printed);
 }
 
+// Ends the painter of a job or a run; on a PDF file of a printer a print
+// that drew no page leaves no file behind (the file was begun with the
+// painter).
+void EndPainterOfPages(QPainter& painter, const PrintedPdfText& printed, int pagesDrawn) {
+    QString empty;
+    auto* printer = dynamic_cast<QPrinter*>(painter.device());
+    if (pagesDrawn <= 0 && printer && painter.paintEngine() &&
+        painter.paintEngine()->type() == QPaintEngine::Pdf && printer->outputFormat() == QPrinter::PdfFormat)
+        empty = printer->outputFileName();
+    EndPrintPainter(painter, printed);
+    if (!empty.isEmpty()) QFile::remove(empty);
+}
+
 } // namespace
 
 PrintRunSession::PrintRunSession() {
@@ -111,7 +126,8 @@ PrintRunSession::PrintRunSession() {
 
 PrintRunSession::~PrintRunSession() {
     if (!g_printRun) return;
-    if (g_printRun->painter.isActive()) EndPrintPainter(g_printRun->painter, g_printRun->printed);
+    if (g_printRun->painter.isActive())
+        EndPainterOfPages(g_printRun->painter, g_printRun->printed, g_printRun->pages);
     delete g_printRun;
     g_printRun = nullptr;
 }
@@ -133,7 +149,7 @@ int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool pre
     if (!painter.begin(&device)) return -1;
     PrintedPdfText printed;
     const int drawn = PrintJobOnActiveDevice(client, painter, device, preview, printed);
-    EndPrintPainter(painter, printed);
+    EndPainterOfPages(painter, printed, drawn);
     return drawn;
 }
 

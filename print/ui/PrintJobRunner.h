@@ -35,8 +35,8 @@ int PrintJobWithPainter(PrintJobClient& client, QPainter& painter, const std::fu
 // Draws the client's job on the device, one page of the device a page of the
 // job (the range chosen in the printer dialog when it is a printer). The
 // device's printable area is the page. A PDF file of a printer reads as the
-// texts drawn (PrintedPdfText). Returns the pages drawn, -1 when the device
-// could not be painted on.
+// texts drawn (PrintedPdfText); a job that drew no page leaves no such file.
+// Returns the pages drawn, -1 when the device could not be painted on.
 int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool preview = false);
 
 // A print run over several jobs (the print command's programs and lists):
@@ -44,7 +44,7 @@ int PrintJobOnDevice(PrintJobClient& client, QPagedPaintDevice& device, bool pre
 // of the current printer, each starting on a fresh sheet, so that a file
 // holds them all and a printer gets them as one document. The session opens
 // with the first job that prints (after its printer dialog) and closes with
-// the run.
+// the run; a run that drew no page leaves no PDF file.
 class PrintRunSession {
 public:
     PrintRunSession();

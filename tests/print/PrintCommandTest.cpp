@@ -2,6 +2,8 @@
 // prints what the frame's modes ask for, and the preview command's choice.
 #include "print/PrintCommand.h"
 #include "PrintTestSupport.h"
+#include "document/MessageText.h"
+#include "print/UnprintablePrograms.h"
 #include "support/ScriptedUiServices.h"
 
 namespace qv::test {
@@ -108,7 +110,100 @@ TEST_F(PrintCommand, WhatPrintsWithoutPrograms) {
     }
 }
 
+// The first print chooses every program only where nothing was ever
+// chosen: a list chosen (in the setup, or kept in the project's file) or a
+// choice confirmed in the setup, even of nothing, stays.
+TEST_F(PrintCommand, TheFirstPrintKeepsAChoiceMade) {
+    const std::vector<PrintProgramRange> all = {{0, -1, -1}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}};
+    const struct {
+        const char* name;
+        int32_t choiceMade;
+        int32_t deviceList;
+        int32_t parameters;
+        std::vector<PrintProgramRange> seen;
+    } cases[] = {
+        {"nothing ever chosen", 0, 0, 0, all},
+        {"the device list", 0, 1, 0, {}},
+        {"the parameter list", 0, 0, 1, {}},
+        {"nothing, confirmed in the setup", 1, 0, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.settings.aPrograms.clear();
+        host.settings.bDeviceList = c.deviceList;
+        host.settings.bParameters = c.parameters;
+        host.state.ResetForProject();
+        host.state.m_bPrintChoiceMade = c.choiceMade;
+        Print();
+        EXPECT_EQ(programsSeenBySetup, c.seen);
+        EXPECT_EQ(host.settings.aPrograms, c.seen);
+    }
+}
+
+// A chosen ladder program that cannot print (networks waiting for a
+// compile, or no rows) is named before the printer is asked for: Yes prints
+// the rest, lists included, No nothing; with nothing else chosen nothing
+// prints and the notice says why.
+TEST_F(PrintCommand, AProgramThatCannotPrintIsNamedFirst) {
+    host.state.m_bPrintSetupDone = 1;
+    auto& main = dynamic_cast<CLadderProgram&>(*host.doc->programs[1].program);
+    const std::string notCompiled = FormatMessageText(kLadderNotCompiledText, "MAIN");
+    const struct {
+        const char* name;
+        std::vector<PrintProgramRange> chosen;
+        int32_t deviceList;
+        MsgBox::Result answer;
+        std::string shown;
+        Log log;
+    } cases[] = {
+        {"Yes",
+         {{0, -1, -1}, {1, -1, -1}},
+         0,
+         MsgBox::IdYes,
+         FormatMessageText(kPrintTheRestText, notCompiled),
+         {"printer dialog", "run begins", "activate 0", "print program 0", "activate 1", "run ends"}},
+        {"No",
+         {{0, -1, -1}, {1, -1, -1}},
+         0,
+         MsgBox::IdNo,
+         FormatMessageText(kPrintTheRestText, notCompiled),
+         {}},
+        {"with the device list, Yes",
+         {{1, -1, -1}},
+         1,
+         MsgBox::IdYes,
+         FormatMessageText(kPrintTheRestText, notCompiled),
+         {"printer dialog", "run begins", "activate 1", "activate 1", "print comments", "run ends"}},
+        {"alone", {{1, -1, -1}}, 0, MsgBox::IdOk, FormatMessageText(kNothingPrintsText, notCompiled), {}},
+    };
+    main.networkRanges = {{0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.log.clear();
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        host.settings.aPrograms = c.chosen;
+        host.settings.bDeviceList = c.deviceList;
+        RunFilePrint(host, {}, [this] {
+            host.log.push_back("printer dialog");
+            return true;
+        });
+        EXPECT_EQ(ui.shown, Log{c.shown});
+        EXPECT_EQ(host.log, c.log);
+    }
+    // An empty ladder program is named as empty.
+    main.networkRanges.clear();
+    main.rows.resize(1);
+    ui.shown.clear();
+    host.settings.aPrograms = {{1, -1, -1}};
+    host.settings.bDeviceList = 0;
+    Print();
+    EXPECT_EQ(ui.shown,
+              Log{FormatMessageText(kNothingPrintsText, FormatMessageText(kLadderEmptyText, "MAIN"))});
+}
+
 TEST_F(PrintCommand, ACancelledPrinterDialogEndsTheRun) {
+    host.settings.aPrograms = {{0, -1, -1}};
     host.settings.bDeviceList = 1;
     host.view.cancelPrinterDialog = true;
     Print();

@@ -16,6 +16,7 @@
 #include "print/PrintJobPages.h"
 #include "print/PrintState.h"
 #include "support/GbkText.h"
+#include "support/LadderRowText.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,10 @@ inline ProgramEntry IlProgram(const std::string& name, const std::vector<int32_t
 
 inline ProgramEntry LadderProgram(const std::string& name, const std::vector<int32_t>& networkLastSteps) {
     auto ladder = std::make_unique<CLadderProgram>();
+    // A row for each network and the trailing row, so that it prints.
+    std::vector<std::string> rows(networkLastSteps.size(), ". X:X0 - - (:Y0");
+    rows.push_back(". . . . .");
+    BuildRows(*ladder, rows);
     int32_t first = 0;
     int32_t row = 0;
     for (int32_t last : networkLastSteps) {

@@ -8,6 +8,8 @@
 #include "app/ui/CPrintSetupDlg.h"
 #include "app/ui/PrintCommands.h"
 #include "document/MessageText.h"
+#include "document/PrintSettings.h"
+#include "editors/ladder/LadderMarginRoom.h"
 #include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -16,6 +18,7 @@
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
+#include <QtPrintSupport/QPrintDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -165,37 +168,66 @@ TEST_F(PrintSetupDialog, AStepRangeForAnIlOrLadderProgram) {
               (std::vector<PrintProgramRange>{{0, 10, 50}, {1, -1, -1}, {2, -1, -1}, {3, -1, -1}}));
 }
 
-TEST_F(PrintSetupDialog, MarginsThatLeaveNoRoomAreRefused) {
+// Margins that are negative, or leave a ladder page no room for a readable
+// row, are refused naming what the margins may take together on this paper;
+// the most named is taken and a millimetre more is refused. A left margin of
+// 5 cm is taken.
+TEST_F(PrintSetupDialog, MarginsThatLeaveNoRoomAreRefusedNamingTheirRange) {
     Open();
     QTabWidget* tabs = Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs);
     tabs->setCurrentIndex(1);
     CPrintMarginPage* margins = dialog->MarginPage();
-    QLineEdit* top = Control<QLineEdit>(margins, CPrintMarginPage::kIdTop);
-    QLineEdit* bottom = Control<QLineEdit>(margins, CPrintMarginPage::kIdBottom);
-    EXPECT_EQ(top->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(Control<QLineEdit>(margins, CPrintMarginPage::kIdTop)->text(), QStringLiteral("1.5"));
     SaveScreenshot(*dialog, QStringLiteral("print_setup_margins"));
-
-    Type(top, QStringLiteral("20"));
-    Type(bottom, QStringLiteral("10"));
-    tabs->setCurrentIndex(0);
-    Click(Control<QPushButton>(dialog.get(), kIdOk));
-    EXPECT_TRUE(dialog->isVisible());
-    // The refusal names the most the margins may take on the page.
     const QSize area = CurrentPrintableAreaMm();
-    const auto cm = [](int mm) {
-        return std::to_string(mm / 10) + (mm % 10 ? "." + std::to_string(mm % 10) : "");
+    const auto cm = [](int32_t mm) { return Format("%g", mm / 10.0); };
+    PrintSettings page;
+    const LadderMarginLimits most = LadderMarginLimitsOf(area.width(), area.height(), page);
+    const int32_t horizontal = most.horizontal / 10; // mm
+    const int32_t vertical = most.vertical / 10;
+    ASSERT_GT(horizontal, 65) << "a left margin of 5 cm fits";
+    const struct {
+        const char* name;
+        std::string top, bottom, left, right;
+        bool refused;
+    } cases[] = {
+        {"a negative margin", "-1", "1.5", "1.5", "1.5", true},
+        {"left and right a millimetre past the most", "1.5", "1.5", cm(horizontal - 15 + 1), "1.5", true},
+        {"top and bottom a millimetre past the most", cm(vertical - 15 + 1), "1.5", "1.5", "1.5", true},
+        {"left and right at the most", "1.5", "1.5", cm(horizontal - 15), "1.5", false},
+        {"top and bottom at the most", cm(vertical - 15), "1.5", "1.5", "1.5", false},
+        {"a left margin of 5 cm", "1.5", "1.5", "5", "1.5", false},
     };
-    EXPECT_EQ(ui.shown,
-              std::vector<std::string>{FormatMessageArgs(70354, {cm(area.height()), cm(area.width())})});
-    EXPECT_EQ(tabs->currentWidget(), margins);
-
-    Type(top, QStringLiteral("2.5"));
-    Type(bottom, QStringLiteral("0.7"));
-    Click(Control<QPushButton>(dialog.get(), kIdOk));
-    ASSERT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->Result().fTopMargin, 2.5f);
-    EXPECT_EQ(dialog->Result().fBottomMargin, 0.7f);
-    EXPECT_EQ(dialog->Result().fLeftMargin, 1.5f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!dialog->isVisible()) Open();
+        tabs = Control<QTabWidget>(dialog.get(), CPrintSetupDlg::kIdTabs);
+        margins = dialog->MarginPage();
+        tabs->setCurrentIndex(1);
+        const std::pair<int, const std::string*> typed[] = {{CPrintMarginPage::kIdTop, &c.top},
+                                                            {CPrintMarginPage::kIdBottom, &c.bottom},
+                                                            {CPrintMarginPage::kIdLeft, &c.left},
+                                                            {CPrintMarginPage::kIdRight, &c.right}};
+        for (const auto& [id, text] : typed)
+            Type(Control<QLineEdit>(margins, id), QString::fromStdString(*text));
+        tabs->setCurrentIndex(0);
+        ui.shown.clear();
+        Click(Control<QPushButton>(dialog.get(), kIdOk));
+        EXPECT_EQ(dialog->isVisible(), c.refused);
+        if (!c.refused) {
+            EXPECT_TRUE(ui.shown.empty());
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(dialog->Result().fLeftMargin, std::stof(c.left));
+            continue;
+        }
+        page.fTopMargin = std::stof(c.top);
+        page.fLeftMargin = std::stof(c.left);
+        const LadderMarginLimits said = LadderMarginLimitsOf(area.width(), area.height(), page);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
+                                70704, {cm(said.vertical / 10), cm(said.horizontal / 10)})});
+        EXPECT_EQ(tabs->currentWidget(), margins);
+        page = PrintSettings{};
+    }
 }
 
 TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
@@ -390,6 +422,102 @@ TEST_F(PrintSetupDialog, EscapeAndCloseAskBeforeDroppingChanges) {
     EXPECT_EQ(ui.shown, std::vector<std::string>{question});
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// A custom text typed in a slot and not applied, alone or with a margin
+// changed: OK and Yes keep both; Escape and the window manager's close (the
+// title bar's button and Alt+F4) ask first; No drops both.
+TEST_F(PrintSetupDialog, ACustomTextTypedIsKeptByOkAndAskedAboutOnEveryOtherWayOut) {
+    enum class Way { Ok, Escape, Close };
+    const struct {
+        const char* name;
+        Way way;
+        MsgBox::Result answer;
+        bool marginToo;
+        bool kept;
+    } cases[] = {
+        {"OK", Way::Ok, MsgBox::IdOk, false, true},
+        {"OK with a margin", Way::Ok, MsgBox::IdOk, true, true},
+        {"Escape, Yes", Way::Escape, MsgBox::IdYes, false, true},
+        {"Escape with a margin, Yes", Way::Escape, MsgBox::IdYes, true, true},
+        {"close, Yes", Way::Close, MsgBox::IdYes, false, true},
+        {"close with a margin, Yes", Way::Close, MsgBox::IdYes, true, true},
+        {"Escape, No", Way::Escape, MsgBox::IdNo, false, false},
+        {"close with a margin, No", Way::Close, MsgBox::IdNo, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.settings.Reset();
+        ui.shown.clear();
+        Open();
+        QLineEdit* left = Control<QLineEdit>(dialog->MarginPage(), CPrintMarginPage::kIdLeft);
+        if (c.marginToo) {
+            dialog->Tabs()->setCurrentIndex(1);
+            Type(left, QStringLiteral("2"));
+        }
+        dialog->Tabs()->setCurrentIndex(2);
+        CPrintHeaderFooterPage* hf = dialog->HeaderFooterPage();
+        Control<QComboBox>(hf, CPrintHeaderFooterPage::kIdSlot)->setCurrentIndex(1);
+        auto* kinds = Control<QListWidget>(hf, CPrintHeaderFooterPage::kIdKinds);
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {},
+                          kinds->visualItemRect(kinds->item(4)).center());
+        auto* text = Control<QLineEdit>(hf, CPrintHeaderFooterPage::kIdText);
+        Type(text, QStringLiteral("LINE 7"));
+        ui.answers = {c.answer};
+        switch (c.way) {
+        case Way::Ok:
+            Click(Control<QPushButton>(dialog.get(), kIdOk));
+            EXPECT_TRUE(ui.shown.empty());
+            break;
+        case Way::Escape:
+            QTest::keyClick(text, Qt::Key_Escape);
+            EXPECT_EQ(ui.shown, std::vector<std::string>{Message(70200)});
+            break;
+        case Way::Close:
+            dialog->close();
+            EXPECT_EQ(ui.shown, std::vector<std::string>{Message(70200)});
+            break;
+        }
+        EXPECT_FALSE(dialog->isVisible());
+        ASSERT_EQ(dialog->result(), c.kept ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(host.settings.szHeader[1], c.kept ? "LINE 7" : "");
+        if (!c.kept) continue;
+        EXPECT_EQ(dialog->Result().nHeaderKind, (std::array<int32_t, 3>{61530, PrintSlotKind::Custom, 0}));
+        EXPECT_EQ(dialog->Result().fLeftMargin, c.marginToo ? 2.0f : 1.5f);
+    }
+}
+
+// The user chose only the device comment list in the print setup: the
+// project's first print shows that choice in its setup and prints the list
+// alone, without choosing every program again.
+TEST_F(PrintSetupDialog, TheFirstPrintKeepsTheChoiceMadeInTheSetup) {
+    host.settings.aPrograms.clear();
+    host.currentProgram = 1;
+    PrintCommands commands(host, nullptr);
+    WhenModal<CPrintSetupDlg>([this](CPrintSetupDlg* shown) {
+        CCJTreeCtrl* shownTree = shown->DataPage()->Tree();
+        QTest::mouseClick(FindControl<QPushButton>(*shown->DataPage(), CPrintDataPage::kIdUncheckAll),
+                          Qt::LeftButton);
+        ClickOn(*shownTree, shownTree->FindItemByData(PrintDataItem::DeviceList), TreeHit::OnItemStateIcon);
+        QTest::mouseClick(FindControl<QPushButton>(*shown, kIdOk), Qt::LeftButton);
+    });
+    commands.OnPrintSetup();
+    ASSERT_TRUE(host.settings.aPrograms.empty());
+    ASSERT_EQ(host.settings.bDeviceList, 1);
+
+    std::vector<bool> programsTicked;
+    WhenModal<CPrintSetupDlg>([&programsTicked](CPrintSetupDlg* shown) {
+        CCJTreeCtrl* shownTree = shown->DataPage()->Tree();
+        for (int32_t data : {2, 3, 4, 5, int32_t(PrintDataItem::DeviceList)})
+            programsTicked.push_back(shownTree->GetCheck(shownTree->FindItemByData(data)));
+        QTest::mouseClick(FindControl<QPushButton>(*shown, kIdOk), Qt::LeftButton);
+    });
+    WhenModal<QPrintDialog>([](QPrintDialog* printer) { printer->accept(); });
+    commands.OnFilePrint();
+    EXPECT_EQ(programsTicked, (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_TRUE(host.settings.aPrograms.empty());
+    EXPECT_EQ(host.log, (std::vector<std::string>{"run begins", "activate 1", "activate 1", "print comments",
+                                                  "run ends"}));
 }
 
 TEST_F(PrintSetupDialog, TheStandardPrinterSetupButton) {

@@ -166,9 +166,9 @@ TEST(LadderPrintJob, PagesFollowThePrintableHeight) {
         bool elementComments;
         int32_t linesPerPage, pages;
     } cases[] = {
-        {"one page", 20, false, 20, 1},
-        {"one row more", 21, false, 20, 2},
-        {"element comments halve the page", 21, true, 20, 3},
+        {"one page", 23, false, 23, 1},
+        {"one row more", 24, false, 23, 2},
+        {"element comments halve the page", 24, true, 23, 3},
     };
     for (const Case& c : cases) {
         CLadderProgram program;
@@ -187,26 +187,37 @@ TEST(LadderPrintJob, PagesFollowThePrintableHeight) {
     }
 }
 
-TEST(LadderPrintJob, GeometryPlacesTheWindowBelowTheTopMarginAtOneScale) {
+TEST(LadderPrintJob, GeometryPlacesTheWindowBetweenTheMarginsAtOneScale) {
     PrintSettings settings; // margins 1.5 cm
     const LadderPrintGeometry g = ComputeLadderPrintGeometry(200, 287, {254, 254}, settings, false);
     EXPECT_EQ(g.extraMarginMm, 5);
-    // 2000 device pixels over 950 units, the same scale downwards, so a cell
-    // and its texts keep their screen proportions: 287 - 15 - 15 - 2 x 5 mm
-    // = 2470 pixels hold 1173 units.
-    EXPECT_DOUBLE_EQ(g.scaleX, 2000.0 / 950);
+    // The 1700 device pixels between the margins over 950 units, the same
+    // scale downwards, so a cell and its texts keep their screen
+    // proportions: 287 - 15 - 15 - 2 x 5 mm = 2470 pixels hold 1380 units.
+    EXPECT_EQ(g.windowWidth, 950);
+    EXPECT_DOUBLE_EQ(g.scaleX, 1700.0 / 950);
     EXPECT_DOUBLE_EQ(g.scaleY, g.scaleX);
-    EXPECT_EQ(g.printableHeight, 1173);
-    EXPECT_EQ(g.origin, (Point{200, 200}));
+    EXPECT_EQ(g.printableHeight, 1380);
+    EXPECT_EQ(g.origin, (Point{150, 200}));
     const LadderPrintGeometry sfc = ComputeLadderPrintGeometry(200, 287, {254, 254}, settings, true);
-    EXPECT_DOUBLE_EQ(sfc.scaleX, 2000.0 / 1004);
+    EXPECT_EQ(sfc.windowWidth, 1004);
+    EXPECT_DOUBLE_EQ(sfc.scaleX, 1700.0 / 1004);
     EXPECT_DOUBLE_EQ(sfc.scaleY, sfc.scaleX);
-    EXPECT_EQ(sfc.printableHeight, int32_t(2420 / (2000.0 / 1004)));
-    EXPECT_EQ(sfc.origin, (Point{200, 250}));
+    EXPECT_EQ(sfc.printableHeight, int32_t(2420 / (1700.0 / 1004)));
+    EXPECT_EQ(sfc.origin, (Point{150, 250}));
     // Pixels taller than wide: one unit is as long on paper both ways.
     const LadderPrintGeometry tall = ComputeLadderPrintGeometry(200, 287, {254, 508}, settings, false);
     EXPECT_DOUBLE_EQ(tall.scaleY, 2 * tall.scaleX);
     EXPECT_EQ(tall.printableHeight, g.printableHeight);
+    // A wider left margin moves the window and narrows it; margins that
+    // leave no width leave no room.
+    settings.fLeftMargin = 5;
+    const LadderPrintGeometry wide = ComputeLadderPrintGeometry(200, 287, {254, 254}, settings, false);
+    EXPECT_DOUBLE_EQ(wide.scaleX, 1350.0 / 950);
+    EXPECT_EQ(wide.origin, (Point{500, 200}));
+    settings.fLeftMargin = 10;
+    settings.fRightMargin = 10;
+    EXPECT_EQ(ComputeLadderPrintGeometry(200, 287, {254, 254}, settings, false).printableHeight, 0);
 }
 
 TEST(LadderPrintPage, SlotTextsAndStepNumbersAsPrinted) {
@@ -243,11 +254,11 @@ TEST(LadderPrintPage, ThePageNumberFieldOfEveryLanguageIsThePageNumber) {
 
 TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {
     CLadderProgram program;
-    // Twenty rows a page: the last network starts on page 2.
-    Rows rows(24, ". X:X0 - - - - - - - - (:Y0");
+    // Twenty-three rows a page: the last network starts on page 2.
+    Rows rows(27, ". X:X0 - - - - - - - - (:Y0");
     rows.push_back(kLadderPrintJobTrailing);
     BuildRows(program, rows);
-    program.compiledNetworks = {{0, 0, 0, 2}, {1, 1, 3, 5}, {2, 21, 6, 40}, {22, 23, 41, 45}};
+    program.compiledNetworks = {{0, 0, 0, 2}, {1, 1, 3, 5}, {2, 23, 6, 40}, {24, 26, 41, 45}};
     PrintSettings settings;
     settings.szHeader = {test::Gbk("页码#"), "center", ""};
     settings.szFooter = {"", test::Gbk("页码#"), "right"};
@@ -301,8 +312,9 @@ TEST(LadderPrintPage, LadderBlockShowsItsOwnerAboveEachPage) {
         test::RecordingDrawContext dc;
         PrintJobInfo info = A4();
         job.BeginPrinting(dc, info);
-        // The wider page of a block holds 1004 units across the same paper.
-        EXPECT_DOUBLE_EQ(job.Geometry().scaleX, int32_t(200 * 96 / 25.4) / double(kPrintPageWidthSfcBlock));
+        // The wider page of a block holds 1004 units between the same margins.
+        EXPECT_DOUBLE_EQ(job.Geometry().scaleX, (int32_t(200 * 96 / 25.4) - 2 * int32_t(15 * 96 / 25.4)) /
+                                                    double(kPrintPageWidthSfcBlock));
         test::RecordingDrawContext page;
         job.PrintPage(page, info);
         const auto& texts = page.texts;

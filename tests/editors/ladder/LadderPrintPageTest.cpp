@@ -77,6 +77,7 @@ protected:
     LadderPrintGeometry geometry = [] {
         LadderPrintGeometry g;
         g.drawRect = {0, 0, 950, 1300};
+        g.windowWidth = 950;
         return g;
     }();
 
@@ -135,15 +136,16 @@ TEST_F(PrintPageTest, HeaderAndFooterBandsEndAtThePapersEdges) {
     EXPECT_NE(TextAt(page.calls, "foot").y, -1);
 }
 
-// The centre texts of the header and footer stand in the middle of the page
-// (half of the drawing width, less the origin), whatever their length; the
-// left and right ones start at their slots.
+// The centre texts of the header and footer stand in the middle between the
+// margins (half of the window's width from the left margin), whatever their
+// length; the left and right ones start at their slots.
 TEST_F(PrintPageTest, TheCentreHeaderAndFooterAreCentred) {
     geometry.originX = 50;
+    geometry.windowWidth = 950 - 2 * 50;
     settings.szHeader = {"left", "a centre title", "right"};
     settings.szFooter = {"", "mid", ""};
     const RecordingDrawContext page = DrawPage({". X:X0 - - - - - - - - (:Y0"});
-    const int32_t middle = 950 / 2 - 50;
+    const int32_t middle = 850 / 2;
     const int32_t charWidth = RecordingDrawContext::kCharWidth;
     for (const std::string text : {"a centre title", "mid"}) {
         SCOPED_TRACE(text);
@@ -152,7 +154,7 @@ TEST_F(PrintPageTest, TheCentreHeaderAndFooterAreCentred) {
         EXPECT_EQ(at.x + int32_t(text.size()) * charWidth / 2, middle);
     }
     EXPECT_EQ(TextAt(page.calls, "left").x, 0);
-    EXPECT_EQ(TextAt(page.calls, "right").x, 3 * (950 / 4) - 50);
+    EXPECT_EQ(TextAt(page.calls, "right").x, 3 * (850 / 4));
 }
 
 // An output comment, right-aligned to its coil's row, ends a character's
