@@ -88,6 +88,20 @@ bool HoldsNothing(const ClipRecordList& records) {
     });
 }
 
+// Whole rows, copied from the label column, with an element among them:
+// what may take the place of whole networks. Cells from part of a row, or
+// rows of empty cells and lines, would leave a network in part or none.
+bool HoldsWholeRowsWithElement(const ClipRecordList& records) {
+    bool fromLabelColumn = false;
+    bool element = false;
+    for (const ClipRecord& r : records) {
+        if (r.kind != ClipItemKind::Cell || !r.cell) continue;
+        if (r.column < 0) fromLabelColumn = true;
+        if (r.cell->kind != CellEmpty && r.cell->kind != CellHorizontalLine) element = true;
+    }
+    return fromLabelColumn && element;
+}
+
 bool HoldsCells(const std::vector<const ClipRecord*>& group) {
     return std::any_of(group.begin(), group.end(),
                        [](const ClipRecord* r) { return r->kind == ClipItemKind::Cell && r->cell; });
@@ -275,6 +289,7 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
 }
 
 bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelectionItems& selection) {
+    tookNothing = false;
     ClipRecordList copied;
     const FileTextFn toFile = fileTexts ? fileTexts() : FileTextFn{};
     if (!selection.empty()) {
@@ -298,9 +313,16 @@ bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelecti
             copied.push_back(std::move(record));
         }
     } else if (!CopyAtCursor(program, copied, toFile)) {
+        tookNothing = true;
         return false;
     }
-    if (copied.empty() || !WriteLadderClipboardFile(clipboardFilePath, copied)) return false;
+    // Empty cells without a link (a step number clicked, say) are nothing:
+    // the clipboard keeps what it held.
+    if (copied.empty() || HoldsNothing(copied)) {
+        tookNothing = true;
+        return false;
+    }
+    if (!WriteLadderClipboardFile(clipboardFilePath, copied)) return false;
     clipboardRows = std::move(copied);
     return true;
 }
@@ -540,11 +562,8 @@ bool LadderClipboard::PasteOverRows(CLadderProgram& program, const LadderSelecti
         replaced.push_back(program.GetRow(r));
     if (!HoldsWholeNetworks(program, normalRows)) return refuse();
     if (!ReadClipboard()) return false;
+    if (!HoldsWholeRowsWithElement(clipboardRows)) return refuse();
     const CellExtent extent = ExtentOf(clipboardRows);
-    const bool outputComment =
-        std::any_of(clipboardRows.begin(), clipboardRows.end(),
-                    [](const ClipRecord& r) { return r.kind == ClipItemKind::OutputComment; });
-    if (!extent.any && outputComment) return refuse();
 
     // The pasted rows go in below the last selected normal row, before
     // whatever row follows it (a comment heading the next network, say),

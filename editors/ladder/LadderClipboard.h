@@ -39,7 +39,9 @@ public:
     bool ValidateSelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Copies the selection, or without one the element or comment row at the
     // cursor, into the buffer and the file. True when something was copied
-    // and the file written; otherwise the buffer and file are as they were.
+    // and the file written; otherwise the buffer and file are as they were,
+    // and tookNothing tells whether that was because there was nothing to
+    // take (no element, link or comment).
     bool CopySelection(CLadderProgram& program, const LadderSelectionItems& selection);
     // Copies, then deletes exactly what was copied; nothing is deleted when
     // the copy or its file failed. True when the program changed.
@@ -60,12 +62,12 @@ public:
     // Whole rows are not written over part of a network: error 43.
     bool PasteClipboard(CLadderProgram& program, bool insertMode);
     // Reads the file and pastes it in place of the rows a selection of whole
-    // rows lists, whatever the file holds: the pasted rows go where the
-    // selected ones stood, and the selected rows, with the comment rows the
-    // selection lists, go. Rows it does not list stay. Refused with error
-    // 43, the program unchanged, when the selected rows are not whole
-    // networks or the file holds an output comment without an output. True
-    // when pasted.
+    // rows lists: the pasted rows go where the selected ones stood, and the
+    // selected rows, with the comment rows the selection lists, go. Rows it
+    // does not list stay. Refused with error 43, the program unchanged, when
+    // the selected rows are not whole networks or the file holds no whole
+    // rows with an element (cells from part of a row, only empty cells or
+    // lines, only comments). True when pasted.
     bool PasteOverRows(CLadderProgram& program, const LadderSelectionItems& selection);
     // The checks of a paste at pasteColumn against the buffer, before
     // anything changes; may move pasteColumn right so that an output element
@@ -82,6 +84,8 @@ public:
     // the user saw it); without one, texts go as they are.
     using FileTextFn = std::function<std::string(const std::string&)>;
     std::function<FileTextFn()> fileTexts;
+    // The last copy found nothing to take.
+    bool tookNothing = false;
     int32_t selectedColumnCount = 0;
     int32_t selectedRowCount = 0;
 

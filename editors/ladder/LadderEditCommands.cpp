@@ -1,6 +1,7 @@
 #include "editors/ladder/LadderEditCommands.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "editors/ladder/LadderClipboard.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
@@ -15,6 +16,7 @@
 #include "editors/ladder/LadderViewCommandStates.h"
 #include "editors/ladder/MaxColumnsSetting.h"
 #include "editors/ladder/RowColumnCommands.h"
+#include "platform/UiServices.h"
 
 namespace qv {
 
@@ -47,11 +49,18 @@ void FinishEdit(LadderEditorHost& host) {
     host.TakeUndoSnapshot();
 }
 
+// A copy or cut that found nothing to take says so; the clipboard keeps
+// what it held.
+void SayWhenNothingTaken(const LadderClipboard& clipboard) {
+    if (clipboard.tookNothing) Ui().MessageBox(ResourceString(kLadderNothingToCopyText), {}, MsgBox::Ok);
+}
+
 void OnCopy(LadderEditParts& parts) {
     LadderEditorHost& host = parts.host;
     CLadderProgram* program = host.Program();
     if (!program || !MayEdit(host)) return;
     parts.clipboard.CopySelection(*program, ClipboardItemsOf(parts.selection.Records()));
+    SayWhenNothingTaken(parts.clipboard);
 }
 
 // Cut and paste drop the selection and redraw whatever they did; only a
@@ -61,6 +70,7 @@ void OnCut(LadderEditParts& parts) {
     CLadderProgram* program = host.Program();
     if (!program || !MayEdit(host)) return;
     const bool changed = parts.clipboard.CutSelection(*program, ClipboardItemsOf(parts.selection.Records()));
+    SayWhenNothingTaken(parts.clipboard);
     host.ClearSelection();
     if (changed)
         FinishEdit(host);
@@ -205,13 +215,12 @@ void RegisterClipboardCommands(CommandMap& map, LadderEditParts& parts) {
         map.OnCommand(id, [&parts] { OnPaste(parts); });
     map.OnCommand(SelectAll, [&parts] { OnSelectAll(parts); });
 
-    // Copy and cut need something to take: a selection, or an element or
-    // comment row at the cursor (not the empty cell of a row's step number).
+    // Copy and cut run while the program may be edited, so that one that
+    // finds nothing to take (the empty cell of a row's step number, say)
+    // says so instead of passing unnoticed.
     const auto copyState = [&parts](CommandUi& ui) {
         LadderEditorHost& h = parts.host;
-        const CLadderProgram* program = h.Program();
-        ui.Enable(CanCopyOrCut(h.EditingAllowed(), h.IsSimulating()) && program &&
-                  (!parts.selection.Empty() || LadderClipboard::HasItemAtCursor(*program)));
+        ui.Enable(CanCopyOrCut(h.EditingAllowed(), h.IsSimulating()) && h.Program());
     };
     map.OnUpdate(Copy, copyState);
     map.OnUpdate(Cut, copyState);

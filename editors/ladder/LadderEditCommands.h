@@ -43,6 +43,9 @@ enum : uint32_t {
 };
 }
 
+// Said when a copy or cut finds nothing to take.
+inline constexpr int32_t kLadderNothingToCopyText = 70500;
+
 struct LadderEditParts {
     LadderEditorHost& host;
     LadderSelection& selection;

@@ -5,6 +5,7 @@
 #include "editors/ladder/LadderEditCommands.h"
 
 #include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "editors/ladder/InstructionInput.h"
 #include "editors/ladder/LadderClipboard.h"
@@ -237,18 +238,27 @@ TEST_F(LadderEditCommandsTest, CopyAndPasteGoThroughTheClipboardFile) {
     EXPECT_TRUE(listener.refusals.empty());
 }
 
-// One click on a row's step number leaves nothing to copy or cut there; a
-// drag down the step-number column selects the rows, which copy.
+// One click on a row's step number leaves nothing to copy or cut there: the
+// command says so and the clipboard keeps what it held. A drag down the
+// step-number column selects the rows, which copy.
 TEST_F(LadderEditCommandsTest, CopyAndCutNeedSomethingToTake) {
     Open(kTwoRungs, 0, 1);
     ASSERT_TRUE(Run(Copy)); // the line at column 1
+    ASSERT_EQ(clipboard.clipboardRows.size(), 1u);
+    const std::string held = clipboard.clipboardRows[0].cell->text;
+    EXPECT_TRUE(ui.shown.empty());
     Cursor(1, -1);
-    EXPECT_FALSE(Enabled(Copy));
-    EXPECT_FALSE(Enabled(Cut));
-    EXPECT_FALSE(Run(Copy));
-    Cursor(0, 0);
-    EXPECT_TRUE(Enabled(Copy));
-    EXPECT_TRUE(Enabled(Cut));
+    const Rows before = RowsNow();
+    EXPECT_TRUE(Run(Copy));
+    EXPECT_TRUE(Run(Cut));
+    const std::string nothing = ResourceString(kLadderNothingToCopyText);
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{nothing, nothing}));
+    EXPECT_EQ(RowsNow(), before);
+    ClipRecordList file;
+    ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, file));
+    ASSERT_EQ(file.size(), 1u);
+    EXPECT_EQ(file[0].column, 1);
+    EXPECT_EQ(clipboard.clipboardRows[0].cell->text, held);
 
     // The rows a drag down the step-number column marks.
     Cursor(1, -1);
@@ -277,10 +287,10 @@ TEST_F(LadderEditCommandsTest, PasteInInsertModePushesTheRowsDown) {
 
 // While rows are selected whole a paste takes the place of exactly those
 // rows, in either mode and wherever the drag left the cursor, however many
-// rows the clipboard holds and whether they are whole rows or cells; undo
-// gives the rows back. A paste that would leave part of a network (rows
-// selected or written over that hold part of one) is refused, changing
-// nothing.
+// whole rows the clipboard holds; undo gives the rows back. A paste that
+// would leave part of a network (rows selected or written over that hold
+// part of one, or cells that are not whole rows in place of networks) is
+// refused, changing nothing.
 TEST_F(LadderEditCommandsTest, APasteOverRowsSelectedWholeReplacesExactlyThem) {
     const Rows rows{". X:X0 - - - (:Y0", ". X:X1 - - - (:Y1", ". X:X2 - - - (:Y2",
                     kLadderEditCommandsTrailing};
@@ -336,17 +346,7 @@ TEST_F(LadderEditCommandsTest, APasteOverRowsSelectedWholeReplacesExactlyThem) {
          2,
          true,
          {rows[0], rows[0], rows[1], rows[3]}},
-        {"contacts in place of the rows selected",
-         rows,
-         0,
-         1,
-         0,
-         0,
-         1,
-         2,
-         2,
-         false,
-         {rows[0], ". X:X0 . . . .", ". X:X1 . . . .", rows[3]}},
+        {"contacts in place of the rows selected", rows, 0, 1, 0, 0, 1, 2, 2, false, {}},
         {"three networks over two, a two-row network below",
          branched,
          0,
@@ -484,14 +484,12 @@ TEST_F(LadderEditCommandsTest, ACutDeletesOnlyWhatItCopied) {
             Select(0, 0, c.selectFrom, c.selectTo);
             if (c.refusal) Select(1, 1, c.selectFrom, c.selectTo);
         }
-        // Without a selection or an element at the cursor, Cut is not offered.
-        const bool offered = c.selectFrom != -9 || !c.expected.empty();
-        ASSERT_EQ(Run(Cut), offered);
-        if (!offered) {
-            EXPECT_EQ(RowsNow(), c.rows);
-            EXPECT_TRUE(view.calls.empty());
-            continue;
-        }
+        ui.shown.clear();
+        ASSERT_TRUE(Run(Cut));
+        // Without a selection or an element at the cursor the cut says it
+        // found nothing.
+        const bool nothing = c.selectFrom == -9 && c.expected.empty();
+        EXPECT_EQ(ui.shown.size(), nothing ? 1u : 0u);
         if (c.expected.empty()) {
             EXPECT_EQ(RowsNow(), c.rows);
             EXPECT_FALSE(view.Called("snapshot")) << "nothing changed, nothing to undo";

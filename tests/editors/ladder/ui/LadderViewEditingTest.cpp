@@ -5,6 +5,7 @@
 #include "controls/ui/CIOComboBox.h"
 #include "core/ladder/LadderCellPainter.h"
 #include "core/services/CResTextService.h"
+#include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ReplaceTarget.h"
 #include "editors/ladder/LadderClipboardFile.h"
@@ -307,6 +308,60 @@ TEST_F(LadderViewEditing, NetworksPastedOverSelectedNetworksReplaceThem) {
         EXPECT_TRUE(window.RunCommand(kUndo));
         EXPECT_EQ(DescribeRows(Program()), before);
     }
+}
+
+// A click on a step number selects nothing: a copy or cut then says so and
+// leaves the clipboard as it was, by key and by the Edit menu. Networks
+// selected down the step-number column take no paste of cells that are not
+// whole rows: they stay, and the paste says why.
+TEST_F(LadderViewEditing, ACopyOfNothingKeepsTheClipboardAndNoPartialRowReplacesNetworks) {
+    CLadderProgram& program = Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
+    view->TakeUndoSnapshot();
+    const std::vector<std::string> before = DescribeRows(program);
+    const std::string file = LadderClipboardPath(LadderClipboardFolder());
+    auto fileRecords = [&file] {
+        ClipRecordList records;
+        EXPECT_TRUE(ReadLadderClipboardFile(file, records));
+        std::vector<std::string> texts;
+        for (const ClipRecord& record : records)
+            texts.push_back(std::to_string(record.column) + ":" +
+                            (record.cell ? record.cell->text : record.text));
+        return texts;
+    };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, 0));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    const std::vector<std::string> contact = fileRecords();
+    ASSERT_EQ(contact.size(), 1u);
+    const std::string nothing = ResourceString(kLadderNothingToCopyText);
+    const struct {
+        const char* name;
+        std::function<void()> copy;
+    } ways[] = {
+        {"Ctrl+C", [this] { Key(Qt::Key_C, Qt::ControlModifier); }},
+        {"Edit > Copy", [this] { EXPECT_TRUE(window.RunCommand(kCopy)); }},
+        {"Ctrl+X", [this] { Key(Qt::Key_X, Qt::ControlModifier); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ui.shown.clear();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(1, -1));
+        EXPECT_TRUE(view->Selection().Empty());
+        way.copy();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{nothing});
+        EXPECT_EQ(fileRecords(), contact);
+        EXPECT_EQ(DescribeRows(program), before);
+    }
+
+    ui.shown.clear();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(1, -1));
+    QTest::mouseMove(view->viewport(), CellPoint(2, -1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(2, -1));
+    ASSERT_FALSE(view->Selection().Empty());
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(DescribeRows(program), before);
+    const CResTextService* texts = CResTextService::Instance();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{texts->FindLadErrorStr(43)});
 }
 
 // A drag down the step-number column to the next network, with the comments
