@@ -9,7 +9,9 @@
 #include <QtCore/QRect>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
 
+#include <string>
 #include <vector>
 
 namespace qv::test {
@@ -21,6 +23,18 @@ inline int PrintedPdfPageCount(const QString& path) {
     const QByteArray bytes = file.readAll();
     return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page ") +
                bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
+}
+
+// Points the current printer at a new A4 PDF file of the name in the
+// folder, which holds none yet; the file's path.
+inline QString PointPrinterAtNewPdf(const std::string& folder, const char* name) {
+    const QString pdf = QString::fromStdString(folder + "/") + QLatin1String(name);
+    QFile::remove(pdf);
+    QPrinter& printer = CurrentPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(pdf);
+    return pdf;
 }
 
 // A PDF file holds text when it embeds a font: a file of blank pages has none.

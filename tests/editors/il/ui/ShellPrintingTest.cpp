@@ -56,15 +56,7 @@ protected:
 
     // The current printer writes a PDF file of the name into the test's
     // folder, which holds none yet.
-    QString PrintToPdf(const char* name) {
-        const QString pdf = QString::fromStdString(dir.Path() + "/") + QLatin1String(name);
-        QFile::remove(pdf);
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(pdf);
-        return pdf;
-    }
+    QString PrintToPdf(const char* name) { return PointPrinterAtNewPdf(dir.Path(), name); }
 
     // File > Print into a PDF file, the printer dialog confirmed; the pages
     // of the file.

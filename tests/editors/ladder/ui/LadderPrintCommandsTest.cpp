@@ -58,15 +58,7 @@ protected:
 
     // The current printer writes the PDF file of the name into the test's
     // folder, which holds none yet.
-    QString PrintToPdf(const char* name) {
-        const QString pdf = QString::fromStdString(dir.Path() + "/") + QLatin1String(name);
-        QFile::remove(pdf);
-        QPrinter& printer = CurrentPrinter();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(pdf);
-        return pdf;
-    }
+    QString PrintToPdf(const char* name) { return PointPrinterAtNewPdf(dir.Path(), name); }
 
     // File > Print preview, the program chosen in the choice dialog; then
     // look() runs on the preview window once it shows.
