@@ -13,6 +13,7 @@
 #include "core/sfc/SfcProgramOwner.h"
 #include "document/ModelChange.h"
 #include "document/ModelChangeTarget.h"
+#include "document/ProgramUndoSteps.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
 #include "document/ProjectTextsInOneCodePage.h"
@@ -52,6 +53,12 @@ struct ProjectFileHeader {
     uint16_t version = 0;
     int32_t programCount = 0;
     int32_t activeProgram = -1;
+    // The code page every text of the file is in, where the file says so:
+    // this program notes it in header bytes that no reader of the format
+    // reads (14 to 17: "CP" and the code page's number), once every text it
+    // wrote is known to be in that code page. A file of another writer, or
+    // one whose texts' code page was not known, says nothing.
+    std::optional<CodePage> textCodePage;
 };
 
 class ProjectDocument : public ProjectContent,
@@ -114,7 +121,14 @@ public:
     // master chart rebuilt.
     std::unique_ptr<CSFCProgram> ConvertStatementsToSfc(const std::vector<TextEntry>& statements);
     CSTLToSFCConverter& EnsureSfcConverter();
-    void MakeILFromActive();
+    // The active program becomes an IL program of its step list; returns the
+    // program it replaced (null when it already was an IL program).
+    std::unique_ptr<CProgramUnit> MakeILFromActive();
+    // Replaces the program of the active entry (same name and position);
+    // returns the program it replaced.
+    std::unique_ptr<CProgramUnit> ReplaceActiveProgram(int32_t kind, std::unique_ptr<CProgramUnit> program);
+    // Undo steps of programs made while no editor showed them.
+    ProgramUndoSteps pendingUndo;
     // The IL checker over the active program's statements (with secondPass
     // also the OR-after-output rule): 0, with the IL error text of the first
     // error of codes 20, 22, 23, 28 or 32 as the error text, or 1.
@@ -302,8 +316,6 @@ private:
     // Points an IL program at the document's comment stores.
     void AttachComments(CProgramUnit& program, int32_t kind) const;
     void ClearActivePointers();
-    // Replaces the program of the active entry (same name and position).
-    void ReplaceActiveProgram(int32_t kind, std::unique_ptr<CProgramUnit> program);
 
     int32_t m_family = 0;
     bool m_modelKnown = false;

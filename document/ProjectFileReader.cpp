@@ -174,6 +174,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     fileHeader.version = uint16_t(head[12] | (head[13] << 8));
     fileHeader.programCount = Int32At(head + 20);
     fileHeader.activeProgram = Int32At(head + 24);
+    fileHeader.textCodePage = TextCodePageMark(head);
     if (fileHeader.one != kOneInHeader) return 0;
     if (fileHeader.version > kCurrentFileFormatVersion) {
         lastFileErrorText = ResourceString(kNewerFormatText);
@@ -467,7 +468,8 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     textOrigins.Clear();
     textOrigins.AddSource(
         CollectPlacedProjectTexts(*this, {v >= kPrintSettingsFrom ? records.printSettings : noSlots,
-                                          records.valueTables, nodesRead ? records.canNodes : noNodes}));
+                                          records.valueTables, nodesRead ? records.canNodes : noNodes}),
+        TextSource{fileHeader.textCodePage, std::nullopt});
     return 1;
 }
 

@@ -42,6 +42,13 @@ void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
     PutInt32At(bytes + 8, kOneInHeader);
     bytes[12] = char(uint8_t(header.version));
     bytes[13] = char(uint8_t(header.version >> 8));
+    if (header.textCodePage) {
+        const auto number = uint16_t(*header.textCodePage);
+        bytes[kTextCodePageMarkAt] = 'C';
+        bytes[kTextCodePageMarkAt + 1] = 'P';
+        bytes[kTextCodePageMarkAt + 2] = char(uint8_t(number));
+        bytes[kTextCodePageMarkAt + 3] = char(uint8_t(number >> 8));
+    }
     PutInt32At(bytes + 20, header.programCount);
     PutInt32At(bytes + 24, header.activeProgram);
     w.WriteBytes(bytes, uint32_t(kProjectHeaderSize));
@@ -81,6 +88,7 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     const OneCodePageTexts texts = ProjectTextsInOneCodePage(*this, recordTexts, TextWriterAsks::No);
     KeepDecidedCodePages(*this, texts);
     lastTextsWrite = NoteOf(texts);
+    header.textCodePage = FileCodePageMark(texts);
     const ProjectTextsWritten written(*this, recordTexts, texts);
     return WriteProjectSections(file, fileRecords, model);
 }

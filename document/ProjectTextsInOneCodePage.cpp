@@ -225,6 +225,20 @@ OneCodePageTexts ProjectTextsInOneCodePage(ProjectDocument& doc, ProjectRecordTe
     return out;
 }
 
+std::optional<CodePage> FileCodePageMark(const OneCodePageTexts& texts) {
+    if (!texts.Settled() || !texts.notCarried.empty() || texts.originOf.size() != texts.texts.size())
+        return std::nullopt;
+    for (size_t i = 0; i < texts.texts.size(); ++i) {
+        if (HoldsOnlyAscii(texts.written[i])) continue;
+        const int32_t source = texts.originOf[i];
+        if (source == TextOrigins::kTyped) continue; // the interface's, written with its characters
+        if (source < 0 || size_t(source) >= texts.sourceCodePages.size() ||
+            !texts.sourceCodePages[size_t(source)])
+            return std::nullopt;
+    }
+    return texts.codePage;
+}
+
 TextsWriteNote NoteOf(const OneCodePageTexts& texts) {
     TextsWriteNote note{
         texts.codePage, texts.fileCodePage, texts.notInFileCodePage, texts.notCarried, {}, {}};

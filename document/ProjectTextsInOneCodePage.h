@@ -131,6 +131,12 @@ bool RestoreTextsAsHeld(ProjectDocument& doc, ProjectRecordTexts records, const 
 bool TakeOtherCodePageTextsIn(ProjectDocument& doc, ProjectRecordTexts records,
                               std::vector<PlacedText>& left);
 
+// The code page a file written with these texts may name as that of all its
+// texts: the one they are written in, where every text beyond ASCII is
+// known to be in it (none written as it was with its code page not known,
+// nor with a character replaced); nothing otherwise.
+std::optional<CodePage> FileCodePageMark(const OneCodePageTexts& texts);
+
 // Keeps the decisions the texts made in the project's text origins.
 void KeepDecidedCodePages(ProjectDocument& doc, const OneCodePageTexts& texts);
 

@@ -19,6 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/ShownPath.h"
+#include "support/ProjectFileMark.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -376,6 +377,7 @@ TEST_F(ProjectOfAnotherInterface, ASaveThatCannotKeepOneCodePageAsksFirst) {
 // characters there and the save says so.
 TEST_F(ProjectOfAnotherInterface, ASaveAsksOnceWhereTheTextsDoNotTellTheirCodePage) {
     Write(kBig5, {"main", "Plant", "T1", "Master", "", "電機"});
+    test::ForgetTextCodePageMark(path); // a file of another writer
     Open(kGbk);
     Type({"温度"});
     frame.path = path;
@@ -493,6 +495,7 @@ TEST_F(ProjectOfAnotherInterface, ARefusedSwitchNamesTextsAsTheUserSeesThem) {
 TEST_F(ProjectOfAnotherInterface, TheQuestionShowsTextsWhoseReadingsDiffer) {
     const std::string longComment = "Conveyor belt 1 forward drive signal, out: 输出";
     Write(kGbk, {"main", "Plant", "T1", "Master", "", longComment.c_str(), "红灯"});
+    test::ForgetTextCodePageMark(path); // a file of another writer
     Open(kBig5);
     ui.answers = {MsgBox::IdNo, MsgBox::IdCancel};
     EXPECT_FALSE(OnDisplaySwitch(frame));

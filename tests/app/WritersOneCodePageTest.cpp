@@ -15,6 +15,7 @@
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/ShownPath.h"
+#include "support/ProjectFileMark.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -143,6 +144,7 @@ TEST_F(WrittenTexts, AnAutosaveTheProjectsCodePageCannotHoldWritesTheInterfaces)
 // answer writes one code page with every text as the user saw it.
 TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
     Write(kWrittenGbk, {{"X0", "100Ω"}, {"X1", "反馈"}});
+    test::ForgetTextCodePageMark(path); // a file of another writer
     Open(kWrittenBig5, path);
     Type({{"X100", "乾燥機"}});
     frame.path = path;
@@ -172,6 +174,7 @@ TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
             EXPECT_EQ(Read("X1", file), "反馈");
         }
         Write(kWrittenGbk, {{"X0", "100Ω"}, {"X1", "反馈"}});
+        test::ForgetTextCodePageMark(path);
         Open(kWrittenBig5, path);
         Type({{"X100", "乾燥機"}});
     }
@@ -181,18 +184,24 @@ TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
 // in the traditional interface: read in Big5 they weigh a little more (100次,
 // 毀嚏), which tells nothing. With 乾燥機 typed, the save asks which code page
 // the file's texts are in rather than taking them for Big5 for good.
-TEST_F(WrittenTexts, ASaveAsksWhereTheReadingsDoNotTell) {
+// A GBK project of 100Ω and 反馈, whose readings in GBK and Big5 weigh
+// alike, written by this program (its header names the code page) or by
+// another writer (nothing names it).
+void WriteTextsThatDoNotTell(const std::string& path, bool named) {
     SetSystemCodePage(kWrittenGbk);
-    {
-        ProjectDocument project;
-        ASSERT_TRUE(project.AddProgram(0, "main", ProgramKind::IL));
-        project.GetDeviceComments().SetComment("X0", FromUtf8("100Ω", kWrittenGbk));
-        project.GetDeviceComments().SetComment("X1", FromUtf8("反馈", kWrittenGbk));
-        ProjectRecords records;
-        records.printSettings.szHeader = {"Plant", "", ""};
-        records.printSettings.szFooter = {"", "Page #", ""};
-        ASSERT_EQ(project.WriteProjectFile(path, records), 1);
-    }
+    ProjectDocument project;
+    ASSERT_TRUE(project.AddProgram(0, "main", ProgramKind::IL));
+    project.GetDeviceComments().SetComment("X0", FromUtf8("100Ω", kWrittenGbk));
+    project.GetDeviceComments().SetComment("X1", FromUtf8("反馈", kWrittenGbk));
+    ProjectRecords records;
+    records.printSettings.szHeader = {"Plant", "", ""};
+    records.printSettings.szFooter = {"", "Page #", ""};
+    ASSERT_EQ(project.WriteProjectFile(path, records), 1);
+    if (!named) test::ForgetTextCodePageMark(path);
+}
+
+TEST_F(WrittenTexts, ASaveAsksWhereTheReadingsDoNotTell) {
+    WriteTextsThatDoNotTell(path, false);
     Open(kWrittenBig5, path);
     Type({{"X100", "乾燥機"}});
     frame.path = path;
@@ -207,6 +216,23 @@ TEST_F(WrittenTexts, ASaveAsksWhereTheReadingsDoNotTell) {
     EXPECT_EQ(Read("X0", file), "100Ω");
     EXPECT_EQ(Read("X1", file), "反馈");
     EXPECT_EQ(Read("X100", file), "乾燥機");
+}
+
+// The same project as this program writes it names its code page: opened in
+// the other interface with a text typed, its save asks nothing and keeps
+// every text with its characters.
+TEST_F(WrittenTexts, AFileThatNamesItsCodePageIsReadInItWithoutAQuestion) {
+    WriteTextsThatDoNotTell(path, true);
+    Open(kWrittenBig5, path);
+    Type({{"X100", "乾燥機"}});
+    frame.path = path;
+    ui.shown.clear();
+    EXPECT_TRUE(frame.SaveProject());
+    EXPECT_TRUE(ui.shown.empty());
+    Open(kWrittenGbk, path);
+    EXPECT_EQ(Shown("X0"), "100Ω");
+    EXPECT_EQ(Shown("X1"), "反馈");
+    EXPECT_EQ(Shown("X100"), "乾燥機");
 }
 
 // One's own GBK project opened in the simplified interface, 温度 typed: the

@@ -138,7 +138,9 @@ TEST_F(ProjectFile, HeaderAndModelCodeLayout) {
     EXPECT_EQ(bytes.substr(0, 8), std::string("KVX\0\0\0\0\0", 8));
     EXPECT_EQ(bytes.substr(8, 4), std::string("\x01\0\0\0", 4));
     EXPECT_EQ(bytes.substr(12, 2), std::string("\x55\0", 2));
-    EXPECT_EQ(bytes.substr(14, 6), std::string(6, '\0'));
+    // The code page of the texts ("CP", 936) where the format leaves bytes
+    // unread, then zeros.
+    EXPECT_EQ(bytes.substr(14, 6), std::string("CP\xA8\x03\0\0", 6));
     EXPECT_EQ(bytes.substr(20, 8), std::string("\x01\0\0\0\0\0\0\0", 8));
     EXPECT_EQ(bytes.substr(28, 4), std::string("\x01\x12\0\0", 4)); // 4609
     // The entry record is masked: position 0, the name, kind 0.

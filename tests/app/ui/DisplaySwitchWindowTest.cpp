@@ -76,6 +76,8 @@ protected:
     void OpenSimplifiedProject() {
         const std::string path = dir.File("plant.zrc");
         {
+            // Written by the simplified interface, whose file names GBK.
+            SetSystemCodePage(CodePage::Gbk936);
             ProjectDocument written;
             written.mainProgramKind = ProgramKind::Ladder;
             ASSERT_TRUE(written.OnNewDocument());
@@ -87,7 +89,9 @@ protected:
             records.valueTables = {DeviceValueTable{
                 kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
             records.valueTables[0].values.assign(10, 0);
-            ASSERT_EQ(written.WriteProjectFile(path, records), 1);
+            const int32_t wrote = written.WriteProjectFile(path, records);
+            SetSystemCodePage(CodePage::Big5_950);
+            ASSERT_EQ(wrote, 1);
         }
         ASSERT_TRUE(window.Frame().OpenProject(path));
         QApplication::processEvents();
