@@ -31,7 +31,9 @@ std::string EncodeCommentCsvField(std::string_view text) {
         }
         return field + '"';
     }
-    if (text.find(',') != std::string_view::npos) return '"' + std::string(text) + '"';
+    // A comment's own line ends stand inside quotes, where the import knows
+    // them from the end of the row.
+    if (text.find_first_of(",\r\n") != std::string_view::npos) return '"' + std::string(text) + '"';
     return '\'' + std::string(text);
 }
 
@@ -45,8 +47,10 @@ std::string FormatCommentCsv(const CDeviceCommentStore& store, CodePage codePage
             out += std::to_string(entry.number);
             out += ',';
             const std::string_view text = table->TextOf(entry);
+            // The mark tells the import that control characters (a TAB, a
+            // byte read from a file or the controller) are the comments' own.
             marked = marked || std::any_of(text.begin(), text.end(), [](char c) {
-                         return static_cast<unsigned char>(c) >= 0x80 || c == '\t';
+                         return static_cast<unsigned char>(c) >= 0x80 || IsControlByte(c);
                      });
             out += EncodeCommentCsvField(text);
             out += "\r\n";

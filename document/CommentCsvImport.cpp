@@ -46,7 +46,7 @@ std::string_view CutField(std::string_view field) {
 } // namespace
 
 std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes, const CControllerModel& model,
-                                                   bool keepTabs) {
+                                                   bool keepControls) {
     // A zero byte would end the text where the project file stores it.
     std::string kept(lineBytes);
     kept.erase(std::remove(kept.begin(), kept.end(), '\0'), kept.end());
@@ -87,10 +87,11 @@ std::optional<ImportedComment> ParseCommentCsvLine(std::string_view lineBytes, c
     }
     if (!enclosed && !text.empty() && text.front() == '\'') text.erase(0, 1);
     // A control character would show as a mark of its own, or end the
-    // comment's line where it is drawn; a TAB the export wrote was the
-    // project's.
-    for (char& c : text)
-        if (IsControlByte(c) && !(keepTabs && c == '\t')) c = ' ';
+    // comment's line where it is drawn; those of a file the export marked
+    // were the project's.
+    if (!keepControls)
+        for (char& c : text)
+            if (IsControlByte(c)) c = ' ';
     const size_t fitting = FitToByteLength(text, kMaxImportedCommentBytes);
     comment.cut = fitting < text.size();
     text.resize(fitting);
@@ -107,6 +108,20 @@ constexpr int32_t kCutText = 65032;
 constexpr int32_t kReplacedText = 65033;
 constexpr int32_t kTakenText = 65036;
 constexpr int32_t kReplaceQuestionText = 70102;
+
+// Where the row at the start of bytes ends: at the first line end that
+// stands outside the quotes of its comment field (npos for the last row).
+size_t QuotedRowEnd(std::string_view bytes) {
+    const size_t lineEnd = bytes.find('\n');
+    const size_t comma = bytes.find(',');
+    if (comma == std::string_view::npos || comma > lineEnd) return lineEnd;
+    bool quoted = false;
+    for (size_t at = comma; at < bytes.size(); ++at) {
+        if (bytes[at] == '"') quoted = !quoted; // a doubled quote toggles twice
+        if (bytes[at] == '\n' && !quoted) return at;
+    }
+    return bytes.find('\n');
+}
 
 bool IsBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(),
@@ -180,13 +195,16 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
     bool stopped = false;
     int32_t number = 0;
     while (!bytes.empty()) {
-        const size_t end = bytes.find('\n');
+        // In a file the export marked, a comment holding line ends stands in
+        // quotes and its row goes on past them.
+        const size_t end = mark != MarkedEncoding::None ? QuotedRowEnd(bytes) : bytes.find('\n');
         std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-        ++number;
+        const int32_t firstNumber = ++number;
+        number += int32_t(std::count(line.begin(), line.end(), '\n'));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         // The mark line names the encoding and holds no comment.
-        if (number == 1 && mark != MarkedEncoding::None) continue;
+        if (firstNumber == 1 && mark != MarkedEncoding::None) continue;
         // The first line beyond ASCII is the first that the two readings of
         // a file that reads both ways tell apart.
         const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && HoldsNonAscii(line);
@@ -199,8 +217,8 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             // lacks costs its line only that character, which is said.
             const bool damaged = !exact && !IsMultiByteUtf8(line);
             if (damaged) {
-                if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
-                AddSkipped(stopped ? report.notTaken : report.notConverted, number, line);
+                if (readsEitherWay) AddSkipped(report.eitherWay, firstNumber, line);
+                AddSkipped(stopped ? report.notTaken : report.notConverted, firstNumber, line);
                 continue;
             }
             // Characters of the other script the code page lacks go into its
@@ -214,16 +232,16 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
             replacedLine = !exact;
             line = lineInCodePage;
         }
-        if (readsEitherWay) AddSkipped(report.eitherWay, number, line);
+        if (readsEitherWay) AddSkipped(report.eitherWay, firstNumber, line);
         // The over-long line, blank or not, is the first of the lines left out.
         if (!stopped && line.size() > kMaxImportLineBytes) {
             stopped = true;
-            AddSkipped(report.notTaken, number, line);
+            AddSkipped(report.notTaken, firstNumber, line);
             continue;
         }
         if (IsBlankLine(line)) continue;
         if (stopped) {
-            AddSkipped(report.notTaken, number, line);
+            AddSkipped(report.notTaken, firstNumber, line);
             continue;
         }
         if (auto comment = ParseCommentCsvLine(line, model, mark != MarkedEncoding::None)) {
@@ -232,10 +250,10 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
                 report.changed = true;
             if (storing) store.SetCommentByKey(comment->classKey, comment->number, comment->text);
             ++report.taken;
-            if (replacedLine) AddSkipped(report.replaced, number, line);
-            if (comment->cut) AddSkipped(report.cut, number, line);
+            if (replacedLine) AddSkipped(report.replaced, firstNumber, line);
+            if (comment->cut) AddSkipped(report.cut, firstNumber, line);
         } else {
-            AddSkipped(report.notTaken, number, line);
+            AddSkipped(report.notTaken, firstNumber, line);
         }
     }
     return report;

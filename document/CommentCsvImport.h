@@ -26,16 +26,17 @@ struct ImportedComment {
     bool cut = false; // the field held more than a comment holds
 };
 
-// One line without its line end: the device before the first comma (a
+// One row without its line end (a row of a file the export marked may hold
+// a comment's own line ends in quotes): the device before the first comma (a
 // device of the model, see IsImportableDevice), the comment field after it
 // with its quotes undone and a leading apostrophe dropped, each control
-// character a blank (but a TAB, with 'keepTabs': a file the export marked
-// holds the TABs of the project's comments), cut to
+// character a blank (but with 'keepControls': a file the export marked
+// holds the control characters of the project's comments as they were), cut to
 // kMaxImportedCommentBytes without splitting a double-byte character. Zero
 // bytes are dropped from the line first. Later fields are ignored. Nothing
 // for a line that does not fit, such as a column title.
 std::optional<ImportedComment> ParseCommentCsvLine(std::string_view line, const CControllerModel& model,
-                                                   bool keepTabs = false);
+                                                   bool keepControls = false);
 
 // Lines an import left out: how many, and the first of them (its number,
 // counted from 1, and its text in the code page, cut for a message).

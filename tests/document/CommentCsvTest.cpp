@@ -180,6 +180,30 @@ TEST(CommentCsv, ExportedCommentsImportBackUnchanged) {
     EXPECT_EQ(back.GetComment("X017"), "octal");
 }
 
+// A comment read from a file or a controller may hold any control byte (a
+// TAB, a line end, 0x7F): the export keeps it, and its import gives the
+// comment back byte for byte, also beside quotes, commas and Chinese.
+TEST(CommentCsv, ControlCharactersOfExportedCommentsImportBack) {
+    std::vector<std::string> texts;
+    for (int c = 1; c < 0x20; ++c)
+        texts.push_back("a" + std::string(1, char(c)) + "b");
+    texts.push_back("\x7F");
+    texts.push_back("line 1\r\nline 2");
+    texts.push_back("\n\"quoted,\"\r");
+    texts.push_back(FromUtf8("马达\x01运转\n", CodePage::Gbk936));
+    CDeviceCommentStore store;
+    for (size_t n = 0; n < texts.size(); ++n)
+        store.SetCommentByKey(CommentClass::M, int32_t(n), texts[n]);
+    store.SetComment("X0", "after");
+    CDeviceCommentStore back;
+    const CommentImportReport report = ImportCommentCsvBytes(FormatCommentCsv(store, CodePage::Gbk936), back,
+                                                             ModelOfFamily(ModelMode::MV300));
+    EXPECT_EQ(report.notTaken.count + report.notConverted.count, 0);
+    for (size_t n = 0; n < texts.size(); ++n)
+        EXPECT_EQ(back.FindTable(CommentClass::M)->GetText(int32_t(n)), texts[n]) << n;
+    EXPECT_EQ(back.GetComment("X0"), "after");
+}
+
 // Comments as long as the comment dialogs take (50 bytes: 50 letters, 25
 // hanzi) are exported and imported back whole, in both code pages.
 TEST(CommentCsv, CommentsOfTheDialogsLengthImportBackWhole) {
