@@ -12,6 +12,9 @@
 namespace qv {
 namespace {
 
+// The page-number field of the slot texts ("页码#").
+constexpr int32_t kPageNumberFieldText = 61682;
+
 // The file name of a path. Paths name files in filesystem bytes (UTF-8);
 // slot texts are code-page text that the project file keeps, so the name is
 // converted, a character the code page lacks becoming '?' (its UTF-8 bytes
@@ -41,7 +44,7 @@ std::string GetHeaderFooterText(int32_t kind, const HeaderFooterSources& sources
     case PrintSlotKind::Date:
         return Format("%d/%d/%d", sources.year, sources.month, sources.day);
     case PrintSlotKind::PageNumber:
-        return CutSlotText(ResourceString(61682));
+        return CutSlotText(ResourceString(kPageNumberFieldText));
     case PrintSlotKind::Model: {
         const CResTextService* texts = CResTextService::Instance();
         return texts ? CutSlotText(texts->FindModelTypeStr(sources.modelCode)) : std::string();
@@ -51,6 +54,10 @@ std::string GetHeaderFooterText(int32_t kind, const HeaderFooterSources& sources
     default:
         return {};
     }
+}
+
+bool IsPageNumberFieldText(std::string_view text) {
+    return IsResourceStringOfAnyLanguage(text, kPageNumberFieldText);
 }
 
 std::string CutSlotText(std::string_view text) {

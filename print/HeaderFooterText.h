@@ -31,4 +31,8 @@ std::string GetHeaderFooterText(int32_t kind, const HeaderFooterSources& sources
 // character.
 std::string CutSlotText(std::string_view text);
 
+// True when the text is the page-number field (message 61682) in any of the
+// interface languages, as the printouts take it.
+bool IsPageNumberFieldText(std::string_view text);
+
 } // namespace qv

@@ -16,11 +16,18 @@ void ApplyPrintSetup(PrintSettings& settings, const PrintSetupResult& result,
     settings.fBottomMargin = result.fBottomMargin;
     settings.fRightMargin = result.fRightMargin;
     settings.fLeftMargin = result.fLeftMargin;
+    // A slot of a kind other than a custom text takes that kind's text of
+    // today, but a page-number field that stays one keeps the words it was
+    // written in: the printout finds it in any language, and the project's
+    // text stays as the file holds it, whichever interface shows the dialog.
+    const auto renew = [&](std::string& text, int32_t was, int32_t kind) {
+        if (kind == PrintSlotKind::Custom) return;
+        if (kind == PrintSlotKind::PageNumber && was == kind && IsPageNumberFieldText(text)) return;
+        text = GetHeaderFooterText(kind, sources);
+    };
     for (size_t slot = 0; slot < 3; ++slot) {
-        if (result.nHeaderKind[slot] != PrintSlotKind::Custom)
-            settings.szHeader[slot] = GetHeaderFooterText(result.nHeaderKind[slot], sources);
-        if (result.nFooterKind[slot] != PrintSlotKind::Custom)
-            settings.szFooter[slot] = GetHeaderFooterText(result.nFooterKind[slot], sources);
+        renew(settings.szHeader[slot], settings.nHeaderKind[slot], result.nHeaderKind[slot]);
+        renew(settings.szFooter[slot], settings.nFooterKind[slot], result.nFooterKind[slot]);
     }
     settings.nHeaderKind = result.nHeaderKind;
     settings.nFooterKind = result.nFooterKind;

@@ -3,6 +3,8 @@
 // and margins that must leave room to print.
 #include "PrintTestSupport.h"
 #include "core/services/CResTextService.h"
+#include "glossia/Glossia.h"
+#include "platform/ResourceModule.h"
 #include "print/HeaderFooterSelection.h"
 #include "print/HeaderFooterText.h"
 #include "print/PrintMargins.h"
@@ -95,6 +97,28 @@ TEST(PrintSetupApply, ChoicesMarginsAndTheTextsOfEveryKindButCustom) {
                                                 CResTextService::Instance()->FindModelTypeStr(kModel)}));
     EXPECT_EQ(settings.nHeaderKind, result.nHeaderKind);
     EXPECT_EQ(settings.nFooterKind, result.nFooterKind);
+}
+
+// OK in another interface than the file's: a page-number slot keeps the
+// field as the file holds it (the printout finds it in any language); a
+// slot made a page number just now, or holding other text, takes this
+// interface's words.
+TEST(PrintSetupResult, APageNumberSlotKeepsTheWordsItWasWrittenIn) {
+    PrintSettings settings;
+    settings.Reset();
+    const std::string english = LoadStringIn(GlossiaEnglish, 61682);
+    ASSERT_FALSE(english.empty());
+    ASSERT_NE(english, Message(61682));
+    settings.nHeaderKind = {61530, 61530, 0};
+    settings.szHeader = {english, "stale", ""};
+    settings.nFooterKind = {0, 0, 61530};
+    settings.szFooter = {"", "", english};
+    PrintSetupResult result;
+    result.nHeaderKind = {61530, 61530, 0};
+    result.nFooterKind = {0, 61530, 0};
+    ApplyPrintSetup(settings, result, Sources());
+    EXPECT_EQ(settings.szHeader, (PrintTextArea{english, Message(61682), ""}));
+    EXPECT_EQ(settings.szFooter, (PrintTextArea{"", Message(61682), ""}));
 }
 
 TEST(HeaderFooterPage, ShowsTheLastUsedSlotOfABand) {
