@@ -16,6 +16,10 @@ constexpr char kWorkTag[4] = {'Q', 'V', 'w', '1'};
 constexpr size_t kWorkAt = kMarkAt - kAutosaveWorkBytes;
 constexpr int32_t kUnsavedWorkFlag = 1;
 constexpr int32_t kUnsavedChangesFlag = 2;
+// Set when no copy was written: entries without it count as written.
+constexpr int32_t kNoCopyWrittenFlag = 4;
+// The record check that follows the project file's stamp is there.
+constexpr int32_t kRecordCheckFlag = 8;
 
 void PutUint64At(char* bytes, uint64_t value) {
     PutInt32At(bytes, int32_t(uint32_t(value)));
@@ -31,6 +35,14 @@ bool HasMarks(const AutosaveEntry& entry) {
 }
 
 } // namespace
+
+uint32_t ProjectRecordCheck(std::string_view recorded) {
+    // 32-bit FNV-1a.
+    uint32_t check = 2166136261u;
+    for (const char c : recorded)
+        check = (check ^ uint8_t(c)) * 16777619u;
+    return check;
+}
 
 size_t AutosaveEntryCount(int32_t storedCount, uint64_t fileSize) {
     if (fileSize < kAutosaveCountBytes || storedCount <= 0) return 0;
@@ -54,11 +66,14 @@ std::vector<AutosaveEntry> ParseAutosaveList(std::string_view bytes) {
         entries[i].path.assign(field.substr(0, end));
         if (end < kWorkAt && field.substr(kWorkAt, sizeof kWorkTag) == std::string_view(kWorkTag, 4)) {
             const char* work = field.data() + kWorkAt + sizeof kWorkTag;
+            const int32_t flags = Int32At(work);
             entries[i].workKnown = true;
-            entries[i].unsavedWork = (Int32At(work) & kUnsavedWorkFlag) != 0;
-            entries[i].unsavedChanges = (Int32At(work) & kUnsavedChangesFlag) != 0;
+            entries[i].unsavedWork = (flags & kUnsavedWorkFlag) != 0;
+            entries[i].unsavedChanges = (flags & kUnsavedChangesFlag) != 0;
+            entries[i].copyWritten = (flags & kNoCopyWrittenFlag) == 0;
             entries[i].projectStamp = {int64_t(Uint64At(work + 4)), Int32At(work + 12),
                                        int64_t(Uint64At(work + 16))};
+            if (flags & kRecordCheckFlag) entries[i].recordCheck = uint32_t(Int32At(work + 24));
         }
         if (end >= kMarkAt || field.substr(kMarkAt, sizeof kMarkTag) != std::string_view(kMarkTag, 4))
             continue;
@@ -95,10 +110,13 @@ std::string FormatAutosaveList(const std::vector<AutosaveEntry>& entries) {
             std::memcpy(work, kWorkTag, sizeof kWorkTag);
             work += sizeof kWorkTag;
             PutInt32At(work, (entry.unsavedWork ? kUnsavedWorkFlag : 0) |
-                                 (entry.unsavedChanges ? kUnsavedChangesFlag : 0));
+                                 (entry.unsavedChanges ? kUnsavedChangesFlag : 0) |
+                                 (entry.copyWritten ? 0 : kNoCopyWrittenFlag) |
+                                 (entry.recordCheck ? kRecordCheckFlag : 0));
             PutUint64At(work + 4, uint64_t(entry.projectStamp.seconds));
             PutInt32At(work + 12, entry.projectStamp.nanoseconds);
             PutUint64At(work + 16, uint64_t(entry.projectStamp.size));
+            if (entry.recordCheck) PutInt32At(work + 24, int32_t(*entry.recordCheck));
         }
         out += field;
     }

@@ -19,11 +19,16 @@
 // and the project file's modification time and size as the instance last
 // opened or saved it; and, apart from the copy, whether the project had such
 // changes when the entry was last written, recorded at the first change so
-// that changes made before any copy holds them are known to be lost. They are kept in the list rather than
-// beside it, so that they are written while the autosave folder takes no new file (it is read-only, the disk
-// is full).
+// that changes made before any copy holds them are known to be lost; whether
+// no copy was written into the entry's file since it was named or last
+// emptied; and a check of the project file that the instance's record is to
+// name, so that a record the folder did not take anew is known to be stale.
+// They are kept in the list rather than beside it, so that they are written
+// while the autosave folder takes no new file (it is read-only, the disk is
+// full).
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,10 +86,23 @@ struct AutosaveEntry {
     // whether or not the copy holds them.
     bool unsavedChanges = false;
     ProjectFileStamp projectStamp;
+    // A copy was written into the entry's file (or the file taken over as
+    // one) since the entry named it, and no save or close removed it since:
+    // a copy gone then was removed by someone else, not never written.
+    // Entries that do not record it count as written.
+    bool copyWritten = true;
+    // The check (ProjectRecordCheck) of what the instance's record of its
+    // open project is to hold, when the entry records it: a record that does
+    // not match is an older one the instance could not write over.
+    std::optional<uint32_t> recordCheck;
     // Set while an instance decides which entries belong to running
     // instances; never stored.
     bool alive = false;
 };
+
+// The check an entry keeps of the text of its instance's project record
+// (empty for no project).
+uint32_t ProjectRecordCheck(std::string_view recorded);
 
 // The number of entries a list of fileSize bytes with this stored count
 // holds: the count, but never more than the whole entries that follow it,

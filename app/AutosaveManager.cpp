@@ -273,16 +273,19 @@ void AutosaveManager::NoteWork(AutosaveEntry& entry) {
     entry.unsavedWork = m_host.IsModified();
     entry.unsavedChanges = entry.unsavedWork;
     entry.projectStamp = m_projectStamp;
+    entry.copyWritten = !m_writtenCopy.empty() && entry.path == m_writtenCopy;
+    entry.recordCheck = ProjectRecordCheck(ProjectToRecord());
     m_workRecorded = true;
     m_recordedWork = entry.unsavedWork;
     m_recordedUnsaved = entry.unsavedChanges;
     m_recordedStamp = entry.projectStamp;
+    m_recordedCopy = m_writtenCopy;
 }
 
 void AutosaveManager::RecordWork(bool copy) {
     const bool unsaved = m_host.IsModified();
     if (m_workRecorded && (!copy || m_recordedWork == unsaved) && m_recordedUnsaved == unsaved &&
-        m_recordedStamp == m_projectStamp)
+        m_recordedStamp == m_projectStamp && m_recordedCopy == m_writtenCopy)
         return;
     AutosaveListFile file;
     std::vector<AutosaveEntry> entries;
@@ -335,6 +338,11 @@ void AutosaveManager::RestoreEntry() {
 }
 
 void AutosaveManager::RemoveCopy(const std::string& path) const {
+    // The note of the copy's texts goes with it, the same way: it belongs
+    // to no other file and nothing else would ever remove it.
+    const std::string note = AutosaveTextsNotePath(path);
+    struct stat noteStat {};
+    if (::lstat(note.c_str(), &noteStat) == 0 && m_env.deletePath(note, 0) != 0) ::unlink(note.c_str());
     if (m_env.deletePath(path, 0) == 0) return;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || ::unlink(path.c_str()) == 0) return;
@@ -360,23 +368,41 @@ void AutosaveManager::RecycleUnlessShared(const std::vector<AutosaveEntry>& entr
     RemoveCopy(path);
 }
 
-void AutosaveManager::RecordProject() {
+std::string AutosaveManager::ProjectToRecord() const {
     // A copy taken over records the project it belongs to, so that a crash
     // before it is saved names that project again.
     const std::string path = m_host.ProjectPath().empty() ? m_copyOfProject : m_host.ProjectPath();
+    return path.empty() ? std::string() : CanonicalPath(path);
+}
+
+void AutosaveManager::RecordProject() {
+    const std::string project = ProjectToRecord();
     const std::string record = ProjectRecordPath(m_env.ownPid, OwnMark());
-    if (path.empty()) {
+    if (project.empty()) {
         ::unlink(record.c_str());
         return;
     }
     std::error_code ec;
     std::filesystem::create_directories(SaveFolder(), ec);
-    WriteFileAtomically(record, CanonicalPath(path));
+    if (WriteFileAtomically(record, project)) return;
+    // The folder takes no new file (it is read-only, or the disk is full):
+    // a record there is written over in place. One that cannot be is stale;
+    // the entry's check tells so.
+    const int fd = ::open(record.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    // Half a path would name another file: a record not written whole is
+    // left empty, naming none.
+    if (::write(fd, project.data(), project.size()) != ssize_t(project.size()) && ::ftruncate(fd, 0) != 0) {
+        // Neither: the entry's check does not match what the record holds.
+    }
+    ::close(fd);
 }
 
 std::string AutosaveManager::RecordedProject(const AutosaveEntry& entry) const {
     std::string project;
     if (!ReadWholeFile(ProjectRecordPath(entry.pid, entry.mark), project)) return {};
+    // A record its instance could not write anew names an earlier project.
+    if (entry.recordCheck && *entry.recordCheck != ProjectRecordCheck(project)) return {};
     return project;
 }
 
@@ -507,8 +533,10 @@ bool AutosaveManager::OnStartupRecovery() {
         const std::string recorded = RecordedProject(entry);
         // Changes the copy lacks: it is gone, or was written before them.
         if (entry.workKnown && (present ? entry.unsavedChanges && !work : entry.unsavedChanges || work)) {
-            lost.push_back(FormatMessageArgs(present ? kCopyLacksChangesText : kCopyMissingText,
-                                             {ProjectText(entry, recorded), QuotedPath(entry.path)}));
+            const int32_t text = present             ? kCopyLacksChangesText
+                                 : entry.copyWritten ? kCopyMissingText
+                                                     : kCopyNeverWrittenText;
+            lost.push_back(FormatMessageArgs(text, {ProjectText(entry, recorded), QuotedPath(entry.path)}));
         }
         // A copy without changes is the project file as its program read or
         // saved it: one of a project never saved holds a new project, and
@@ -576,7 +604,8 @@ void AutosaveManager::AskToRecover(const AutosaveEntry& entry, const std::string
     std::string question =
         ResourceString(kRecoveryQuestionText) + "\n\n" +
         FormatMessageArgs(kRecoveryChoicesText, {projectText, QuotedPath(entry.path), times});
-    if (const std::string texts = AutosaveTextsNoteText(entry.path); !texts.empty()) question += "\n\n" + texts;
+    if (const std::string texts = AutosaveTextsNoteText(entry.path); !texts.empty())
+        question += "\n\n" + texts;
     switch (Ui().MessageBox(question, {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
     case MsgBox::IdYes:
         // The open command's chooser starts on the file; the offer stays
@@ -630,6 +659,15 @@ void AutosaveManager::EndOffer() {
     CloseOffer(false);
 }
 
+void AutosaveManager::ClearAutosaveName() {
+    // The name chosen last: for a project with a file, or without one.
+    m_closedCopy = m_claimedPath.empty() ? m_strAutosaveName : m_claimedName;
+    m_strAutosaveName.clear();
+    m_copyOfProject.clear();
+    m_projectStamp = {};
+    m_copyWritten = {};
+}
+
 void AutosaveManager::UpdateAutosaveEntry() {
     UpdateEntry(false);
 }
@@ -667,8 +705,14 @@ void AutosaveManager::UpdateEntry(bool saved) {
     // instance can take up its name in between. A name that stays keeps its
     // file, which holds the open project's latest autosave, unless the
     // project was saved: the project file holds all of it then, and a copy
-    // left behind would be offered as work a crash lost.
-    if (saved || !SameFile(entries[size_t(own)].path, name)) RecycleUnlessShared(entries, size_t(own));
+    // left behind would be offered as work a crash lost. The copy of a
+    // project closed unsaved goes too, whatever name comes next.
+    const std::string& named = entries[size_t(own)].path;
+    if (saved || (!m_closedCopy.empty() && named == m_closedCopy) || !SameFile(named, name)) {
+        RecycleUnlessShared(entries, size_t(own));
+        if (named == m_writtenCopy) m_writtenCopy.clear();
+    }
+    m_closedCopy.clear();
     entries[size_t(own)].path = name;
     NoteWork(entries[size_t(own)]);
     if (!file.Rewrite(entries)) m_workRecorded = false;
@@ -746,6 +790,7 @@ std::string AutosaveManager::TakeOverCopy(const std::string& path) {
     // The entry names it as the autosave folder holds it, whatever way it
     // was opened.
     m_strAutosaveName = CanonicalPath(path);
+    m_writtenCopy = m_strAutosaveName;
     m_copyOfProject = project;
     m_projectStamp = stamp;
     m_copyWritten = ownNamesIt ? previousCopy : StampOf(path);
@@ -828,8 +873,13 @@ void AutosaveManager::WriteCopy(bool sayFailure) {
     doc->silentSave = 1;
     const bool written = doc->WriteProjectFile(name, m_host.GetProjectRecords()) != 0;
     doc->silentSave = 0;
-    if (written) KeepAutosaveTextsNote(name, doc->lastTextsWrite);
-    if (!unsaved) RecordWork();
+    if (written) {
+        KeepAutosaveTextsNote(name, doc->lastTextsWrite);
+        m_writtenCopy = name;
+    }
+    // After the write the entry also says whether the copy was ever written,
+    // so that a copy gone at the next start is told from one never made.
+    RecordWork();
     NoteWriteResult(written, name, doc->lastFileErrorReason, sayFailure);
 }
 

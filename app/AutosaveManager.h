@@ -67,6 +67,9 @@ inline constexpr int32_t kCopyMissingText = 64448;
 // At start-up: a program that ended without a close had changes not saved
 // that its copy, written before them, lacks: the project and the copy.
 inline constexpr int32_t kCopyLacksChangesText = 70350;
+// At start-up: a program that ended without a close had changes not saved
+// that no copy was ever written of: the project and the copy's file.
+inline constexpr int32_t kCopyNeverWrittenText = 70800;
 // Before a save replaces the project's own file that changed on disk since
 // this program read or last saved it: the file and when it was written.
 inline constexpr int32_t kReplaceChangedFileText = 70351;
@@ -119,8 +122,10 @@ public:
     // list (making the folder and the list on a first start) and looks at
     // the entries that belong to no running instance and that no other
     // running instance offers now. When the entry's project had changes not
-    // saved that its copy lacks (the copy is gone, or was written before
-    // them), the user is told they are lost, naming the project. A copy that
+    // saved that its copy lacks (the copy is gone, was never written, or
+    // was written before them), the user is told they are lost, naming the
+    // project: the one its instance recorded, or none when that record is
+    // not the one the entry says it wrote (the folder took no new record). A copy that
     // holds no change goes to the trash with its entry when its project file
     // is as the copy's program last read or saved it (or it never had one):
     // the copy holds nothing that file lacks; an entry whose copy is gone
@@ -194,13 +199,9 @@ public:
     std::string TakeRecoveredFile();
     bool IsRecovered() const { return m_bRecovered; }
     // A new project (or none, after a close) gets a new time-stamped
-    // autosave name.
-    void ClearAutosaveName() {
-        m_strAutosaveName.clear();
-        m_copyOfProject.clear();
-        m_projectStamp = {};
-        m_copyWritten = {};
-    }
+    // autosave name; the copy of the project that was open goes at the next
+    // UpdateAutosaveEntry, also when the new name is the same.
+    void ClearAutosaveName();
     // A file of the autosave folder was opened as a project without a file
     // of its own (the copy crash recovery offered, or one left by an
     // earlier recovery). Unless a running instance's entry names it, or
@@ -277,9 +278,10 @@ private:
     // gone (the autosave folder was deleted while the program ran), with the
     // own record of the project.
     void RestoreEntry();
-    // Sends the file to the trash; when the trash does not take it, deletes
-    // it for good, and says so when it cannot do that either: a copy left
-    // in the folder without its entry would never be offered nor removed.
+    // Sends the file, and the note of its texts beside it, to the trash;
+    // when the trash does not take one, deletes it for good, and says so
+    // when it cannot do that either for the copy: a copy left in the folder
+    // without its entry would never be offered nor removed.
     void RemoveCopy(const std::string& path) const;
     // UpdateAutosaveEntry; saved: after a save, when the copy goes whatever
     // its name.
@@ -289,9 +291,13 @@ private:
     void NoteWriteResult(bool written, const std::string& path, const std::string& reason, bool say);
     // The autosave step; a failure is said only when sayFailure.
     void WriteCopy(bool sayFailure);
+    // What the own project record is to hold: the open project's file (or,
+    // for a copy taken over, its project's), made canonical; empty for none.
+    std::string ProjectToRecord() const;
     // Writes (or, without a project, removes) the own project record.
     void RecordProject();
-    // The project an entry's instance recorded; empty when none.
+    // The project an entry's instance recorded; empty when none, or when
+    // the record is not the one the entry says it wrote.
     std::string RecordedProject(const AutosaveEntry& entry) const;
     // Removes the records of processes that no longer run and that no entry
     // of the list needs.
@@ -338,6 +344,13 @@ private:
     bool m_recordedWork = false;
     bool m_recordedUnsaved = false;
     ProjectFileStamp m_recordedStamp;
+    std::string m_recordedCopy;
+    // The autosave file this instance wrote a copy into (or took over),
+    // until it goes; empty when none.
+    std::string m_writtenCopy;
+    // The copy of the project closed last (or replaced by a new one), until
+    // the own entry no longer names it.
+    std::string m_closedCopy;
     // Why no autosave name could be chosen (the name tried and the reason).
     std::string m_nameFailurePath;
     std::string m_nameFailureReason;

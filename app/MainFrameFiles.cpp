@@ -50,7 +50,7 @@ enum : int32_t {
     kWrongPassword = 63025,
     kWrongIdentification = 63026,
     kNotInSaveFolder = 64440, // the autosave folder
-    kOpenElsewhere = 64495,   // the project is open in another running program
+    kOpenElsewhere = 70801,   // the project is open in another running program
 };
 
 // The most bytes of a bad line that the import's message shows.
@@ -314,6 +314,11 @@ void MainFrame::OnFileOpen() {
 
 bool MainFrame::OpenProject(const std::string& path) {
     const OpenResult result = OpenProjectAt(path, false);
+    // As after File > Open: the project opened (from the command line, or
+    // dropped on the window) is autosaved at once, and the entry names its
+    // copy.
+    m_autosave->AutosaveStep();
+    m_autosave->UpdateAutosaveEntry();
     return result == OpenResult::Opened || result == OpenResult::Stopped;
 }
 

@@ -26,28 +26,39 @@ constexpr int kTemporaryNameTries = 100;
 constexpr const char* kTemporaryEnding = ".tmp~";
 constexpr size_t kTemporaryRandomLetters = 6;
 
+std::string RandomLetters(size_t count) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    std::string letters;
+    for (size_t i = 0; i < count; ++i)
+        letters += kLetters[letter(random)];
+    return letters;
+}
+
 // A name for the temporary file beside target that no other writer is
 // likely to pick: the target's name, random letters and ".tmp~", the
 // target's name cut (at a character) where the name or the whole path would
-// be longer than the system takes; empty when even the letters and ending
-// alone make the path too long.
+// be longer than the system takes. Where the folder's path leaves less room
+// than the letters and ending take, the name is as long as the target's may
+// be at most: a dot and random letters (a single letter where the room is
+// one byte), so that every file whose path fits can be replaced. Empty when
+// the folder's path leaves no room for any name.
 std::string TemporaryNameFor(const std::string& target) {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937_64 random{std::random_device{}() ^ (uint64_t(::getpid()) << 32)};
-    std::string suffix = ".";
-    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
-    for (size_t i = 0; i < kTemporaryRandomLetters; ++i)
-        suffix += kLetters[letter(random)];
-    suffix += kTemporaryEnding;
     const size_t slash = target.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     // A path's bytes without the zero that ends it.
     constexpr size_t kLongestPath = PATH_MAX - 1;
-    if (nameStart + suffix.size() > kLongestPath) return {};
-    const size_t room = std::min<size_t>(NAME_MAX, kLongestPath - nameStart) - suffix.size();
+    if (nameStart >= kLongestPath) return {};
+    const size_t room = std::min<size_t>(NAME_MAX, kLongestPath - nameStart);
+    const std::string suffix = "." + RandomLetters(kTemporaryRandomLetters) + kTemporaryEnding;
+    if (room < suffix.size()) {
+        const std::string dot = room > 1 ? "." : "";
+        return target.substr(0, nameStart) + dot + RandomLetters(room - dot.size());
+    }
     size_t nameEnd = target.size();
-    if (nameEnd - nameStart > room) {
-        nameEnd = nameStart + room;
+    if (nameEnd - nameStart > room - suffix.size()) {
+        nameEnd = nameStart + room - suffix.size();
         while (nameEnd > nameStart && (uint8_t(target[nameEnd]) & 0xC0) == 0x80)
             --nameEnd;
     }

@@ -34,7 +34,9 @@ public:
     // or the path itself when a link there is replaced.
     const std::string& TargetPath() const { return m_target; }
     // The temporary file that Open made (empty before): a name of its own
-    // beside the target, "<target>.<random letters>.tmp~".
+    // beside the target, "<target>.<random letters>.tmp~", or, in a folder
+    // whose path leaves the name fewer bytes than that takes, a dot and
+    // random letters no longer than the target's name may be.
     const std::string& TemporaryPath() const { return m_temporary; }
 
     // Creates the temporary file for writing and gives it the old file's

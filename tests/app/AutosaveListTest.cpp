@@ -64,7 +64,8 @@ TEST(AutosaveList, MarksAfterTheNameReadBackAsWritten) {
 }
 
 // What an entry's copy holds (changes not saved, the project file's time
-// and size) sits before the marks, behind a tag of its own, so that older
+// and size, whether a copy was written, the check of the project record)
+// sits before the marks, behind a tag of its own, so that older
 // readers see the name and marks as before. A path too long to leave room
 // for it keeps the path and marks and drops it; an entry without it, as
 // older lists hold, reads as not known.
@@ -74,6 +75,8 @@ TEST(AutosaveList, WhatTheCopyHoldsReadsBackAsWritten) {
     both.workKnown = true;
     both.unsavedWork = true;
     both.projectStamp = {0x123456789A, 999999999, 0x1000000001};
+    both.copyWritten = false;
+    both.recordCheck = 0x89ABCDEF;
     AutosaveEntry workOnly{8, "/d/save/~b.zrc"};
     workOnly.workKnown = true;
     workOnly.projectStamp = {1, 2, 0};
@@ -91,6 +94,10 @@ TEST(AutosaveList, WhatTheCopyHoldsReadsBackAsWritten) {
     EXPECT_TRUE(back[0].workKnown);
     EXPECT_TRUE(back[0].unsavedWork);
     EXPECT_EQ(back[0].projectStamp, both.projectStamp);
+    EXPECT_FALSE(back[0].copyWritten);
+    EXPECT_EQ(back[0].recordCheck, both.recordCheck);
+    EXPECT_TRUE(back[1].copyWritten) << "an entry that does not say counts as written";
+    EXPECT_EQ(back[1].recordCheck, std::nullopt);
     EXPECT_TRUE(back[1].workKnown);
     EXPECT_FALSE(back[1].unsavedWork);
     EXPECT_EQ(back[1].projectStamp, workOnly.projectStamp);

@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -114,6 +118,30 @@ inline ProjectFileStamp StampOfFile(const std::string& path) {
     if (::stat(path.c_str(), &st) != 0) return {};
     return {int64_t(st.st_mtim.tv_sec), int32_t(st.st_mtim.tv_nsec), int64_t(st.st_size)};
 }
+
+// While it lives, this thread is refused what file permissions refuse, as
+// any user's program is, also when the tests run as root: a folder or file
+// without write permission takes no write.
+class FilePermissionsApply {
+public:
+    FilePermissionsApply() {
+        if (::geteuid() != 0 || ::syscall(SYS_capget, &m_header, m_saved) != 0) return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_reduced = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~FilePermissionsApply() {
+        if (m_reduced) ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    FilePermissionsApply(const FilePermissionsApply&) = delete;
+    FilePermissionsApply& operator=(const FilePermissionsApply&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_reduced = false;
+};
 
 // One running instance of the program: its process id, its frame and its
 // autosave state, on the data folder and trash the test shares between its

@@ -685,7 +685,7 @@ TEST_F(SavedWorkTest, AProjectOpenInAnotherRunningProgramIsSaid) {
     ASSERT_NE(frame.GetProjectDoc(), nullptr);
     RunningProgram other;
     ASSERT_NO_FATAL_FAILURE(HoldOneOfTwoFilesOfOneName(other));
-    const std::string said = FormatMessageText(64495, QuotedPath(dir.File("a/line.zrc")));
+    const std::string said = FormatMessageText(70801, QuotedPath(dir.File("a/line.zrc")));
 
     struct Case {
         const char* what;
@@ -979,7 +979,7 @@ TEST_F(SavedWorkTest, SavingOverAProjectOpenInAnotherProgramIsSaid) {
     frame.OnFileNew();
     RunningProgram other;
     ASSERT_NO_FATAL_FAILURE(HoldOneOfTwoFilesOfOneName(other));
-    const std::string said = FormatMessageText(64495, QuotedPath(dir.File("a/line.zrc")));
+    const std::string said = FormatMessageText(70801, QuotedPath(dir.File("a/line.zrc")));
 
     struct Case {
         const char* what;
@@ -1100,7 +1100,7 @@ void StartProgramThatEdits(RunningProgram& program, const std::string& dataFolde
 
 // A program killed after its first change, before any autosave holds it:
 // the next start says the changes are lost, naming the project, however the
-// project was opened. The copy a File > Open wrote holds no change and goes
+// project was opened. The copy the open wrote holds no change and goes
 // unasked, since the project file is unchanged.
 TEST_F(SavedWorkTest, ChangesAKilledProgramNeverAutosavedAreSaidLost) {
     const std::string line = dir.File("line.zrc");
@@ -1109,7 +1109,7 @@ TEST_F(SavedWorkTest, ChangesAKilledProgramNeverAutosavedAreSaidLost) {
         OpenedBy way;
         int32_t lostText;
     } cases[] = {
-        {"opened from the command line", OpenedBy::CommandLine, kCopyMissingText},
+        {"opened from the command line", OpenedBy::CommandLine, kCopyLacksChangesText},
         {"opened with File > Open", OpenedBy::FileOpen, kCopyLacksChangesText},
         {"opened from the recent list", OpenedBy::RecentList, kCopyLacksChangesText},
     };
@@ -1195,6 +1195,89 @@ TEST_F(SavedWorkTest, TheListAndTheRecordComeBackWithTheSaveFolder) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_TRUE(IsRecoveryQuestion(ui.shown[0]));
     EXPECT_THAT(ui.shown[0], HasSubstr(QuotedPath(CanonicalPath(line))));
+}
+
+// A program whose autosave folder became read-only cannot make a new record
+// of the project it opens next, nor write its copy. Killed after a change,
+// the next start names that project when the old record could be written
+// over in place, and no project when it could not, never the one opened
+// before; and it says that the changes were never written to the copy.
+TEST_F(SavedWorkTest, AfterACrashInAReadOnlySaveFolderTheLostProjectIsNamedRightOrNotAtAll) {
+    const std::string first = dir.File("first.zrc");
+    const std::string second = dir.File("second.zrc");
+    WriteProject(first, "");
+    WriteProject(second, "");
+    struct Case {
+        const char* what;
+        bool recordTakesWrites;
+    } cases[] = {{"its record written over in place", true}, {"a record that takes no write", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir.File("save"));
+        NextProgram killed(dir.Path());
+        ASSERT_TRUE(killed.frame.Autosave().OnStartupRecovery());
+        ui.openFiles = {first};
+        killed.frame.OnFileOpen();
+        ASSERT_EQ(List().size(), 1u);
+        const std::string record =
+            killed.frame.Autosave().ProjectRecordPath(int32_t(::getpid()), List()[0].mark);
+        ASSERT_EQ(FileBytes(record), CanonicalPath(first));
+        ASSERT_EQ(::chmod(dir.File("save").c_str(), 0555), 0);
+        if (!c.recordTakesWrites) {
+            ASSERT_EQ(::chmod(record.c_str(), 0444), 0);
+        }
+        {
+            FilePermissionsApply asAUser;
+            ui.openFiles = {second};
+            killed.frame.OnFileOpen();
+            ASSERT_EQ(killed.frame.ProjectPath(), second);
+            Edit(killed.frame, "X7");
+        }
+        KillTheProgram(killed.frame);
+
+        NextProgram next(dir.Path());
+        ui.shown.clear();
+        {
+            FilePermissionsApply asAUser;
+            ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
+        }
+        const std::string project =
+            c.recordTakesWrites ? QuotedPath(CanonicalPath(second)) : ResourceString(kUnrecordedProjectText);
+        EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
+                                kCopyNeverWrittenText, {project, QuotedPath(SaveFile("~second.zrc"))})});
+        ASSERT_EQ(::chmod(dir.File("save").c_str(), 0755), 0);
+    }
+}
+
+// A folder of exactly length bytes, made below base of names that fit.
+std::string FolderOfLength(const std::string& base, size_t length) {
+    std::string folder = base;
+    while (folder.size() < length) {
+        const size_t left = length - folder.size() - 1;
+        folder += "/" + std::string(left > 200 ? 150 : left, 'd');
+    }
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A project whose folder's path takes 4,084 bytes or more saves, and saves
+// again over its file, as any project does.
+TEST_F(SavedWorkTest, AProjectDeepInFoldersIsSaved) {
+    StartProgram();
+    frame.OnFileNew();
+    for (const size_t folderBytes : {size_t(4084), size_t(4089)}) {
+        SCOPED_TRACE(folderBytes);
+        const std::string path =
+            FolderOfLength(dir.File(std::to_string(folderBytes)), folderBytes) + "/p.zrc";
+        ui.shown.clear();
+        ui.saveFiles = {path};
+        frame.OnFileSaveAs();
+        EXPECT_EQ(ui.shown, std::vector<std::string>{});
+        ASSERT_EQ(frame.ProjectPath(), path);
+        Edit(frame, "X7");
+        ASSERT_TRUE(frame.SaveProject());
+        EXPECT_EQ(EditsIn(path), frame.GetProjectDoc()->description);
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@ TEST_F(AutosaveTest, AFirstStartMakesTheFolderAndAListOfOneEntry) {
     AutosaveEntry own{101, StampedFile(101)};
     own.mark = processes.MarkOf(101);
     own.workKnown = true; // no changes not saved, no project file
+    own.copyWritten = false;
+    own.recordCheck = ProjectRecordCheck(""); // no project to record
     EXPECT_EQ(ReadBytes(ListPath()), FormatAutosaveList({own}));
     EXPECT_EQ(ReadBytes(ListPath()).size(), 1008u);
     EXPECT_TRUE(ui.shown.empty());

@@ -129,7 +129,8 @@ TEST(FileReplacement, TwoWritersOfOneFileNeverShareATemporaryFile) {
 // so long that the temporary file's would pass the system's limit is cut.
 TEST(FileReplacement, TheTemporaryFileIsBesideTheFileWhateverItsNameLength) {
     test::TempDir dir;
-    for (const std::string& name : {std::string("p.zrc"), std::string(250, 'n') + ".zrc"}) {
+    for (const std::string& name :
+         {std::string("p.zrc"), std::string(250, 'n') + ".zrc", std::string(251, 'n') + ".zrc"}) {
         SCOPED_TRACE(name.size());
         const std::string path = dir.File(name);
         FileReplacement replacement(path);
@@ -163,9 +164,10 @@ std::string DeepFolder(const std::string& base, size_t length) {
     return folder;
 }
 
-// A file whose path has 4,084 to 4,095 bytes is replaced in place: the
-// temporary file's name is cut to fit the path. Where the folder's path
-// leaves no room for one, the reason says the path is too long.
+// A file whose path fits the system's limit is replaced in place, however
+// little room its folder's path leaves for a name: the temporary file's name
+// is cut to fit the path, or made as short as the file's own. A folder whose
+// path leaves no room for any name is refused: the path is too long.
 TEST(FileReplacement, APathNearTheSystemsLimitIsReplacedInPlace) {
     test::UseResourceLibrary();
     test::TempDir dir;
@@ -178,7 +180,12 @@ TEST(FileReplacement, APathNearTheSystemsLimitIsReplacedInPlace) {
         {"4,084 bytes", 4000, 4084, true},
         {"4,095 bytes", 4000, 4095, true},
         {"4,095 bytes, a short name", 4080, 4095, true},
-        {"a folder that leaves no room", 4085, 4091, false},
+        {"a folder of 4,084 bytes", 4084, 4095, true},
+        {"a folder of 4,090 bytes, a name of 4", 4090, 4095, true},
+        {"a folder of 4,092 bytes, a name of 2", 4092, 4095, true},
+        {"a folder of 4,093 bytes, a name of 1", 4093, 4095, true},
+        {"a name of 255 bytes near the limit", 3839, 4095, true},
+        {"a folder that leaves no room", 4094, 4096, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,8 @@
 // into the controller and read back unchanged, all while the window's event
 // loop keeps running.
 #include "MainWindowFixture.h"
+#include "app/AutosaveManager.h"
+#include "app/AutosaveTextsNote.h"
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
 #include "app/ProjectTree.h"
@@ -492,6 +494,44 @@ TEST_F(OnlineTransferCommandsTest, ReadHoldsTheProjectUntilItEnds) {
     window.SetTreeCaretData(TreeData::FirstProgram + 1);
     EXPECT_TRUE(Enabled(FrameCommand::DeleteProgram));
     EXPECT_TRUE(Enabled(FrameCommand::FileSave));
+}
+
+// A project read from the controller while none was open has no file: its
+// autosave copy, and the note of its texts beside it, go to the trash when
+// it is closed unsaved, and the autosave folder keeps nothing of it.
+TEST_F(OnlineTransferCommandsTest, AReadProjectClosedUnsavedLeavesNothingInTheSaveFolder) {
+    const std::string trash = dir.Path() + "/trash";
+    ::setenv("QORVEN_TRASH_DIR", trash.c_str(), 1);
+    window.OnStartupRecovery();
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    AddTestProgram(*window.Frame().GetProjectDoc(), ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    window.Frame().BuildProjectTree();
+    Connect();
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
+    window.Frame().SetModified(false);
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+    ASSERT_EQ(window.Frame().GetProjectDoc(), nullptr);
+
+    RunAndConfirm(kRead, QStringLiteral("172"));
+    ASSERT_NE(window.Frame().GetProjectDoc(), nullptr);
+    ASSERT_EQ(window.Frame().ProjectPath(), "");
+    ASSERT_TRUE(WaitFor([&] { return !window.Frame().Autosave().AutosaveWaiting(); }));
+    window.Frame().Autosave().AutosaveStep();
+    const std::string copy = window.Frame().Autosave().AutosaveName();
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    ASSERT_TRUE(std::filesystem::exists(AutosaveTextsNotePath(copy)));
+
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdNo};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileClose));
+    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(61481)}) << "the save question only";
+    EXPECT_EQ(window.Frame().GetProjectDoc(), nullptr);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(window.Frame().Autosave().SaveFolder()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"save.sav"});
+    EXPECT_TRUE(std::filesystem::exists(trash + "/files/" + std::filesystem::path(copy).filename().string()));
+    ::unsetenv("QORVEN_TRASH_DIR");
 }
 
 } // namespace
