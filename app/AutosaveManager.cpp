@@ -379,15 +379,15 @@ void AutosaveManager::RecordProject() {
     const std::string project = ProjectToRecord();
     const std::string record = ProjectRecordPath(m_env.ownPid, OwnMark());
     if (project.empty()) {
-        ::unlink(record.c_str());
-        return;
+        if (::unlink(record.c_str()) == 0 || errno == ENOENT) return;
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(SaveFolder(), ec);
+        if (WriteFileAtomically(record, project)) return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(SaveFolder(), ec);
-    if (WriteFileAtomically(record, project)) return;
-    // The folder takes no new file (it is read-only, or the disk is full):
-    // a record there is written over in place. One that cannot be is stale;
-    // the entry's check tells so.
+    // The folder takes no new file, nor lets one go (it is read-only, or
+    // the disk is full): a record there is written over in place, emptied
+    // for no project. One that cannot be is stale; the entry's check says so.
     const int fd = ::open(record.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;
     // Half a path would name another file: a record not written whole is

@@ -1198,19 +1198,38 @@ TEST_F(SavedWorkTest, TheListAndTheRecordComeBackWithTheSaveFolder) {
 }
 
 // A program whose autosave folder became read-only cannot make a new record
-// of the project it opens next, nor write its copy. Killed after a change,
-// the next start names that project when the old record could be written
-// over in place, and no project when it could not, never the one opened
-// before; and it says that the changes were never written to the copy.
+// of the project it opens or makes next, nor write its copy. Killed after a
+// change, the next start names that project when the old record could be
+// written over in place, and no project when it could not, never the one
+// open before; and it says that the changes were never written to the copy.
 TEST_F(SavedWorkTest, AfterACrashInAReadOnlySaveFolderTheLostProjectIsNamedRightOrNotAtAll) {
     const std::string first = dir.File("first.zrc");
     const std::string second = dir.File("second.zrc");
     WriteProject(first, "");
     WriteProject(second, "");
+    const auto openSecond = [&](MainFrame& program) {
+        ui.openFiles = {second};
+        program.OnFileOpen();
+        ASSERT_EQ(program.ProjectPath(), second);
+    };
+    const auto makeNew = [](MainFrame& program) {
+        program.OnFileNew();
+        ASSERT_TRUE(program.ProjectPath().empty());
+    };
+    const std::string secondText = QuotedPath(CanonicalPath(second));
+    const std::string unrecorded = ResourceString(kUnrecordedProjectText);
+    const std::string unsaved = ResourceString(kUnsavedProjectText);
     struct Case {
         const char* what;
+        std::function<void(MainFrame&)> next;
         bool recordTakesWrites;
-    } cases[] = {{"its record written over in place", true}, {"a record that takes no write", false}};
+        const std::string& named;
+    } cases[] = {
+        {"another project opened, its record written over in place", openSecond, true, secondText},
+        {"another project opened, a record that takes no write", openSecond, false, unrecorded},
+        {"a new project made, its record emptied in place", makeNew, true, unsaved},
+        {"a new project made, a record that takes no write", makeNew, false, unsaved},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir.File("save"));
@@ -1228,12 +1247,11 @@ TEST_F(SavedWorkTest, AfterACrashInAReadOnlySaveFolderTheLostProjectIsNamedRight
         }
         {
             FilePermissionsApply asAUser;
-            ui.openFiles = {second};
-            killed.frame.OnFileOpen();
-            ASSERT_EQ(killed.frame.ProjectPath(), second);
+            ASSERT_NO_FATAL_FAILURE(c.next(killed.frame));
             Edit(killed.frame, "X7");
         }
         KillTheProgram(killed.frame);
+        const std::string copy = List()[0].path;
 
         NextProgram next(dir.Path());
         ui.shown.clear();
@@ -1241,10 +1259,8 @@ TEST_F(SavedWorkTest, AfterACrashInAReadOnlySaveFolderTheLostProjectIsNamedRight
             FilePermissionsApply asAUser;
             ASSERT_TRUE(next.frame.Autosave().OnStartupRecovery());
         }
-        const std::string project =
-            c.recordTakesWrites ? QuotedPath(CanonicalPath(second)) : ResourceString(kUnrecordedProjectText);
-        EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
-                                kCopyNeverWrittenText, {project, QuotedPath(SaveFile("~second.zrc"))})});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{
+                                FormatMessageArgs(kCopyNeverWrittenText, {c.named, QuotedPath(copy)})});
         ASSERT_EQ(::chmod(dir.File("save").c_str(), 0755), 0);
     }
 }
