@@ -277,7 +277,9 @@ void MainFrame::RegisterCommands(CommandMap& map) {
                   m_viewKind != ViewKind::None);
         ui.SetCheck(m_viewKind == ViewKind::Ladder);
     });
-    map.OnUpdate(ViewSFC, disabled);
+    // View > SFC runs only the posted undo of View > IL on an SFC program.
+    map.OnCommand(ViewSFC, [this] { OnRestoreChart(); });
+    map.OnUpdate(ViewSFC, [this](CommandUi& ui) { ui.Enable(m_postedChartStep && m_postedChartUndo); });
     map.OnUpdate(ViewFBD, disabled);
     map.OnCommand(Compile, [this] { OnCompile(); });
     map.OnUpdate(Compile, [this](CommandUi& ui) {

@@ -31,6 +31,7 @@
 
 namespace qv {
 
+class ChartConversionStep;
 class PasswordCommandHost;
 class ProjectCommandHost;
 class ProjectDocument;
@@ -258,8 +259,13 @@ public:
     // Shows the IL program as SFC, keeping its protection and display
     // settings; message 61685 when it cannot.
     void OnILToSFC();
+    // On an SFC program it asks first, and the IL program's undo can give
+    // the chart back (ChartConversionStep).
     void OnViewIL();
     void OnViewLadder();
+    // Runs the undo of View > IL on an SFC program that the IL view's Undo
+    // posted: the chart takes the IL program's place again.
+    void OnRestoreChart();
     void SetProgramEditable(bool editable) { m_programEditable = editable; }
 
     // ---- Project files -----------------------------------------------------------
@@ -461,6 +467,9 @@ private:
     // Makes a program current and has its editor show an entry of its step
     // list.
     void ShowProgramEntry(int32_t program, int32_t position);
+    // The undo (true) or redo of View > IL on an SFC program, run later from
+    // the command queue: View > SFC for the undo, View > IL for the redo.
+    void PostChartConversionStep(std::shared_ptr<ChartConversionStep> step, bool undo);
 
     FrameWindow& m_window;
     std::string m_programDir;
@@ -476,6 +485,10 @@ private:
     std::function<void(const OnlineUpdatePlan&)> m_onlineUpdateSender;
     std::function<void()> m_syncUpdateLeaver;
     std::function<bool()> m_projectHeld;
+
+    // A step of View > IL on an SFC program posted to the command queue.
+    std::shared_ptr<ChartConversionStep> m_postedChartStep;
+    bool m_postedChartUndo = false;
 
     int32_t m_curProgram = -1;
     int32_t m_viewKind = ViewKind::None;

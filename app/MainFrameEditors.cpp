@@ -1,15 +1,18 @@
 // The main frame's program management: which editor shows the current
 // program, making a program current, inserting and deleting programs, and
 // the view commands that convert the current program into another notation.
+#include "app/ChartConversionStep.h"
 #include "app/FbdPaletteTree.h"
 #include "app/MainFrame.h"
 #include "app/ProgramSettings.h"
+#include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCProgram.h"
 #include "core/sfc/SfcLadderBlocks.h"
 #include "document/ProjectDocument.h"
+#include "editors/il/ILUndo.h"
 #include "platform/ShownPath.h"
 #include "platform/UiServices.h"
 
@@ -20,6 +23,8 @@ namespace qv {
 namespace {
 
 constexpr int32_t kConversionFailed = 61685; // "出错!"
+// View > IL on an SFC program: the chart is not kept; convert it?
+constexpr int32_t kConvertChartQuestion = 70550;
 
 // The title of an editor while the project has no file name.
 int32_t UntitledTextOf(int32_t kind) {
@@ -92,6 +97,11 @@ void MainFrame::ActivateProgram(int32_t index) {
         m_doc->SelectProgram(index);
         m_curProgram = index;
         const int32_t newKind = ActiveProgramKind();
+        // An IL program keeps its undo actions itself: edits made in it
+        // while another program was shown join them now.
+        if (newKind == ViewKind::IL)
+            if (CBooleanProgram* il = m_doc->GetActiveILProgram())
+                ILUndo::AdoptPendingSteps(*il, m_doc->pendingUndo);
         if (newKind != oldKind || !m_window.HasEditorFrame(newKind)) {
             ShowEditor(newKind);
         } else if (newKind == ViewKind::SFC) {
@@ -220,8 +230,16 @@ void MainFrame::OnILToSFC() {
 }
 
 void MainFrame::OnViewIL() {
+    // The redo of an undone View > IL on a chart was asked before.
+    const bool redo = m_postedChartStep && !m_postedChartUndo;
+    m_postedChartStep.reset();
     if (!m_doc || m_window.HasEditorFrame(ViewKind::IL)) return;
     if (m_viewKind != ViewKind::IL) {
+        const bool chart = m_viewKind == ViewKind::SFC;
+        if (chart && !redo &&
+            Ui().MessageBox(ResourceString(kConvertChartQuestion), {},
+                            MsgBox::YesNo | MsgBox::IconQuestion) != MsgBox::IdYes)
+            return;
         const ProgramSettings settings =
             TakeProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)]);
         const int32_t converted =
@@ -234,12 +252,50 @@ void MainFrame::OnViewIL() {
             m_window.ShowFirstTabPage();
             return;
         }
-        m_doc->MakeILFromActive();
-        GiveProgramSettings(m_doc->programs[size_t(m_doc->activeProgramIndex)], settings);
+        std::unique_ptr<CProgramUnit> former = m_doc->MakeILFromActive();
+        ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
+        GiveProgramSettings(entry, settings);
+        // The chart goes into the IL program's undo, which can put it back.
+        if (chart && former) {
+            auto* il = static_cast<CBooleanProgram*>(entry.program.get());
+            ILUndo::RecordStep(
+                *il, std::make_shared<ChartConversionStep>(
+                         std::move(former), il, [this](std::shared_ptr<ChartConversionStep> step, bool undo) {
+                             PostChartConversionStep(std::move(step), undo);
+                         }));
+        }
     }
     ShowEditor(ViewKind::IL);
     m_doc->syncUpdate = 0;
     m_window.ShowEditingToolbars(false, false);
+    m_window.ShowFirstTabPage();
+}
+
+void MainFrame::PostChartConversionStep(std::shared_ptr<ChartConversionStep> step, bool undo) {
+    m_postedChartStep = std::move(step);
+    m_postedChartUndo = undo;
+    m_window.PostCommand(undo ? FrameCommand::ViewSFC : FrameCommand::ViewIL);
+}
+
+void MainFrame::OnRestoreChart() {
+    std::shared_ptr<ChartConversionStep> step = std::move(m_postedChartStep);
+    m_postedChartStep.reset();
+    if (!step || !m_postedChartUndo || !m_doc || ActiveProgramKind() != ViewKind::IL) return;
+    ProgramEntry& entry = m_doc->programs[size_t(m_doc->activeProgramIndex)];
+    if (entry.program.get() != step->Converted()) return;
+    std::unique_ptr<CProgramUnit> chart = step->TakeChart();
+    if (!chart) return;
+    const ProgramSettings settings = TakeProgramSettings(entry);
+    if (EditorView* view = m_window.ActiveView()) view->ReleaseProgram();
+    m_doc->ReplaceActiveProgram(ProgramKind::SFC, std::move(chart));
+    GiveProgramSettings(entry, settings);
+    // The chart's view offers the conversion again as its redo.
+    m_doc->pendingUndo.Add(entry.program.get(), step, true);
+    ShowEditor(ViewKind::SFC);
+    m_curProgram = m_doc->activeProgramIndex;
+    BuildProjectTree();
+    SelectActiveProgramItem();
+    MarkProjectModified();
     m_window.ShowFirstTabPage();
 }
 

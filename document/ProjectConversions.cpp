@@ -10,6 +10,8 @@
 #include "core/services/CResTextService.h"
 #include "document/ProjectDocument.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -31,12 +33,16 @@ int32_t BuildLadder(CBooleanToLadder& builder, std::vector<TextEntry>& statement
 
 } // namespace
 
-void ProjectDocument::ReplaceActiveProgram(int32_t kind, std::unique_ptr<CProgramUnit> program) {
+std::unique_ptr<CProgramUnit> ProjectDocument::ReplaceActiveProgram(int32_t kind,
+                                                                    std::unique_ptr<CProgramUnit> program) {
     ProgramEntry& entry = programs[size_t(activeProgramIndex)];
+    // Steps kept for the old program object are of no use for the new one.
+    pendingUndo.Drop(entry.program.get());
     entry.kind = kind;
-    entry.program = std::move(program);
+    std::unique_ptr<CProgramUnit> old = std::exchange(entry.program, std::move(program));
     AttachComments(*entry.program, kind);
     ActivateProgram(activeProgramIndex);
+    return old;
 }
 
 int32_t ProjectDocument::CompileActiveProgram() {
@@ -104,13 +110,13 @@ int32_t ProjectDocument::ConvertToFBD() {
     return result;
 }
 
-void ProjectDocument::MakeILFromActive() {
-    if (!IsValidProgramIndex(activeProgramIndex)) return;
+std::unique_ptr<CProgramUnit> ProjectDocument::MakeILFromActive() {
+    if (!IsValidProgramIndex(activeProgramIndex)) return nullptr;
     ProgramEntry& entry = programs[size_t(activeProgramIndex)];
-    if (entry.kind == ProgramKind::IL) return;
+    if (entry.kind == ProgramKind::IL) return nullptr;
     auto il = std::make_unique<CBooleanProgram>();
     il->m_steps = entry.program->m_steps;
-    ReplaceActiveProgram(ProgramKind::IL, std::move(il));
+    return ReplaceActiveProgram(ProgramKind::IL, std::move(il));
 }
 
 int32_t ProjectDocument::CheckCurrentProgram(int32_t secondPass) {

@@ -103,6 +103,8 @@ void ProjectDocument::ForgetEditRecords() {
         il.undoRecords.clear();
         il.redoRecords.clear();
     };
+    // Steps kept for programs no editor shows go with the histories.
+    pendingUndo.Clear();
     for (ProgramEntry& entry : programs) {
         if (!entry.program) continue;
         if (entry.kind == ProgramKind::IL) forget(static_cast<CBooleanProgram&>(*entry.program));

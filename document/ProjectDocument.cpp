@@ -156,6 +156,7 @@ void ProjectDocument::DeleteProgram(int32_t index) {
     CProgramUnit* gone = programs[size_t(index)].program.get();
     if (gone == activeIL || gone == activeLadder || gone == activeFbd || gone == activeSfc)
         ClearActivePointers();
+    pendingUndo.Drop(gone);
     programs.erase(programs.begin() + index);
     RenumberPrograms();
 }

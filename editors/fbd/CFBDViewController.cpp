@@ -48,8 +48,12 @@ void CFBDViewController::RelayoutAndRepaint(FBDViewResponse& response) {
 }
 
 FBDViewResponse CFBDViewController::AttachProgram(CFBDProgram* program) {
-    // States of one program are never put into another.
-    if (program != m_program) m_undo.ClearAll();
+    // States of one program are never put into another; edits made in it
+    // while no view showed it are its first undo steps.
+    if (program != m_program) {
+        m_undo.ClearAll();
+        if (program) m_undo.StartWithSteps(*program, m_host.TakePendingUndo(*program));
+    }
     m_program = program;
     FBDViewResponse response;
     CloseEdit(response);

@@ -84,12 +84,13 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
     int32_t replaced = 0;
     if (scope & FBDReplaceScope::All) {
         const int32_t current = host.CurrentProgramIndex();
-        // What the other programs change goes with this program's undo state.
+        // What the other programs change becomes an undo step of each.
         host.BeginReplaceNotes();
         // The shown program moves a comment; other FBD programs copy only a
         // non-empty one, so a comment just moved is never wiped.
-        replaced += ReplaceDeviceInFbdProgram(
+        const int32_t own = ReplaceDeviceInFbdProgram(
             *program, f, n, keep ? FBDCommentRule::MoveNonEmpty : FBDCommentRule::Leave, &comments);
+        replaced += own;
         for (int32_t index = 0; index < host.ProgramCount(); ++index) {
             if (index == current) continue;
             const int32_t kind = host.ProgramKind(index);
@@ -108,9 +109,8 @@ FBDViewResponse CommitReplace(CFBDViewController& view, FBDViewHost& host, const
                 replaced += host.ReplaceInOtherProgram(index, f, n, keep);
             }
         }
-        auto companion = host.EndReplaceNotes();
-        if (replaced > 0 || companion) view.SaveUndo(std::move(before));
-        if (companion) view.AttachToLastUndo(std::move(companion));
+        if (own > 0) view.SaveUndo(std::move(before));
+        host.EndReplaceNotes(own);
     } else {
         replaced = ReplaceDeviceInFbdProgram(
             *program, f, n, keep ? FBDCommentRule::CopyAlways : FBDCommentRule::Leave, &comments);

@@ -4,6 +4,7 @@
 #include "core/fbd/CFBDProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
+#include "document/ProgramUndoSteps.h"
 #include "platform/File.h"
 
 #include <algorithm>
@@ -152,6 +153,11 @@ void FBDUndoHistory::Push(std::deque<Entry>& list, Entry entry) {
     while (list.size() >= kMaxStates)
         list.pop_front();
     list.push_back(std::move(entry));
+}
+
+void FBDUndoHistory::StartWithSteps(CFBDProgram& program,
+                                    const std::vector<std::shared_ptr<ProgramUndoStep>>& steps) {
+    ReplayUndoSteps(steps, [&] { SaveUndo(program); });
 }
 
 void FBDUndoHistory::SaveUndo(CFBDProgram& program, bool keepRedo) {

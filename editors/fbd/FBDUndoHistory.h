@@ -23,6 +23,7 @@
 namespace qv {
 
 class CFBDProgram;
+class ProgramUndoStep;
 
 // One stored state of an FBD program.
 struct FBDProgramState {
@@ -71,6 +72,11 @@ public:
     // undone, with false when it is redone.
     using Companion = std::function<void(bool undo)>;
     void AttachToLastState(Companion companion);
+
+    // The first states of a program's history: the steps made in it while
+    // no view showed it (oldest first) are taken back, then each is made
+    // again after its state is saved, so that each is one undo step.
+    void StartWithSteps(CFBDProgram& program, const std::vector<std::shared_ptr<ProgramUndoStep>>& steps);
 
     bool CanUndo() const { return !m_undo.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }

@@ -9,12 +9,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 
 class CElement;
 class CFBDProgram;
+class ProgramUndoStep;
 
 // The kinds of programs in the project's program list.
 namespace FBDProgramKind {
@@ -80,9 +83,9 @@ public:
     }
     // A replace in all programs notes what it changes in the other programs
     // (ReplaceInOtherProgram, and NoteFbdReplace for the other FBD programs)
-    // between BeginReplaceNotes and EndReplaceNotes, which gives the undo of
-    // it: called with true to take it back, with false to make it again
-    // (empty when nothing was noted).
+    // between BeginReplaceNotes and EndReplaceNotes, which leaves each other
+    // program's part as an undo step of that program and reports the places
+    // changed in each program (shownPlaces: those of the shown program).
     virtual void BeginReplaceNotes() {}
     virtual void NoteFbdReplace(int32_t index, CFBDProgram& program, int32_t network, CElement& element,
                                 int32_t role, const std::string& before, const std::string& after) {
@@ -94,7 +97,13 @@ public:
         (void)before;
         (void)after;
     }
-    virtual std::function<void(bool undo)> EndReplaceNotes() { return {}; }
+    virtual void EndReplaceNotes(int32_t shownPlaces) { (void)shownPlaces; }
+    // The undo steps kept for the program while no view showed it (oldest
+    // first), taken out of the project's list.
+    virtual std::vector<std::shared_ptr<ProgramUndoStep>> TakePendingUndo(const CFBDProgram& program) {
+        (void)program;
+        return {};
+    }
 
     // ---- The project's programs, for find ---------------------------------------
     virtual int32_t ProgramCount() const { return 0; }

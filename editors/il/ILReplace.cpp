@@ -12,6 +12,7 @@
 #include "editors/ladder/DeviceTokenReplace.h"
 #include "editors/ladder/LadderReplace.h"
 #include "editors/ladder/ProgramReplaceUndo.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "platform/UiServices.h"
 
 #include <utility>
@@ -181,8 +182,7 @@ void ILReplace::ReplaceSelected(const std::string& oldDevice, const std::string&
 }
 
 int32_t ILReplace::ReplaceInShownProgram(const std::string& oldDevice, const std::string& newDevice,
-                                         bool keepComments,
-                                         std::shared_ptr<ProgramReplaceUndo> otherPrograms) {
+                                         bool keepComments) {
     CBooleanProgram* program = m_editor.Program();
     if (!program) return 0;
     std::vector<ILReplacedRow> replaced;
@@ -214,19 +214,19 @@ int32_t ILReplace::ReplaceInShownProgram(const std::string& oldDevice, const std
     const int32_t changed = int32_t(replaced.size());
     // An action that changed nothing would only push the last real one out
     // of the one-deep undo.
-    if (otherPrograms && otherPrograms->Empty()) otherPrograms.reset();
-    if (changed > 0 || otherPrograms)
-        m_editor.RecordReplace(-1, oldDevice, newDevice, std::move(replaced), std::move(otherPrograms));
+    if (changed > 0) m_editor.RecordReplace(-1, oldDevice, newDevice, std::move(replaced));
     m_editor.RefreshList(0, 0);
     return changed;
 }
 
 void ILReplace::ReplaceMultiple(const ReplaceRequest& request, int32_t mode) {
     const bool keepComments = (mode & ReplaceParam::KeepComments) != 0;
-    if ((mode & ~ReplaceParam::KeepComments) == ReplaceParam::All)
+    // A replace in all programs ends with its own report.
+    if ((mode & ~ReplaceParam::KeepComments) == ReplaceParam::All) {
         ReplaceInAllPrograms(request.oldDevice, request.newDevice, keepComments);
-    else
-        ReplaceInShownProgram(request.oldDevice, request.newDevice, keepComments);
+        return;
+    }
+    ReplaceInShownProgram(request.oldDevice, request.newDevice, keepComments);
     Ui().MessageBox(ResourceString(kILReplaceFinishedText));
 }
 
@@ -239,8 +239,7 @@ void ILReplace::ReplaceInAllPrograms(const std::string& oldDevice, const std::st
     CDeviceCommentStore* comments = m_editor.Host().CommentStore();
     LadderReplace others(comments ? *comments : none, m_isValidStatement);
     const int32_t rule = keepComments ? LadderReplace::MoveComment : LadderReplace::LeaveComment;
-    // What the other programs change goes with the shown program's undo
-    // action, which is recorded after them.
+    // What the other programs change becomes an undo step of each of them.
     std::shared_ptr<ProgramReplaceUndo> noted;
     if (programs) noted = std::make_shared<ProgramReplaceUndo>(*programs, comments);
     others.NoteChangesIn(noted.get());
@@ -254,7 +253,25 @@ void ILReplace::ReplaceInAllPrograms(const std::string& oldDevice, const std::st
     }
     others.NoteChangesIn(nullptr);
     // The shown program once, with its undo action and list rebuild.
-    ReplaceInShownProgram(oldDevice, newDevice, keepComments, std::move(noted));
+    const int32_t changed = ReplaceInShownProgram(oldDevice, newDevice, keepComments);
+    if (!programs) return;
+    // The current entry: the shown program's, or the SFC program's whose IL
+    // block is shown; what the replace changed in that program's ladder
+    // blocks goes with the shown block's undo action.
+    const void* entry = current >= 0 && size_t(current) < programs->size()
+                            ? (*programs)[size_t(current)].program.get()
+                            : static_cast<const void*>(shown);
+    std::shared_ptr<ProgramReplaceUndo> own =
+        FinishReplaceAll(*programs, m_host.PendingUndo(), entry, changed, noted);
+    CBooleanProgram* program = m_editor.Program();
+    if (!own || !program) return;
+    auto* record = changed > 0 && !program->undoRecords.empty()
+                       ? dynamic_cast<ILUndoRecord*>(program->undoRecords.back().get())
+                       : nullptr;
+    if (record)
+        record->otherPrograms = std::move(own);
+    else
+        m_editor.RecordReplace(-1, oldDevice, newDevice, {}, std::move(own));
 }
 
 } // namespace qv

@@ -1,10 +1,10 @@
 #pragma once
 // The IL view's device replace: one device by another in the selected
 // statement, in every statement of the shown program (one undo action), or
-// in every program of the project (one undo action of the shown program that
-// takes the replace back in every program). The
-// replace dialog sends its requests here; a replace range arrives as one
-// request per device pair.
+// in every program of the project (one undo action in each program it
+// changed, and a report of the places changed in each). The replace dialog
+// sends its requests here; a replace range arrives as one request per device
+// pair.
 #include "document/FindAllText.h"
 #include "document/ReplaceSeries.h"
 
@@ -16,7 +16,6 @@ namespace qv {
 
 class ILEditor;
 class ILReplaceHost;
-class ProgramReplaceUndo;
 
 // Message shown after a replace in the program or in all programs.
 inline constexpr int32_t kILReplaceFinishedText = 63035;
@@ -66,10 +65,8 @@ private:
     void ReplaceSelected(const std::string& oldDevice, const std::string& newDevice, bool keepComments);
     // Every statement of the shown program: one undo action for the rows it
     // changed and one rebuild of the list. Returns the rows changed.
-    // With otherPrograms (a replace in all programs), the action is
-    // recorded also when only the other programs changed.
     int32_t ReplaceInShownProgram(const std::string& oldDevice, const std::string& newDevice,
-                                  bool keepComments, std::shared_ptr<ProgramReplaceUndo> otherPrograms = {});
+                                  bool keepComments);
     void MoveComment(const std::string& oldDevice, const std::string& newDevice) const;
 
     ILEditor& m_editor;

@@ -2,6 +2,7 @@
 
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ProjectModified.h"
+#include "document/ProgramUndoSteps.h"
 #include "editors/il/ILUndoHost.h"
 #include "editors/ladder/ProgramReplaceUndo.h"
 
@@ -55,6 +56,29 @@ void ILUndo::Push(std::vector<std::unique_ptr<ILEditRecord>>& stack,
     while (!stack.empty() && stack.size() >= m_depth)
         stack.erase(stack.begin());
     stack.push_back(std::move(record));
+}
+
+void ILUndo::RecordStep(CBooleanProgram& program, std::shared_ptr<ProgramUndoStep> step, int32_t depth) {
+    auto record = std::make_unique<ILUndoRecord>();
+    // A replace in all programs is this program's replace action.
+    if (auto replace = std::dynamic_pointer_cast<ProgramReplaceUndo>(step)) {
+        record->kind = ILUndoKind::ReplaceAll;
+        record->position = -1;
+        record->otherPrograms = std::move(replace);
+    } else {
+        record->kind = ILUndoKind::Step;
+        record->step = std::move(step);
+    }
+    auto& stack = program.undoRecords;
+    while (!stack.empty() && stack.size() >= size_t(std::max(depth, 1)))
+        stack.erase(stack.begin());
+    stack.push_back(std::move(record));
+    program.redoRecords.clear();
+}
+
+void ILUndo::AdoptPendingSteps(CBooleanProgram& program, ProgramUndoSteps& pending, int32_t depth) {
+    for (std::shared_ptr<ProgramUndoStep>& step : pending.Take(&program))
+        RecordStep(program, std::move(step), depth);
 }
 
 void ILUndo::RecordAction(ILUndoKind kind, int32_t row, const std::vector<TextEntry>& rows,
@@ -171,6 +195,9 @@ void ILUndo::Apply(const ILUndoRecord& record, bool undo) {
     case ILUndoKind::Replace:
     case ILUndoKind::ReplaceAll:
         ApplyReplaced(record, undo);
+        break;
+    case ILUndoKind::Step:
+        if (record.step) record.step->ApplyStep(undo);
         break;
     }
     m_program.hasErrors = ErrorFlag(m_program);

@@ -14,6 +14,8 @@ namespace qv {
 
 class CBooleanProgram;
 class ILUndoHost;
+class ProgramUndoStep;
+class ProgramUndoSteps;
 
 class ILUndo {
 public:
@@ -37,6 +39,13 @@ public:
     // where that row is and what it holds now.
     static ILReplacedRow CaptureReplacedRow(const CBooleanProgram& program, int32_t row,
                                             const TextEntry& before);
+
+    // Records an edit that the step takes back and makes again.
+    static void RecordStep(CBooleanProgram& program, std::shared_ptr<ProgramUndoStep> step,
+                           int32_t depth = 1);
+    // Takes the program's steps kept in 'pending' as its undo actions, oldest
+    // first: a replace in all programs becomes a replace in this program.
+    static void AdoptPendingSteps(CBooleanProgram& program, ProgramUndoSteps& pending, int32_t depth = 1);
 
     bool CanUndo() const;
     bool CanRedo() const;

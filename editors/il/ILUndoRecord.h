@@ -14,6 +14,7 @@
 namespace qv {
 
 class ProgramReplaceUndo;
+class ProgramUndoStep;
 
 enum class ILUndoKind : int32_t {
     Insert = 0,
@@ -23,6 +24,9 @@ enum class ILUndoKind : int32_t {
     Change = 4,
     Replace = 5,
     ReplaceAll = 6,
+    // An edit whose undo and redo a step of its own makes (the View > IL
+    // command that made this program of an SFC chart).
+    Step = 7,
 };
 
 // A statement row that a replace rewrote: where it is and both of its states.
@@ -49,6 +53,7 @@ struct ILUndoRecord : ILEditRecord {
     std::vector<ILReplacedRow> replacedRows;
     // Replace in all programs: what it changed in the other programs.
     std::shared_ptr<ProgramReplaceUndo> otherPrograms;
+    std::shared_ptr<ProgramUndoStep> step; // kind Step
 };
 
 } // namespace qv

@@ -65,6 +65,11 @@ int32_t ILViewFeatures::CurrentProgramIndex() {
     return m_host.CurrentProgram();
 }
 
+ProgramUndoSteps* ILViewFeatures::PendingUndo() {
+    ProjectDocument* doc = m_host.GetProjectDoc();
+    return doc ? &doc->pendingUndo : nullptr;
+}
+
 const SimulationImageReader* ILViewFeatures::SimulationImage() {
     return qv::SimulationImage();
 }

@@ -63,6 +63,7 @@ public:
     // ILReplaceHost.
     std::vector<ProgramEntry>* Programs() override;
     int32_t CurrentProgramIndex() override;
+    ProgramUndoSteps* PendingUndo() override;
 
     // ILMonitorHost.
     bool HexDisplay() override;

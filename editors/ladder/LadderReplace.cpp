@@ -299,11 +299,14 @@ LadderReplaceResult LadderReplace::Run(const ReplaceRequest& request, int32_t sc
     // A shown block outside the list is part of "all programs" too.
     if (!shownVisited) inShown += ReplaceInLadder(*m_shown, oldDevice, newDevice, rule);
     m_record = nullptr;
+    result.allPrograms = true;
     result.replaced = inShown + elsewhere;
-    // Undo takes back the replace in every program, and with it the comments.
+    result.replacedInShown = inShown;
+    // The shown program's undo takes back its own part and the comments;
+    // each other program keeps its part for its own undo.
     if (!others->Empty()) result.otherPrograms = std::move(others);
-    result.takeSnapshot = result.replaced > 0 || result.otherPrograms;
     result.commentChanges = std::move(m_commentChanges);
+    result.takeSnapshot = inShown > 0 || !result.commentChanges.Empty();
     return result;
 }
 

@@ -30,14 +30,18 @@ struct LadderReplaceResult {
     // The view takes an undo snapshot: a replace at the cursor that got past
     // its checks, a replace over programs that rewrote something.
     bool takeSnapshot = false;
-    // Elements, rows or operands rewritten, counted over all programs.
+    // Elements, rows or operands rewritten, counted over all programs, and
+    // those of them in the shown program.
     int32_t replaced = 0;
+    int32_t replacedInShown = 0;
+    // A replace in all programs that got past its checks.
+    bool allPrograms = false;
     // The comments copied or moved with the device, for the undo snapshot
     // of the shown program: those its undo gives back. A replace in all
     // programs leaves out what the other programs' new devices need.
     DeviceCommentChanges commentChanges;
-    // What a replace in all programs changed in the other programs, for the
-    // shown program's undo to take back with it; null when nothing.
+    // What a replace in all programs changed in the other programs, for
+    // their own undo steps; null when nothing.
     std::shared_ptr<ProgramReplaceUndo> otherPrograms;
 };
 

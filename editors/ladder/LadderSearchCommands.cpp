@@ -3,6 +3,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/ladder/LadderReplace.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "platform/UiServices.h"
 
 #include <utility>
@@ -37,8 +38,16 @@ void LadderSearchCommands::OnReplace(const ReplaceRequest& request, int32_t scop
     LadderReplaceResult result = replace.Run(request, scope);
     if (result.message != LadderReplaceMessage::None) Ui().MessageBox(ResourceString(result.message));
     if (result.replaced > 0) m_host.RedrawShownProgram();
-    if (result.takeSnapshot)
-        m_host.TakeUndoSnapshot(std::move(result.commentChanges), std::move(result.otherPrograms));
+    std::shared_ptr<ProgramReplaceUndo> own;
+    if (result.allPrograms && programs) {
+        const int32_t index = m_host.CurrentProgramIndex();
+        const void* entry = index >= 0 && size_t(index) < programs->size()
+                                ? (*programs)[size_t(index)].program.get()
+                                : nullptr;
+        own = FinishReplaceAll(*programs, m_host.PendingUndo(), entry, result.replacedInShown,
+                               result.otherPrograms);
+    }
+    if (result.takeSnapshot || own) m_host.TakeUndoSnapshot(std::move(result.commentChanges), std::move(own));
 }
 
 void LadderSearchCommands::OnListFindAtCursor() {

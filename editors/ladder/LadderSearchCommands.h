@@ -20,6 +20,7 @@
 namespace qv {
 
 class ProgramReplaceUndo;
+class ProgramUndoSteps;
 
 class CDeviceCommentStore;
 class CLadderProgram;
@@ -36,6 +37,12 @@ public:
     // The program the view shows; null when none.
     virtual CLadderProgram* ShownProgram() = 0;
     virtual CDeviceCommentStore& DeviceComments() = 0;
+    // Where a replace in all programs leaves the undo steps of the other
+    // programs; null when there is no document.
+    virtual ProgramUndoSteps* PendingUndo() { return nullptr; }
+    // The current entry of that list: the shown program's, or the SFC
+    // program's whose block the view shows.
+    virtual int32_t CurrentProgramIndex() { return ShownProgramIndex(); }
 
     // Invalidates the view and scrolls its cursor into view.
     virtual void RedrawShownProgram() = 0;
@@ -46,7 +53,9 @@ public:
     // cursor, the IL row, the FBD network and element.
     virtual void ShowHit(const LadderFindResult& hit) = 0;
     // Records the program for undo, with the comment changes of the replace
-    // and what it changed in the other programs (null when nothing).
+    // and, for a replace in all programs from an SFC program's block, what it
+    // changed in the program's other blocks (each other program keeps its
+    // part as an undo step of its own).
     virtual void TakeUndoSnapshot(DeviceCommentChanges commentChanges,
                                   std::shared_ptr<ProgramReplaceUndo> otherPrograms) = 0;
     // Opens the find-in-all-programs window with a preset search text.

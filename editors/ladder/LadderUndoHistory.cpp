@@ -19,6 +19,12 @@ void LadderUndoHistory::TakeSnapshot(const CLadderProgram& program, DeviceCommen
     assert(undoStates.back().snapshot->MatchesContent(program));
 }
 
+void LadderUndoHistory::StartWithSteps(CLadderProgram& program,
+                                       const std::vector<std::shared_ptr<ProgramUndoStep>>& steps) {
+    ReplayUndoSteps(steps, [&] { TakeSnapshot(program); });
+    TakeSnapshot(program);
+}
+
 bool LadderUndoHistory::Undo(CLadderProgram& program, CDeviceCommentStore* comments) {
     if (!CanUndo()) return false;
     if (comments) undoStates.back().commentChanges.Undo(*comments);

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -33,6 +34,11 @@ public:
     // programs: undoing the state takes that back too, redoing makes it again.
     void TakeSnapshot(const CLadderProgram& program, DeviceCommentChanges commentChanges = {},
                       std::shared_ptr<ProgramReplaceUndo> otherPrograms = {});
+    // The first states of a program's history: the steps made in it while
+    // no view showed it (oldest first, as ProgramUndoSteps keeps them) are
+    // taken back, the program's state is taken, and each step is made again
+    // with a state after it, so that each is one undo step.
+    void StartWithSteps(CLadderProgram& program, const std::vector<std::shared_ptr<ProgramUndoStep>>& steps);
     // Puts the program back to the state before the shown one, and the
     // comments the shown state's edit changed in 'comments' (when given);
     // false, with nothing changed, when there is none. Callers clear the

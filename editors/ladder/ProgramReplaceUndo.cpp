@@ -46,8 +46,29 @@ ProgramReplaceUndo::Place& ProgramReplaceUndo::AddPlace(Kind kind, const void* p
     place.kind = kind;
     place.program = program;
     place.programName = m_programName;
+    place.entryProgram = m_entryProgram;
     place.index = index;
     return place;
+}
+
+int32_t ProgramReplaceUndo::PlacesIn(const void* entryProgram) const {
+    return int32_t(std::count_if(m_places.begin(), m_places.end(), [entryProgram](const Place& place) {
+        return place.entryProgram == entryProgram;
+    }));
+}
+
+std::vector<std::pair<const void*, std::shared_ptr<ProgramReplaceUndo>>>
+ProgramReplaceUndo::SplitByProgram() const {
+    std::vector<std::pair<const void*, std::shared_ptr<ProgramReplaceUndo>>> parts;
+    for (const Place& place : m_places) {
+        auto part = std::find_if(parts.begin(), parts.end(),
+                                 [&place](const auto& known) { return known.first == place.entryProgram; });
+        if (part == parts.end())
+            part = parts.insert(parts.end(), {place.entryProgram,
+                                              std::make_shared<ProgramReplaceUndo>(m_programs, m_comments)});
+        part->second->m_places.push_back(place);
+    }
+    return parts;
 }
 
 void ProgramReplaceUndo::NoteLadderRow(CLadderProgram& program, int32_t row, std::vector<CellChange> cells) {

@@ -1,15 +1,19 @@
 #pragma once
 // What a replace in all programs changed outside the program a view shows,
-// place by place with the text before and after, so that the undo of the
-// shown program takes the replace back in every program and its redo makes
-// it again. Only a place that still holds what the other step left is
-// changed; a program where a place no longer does (edited since, deleted)
-// keeps it, and one message names those programs.
+// place by place with the text before and after. Split by program, each part
+// becomes an undo step of its own program (ProgramUndoSteps), whose undo takes
+// the replace back there and whose redo makes it again. Only a place that
+// still holds what the other step left is changed; a program where a place
+// no longer does (edited since, deleted) keeps it, and one message names
+// those programs.
 #include "document/ProgramEntry.h"
+#include "document/ProgramUndoSteps.h"
 #include "editors/fbd/FBDDeviceReplace.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -28,7 +32,7 @@ inline constexpr int32_t kReplaceUndoPartialText = 65501;
 int32_t RewriteILStatementRow(CBooleanProgram& program, int32_t row, const std::string& text,
                               const CDeviceCommentStore* comments);
 
-class ProgramReplaceUndo {
+class ProgramReplaceUndo : public ProgramUndoStep {
 public:
     // A ladder cell's texts.
     struct CellTexts {
@@ -49,7 +53,10 @@ public:
 
     // The program of the list whose places are noted next (for an SFC
     // program, its ladder blocks).
-    void BeginProgram(const ProgramEntry& entry) { m_programName = entry.name; }
+    void BeginProgram(const ProgramEntry& entry) {
+        m_programName = entry.name;
+        m_entryProgram = entry.program.get();
+    }
     void NoteLadderRow(CLadderProgram& program, int32_t row, std::vector<CellChange> cells);
     // A statement row at its position among the rows that are not
     // device-comment rows.
@@ -62,6 +69,12 @@ public:
                      const std::string& before, const std::string& after);
 
     bool Empty() const { return m_places.empty(); }
+    // The places noted in the list entry whose program object this is.
+    int32_t PlacesIn(const void* entryProgram) const;
+    // One record per program of the list, each with that program's places,
+    // in the order the programs were noted.
+    std::vector<std::pair<const void*, std::shared_ptr<ProgramReplaceUndo>>> SplitByProgram() const;
+    void ApplyStep(bool undo) override { Apply(undo); }
     // Undo (or redo) in every program noted; names in one message the
     // programs not given back whole. Returns those names.
     std::vector<std::string> Apply(bool undo);
@@ -71,6 +84,7 @@ private:
     struct Place {
         Kind kind = Kind::LadderRow;
         const void* program = nullptr;
+        const void* entryProgram = nullptr; // the list entry's program
         std::string programName;
         int32_t index = 0; // ladder row, IL position or FBD network
         int32_t role = 0;  // FBD role
@@ -89,6 +103,7 @@ private:
     std::vector<ProgramEntry>& m_programs;
     const CDeviceCommentStore* m_comments;
     std::string m_programName;
+    const void* m_entryProgram = nullptr;
     std::vector<Place> m_places;
 };
 

@@ -7,6 +7,7 @@
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
 #include "core/sfc/CSFCRow.h"
+#include "document/ProgramUndoSteps.h"
 #include "platform/File.h"
 
 #include <algorithm>
@@ -301,6 +302,16 @@ void SfcUndoHistory::DiscardSnapshot() {
 
 void SfcUndoHistory::AttachToLastSnapshot(Companion companion) {
     if (!m_undo.empty()) m_undo.back().companion = std::move(companion);
+}
+
+void SfcUndoHistory::StartWithSteps(CSFCProgram& program,
+                                    const std::vector<std::shared_ptr<ProgramUndoStep>>& steps) {
+    ReplayUndoSteps(steps, [&] { TakeSnapshot(program); });
+    m_snapshotTaken = false;
+}
+
+void SfcUndoHistory::OfferRedo(CSFCProgram& program, std::shared_ptr<ProgramUndoStep> step) {
+    Push(m_redo, {Capture(program), [step](bool undo) { step->ApplyStep(undo); }});
 }
 
 bool SfcUndoHistory::Undo(CSFCProgram& program) {

@@ -28,6 +28,7 @@ namespace qv {
 class CLadderProgram;
 class CSFCChart;
 class CSFCProgram;
+class ProgramUndoStep;
 
 // The body of an attached block as it was taken.
 struct SfcStoredBlock {
@@ -81,6 +82,12 @@ public:
     // with false when it is redone.
     using Companion = std::function<void(bool undo)>;
     void AttachToLastSnapshot(Companion companion);
+    // The first states of a program's history: the steps made in it while
+    // no view showed it (oldest first) are taken back, then each is made
+    // again after a snapshot, so that each is one undo step.
+    void StartWithSteps(CSFCProgram& program, const std::vector<std::shared_ptr<ProgramUndoStep>>& steps);
+    // A redo that makes the step again (from the program as it is now).
+    void OfferRedo(CSFCProgram& program, std::shared_ptr<ProgramUndoStep> step);
     // The state before the undo goes to the redo list, the newest undo state
     // is restored. False (with the redo state kept) when there is none.
     bool Undo(CSFCProgram& program);

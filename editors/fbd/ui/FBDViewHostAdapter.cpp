@@ -14,6 +14,7 @@
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
 #include "editors/ladder/ProgramReplaceUndo.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "platform/UiServices.h"
 
 namespace qv {
@@ -198,11 +199,21 @@ void FBDViewHostAdapter::NoteFbdReplace(int32_t index, CFBDProgram& program, int
     m_replaceNotes->NoteFbdText(program, network, element, role, before, after);
 }
 
-std::function<void(bool undo)> FBDViewHostAdapter::EndReplaceNotes() {
+void FBDViewHostAdapter::EndReplaceNotes(int32_t shownPlaces) {
     std::shared_ptr<ProgramReplaceUndo> notes = std::move(m_replaceNotes);
     m_replaceNotes.reset();
-    if (!notes || notes->Empty()) return {};
-    return [notes](bool undo) { notes->Apply(undo); };
+    ProjectDocument* doc = Doc();
+    if (!doc) return;
+    const void* shown = doc->IsValidProgramIndex(doc->activeProgramIndex)
+                            ? doc->programs[size_t(doc->activeProgramIndex)].program.get()
+                            : nullptr;
+    FinishReplaceAll(doc->programs, &doc->pendingUndo, shown, shownPlaces, notes);
+}
+
+std::vector<std::shared_ptr<ProgramUndoStep>>
+FBDViewHostAdapter::TakePendingUndo(const CFBDProgram& program) {
+    ProjectDocument* doc = Doc();
+    return doc ? doc->pendingUndo.Take(&program) : std::vector<std::shared_ptr<ProgramUndoStep>>{};
 }
 
 } // namespace qv

@@ -47,7 +47,8 @@ public:
     void BeginReplaceNotes() override;
     void NoteFbdReplace(int32_t index, CFBDProgram& program, int32_t network, CElement& element, int32_t role,
                         const std::string& before, const std::string& after) override;
-    std::function<void(bool undo)> EndReplaceNotes() override;
+    void EndReplaceNotes(int32_t shownPlaces) override;
+    std::vector<std::shared_ptr<ProgramUndoStep>> TakePendingUndo(const CFBDProgram& program) override;
 
 private:
     ProjectDocument* Doc() const;

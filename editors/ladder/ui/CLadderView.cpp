@@ -151,7 +151,11 @@ void CLadderView::StartHistoryIfNewProgram() {
     if (program == m_historyProgram) return;
     m_undo.ClearAll();
     m_historyProgram = program;
-    if (program) m_undo.TakeSnapshot(*program);
+    if (!program) return;
+    // Edits made in it while no view showed it are its first undo steps.
+    ProjectDocument* doc = m_host.GetProjectDoc();
+    m_undo.StartWithSteps(*program, doc ? doc->pendingUndo.Take(program)
+                                        : std::vector<std::shared_ptr<ProgramUndoStep>>{});
 }
 
 void CLadderView::ReleaseProgram() {

@@ -33,6 +33,16 @@ CDeviceCommentStore& CLadderView::SearchHost::DeviceComments() {
     return m_view.m_host.GetProjectDoc()->GetDeviceComments();
 }
 
+ProgramUndoSteps* CLadderView::SearchHost::PendingUndo() {
+    ProjectDocument* doc = m_view.m_host.GetProjectDoc();
+    return doc ? &doc->pendingUndo : nullptr;
+}
+
+int32_t CLadderView::SearchHost::CurrentProgramIndex() {
+    const ProjectDocument* doc = m_view.m_host.GetProjectDoc();
+    return doc ? doc->activeProgramIndex : -1;
+}
+
 void CLadderView::SearchHost::RedrawShownProgram() {
     m_view.Refresh();
 }

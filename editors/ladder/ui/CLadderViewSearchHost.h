@@ -14,6 +14,8 @@ public:
     int32_t ShownProgramIndex() override;
     CLadderProgram* ShownProgram() override;
     CDeviceCommentStore& DeviceComments() override;
+    ProgramUndoSteps* PendingUndo() override;
+    int32_t CurrentProgramIndex() override;
     void RedrawShownProgram() override;
     // The hit's program becomes current in ShowHit, through the frame's
     // find-hit path, so that a hit in a program of another kind (whose

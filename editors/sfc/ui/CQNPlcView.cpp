@@ -83,7 +83,17 @@ CSFCChart* CQNPlcView::GetChart() const {
 
 void CQNPlcView::OnInitialUpdate() {
     CSFCProgram* program = GetSFCProgram();
-    if (program != m_editor.Program()) m_history.Clear();
+    if (program != m_editor.Program()) {
+        m_history.Clear();
+        // Edits made in the program while no view showed it are its first
+        // undo steps (and a change of notation taken back, its redo).
+        ProjectDocument* doc = m_host.GetProjectDoc();
+        if (program && doc) {
+            m_history.StartWithSteps(*program, doc->pendingUndo.Take(program));
+            for (std::shared_ptr<ProgramUndoStep>& step : doc->pendingUndo.Take(program, true))
+                m_history.OfferRedo(*program, std::move(step));
+        }
+    }
     m_editor.SetProgram(program);
     if (CSFCChart* chart = GetChart()) {
         m_layout = ApplySfcChartLayout(*chart, m_gridColumns, m_gridRows);

@@ -11,6 +11,7 @@
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
 #include "editors/ladder/ProgramReplaceUndo.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "platform/ByteString.h"
 
@@ -88,17 +89,25 @@ void CQNPlcView::SendReplace(const ReplaceRequest& request, int32_t param) {
         const int32_t rule = moveComment ? LadderReplace::MoveComment : LadderReplace::LeaveComment;
         int32_t replaced = 0;
         if (param & ReplaceParam::All) {
-            // The chart's own program is in the snapshot; what the others
-            // change is taken back and made again with it.
+            // The chart's own program is in the snapshot; each other program
+            // keeps its part as an undo step of its own.
             auto others = std::make_shared<ProgramReplaceUndo>(doc->programs, &doc->GetDeviceComments());
+            int32_t own = 0;
             for (ProgramEntry& entry : doc->programs) {
-                const bool own = entry.program.get() == GetSFCProgram();
-                replace.NoteChangesIn(own ? nullptr : others.get());
-                replaced += replace.ReplaceInProgram(entry, oldDevice, newDevice, rule);
+                const bool isOwn = entry.program.get() == GetSFCProgram();
+                replace.NoteChangesIn(isOwn ? nullptr : others.get());
+                const int32_t count = replace.ReplaceInProgram(entry, oldDevice, newDevice, rule);
+                replaced += count;
+                if (isOwn) own += count;
             }
             replace.NoteChangesIn(nullptr);
-            if (!others->Empty())
-                m_history.AttachToLastSnapshot([others](bool undo) { others->Apply(undo); });
+            // A chart that kept everything has no undo step of the replace.
+            if (own == 0) m_history.DiscardSnapshot();
+            if (replaced > 0) MarkModified();
+            m_editor.NotifyFrame();
+            Repaint();
+            FinishReplaceAll(doc->programs, &doc->pendingUndo, GetSFCProgram(), own, others);
+            return;
         } else if (doc->IsValidProgramIndex(doc->activeProgramIndex)) {
             // Every ladder block of this program, in the order of its blocks.
             replaced = replace.ReplaceInProgram(doc->programs[size_t(doc->activeProgramIndex)], oldDevice,

@@ -197,9 +197,11 @@ TEST(FBDReplace, AllProgramsMoveOrCopyTheCommentByKind) {
 }
 
 // A replace in all programs notes what it changes in the other FBD programs
-// and hands the host's undo of the other programs to the view's undo state:
-// undo takes it back, redo makes it again.
-TEST(FBDReplace, AllProgramsGoWithTheViewsUndo) {
+// and hands the notes to the host with the places changed in the shown
+// program, which keep their own undo: the view's undo takes back the shown
+// program's part only, and a replace that changed only other programs is no
+// undo step of the view.
+TEST(FBDReplace, AllProgramsLeaveTheOtherProgramsToTheirOwnUndo) {
     struct NotingHost : test::FakeFBDViewHost {
         void BeginReplaceNotes() override { ++begun; }
         void NoteFbdReplace(int32_t index, CFBDProgram&, int32_t network, CElement&, int32_t role,
@@ -207,12 +209,10 @@ TEST(FBDReplace, AllProgramsGoWithTheViewsUndo) {
             notes.push_back(std::to_string(index) + ":" + std::to_string(network) + ":" +
                             std::to_string(role) + " " + before + ">" + after);
         }
-        std::function<void(bool)> EndReplaceNotes() override {
-            return [this](bool undo) { applied.push_back(undo); };
-        }
+        void EndReplaceNotes(int32_t shownPlaces) override { ended.push_back(shownPlaces); }
         int32_t begun = 0;
         std::vector<std::string> notes;
-        std::vector<bool> applied;
+        std::vector<int32_t> ended;
     };
     NotingHost host;
     CFBDProgram shown;
@@ -241,15 +241,17 @@ TEST(FBDReplace, AllProgramsGoWithTheViewsUndo) {
     EXPECT_EQ(x1->m_mnemonic, "X003");
     EXPECT_EQ(host.begun, 1);
     EXPECT_EQ(host.notes, std::vector<std::string>{"1:0:-1 X001>X003"});
+    EXPECT_EQ(host.ended, std::vector<int32_t>{0});
+    EXPECT_FALSE(view.UndoHistory().CanUndo());
     CommitReplace(view, host, "D0", "D5", FBDReplaceScope::All);
     EXPECT_EQ(mov0->m_input1, "D5");
     EXPECT_EQ(host.notes.back(), "1:0:0 D0>D5");
-    host.applied.clear();
+    EXPECT_EQ(host.ended.back(), 1);
     view.OnEditUndo();
     EXPECT_EQ(shown.m_networks[0].m_elements[1]->m_input1, "D0");
-    EXPECT_EQ(host.applied, std::vector<bool>{true});
+    EXPECT_EQ(other.m_networks[0].m_elements[1]->m_input1, "D5");
     view.OnEditRedo();
-    EXPECT_EQ(host.applied, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown.m_networks[0].m_elements[1]->m_input1, "D5");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "document/ReplaceTarget.h"
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILReplaceHost.h"
+#include "editors/ladder/LadderUndoHistory.h"
 #include "editors/ladder/ProgramReplaceUndo.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "support/ScriptedUiServices.h"
 #include "support/sfc/SfcChartText.h"
 #include "tests/editors/il/FakeILEditorHost.h"
@@ -39,7 +41,9 @@ public:
     void GridChanged(int32_t) override { ++gridChanges; }
     std::vector<ProgramEntry>* Programs() override { return list; }
     int32_t CurrentProgramIndex() override { return current; }
+    ProgramUndoSteps* PendingUndo() override { return &pending; }
 
+    ProgramUndoSteps pending;
     CBooleanProgram* shown = nullptr;
     std::vector<ProgramEntry>* list = nullptr;
     int32_t current = -1;
@@ -286,7 +290,13 @@ TEST_F(ILReplaceProjectTest, ReplaceAllReachesEveryProgram) {
     EXPECT_FALSE(Fbd().FindElement("D1", 1, network, element));
     EXPECT_EQ(comments.GetComment("D5"), "SPEED");
     EXPECT_EQ(comments.GetComment("D1"), "");
-    EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kILReplaceFinishedText)});
+    // One report names every program changed with its places, in list order.
+    ASSERT_EQ(ui.shown.size(), 1u);
+    std::string places;
+    for (auto [index, count] : {std::pair{kIL, 1}, {kShown, 1}, {kOther, 1}, {kFbd, 1}, {kShownIL, 1}})
+        places += (places.empty() ? "" : ", ") +
+                  FormatMessageArgs(ReplaceAllText::ProgramPlaces, {programs[size_t(index)].name, count});
+    EXPECT_EQ(ui.shown[0], FormatMessageText(ReplaceAllText::Changed, places));
 }
 
 TEST_F(ILReplaceProjectTest, ReplaceAllReachesTheDeviceOfAnFbdDeviceBlock) {
@@ -301,9 +311,11 @@ TEST_F(ILReplaceProjectTest, ReplaceAllReachesTheDeviceOfAnFbdDeviceBlock) {
     EXPECT_FALSE(Fbd().FindElement("X010", 1, network, element));
 }
 
-// The undo of a Replace All takes it back in every program it changed, and
-// its redo makes it again; a program edited since keeps its text and is named.
-TEST_F(ILReplaceProjectTest, UndoOfReplaceAllGivesBackEveryProgram) {
+// After a Replace All each program's own undo takes back its part (the
+// shown program's at once, the others' once their editor takes the steps
+// kept for them), and its redo makes it again; a program edited since keeps
+// its text and is named.
+TEST_F(ILReplaceProjectTest, EachProgramsUndoGivesBackItsOwnPart) {
     struct Snapshot {
         std::vector<std::string> il, shownLadder, otherLadder;
         bool fbdOld = false, fbdNew = false;
@@ -332,35 +344,37 @@ TEST_F(ILReplaceProjectTest, UndoOfReplaceAllGivesBackEveryProgram) {
     ASSERT_NE(after.otherLadder, before.otherLadder);
     ASSERT_TRUE(after.fbdNew);
 
+    // The shown program's undo: its own rows only.
     Undo().Undo();
     EXPECT_EQ(Texts(), shownBefore);
-    EXPECT_EQ(take(), before);
+    EXPECT_EQ(take(), after);
     Undo().Redo();
     EXPECT_EQ(Texts(), shownAfter);
-    EXPECT_EQ(take(), after);
 
-    // The other ladder program is edited after the replace: it stays as it
-    // is and the message names it; every other program goes back.
+    // The other IL program: its undo action.
+    ILUndo::AdoptPendingSteps(IL(), host.pending);
+    FakeILEditorHost otherHost;
+    ILEditor otherEditor{otherHost};
+    ILUndo otherUndo(IL(), otherEditor);
+    EXPECT_EQ(otherUndo.UndoKind(), int32_t(ILUndoKind::ReplaceAll));
+    otherUndo.Undo();
+    EXPECT_EQ(take().il, before.il);
+    otherUndo.Redo();
+    EXPECT_EQ(take().il, after.il);
+
+    // The FBD program keeps one step for its view.
+    EXPECT_EQ(host.pending.Take(&Fbd()).size(), 1u);
+
+    // The other ladder program, edited after the replace: it stays as it is
+    // and the message names it.
     ui.shown.clear();
     BuildRows(Ladder(kOther), {". X:X014 (:Y002", ". B:MOV b:D1 E:D30"});
     const std::vector<std::string> edited = DescribeRows(Ladder(kOther));
-    Undo().Undo();
-    EXPECT_EQ(Texts(), shownBefore);
-    EXPECT_EQ(take().il, before.il);
-    EXPECT_TRUE(take().fbdOld);
+    LadderUndoHistory ladder;
+    ladder.StartWithSteps(Ladder(kOther), host.pending.Take(&Ladder(kOther)));
     EXPECT_EQ(DescribeRows(Ladder(kOther)), edited);
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], FormatMessageText(kReplaceUndoPartialText, programs[kOther].name));
-
-    // Only the other programs changed: still one undo action for them all.
-    host.Program()->undoRecords.clear();
-    ui.shown.clear();
-    replace.OnReplace(ReplaceRequest{1, "Y010", "Y012"}, ReplaceParam::All);
-    ASSERT_TRUE(Undo().CanUndo());
-    Undo().Undo();
-    int32_t network = 0, element = 0;
-    EXPECT_TRUE(Fbd().FindElement("Y010", 1, network, element));
-    EXPECT_FALSE(Fbd().FindElement("Y012", 1, network, element));
+    EXPECT_EQ(ui.shown.front(), FormatMessageText(kReplaceUndoPartialText, programs[kOther].name));
+    EXPECT_TRUE(host.pending.Empty());
 }
 
 TEST_F(ILReplaceProjectTest, AConstantIsLeftToTheValidatorOutsideTheShownProgram) {
@@ -370,13 +384,15 @@ TEST_F(ILReplaceProjectTest, AConstantIsLeftToTheValidatorOutsideTheShownProgram
     EXPECT_EQ(IL().Rows()[2].text, "MOV K5 D20");
     EXPECT_EQ(IL().Rows()[2].stepCount, GetVorbixLib().GetStepCount("MOV K5 D20"));
     EXPECT_EQ(DescribeRows(Ladder(kOther))[1], ". B:MOV b:K5 E:D30");
-    // The undo action is the other programs' alone.
-    ASSERT_TRUE(Undo().CanUndo());
-    Undo().Undo();
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"MOV D1 D2", "END"}));
+    // The shown program kept everything: no undo action of it; the other
+    // IL program's undo takes its part back.
+    EXPECT_FALSE(Undo().CanUndo());
+    ILUndo::AdoptPendingSteps(IL(), host.pending);
+    FakeILEditorHost otherHost;
+    ILEditor otherEditor{otherHost};
+    ILUndo(IL(), otherEditor).Undo();
     EXPECT_EQ(IL().Rows()[2].text, "MOV D1 D20");
     EXPECT_EQ(IL().Rows()[2].stepCount, GetVorbixLib().GetStepCount("MOV D1 D20"));
-    EXPECT_EQ(DescribeRows(Ladder(kOther))[1], ". B:MOV b:D1 E:D30");
 }
 
 TEST_F(ILReplaceProjectTest, TheShownProgramIsReplacedOnceWhereverItIs) {

@@ -80,8 +80,9 @@ TEST_F(LadderSearchCommandsTest, AFindShowsItsHitOrItsMessage) {
 }
 
 // A replace at the cursor past its device checks is an undo step; a replace
-// over the program or all programs is one only when it rewrote something,
-// so that the next Undo takes back the last real edit.
+// over the program or all programs is one only when it rewrote something in
+// the shown program (the other programs keep their parts for their own
+// undo), so that the next Undo takes back the last real edit.
 TEST_F(LadderSearchCommandsTest, AReplaceEndsWithAnUndoSnapshotUnlessRefusedOrItRewroteNothing) {
     PutCursor(Shown(), 0, 0);
     commands.OnReplace(ReplaceRequest{1, "X000", "X005"}, 0);
@@ -106,7 +107,7 @@ TEST_F(LadderSearchCommandsTest, AReplaceEndsWithAnUndoSnapshotUnlessRefusedOrIt
         {"M77", ReplaceParam::All | ReplaceParam::KeepComments, {}},
         {"D1", ReplaceParam::InProgram, {"redraw", "snapshot"}},
         // Only another program holds Y002.
-        {"Y002", ReplaceParam::All, {"redraw", "snapshot"}},
+        {"Y002", ReplaceParam::All, {"redraw"}},
     };
     for (const auto& c : overPrograms) {
         SCOPED_TRACE(c.oldDevice);

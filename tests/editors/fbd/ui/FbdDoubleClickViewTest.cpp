@@ -9,6 +9,7 @@
 #include "core/file/ElementRecordIO.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
 #include "document/ReplaceSeries.h"
 #include "document/ReplaceTarget.h"
 #include "editors/fbd/ui/CFBDBlockDlg.h"
@@ -17,6 +18,7 @@
 #include "editors/fbd/ui/CFBDLabelDlg.h"
 #include "editors/fbd/ui/CFBDPinCountDlg.h"
 #include "editors/fbd/ui/CFBDPointerDlg.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "platform/File.h"
 #include "platform/DialogData.h"
@@ -245,8 +247,8 @@ TEST_F(FbdDoubleClick, SimulationSwitchLaysTheProgramOut) {
 }
 
 // The replace dialog's request reaches the view: the project's comment
-// moves with the device in a replace of all programs; a replace in the
-// program ends with its message.
+// moves with the device in a replace of all programs, which reports the
+// places it changed; a replace in the program ends with its message.
 TEST_F(FbdDoubleClick, ReplaceRequestsReachTheView) {
     Fill({"LD X000", "MOV D0 D2"});
     CElement* mov = Find(12);
@@ -258,11 +260,15 @@ TEST_F(FbdDoubleClick, ReplaceRequestsReachTheView) {
     EXPECT_EQ(mov->m_input1, "D5");
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D5"), "count");
     EXPECT_EQ(doc->GetDeviceComments().GetComment("D0"), "");
-    EXPECT_TRUE(ui.shown.empty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0],
+              FormatMessageText(ReplaceAllText::Changed,
+                                FormatMessageArgs(ReplaceAllText::ProgramPlaces,
+                                                  {doc->programs[size_t(doc->activeProgramIndex)].name, 1})));
     view->SendReplace(ReplaceRequest{1, "D2", "D9"}, ReplaceParam::InProgram);
     EXPECT_EQ(mov->m_output1, "D9");
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], ResourceString(63035));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1], ResourceString(63035));
 }
 
 } // namespace

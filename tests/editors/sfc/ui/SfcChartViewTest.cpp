@@ -10,10 +10,12 @@
 #include "core/sfc/CSFCProgram.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/FindAllSearch.h"
+#include "document/MessageText.h"
 #include "document/PrintSettings.h"
 #include "document/ProgramEntry.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectPasswords.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "platform/qt/CMemDC.h"
@@ -403,23 +405,28 @@ TEST_F(SfcChartViewTest, FindGoesOnThroughTheOtherProgramsAndReplaceReachesEvery
     }
 
     // Replace in every program: the chart's ladder block, both other
-    // programs; the chart's IL block stays byte for byte.
+    // programs; the chart's IL block stays byte for byte. One report names
+    // each program changed with its places.
     ui.shown.clear();
     view->SendReplace({1, "X0", "X5"}, ReplaceParam::All);
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X005");
     EXPECT_EQ(DescribeRows(after), std::vector<std::string>{". X:X005 (:Y001"});
     EXPECT_EQ(before.Rows()[0].text, "LD X005");
     EXPECT_EQ(ilBlock.Rows(), ilBlockBefore);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{ToCodePage(ResourceText(63035))});
-    // Undo takes the replace back in every program, redo makes it again.
+    std::string places;
+    for (const ProgramEntry& entry : programs)
+        places += (places.empty() ? "" : ", ") + FormatMessageArgs(ReplaceAllText::ProgramPlaces, {entry.name, 1});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageText(ReplaceAllText::Changed, places)});
+    // The chart's undo takes back its own part, redo makes it again; each
+    // other program keeps its part for its own undo.
     view->OnUndo();
     EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X000");
-    EXPECT_EQ(DescribeRows(after), std::vector<std::string>{". X:X000 (:Y001"});
-    EXPECT_EQ(before.Rows()[0].text, "LD X000");
-    view->OnRedo();
-    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X005");
     EXPECT_EQ(DescribeRows(after), std::vector<std::string>{". X:X005 (:Y001"});
     EXPECT_EQ(before.Rows()[0].text, "LD X005");
+    EXPECT_EQ(host.doc->pendingUndo.Take(&after).size(), 1u);
+    EXPECT_EQ(host.doc->pendingUndo.Take(&before).size(), 1u);
+    view->OnRedo();
+    EXPECT_EQ(Chart().GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text, "X005");
 }
 
 // A chart whose last row is 60 on pages of 200 x 218 mm without margins.

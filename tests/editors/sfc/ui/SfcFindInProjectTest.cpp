@@ -1,8 +1,8 @@
 // The real main window with a ladder program and an SFC program: a find in
 // the ladder view that runs on into the SFC program puts the chart cursor on
 // the node whose block holds the hit; a Replace All started in a pane of the
-// chart or in an FBD program is undone and redone in every block and program
-// it changed.
+// chart or in an FBD program is undone and redone by each program it changed;
+// View > IL on the chart asks first and its Undo brings the chart back.
 #include "SfcMainFrame.h"
 #include "app/MainFrame.h"
 #include "app/ui/CMainFrame.h"
@@ -11,17 +11,22 @@
 #include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/sfc/SfcLadderBlocks.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "document/ReplaceTarget.h"
 #include "editors/fbd/ui/CFBDView.h"
 #include "editors/il/ui/CBooleanView.h"
+#include "editors/ladder/ReplaceAllReport.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CQNPlcView.h"
 #include "editors/sfc/ui/CSFCFrame.h"
+#include "platform/UiServices.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
 #include "support/IlCorpus.h"
@@ -37,11 +42,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv::test {
 namespace {
 
 constexpr uint32_t kUndo = 57643;
 constexpr uint32_t kRedo = 32796;
+// View > IL on an SFC program: the chart is not kept; convert it?
+constexpr int32_t kConvertChartQuestion = 70550;
 // The chart view and the FBD program's view, beside the block panes of
 // SfcBlockPane.
 constexpr int32_t kChartPane = -2;
@@ -123,9 +132,11 @@ TEST_F(SfcInProject, AFindFromTheLadderViewPutsTheChartCursorOnTheNode) {
 // X5 stands in the main program, in an FBD program, in the ladder blocks of a
 // transition and of two steps and in an IL block of the chart. A Replace All
 // by X7, started in the block pane of each kind, in the chart view and in the
-// FBD view, is taken back by one Undo in every block and program it changed,
-// made again by one Redo and taken back again by the next Undo.
-TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
+// FBD view, says how many places it changed in which programs. The Undo of
+// the view it was started in takes back that program's part (the SFC
+// program's blocks with the block shown), Redo makes it again; each other
+// program's Undo, once it is shown, takes back its own part.
+TEST_F(SfcInProject, ReplaceAllIsTakenBackByTheUndoOfEachProgram) {
     window.insertName = "fbd";
     window.insertLanguage = 3;
     ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
@@ -156,6 +167,20 @@ TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
                 }
         return std::string("none");
     };
+    // Shows a program and runs a command in its view.
+    auto runIn = [&](int32_t index, uint32_t command) {
+        window.Frame().ActivateProgram(index);
+        QApplication::processEvents();
+        if (index == fbdIndex) {
+            auto* view = window.findChild<CFBDView*>();
+            if (view) view->setFocus();
+        } else if (auto* frame = dynamic_cast<CSFCFrame*>(window.ActiveView())) {
+            frame->OnActivatePane(1);
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(window.RunCommand(command));
+        QApplication::processEvents();
+    };
 
     const struct {
         const char* name;
@@ -181,19 +206,21 @@ TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
         chart.GetElement(7, 1)->GetILBlock()->Rows() = IlRows({"LD X005", "OUT Y003"});
         BuildRows(MainLadder(), {". X:X005 - - (:Y001 .", ". . . . . ."});
 
-        // What every place reads: the device of its first contact.
+        // What every place reads: the device of its first contact (the
+        // SFC program's four, the main program's, the FBD program's).
         auto devices = [&] {
-            return std::vector<std::string>{chart.GetLadderBlockAt(2, 1)->rows[0]->cells[1]->text,
-                                            chart.GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text,
-                                            chart.GetLadderBlockAt(4, 2)->rows[0]->cells[1]->text,
-                                            chart.GetElement(7, 1)->GetILBlock()->Rows()[0].text,
+            CSFCChart& shown = Chart();
+            return std::vector<std::string>{shown.GetLadderBlockAt(2, 1)->rows[0]->cells[1]->text,
+                                            shown.GetLadderBlockAt(4, 1)->rows[0]->cells[1]->text,
+                                            shown.GetLadderBlockAt(4, 2)->rows[0]->cells[1]->text,
+                                            shown.GetElement(7, 1)->GetILBlock()->Rows()[0].text,
                                             MainLadder().rows[0]->cells[1]->text,
                                             fbdDevice()};
         };
         const std::vector<std::string> before{"X005", "X005", "X005", "LD X005", "X005", "X005"};
         // Only the IL view's replace rewrites an IL block of a chart.
-        const std::vector<std::string> after{
-            "X007", "X007", "X007", c.pane == SfcBlockPane::IL ? "LD X007" : "LD X005", "X007", "X007"};
+        const std::string il = c.pane == SfcBlockPane::IL ? "LD X007" : "LD X005";
+        const std::vector<std::string> after{"X007", "X007", "X007", il, "X007", "X007"};
         ASSERT_EQ(devices(), before);
 
         ui.shown.clear();
@@ -225,18 +252,48 @@ TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
         }
         QApplication::processEvents();
         EXPECT_EQ(devices(), after);
-        // The ladder pane and the FBD view say nothing when they are done.
-        EXPECT_EQ(ui.shown.size(), c.pane == SfcBlockPane::IL || c.pane == kChartPane ? 1u : 0u);
+        // One report: each program changed, with its places.
+        std::vector<std::pair<int32_t, int32_t>> counted{
+            {ladderIndex, 1}, {sfcIndex, il == "LD X007" ? 4 : 3}, {fbdIndex, 1}};
+        std::sort(counted.begin(), counted.end());
+        std::string list;
+        for (auto [index, count] : counted)
+            list +=
+                (list.empty() ? "" : ", ") +
+                FormatMessageArgs(ReplaceAllText::ProgramPlaces, {doc->programs[size_t(index)].name, count});
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0], FormatMessageText(ReplaceAllText::Changed, list));
 
+        // The view's own program goes back, the others stay.
+        const bool inSfc = c.pane != kFbdView;
+        std::vector<std::string> expected = after;
+        auto giveBack = [&](int32_t index) {
+            if (index == sfcIndex)
+                for (size_t k = 0; k < 4; ++k)
+                    expected[k] = before[k];
+            else
+                expected[index == ladderIndex ? 4 : 5] = before[index == ladderIndex ? 4 : 5];
+        };
         EXPECT_TRUE(window.RunCommand(kUndo));
         QApplication::processEvents();
-        EXPECT_EQ(devices(), before);
+        giveBack(inSfc ? sfcIndex : fbdIndex);
+        EXPECT_EQ(devices(), expected);
         EXPECT_TRUE(window.RunCommand(kRedo));
         QApplication::processEvents();
         EXPECT_EQ(devices(), after);
         EXPECT_TRUE(window.RunCommand(kUndo));
         QApplication::processEvents();
+        EXPECT_EQ(devices(), expected);
+
+        // Each other program's own Undo, once it is shown.
+        for (const int32_t index : {ladderIndex, inSfc ? fbdIndex : sfcIndex}) {
+            SCOPED_TRACE(doc->programs[size_t(index)].name);
+            runIn(index, kUndo);
+            giveBack(index);
+            EXPECT_EQ(devices(), expected);
+        }
         EXPECT_EQ(devices(), before);
+        EXPECT_TRUE(doc->pendingUndo.Empty());
         // Nothing said an undo was partial.
         const std::string partial = ToCodePage(ResourceText(65501));
         for (const std::string& shown : ui.shown)
@@ -244,6 +301,72 @@ TEST_F(SfcInProject, UndoOfAReplaceAllReachesEveryBlockAndProgram) {
         window.Frame().ActivateProgram(ladderIndex);
         QApplication::processEvents();
     }
+}
+
+// View > IL on an SFC program asks first: No leaves the chart; Yes converts
+// it, one Undo in the IL view brings the chart back as it was (a step's name
+// with it), Redo in the chart converts it again, and the next Undo brings the
+// chart back again.
+TEST_F(SfcInProject, ViewILOnAChartAsksAndItsUndoBringsTheChartBack) {
+    {
+        // The chart made of statements, put in while another program is shown.
+        window.Frame().ActivateProgram(ladderIndex);
+        QApplication::processEvents();
+        std::vector<TextEntry> statements = IlRows(
+            {"STL S0", "OUT Y000", "LD X000", "SET S20", "STL S20", "OUT Y001", "LD X001", "OUT S0", "RET"});
+        auto sfc = doc->ConvertStatementsToSfc(statements);
+        for (CLadderProgram* ladder : ChartLadderBlocks(*sfc->GetChart())) {
+            ladder->LayoutNetworks();
+            ladder->RebuildRowGroups();
+        }
+        doc->programs[size_t(sfcIndex)].program = std::move(sfc);
+        window.Frame().ActivateProgram(sfcIndex);
+        QApplication::processEvents();
+    }
+    doc->SetStepComment("S20", "filling");
+    const std::string chart = ChartToText(Chart());
+    const auto kindShown = [&] { return doc->programs[size_t(sfcIndex)].kind; };
+    const auto statements = [&] {
+        std::vector<std::string> texts;
+        for (const TextEntry& row : doc->programs[size_t(sfcIndex)].program->m_steps)
+            texts.push_back(row.text);
+        return texts;
+    };
+
+    ui.answers = {MsgBox::IdNo};
+    window.RunCommand(FrameCommand::ViewIL);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0], ResourceString(kConvertChartQuestion));
+    EXPECT_EQ(kindShown(), ProgramKind::SFC);
+    EXPECT_EQ(ChartToText(Chart()), chart);
+
+    ui.answers = {MsgBox::IdYes};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::ViewIL));
+    ASSERT_EQ(kindShown(), ProgramKind::IL);
+    ASSERT_NE(dynamic_cast<CBooleanView*>(window.ActiveView()), nullptr);
+    const std::vector<std::string> converted = statements();
+    SaveScreenshot(window, QStringLiteral("sfc_view_il_converted"));
+
+    for (int32_t round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(window.RunCommand(kUndo));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dynamic_cast<CSFCFrame*>(window.ActiveView()) != nullptr; }, 10000));
+        EXPECT_EQ(kindShown(), ProgramKind::SFC);
+        EXPECT_EQ(ChartToText(Chart()), chart);
+        EXPECT_EQ(doc->GetStepComment("S20"), "filling");
+        if (round == 1) break;
+        SaveScreenshot(window, QStringLiteral("sfc_view_il_undone"));
+        dynamic_cast<CSFCFrame*>(window.ActiveView())->OnActivatePane(1);
+        QApplication::processEvents();
+        EXPECT_TRUE(window.RunCommand(kRedo));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return dynamic_cast<CBooleanView*>(window.ActiveView()) != nullptr; }, 10000));
+        EXPECT_EQ(kindShown(), ProgramKind::IL);
+        EXPECT_EQ(statements(), converted);
+    }
+    // Only the first View > IL asked.
+    EXPECT_EQ(ui.shown.size(), 2u);
 }
 
 } // namespace
