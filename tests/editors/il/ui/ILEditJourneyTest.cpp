@@ -16,6 +16,7 @@
 
 #include "core/services/CResTextService.h"
 #include "editors/il/ILViewCommands.h"
+#include "editors/ui/EditJourney.h"
 #include "platform/qt/QtControls.h"
 #include "support/ui/WaitFor.h"
 
@@ -52,10 +53,7 @@ class ILEditJourneyTest : public ILViewWindow {
 protected:
     // One journey of 'steps' steps from the seed.
     void Journey(uint32_t seed, int steps) {
-        m_rng.seed(seed);
-        m_log.str({});
-        m_log << "seed " << seed << ":";
-        m_failuresBefore = FailureCount();
+        m_journey.Start(seed);
         m_state.rows = {"*pump", "LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"};
         // A program just opened: nothing to undo or redo yet.
         CBooleanProgram& program = FillIL(m_state.rows);
@@ -117,15 +115,12 @@ protected:
                 }
             }
         }
-        if (Failed()) ADD_FAILURE() << m_log.str();
+        m_journey.Finish();
     }
 
 private:
-    bool Failed() const { return FailureCount() > m_failuresBefore; }
-    static int FailureCount() {
-        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    }
-    int32_t Pick(int32_t n) { return n <= 1 ? 0 : std::uniform_int_distribution<int32_t>(0, n - 1)(m_rng); }
+    bool Failed() const { return m_journey.Failed(); }
+    int32_t Pick(int32_t n) { return m_journey.Pick(n); }
 
     // The rows and the end item below them.
     int32_t ItemCount() const { return int32_t(m_state.rows.size()) + 1; }
@@ -208,13 +203,6 @@ private:
         }
     }
 
-    std::vector<int32_t> Highlighted() {
-        std::vector<int32_t> rows;
-        for (int32_t row = List().Content().NextSelected(); row >= 0;
-             row = List().Content().NextSelected(row))
-            rows.push_back(row);
-        return rows;
-    }
     // The rows the highlighted items cover, without the end item: first and
     // last; false when none.
     bool HighlightedRows(int32_t& first, int32_t& last) {
@@ -356,21 +344,15 @@ private:
         EXPECT_EQ(ui.clipboard, m_clipboard) << m_log.str();
     }
 
-    std::mt19937 m_rng;
-    std::ostringstream m_log;
-    int m_failuresBefore = 0;
+    EditJourney m_journey;
+    std::ostringstream& m_log = m_journey.log;
     JourneyState m_state;
     std::optional<JourneyState> m_undo, m_redo;
     std::string m_clipboard;
 };
 
-int JourneyCount(int normal) {
-    const char* count = std::getenv("QORVEN_EDIT_JOURNEYS");
-    return count && std::atoi(count) > 0 ? std::atoi(count) : normal;
-}
-
 TEST_F(ILEditJourneyTest, EveryEditActsOnTheHighlightedRowsAndUndoGivesTheProgramBack) {
-    const int journeys = JourneyCount(12);
+    const int journeys = EditJourneyCount(12);
     for (int i = 1; i <= journeys; ++i)
         Journey(uint32_t(i), 16);
 }

@@ -60,13 +60,6 @@ protected:
             if (row.kind == BoolRowStatement) texts.push_back(row.text);
         return texts;
     }
-    std::vector<int32_t> Highlighted() {
-        std::vector<int32_t> rows;
-        for (int32_t row = List().Content().NextSelected(); row >= 0;
-             row = List().Content().NextSelected(row))
-            rows.push_back(row);
-        return rows;
-    }
     // Chooses 'entry' of the context menu opened on 'item'.
     void ContextCommand(int32_t item, uint32_t entry) {
         bool chosen = false;

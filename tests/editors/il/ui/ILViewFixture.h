@@ -59,6 +59,15 @@ protected:
         return texts;
     }
 
+    // The items the list shows highlighted, top down.
+    std::vector<int32_t> Highlighted() {
+        std::vector<int32_t> items;
+        for (int32_t item = List().Content().NextSelected(); item >= 0;
+             item = List().Content().NextSelected(item))
+            items.push_back(item);
+        return items;
+    }
+
     int32_t firstIL = -1;
     int32_t secondIL = -1;
 };

@@ -19,6 +19,7 @@
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderEditCommands.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
+#include "editors/ui/EditJourney.h"
 #include "support/LadderRowText.h"
 
 #include <QScrollBar>
@@ -42,10 +43,7 @@ using Rows = std::vector<std::string>;
 class LadderEditJourneyTest : public LadderViewWindow {
 protected:
     void Journey(uint32_t seed, int steps) {
-        m_rng.seed(seed);
-        m_log.str({});
-        m_log << "seed " << seed << ":";
-        m_failuresBefore = FailureCount();
+        m_journey.Start(seed);
         CLadderProgram& program = Fill({"LD X000", "OUT Y000", "* pump", "LD X001", "OUT Y001", "LD X002",
                                         "OUT Y002", "* fan", "LD X003", "OUT Y003"});
         // A program just opened, and a clipboard holding nothing yet.
@@ -102,26 +100,13 @@ protected:
                 Check();
             }
         }
-        if (Failed()) ADD_FAILURE() << m_log.str();
+        m_journey.Finish();
     }
 
 private:
-    bool Failed() const { return FailureCount() > m_failuresBefore; }
-    static int FailureCount() {
-        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    }
-    int32_t Pick(int32_t n) { return n <= 1 ? 0 : std::uniform_int_distribution<int32_t>(0, n - 1)(m_rng); }
-    CLadderProgram& Program() { return *window.Frame().GetProjectDoc()->GetActiveLadderProgram(); }
+    bool Failed() const { return m_journey.Failed(); }
+    int32_t Pick(int32_t n) { return m_journey.Pick(n); }
 
-    QPoint RowPoint(int32_t row, int32_t column) {
-        view->viewport()->repaint();
-        const int32_t w = view->Painter().Geometry().cellWidth;
-        const CLadderRow* r = Program().GetRow(row);
-        EXPECT_NE(r, nullptr);
-        const int32_t x = column < 0 ? int32_t(w * 0.65) : int32_t((column + 1.3) * w) + w / 2;
-        const int32_t y = (r ? r->yPosition : 0) + LadderRowPitch(w) / 2;
-        return {x - view->horizontalScrollBar()->value(), y - view->verticalScrollBar()->value()};
-    }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         view->setFocus();
         QTest::keyClick(view, key, modifiers);
@@ -154,7 +139,7 @@ private:
     void ClickStepNumber(int32_t row) {
         if (!Program().GetRow(row)->IsNormal() && row + 1 < Program().rowCount) ++row;
         m_log << " click step " << row;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowPoint(row, -1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(row, -1));
         EXPECT_TRUE(view->Selection().Empty()) << "a click on a step number selects nothing";
     }
     void ClickCell() {
@@ -163,7 +148,7 @@ private:
         const int32_t row = rows[size_t(Pick(int32_t(rows.size())))];
         const int32_t column = Pick(2) == 0 ? 0 : Program().GetRowCellCount(row) - 2;
         m_log << " click " << row << "," << column;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowPoint(row, column));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(row, column));
         EXPECT_TRUE(view->Selection().Empty());
     }
     void DragRows() {
@@ -175,9 +160,9 @@ private:
         const bool up = Pick(2) == 0;
         const int32_t from = rows[size_t(up ? b : a)], to = rows[size_t(up ? a : b)];
         m_log << " drag " << from << "-" << to;
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, RowPoint(from, -1));
-        QTest::mouseMove(view->viewport(), RowPoint(to, -1));
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, RowPoint(to, -1));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, CellPoint(from, -1));
+        QTest::mouseMove(view->viewport(), CellPoint(to, -1));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, CellPoint(to, -1));
         // Every normal row crossed is listed, and no other.
         std::set<int32_t> normal;
         for (const int32_t r : Listed())
@@ -199,7 +184,7 @@ private:
         const int32_t row = Program().rowCount - 1;
         const std::string statement = "LD X0" + std::to_string(10 + Pick(8));
         m_log << " type " << statement;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowPoint(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellPoint(row, 0));
         const qsizetype opened = entryTexts.size();
         AnswerEntry(QString::fromStdString(statement));
         Key(Qt::Key_L, Qt::NoModifier);
@@ -306,9 +291,8 @@ private:
     }
     void Check() { EXPECT_EQ(DescribeRows(Program()), m_rows) << m_log.str(); }
 
-    std::mt19937 m_rng;
-    std::ostringstream m_log;
-    int m_failuresBefore = 0;
+    EditJourney m_journey;
+    std::ostringstream& m_log = m_journey.log;
     Rows m_rows;
     std::vector<Rows> m_undo, m_redo;
     // The clipboard file's records, and the rows they are when whole rows
@@ -317,13 +301,8 @@ private:
     Rows m_clipboardRows;
 };
 
-int JourneyCount(int normal) {
-    const char* count = std::getenv("QORVEN_EDIT_JOURNEYS");
-    return count && std::atoi(count) > 0 ? std::atoi(count) : normal;
-}
-
 TEST_F(LadderEditJourneyTest, EveryEditActsOnTheSelectionShownAndUndoGivesTheRowsBack) {
-    const int journeys = JourneyCount(10);
+    const int journeys = EditJourneyCount(10);
     for (int i = 1; i <= journeys; ++i)
         Journey(uint32_t(i), 14);
 }

@@ -68,17 +68,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // The viewport point of the middle of a cell (column -1: the label column).
-    QPoint CellPoint(int32_t row, int32_t column) {
-        view->viewport()->repaint();
-        const int32_t w = view->Painter().Geometry().cellWidth;
-        const CLadderRow* r = Program().GetRow(row);
-        EXPECT_NE(r, nullptr);
-        const int32_t x = column < 0 ? int32_t(w * 0.65) : int32_t((column + 1.3) * w) + w / 2;
-        const int32_t y = (r ? r->yPosition : 0) + LadderRowPitch(w) / 2;
-        return {x - view->horizontalScrollBar()->value(), y - view->verticalScrollBar()->value()};
-    }
-
     std::string Row(int32_t row) { return DescribeRow(*Program().GetRow(row)); }
 };
 

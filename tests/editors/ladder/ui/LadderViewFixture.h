@@ -8,6 +8,7 @@
 #include "compile/InstallCompileHooks.h"
 #include "controls/ui/CIOComboBox.h"
 #include "document/ProjectDocument.h"
+#include "editors/ladder/LadderZoom.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "platform/qt/QtControls.h"
@@ -23,6 +24,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -95,6 +97,18 @@ protected:
         view->Refresh();
         DeliverPostedEvents();
         return program;
+    }
+
+    // The viewport point of the middle of a cell (column -1: the label
+    // column, where the step number stands).
+    QPoint CellPoint(int32_t row, int32_t column) {
+        view->viewport()->repaint();
+        const int32_t w = view->Painter().Geometry().cellWidth;
+        const CLadderRow* r = Program().GetRow(row);
+        EXPECT_NE(r, nullptr);
+        const int32_t x = column < 0 ? int32_t(w * 0.65) : int32_t((column + 1.3) * w) + w / 2;
+        const int32_t y = (r ? r->yPosition : 0) + LadderRowPitch(w) / 2;
+        return {x - view->horizontalScrollBar()->value(), y - view->verticalScrollBar()->value()};
     }
 
     // Runs 'answer' on the modal widget of type T once it is active (polled
