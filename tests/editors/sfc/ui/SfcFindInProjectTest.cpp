@@ -303,6 +303,57 @@ TEST_F(SfcInProject, ReplaceAllIsTakenBackByTheUndoOfEachProgram) {
     }
 }
 
+// A Replace All in the ladder view reaches an IL program of the project:
+// the report names both programs, the ladder's Undo takes back only its own
+// element, and the IL program's Undo (Ctrl+Z once it is shown) its rows.
+TEST_F(SfcInProject, AnIlProgramsUndoTakesBackItsPartOfAReplaceAllInTheLadderView) {
+    window.insertName = "il";
+    window.insertLanguage = 2;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::InsertProgram));
+    QApplication::processEvents();
+    int32_t ilIndex = -1;
+    for (size_t i = 0; i < doc->programs.size(); ++i)
+        if (doc->programs[i].kind == ProgramKind::IL) ilIndex = int32_t(i);
+    ASSERT_GE(ilIndex, 0);
+    auto& il = static_cast<CBooleanProgram&>(*doc->programs[size_t(ilIndex)].program);
+    il.Rows() = IlRows({"LD X005", "OUT Y009", "END"});
+    window.Frame().ActivateProgram(ladderIndex);
+    QApplication::processEvents();
+    BuildRows(MainLadder(), {". X:X005 - - (:Y001 .", ". . . . . ."});
+    auto* ladder = dynamic_cast<CLadderView*>(window.ActiveView());
+    ASSERT_NE(ladder, nullptr);
+    // The ladder history starts at the rows just built.
+    ladder->ClearUndoHistory();
+    ladder->OnProgramActivated();
+
+    ui.shown.clear();
+    ladder->SendReplace({1, "X5", "X7"}, ReplaceParam::All);
+    EXPECT_EQ(MainLadder().rows[0]->cells[1]->text, "X007");
+    EXPECT_EQ(il.Rows()[0].text, "LD X007");
+    std::vector<std::pair<int32_t, std::string>> named{{ladderIndex, doc->programs[size_t(ladderIndex)].name},
+                                                       {ilIndex, "il"}};
+    std::sort(named.begin(), named.end());
+    const std::string list = FormatMessageArgs(ReplaceAllText::ProgramPlaces, {named[0].second, 1}) + ", " +
+                             FormatMessageArgs(ReplaceAllText::ProgramPlaces, {named[1].second, 1});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageText(ReplaceAllText::Changed, list)});
+
+    ASSERT_TRUE(window.RunCommand(kUndo));
+    QApplication::processEvents();
+    EXPECT_EQ(MainLadder().rows[0]->cells[1]->text, "X005");
+    EXPECT_EQ(il.Rows()[0].text, "LD X007");
+
+    window.Frame().ActivateProgram(ilIndex);
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CBooleanView*>(window.ActiveView());
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(il.Rows()[0].text, "LD X005");
+    EXPECT_TRUE(doc->pendingUndo.Empty());
+}
+
 // View > IL on an SFC program asks first: No leaves the chart; Yes converts
 // it, one Undo in the IL view brings the chart back as it was (a step's name
 // with it), Redo in the chart converts it again, and the next Undo brings the
