@@ -126,6 +126,33 @@ TEST_F(ILShownSelectionTest, CopyTakesTheDraggedOrClickedRows) {
     EXPECT_EQ(Statements(), kFourStatements) << "a copy changes nothing";
 }
 
+// Statements just typed at the end, then highlighted by a drag: Ctrl+C and
+// Edit > Copy copy them.
+TEST_F(ILShownSelectionTest, RowsJustTypedThenDraggedCopy) {
+    OpenFourStatements();
+    for (const char* statement : {"LD X005", "OUT Y005"}) {
+        Click(List().Content().ItemCount() - 1);
+        const qsizetype opened = entryTexts.size();
+        AnswerEntry(QString::fromLatin1(statement));
+        Key(Qt::Key_L, Qt::NoModifier);
+        ASSERT_TRUE(WaitFor([&] { return entryTexts.size() > opened; }));
+        DeliverPostedEvents();
+    }
+    ASSERT_EQ(Statements(), (std::vector<std::string>{"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X005",
+                                                      "OUT Y005"}));
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "Edit > Copy" : "Ctrl+C");
+        ui.clipboard.clear();
+        Drag(4, 5);
+        if (byMenu)
+            EXPECT_TRUE(window.RunCommand(IlCmdCopy));
+        else
+            Key(Qt::Key_C);
+        EXPECT_EQ(ui.clipboard, "LD X005\r\nOUT Y005\r\n");
+        EXPECT_TRUE(ui.shown.empty()) << ui.shown.front();
+    }
+}
+
 TEST_F(ILShownSelectionTest, APasteAfterAClickOnTheRowBelowTheLastStatementAddsAtTheEnd) {
     OpenFourStatements();
     Click(2);
