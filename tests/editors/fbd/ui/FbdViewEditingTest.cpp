@@ -251,6 +251,43 @@ TEST_F(FbdViewEditing, RubberBandSelectsBlocksAndASmallOneNone) {
     SaveScreenshot(window, QStringLiteral("fbd_selection"));
 }
 
+// Cut by key or Edit menu takes exactly the blocks drawn selected: the ones
+// a rubber band took last, not those Select All took before it.
+TEST_F(FbdViewEditing, CutTakesTheBlocksSelectedLast) {
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "Edit > Cut" : "Ctrl+X");
+        Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001"});
+        Settle();
+        ASSERT_TRUE(Run(CFBDView::kSelectAll));
+        Settle();
+        auto describe = [](const CFBDNetwork& network) {
+            std::vector<std::string> elements;
+            for (const auto& e : network.m_elements)
+                elements.push_back(e->m_mnemonic + " " + e->GetRoleOperand(0));
+            return elements;
+        };
+        const std::vector<std::string> first = describe(Program().m_networks[0]);
+        ASSERT_NE(first, describe(Program().m_networks[1]));
+        const CFBDNetwork& second = Program().m_networks[1];
+        const Point from{5, second.GetTop() + 2};
+        const Point to{second.GetWidth() + 60, second.GetTop() + second.GetHeight() - 2};
+        Press(from);
+        MoveTo({from.x + 30, from.y + 30}, Qt::LeftButton);
+        MoveTo(to, Qt::LeftButton);
+        Release(to);
+        Settle();
+        for (const auto& e : Program().m_networks[0].m_elements)
+            ASSERT_EQ(e->m_selected, 0) << e->m_mnemonic;
+        if (byMenu)
+            ASSERT_TRUE(Run(CFBDView::kCut));
+        else
+            Key(Qt::Key_X, Qt::ControlModifier);
+        Settle();
+        ASSERT_EQ(Program().m_networks.size(), 1u);
+        EXPECT_EQ(describe(Program().m_networks[0]), first);
+    }
+}
+
 TEST_F(FbdViewEditing, KeysToggleInsertModeDeleteAndMoveTheCurrentNetwork) {
     Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "LD X002", "OUT Y002"});
     Key(Qt::Key_Insert);
