@@ -1108,11 +1108,17 @@ TEST_F(CommentCsvFile, FailedExportsKeepTheOldFile) {
         store.SetCommentByKey(CommentClass::D, n, std::string(30, 'c'));
 
     // The new file cannot be made beside the old one.
-    const std::string deep = FileWithoutRoomForATemporaryFile(dir.File("deep"), "old file");
+    const FileInAFolderThatTakesNoNewFile unreplaceable(dir.File("closed"), "old file");
+    const std::string& deep = unreplaceable.Path();
     ASSERT_FALSE(deep.empty());
     EXPECT_FALSE(ExportCommentCsv(deep, store));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(
-                            64401, {QuotedPath(deep), FileErrorReason(ENAMETOOLONG, deep)})});
+    // The folder refuses the new file: for root through its mark (EPERM),
+    // for anyone else through its mode (EACCES).
+    const auto refused = [&](int error) {
+        return FormatMessageArgs(64401, {QuotedPath(deep), FileErrorReason(error, deep)});
+    };
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_TRUE(ui.shown[0] == refused(EPERM) || ui.shown[0] == refused(EACCES)) << ui.shown[0];
     EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::Ok | MsgBox::IconWarning});
     std::string kept;
     ASSERT_TRUE(ReadWholeFile(deep, kept));

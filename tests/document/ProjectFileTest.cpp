@@ -382,7 +382,8 @@ TEST_F(ProjectFile, SaveFailuresKeepTheOldFile) {
     FillProject(*doc, records);
 
     // The new file cannot be made beside the old one.
-    const std::string deep = FileWithoutRoomForATemporaryFile(dir.File("deep"), "old project");
+    const FileInAFolderThatTakesNoNewFile unreplaceable(dir.File("closed"), "old project");
+    const std::string& deep = unreplaceable.Path();
     ASSERT_FALSE(deep.empty());
     EXPECT_EQ(doc->WriteProjectFile(deep, records), 0);
     EXPECT_EQ(ui.shown.back(), PlaceholderText(64401));
