@@ -6,6 +6,7 @@
 #include "compile/LadderToolReset.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "platform/UiThreadCheck.h"
 
 namespace qv {
 
@@ -44,8 +45,12 @@ public:
         if (view && view->Kind() == viewKind) view->Refresh();
     }
 
-    void SetErrorList(const std::vector<CheckError>& errors) override { m_frame.m_errorList = errors; }
+    void SetErrorList(const std::vector<CheckError>& errors) override {
+        QV_ASSERT_UI_THREAD();
+        m_frame.m_errorList = errors;
+    }
     void ShowErrorList(const std::vector<std::string>& texts) override {
+        QV_ASSERT_UI_THREAD();
         MainFrame* frame = &m_frame;
         m_frame.m_window.RunErrorListDialog(
             texts, [frame](int32_t position) { frame->GotoErrorPosition(position); });

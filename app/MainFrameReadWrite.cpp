@@ -3,6 +3,7 @@
 // are replaced, and the project shown again after a read.
 #include "app/MainFrame.h"
 #include "app/MainFrameDocumentHost.h"
+#include "app/ProjectTree.h"
 #include "core/controller/ControllerModel.h"
 #include "document/ProjectDocument.h"
 
@@ -38,6 +39,9 @@ void MainFrame::ShowReadProject() {
             m_doc->activeProgramIndex = 0;
         m_curProgram = m_doc->activeProgramIndex;
         ShowEditor(ActiveProgramKind());
+        // The tree shows the program shown, and comes back to it when it
+        // loses the focus.
+        m_lastTreeItem = TreeData::FirstProgram + m_curProgram;
         SelectActiveProgramItem();
     }
     m_print.ResetForProject();

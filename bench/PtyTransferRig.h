@@ -166,7 +166,6 @@ struct PtyTransferRig {
 
         write.document = doc.get();
         write.modelCode = modelCode;
-        write.modelFamily = family;
         write.projectPassword.readAllowed = 1;
         write.qhOpenStep = std::chrono::milliseconds(1);
         write.flashSaveStep = std::chrono::milliseconds(0);

@@ -8,6 +8,7 @@
 #include "link/PasswordGate.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
+#include "platform/UiThreadCheck.h"
 
 #include <algorithm>
 
@@ -31,12 +32,14 @@ bool ReadOneText(ProjectDocument& document, CPlcLink& link, uint8_t station, uin
     return true;
 }
 
-// The dialog's texts as the controller keeps them: in the one code page the
-// project's writers write its texts in, as the Write command gives them.
+} // namespace
+
 // The dialog's texts stand in the project's places meanwhile (one edited
 // there and not yet copied into the project is the interface's), then the
 // project holds its own again.
-std::vector<std::string> TextsAsWritten(ProjectDocument& document, const std::vector<std::string>& texts) {
+std::vector<std::string> DocumentTextsAsWritten(ProjectDocument& document,
+                                                const std::vector<std::string>& texts) {
+    QV_ASSERT_UI_THREAD();
     const size_t count = std::min(texts.size(), document.documentTexts.size());
     const std::vector<std::string> held(document.documentTexts.begin(),
                                         document.documentTexts.begin() + ptrdiff_t(count));
@@ -49,8 +52,6 @@ std::vector<std::string> TextsAsWritten(ProjectDocument& document, const std::ve
     std::copy(held.begin(), held.end(), document.documentTexts.begin());
     return written;
 }
-
-} // namespace
 
 int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                            TransferProgress& progress) {
@@ -107,7 +108,7 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
     if (!PassDataTransferGate(document, online, prompt, kWriteCancelledText, &result.password,
                               DocumentWriteLevelAsks))
         return result;
-    const std::vector<std::string> texts = TextsAsWritten(document, chosen.texts);
+    const std::vector<std::string>& texts = chosen.texts;
     for (const int32_t n : chosen.numbers) {
         if (Cancelled(chosen)) {
             SetTransferError(document, kWriteCancelledText);

@@ -36,13 +36,11 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
                           TransferProgress& progress, GatePassword* asked = nullptr);
 
 // The document dialog's transfers of chosen documents (numbers 1-130, in
-// their order), each one frame. A write gives the dialog's texts in the one
-// code page the project's writers write its texts in (a text edited in the
-// dialog is the interface's). cancel, when set between two frames, ends
+// their order), each one frame. cancel, when set between two frames, ends
 // the transfer with the step's failure text (62729 write, 62730 read).
 struct ChosenDocuments {
     std::vector<int32_t> numbers;
-    // Write: the texts by number - 1.
+    // Write: the texts by number - 1, as DocumentTextsAsWritten gave them.
     std::vector<std::string> texts;
     std::shared_ptr<const std::atomic<bool>> cancel;
 };
@@ -54,6 +52,12 @@ struct ChosenDocumentsResult {
     // The failure's text (the document's error text), shown by the caller.
     std::string error;
 };
+// The dialog's texts as the controller keeps them: in the one code page the
+// project's writers write its texts in (a text edited in the dialog is the
+// interface's). It reads the project's texts: on the window's thread, before
+// the transfer starts.
+std::vector<std::string> DocumentTextsAsWritten(ProjectDocument& document,
+                                                const std::vector<std::string>& texts);
 ChosenDocumentsResult WriteChosenDocuments(ProjectDocument& document, OnlineState& online,
                                            TransferPrompt& prompt, const ChosenDocuments& chosen);
 ChosenDocumentsResult ReadChosenDocuments(ProjectDocument& document, OnlineState& online,

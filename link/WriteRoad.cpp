@@ -2,6 +2,7 @@
 
 #include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelCompatibility.h"
+#include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectCommandHost.h"
@@ -101,6 +102,9 @@ public:
     }
 
 private:
+    // The family of the model written: the project's, or the controller's
+    // once the project took it.
+    int32_t Family() const { return ModelModeOf(m_modelCode); }
     bool Fail(int32_t messageId) { return FailWithText(ResourceString(messageId)); }
     // A failure after the controller took a new ID also says which station
     // it answers on now: the link talks to it there, the user's other tools
@@ -167,10 +171,12 @@ private:
 
     bool ChooseParts() {
         WriteSelection parts = m_outcome.selection;
-        if (!m_prompt.ChooseWriteParts(m_request.modelFamily, parts)) return false;
+        // The dialog offers what the project's model has, whatever model the
+        // project had when the frame's online state last followed it.
+        if (!m_prompt.ChooseWriteParts(Family(), parts)) return false;
         // These families keep parameters and programs together and have no
         // document texts.
-        if (!WriteRoadOldFamily(m_request.modelFamily)) {
+        if (!WriteRoadOldFamily(Family())) {
             parts.programs = 1;
             parts.parameters = 1;
             parts.documents = 0;
@@ -188,7 +194,8 @@ private:
             verdict = CompileAndCheckForWrite(m_doc, m_host.CommandHost(), m_outcome.selection.programList);
         });
         if (!verdict.compiled) return RefuseUnwritten(verdict.failure);
-        if (verdict.check == ProgramCheckResult::Errors) return RefuseUnwritten(ResourceString(kLogicErrorsText));
+        if (verdict.check == ProgramCheckResult::Errors)
+            return RefuseUnwritten(ResourceString(kLogicErrorsText));
         if (verdict.check == ProgramCheckResult::Warnings &&
             m_prompt.Ask(kWarningsQuestion, 0, MsgBox::OkCancel) != MsgBox::IdOk)
             return false;
@@ -286,7 +293,7 @@ private:
     // program write gives it to the others).
     bool WriteProjectPassword() {
         const ProjectPassword& password = m_request.projectPassword;
-        if (!WriteRoadOldFamily(m_request.modelFamily) || password.state == LockState::None) return true;
+        if (!WriteRoadOldFamily(Family()) || password.state == LockState::None) return true;
         // A cancel after the last transfer frame still stops before this one.
         if (m_progress.CancelRequested()) return Fail(kPasswordFailedText);
         uint8_t request[kPasswordFrameLength];

@@ -34,8 +34,8 @@ inline constexpr int32_t kWriteSucceededText = 61689; // "写成功"
 // document, which nothing else touches while the command runs).
 struct WriteRoadRequest {
     ProjectDocument* document = nullptr; // null: no project open, nothing happens
+    // The project's model; the command writes what its family has.
     int32_t modelCode = 0;
-    int32_t modelFamily = 0;
     IdentificationCode identification;
     ProjectPassword projectPassword;
     // The controller password a family 2-5 program write gives the

@@ -20,6 +20,7 @@
 #include "platform/ResourceModule.h"
 #include "platform/Settings.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UiThreadCheck.h"
 #include "platform/qt/QtTimers.h"
 #include "platform/qt/QtUiServices.h"
 #include "vorbix/Vorbix.h"
@@ -78,6 +79,8 @@ bool CQN300App::InitInstance(const std::string& projectPath, std::string& error)
 
     m_ui = std::make_unique<QtUiServices>();
     SetUiServices(m_ui.get());
+    // What paints or changes the project is checked to run on this thread.
+    ArmUiThreadCheck();
     m_timers = std::make_unique<QtTimerSource>();
     SetTimerSource(m_timers.get());
     InstallCompileHooks();

@@ -45,6 +45,9 @@ void OpenPlcDocumentDialog(OnlineCommands& commands) {
         transfer = [&commands, doc](bool write, ChosenDocuments chosen,
                                     std::function<void(ChosenDocumentsResult)> done) {
             QWidget* parent = commands.DialogParent();
+            // The texts as the controller keeps them are made here, where
+            // the project's texts are read; the worker only sends them.
+            if (write) chosen.texts = DocumentTextsAsWritten(*doc, chosen.texts);
             return commands.Runner().Start<ChosenDocumentsResult>(
                 [&commands, doc, write, chosen = std::move(chosen), parent] {
                     DialogTransferPrompt prompt(parent);

@@ -62,6 +62,10 @@ void RegisterModemCommands(OnlineCommands& commands, CommandMap& map) {
     if (StateOf(commands)) return;
     auto* state = new ModemShellState(commands);
     state->watch.Start();
+    // A command that found the line broken leaves no connection shown.
+    commands.Runner().SetAfterResult([&commands] {
+        if (ModemShellState* shell = StateOf(commands)) DropLostLink(commands.Online(), shell->host);
+    });
 }
 
 bool HangUpModem(OnlineCommands& commands, std::function<void()> done) {

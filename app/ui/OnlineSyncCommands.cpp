@@ -19,6 +19,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ui/CProgramCompareDlg.h"
 #include "link/OnlineState.h"
+#include "link/ProgramsCompileCheck.h"
 #include "link/SyncUpdate.h"
 #include "link/TransferProgress.h"
 #include "link/UpdateFrameSender.h"
@@ -107,7 +108,10 @@ public:
     }
     bool CompileAll() override {
         bool ok = false;
-        CallOnUiThread([&] { ok = m_commands.Frame().CompileAllPrograms() == 1; });
+        CallOnUiThread([&] {
+            ProjectDocument* doc = m_commands.Frame().GetProjectDoc();
+            ok = doc && CompileAllListingFailure(*doc, m_commands.Frame().DocumentCommandHost());
+        });
         return ok;
     }
     // The reader runs here, on the worker that holds the line; it carries

@@ -268,7 +268,6 @@ void OnWrite(OnlineCommands& commands) {
     request.document = frame.GetProjectDoc();
     if (!request.document) return;
     request.modelCode = frame.GetModelCode();
-    request.modelFamily = frame.Online().ModelFamily();
     request.identification = frame.Records().identificationCode;
     request.projectPassword = frame.Records().projectPassword;
     request.controllerPassword = state.plcPassword.password;
@@ -291,6 +290,9 @@ void OnWrite(OnlineCommands& commands) {
             OnlineTransferState& kept = commands.TransferState();
             kept.write = outcome.selection;
             KeepEnteredPassword(kept, outcome.enteredPassword);
+            // The project took what the write changed in it: the user saves
+            // it or is asked at close, as after any edit.
+            if (outcome.projectEdited && commands.Frame().GetProjectDoc()) commands.Frame().SetModified(true);
             if (outcome.startMonitoring) commands.Window().PostCommand(kMonitorCommand);
         });
 }

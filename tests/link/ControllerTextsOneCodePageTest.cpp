@@ -69,6 +69,7 @@ TEST(ControllerTextsOneCodePage, TheDocumentDialogWritesTheProjectsCodePage) {
     chosen.numbers = {1, 2, 3};
     chosen.texts.assign(doc.documentTexts.begin(), doc.documentTexts.end());
     chosen.texts[2] = FromUtf8("乾燥機", CodePage::Gbk936);
+    chosen.texts = DocumentTextsAsWritten(doc, chosen.texts);
     ASSERT_EQ(WriteChosenDocuments(doc, bench.Online(), bench.prompt, chosen).ok, 1) << bench.Error();
     EXPECT_EQ(doc.documentTexts, before) << "the project keeps its texts";
 

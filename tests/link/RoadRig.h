@@ -15,6 +15,7 @@
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
 #include "link/WriteRoad.h"
+#include "platform/UiThreadCheck.h"
 #include "support/FakeLinkRig.h"
 #include "support/ScriptedUiServices.h"
 
@@ -77,11 +78,16 @@ public:
 };
 
 // The document host of the commands: keeps the error list set and each
-// list shown, and tells the test when one is shown.
+// list shown, and tells the test when one is shown. Like the frame's, it
+// takes them on the window's thread only.
 class RecordingErrorListHost : public ProjectCommandHost {
 public:
-    void SetErrorList(const std::vector<CheckError>& errors) override { set = errors; }
+    void SetErrorList(const std::vector<CheckError>& errors) override {
+        QV_ASSERT_UI_THREAD();
+        set = errors;
+    }
     void ShowErrorList(const std::vector<std::string>& texts) override {
+        QV_ASSERT_UI_THREAD();
         shown.push_back(texts);
         if (onShow) onShow();
     }
@@ -178,7 +184,6 @@ struct RoadRig {
         WriteRoadRequest request;
         request.document = &document;
         request.modelCode = host.model.ModelCode();
-        request.modelFamily = host.model.ModelMode();
         request.projectPassword.readAllowed = 1;
         request.qhOpenStep = std::chrono::milliseconds(1);
         request.flashSaveStep = std::chrono::milliseconds(1);

@@ -496,8 +496,10 @@ TEST_F(WriteRoadTest, ProgramsThatDoNotCompileAreListedAndNothingIsWritten) {
     };
     const Case cases[] = {
         {"IL with a refused row",
-         [](ProjectDocument& d) { static_cast<CBooleanProgram&>(*d.programs[0].program).hasErrors = 1; }, "main"},
-        {"chart without conditions", [](ProjectDocument& d) { AddChartWithoutConditions(d, "steps"); }, "steps"},
+         [](ProjectDocument& d) { static_cast<CBooleanProgram&>(*d.programs[0].program).hasErrors = 1; },
+         "main"},
+        {"chart without conditions", [](ProjectDocument& d) { AddChartWithoutConditions(d, "steps"); },
+         "steps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include "editors/ladder/ui/CBlockCommentDlg.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/UiServices.h"
+#include "platform/UiThreadCheck.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -381,6 +382,7 @@ void CFBDView::PaintInto(QPainter& painter, const QRect& exposed) {
 }
 
 void CFBDView::paintEvent(QPaintEvent* event) {
+    QV_ASSERT_UI_THREAD();
     // While a print job holds the tiles' positions the screen keeps what it
     // shows.
     if (m_printing) return;

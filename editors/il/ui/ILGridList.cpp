@@ -1,6 +1,7 @@
 #include "editors/il/ui/ILGridList.h"
 
 #include "controls/ui/ListQtInput.h"
+#include "platform/UiThreadCheck.h"
 #include "platform/qt/QtColour.h"
 #include "platform/qt/QtText.h"
 
@@ -88,6 +89,7 @@ void ILGridList::PaintCell(QPainter& painter, const QRect& rect, int32_t row, in
 }
 
 void ILGridList::paintEvent(QPaintEvent* event) {
+    QV_ASSERT_UI_THREAD();
     CXListCtrl::paintEvent(event);
     // The outline of the one selected row draws each text in its own cell;
     // a row with a long text gets it drawn again running on.

@@ -20,6 +20,7 @@
 #include "editors/ladder/ui/LadderToolCursor.h"
 #include "editors/ladder/ui/LadderWizardHook.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "platform/UiThreadCheck.h"
 #include "platform/qt/QtDrawContext.h"
 
 #include <QApplication>
@@ -222,6 +223,7 @@ void CLadderView::PaintInto(QPainter& painter, QPoint origin, QSize size) {
 }
 
 void CLadderView::paintEvent(QPaintEvent*) {
+    QV_ASSERT_UI_THREAD();
     // While a print job holds print copies of the rows the screen keeps
     // what it shows.
     if (m_printRunning) return;

@@ -12,6 +12,7 @@
 #include "editors/sfc/SfcZoom.h"
 #include "editors/sfc/ui/CSFCElementDlg.h"
 #include "platform/UiServices.h"
+#include "platform/UiThreadCheck.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -141,6 +142,7 @@ void CQNPlcView::Render(DrawContext& dc, const Rect& exposed, const Rect& client
 }
 
 void CQNPlcView::paintEvent(QPaintEvent* event) {
+    QV_ASSERT_UI_THREAD();
     m_drawn = true;
     ScrollToCursor();
     QPainter painter(viewport());

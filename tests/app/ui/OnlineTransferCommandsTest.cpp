@@ -14,10 +14,18 @@
 #include "app/ui/OnlineCommands.h"
 #include "app/ui/OnlineTransferState.h"
 #include "compile/InstallCompileHooks.h"
+#include "compile/ui/CErrorListDlg.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "core/services/ResourceStrings.h"
+#include "document/DocumentCommands.h"
+#include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "link/ConnectSettings.h"
+#include "link/LinkResultMessages.h"
+#include "link/ProgramsCompileCheck.h"
 #include "link/TestProjects.h"
+#include "link/UncompilableChart.h"
+#include "link/UsbAdapterWatch.h"
 #include "link/WriteRoad.h"
 #include "link/WriteSelectionTree.h"
 #include "link/ui/CPasswordWizardDlg.h"
@@ -31,6 +39,7 @@
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/TestTransport.h"
+#include "support/WindowThreadCheck.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
 
@@ -60,6 +69,7 @@ namespace {
 constexpr uint32_t kRead = 32760;
 constexpr uint32_t kOnlineTransferCommandsWrite = 32807;
 constexpr uint32_t kOnlineTransferCommandsSyncUpdate = 32905;
+constexpr uint32_t kMonitorCommandId = 32808;
 
 class OnlineTransferCommandsTest : public MainWindowTest<NewProjectFrame<0>, QueuedUiServices> {
 protected:
@@ -162,6 +172,149 @@ TEST_F(OnlineTransferCommandsTest, WriteThenReadCarriesTheProjectThroughTheContr
 // Asked before a Read whether to save the changed project, Yes saves it
 // and the read goes on: the read's own hold on the project, which refuses
 // the user's Save meanwhile, does not refuse the save it asked for.
+// Write to PLC with a chart that does not compile: the error list names it
+// before any message, the write says that the controller was left as it
+// was, the chart's windows stay inside the main window, and a second write
+// does the same; the error check then still finds the chart's error. Every
+// step that paints or changes the project runs on the window's thread.
+TEST_F(OnlineTransferCommandsTest, WriteOfAChartThatDoesNotCompileListsItAndWritesNothing) {
+    ArmedWindowThreadCheck check;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddChartWithoutConditions(*doc, "steps");
+    window.Frame().BuildProjectTree();
+    window.Frame().ActivateProgram(int32_t(doc->programs.size()) - 1);
+    ASSERT_EQ(window.Frame().ViewKind(), ViewKind::SFC);
+    Connect();
+
+    std::vector<size_t> messagesAtTheList;
+    QTimer lists;
+    lists.setInterval(20);
+    QObject::connect(&lists, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CErrorListDlg*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        messagesAtTheList.push_back(ui.shown.size());
+        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    });
+    lists.start();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ui.shown.clear();
+        messagesAtTheList.clear();
+        RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
+        // The compile question, the list, then the refusal.
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[0], ResourceString(61487));
+        EXPECT_EQ(messagesAtTheList, std::vector<size_t>{1});
+        EXPECT_NE(ui.shown[1].find(ResourceString(kNothingChangedText)), std::string::npos) << ui.shown[1];
+        EXPECT_TRUE(fake->ProgramMemory().empty());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &window && top->isVisible() && !qobject_cast<QMenu*>(top))
+                ADD_FAILURE() << "a window left the main window: " << top->metaObject()->className();
+    }
+    SaveScreenshot(window, "write_refused_chart");
+    // The chart still fails its compile as it did before the writes.
+    struct ListKeepingHost : ProjectCommandHost {
+        void ShowErrorList(const std::vector<std::string>& texts) override { shown.push_back(texts); }
+        std::vector<std::vector<std::string>> shown;
+    } chartList;
+    EXPECT_FALSE(CompileAllListingFailure(*doc, chartList));
+    ASSERT_EQ(chartList.shown.size(), 1u);
+    EXPECT_NE(chartList.shown[0].at(0).find("steps"), std::string::npos);
+}
+
+// The line breaks during a write: after "Communication error!" the status
+// bar shows no connection, and the next Monitor says so at once instead of
+// asking about the program over the dead line.
+TEST_F(OnlineTransferCommandsTest, ALinkLostInAWriteIsShownAsLost) {
+    ArmedWindowThreadCheck check;
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    window.Frame().BuildProjectTree();
+    Connect();
+    window.SetStatusPaneText(kPaneConnection, "connected");
+    // The status request, after the model, version and firmware reads.
+    fake->FailFrame(fake->Frames().size() + 3, FakeController::Fault::Vanish);
+    ui.shown.clear();
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
+    ASSERT_TRUE(WaitFor([&] { return !window.Frame().Online().IsConnected(); }));
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back(), ResourceString(61489));
+    EXPECT_EQ(window.StatusPaneText(kPaneConnection), ToQString(ResourceString(kMsgDisconnected)));
+    EXPECT_EQ(window.StatusPaneText(kPaneModel), ToQString(ResourceString(kMsgNoController)));
+
+    // Monitor waits for a connection: nothing asks about the program.
+    EXPECT_FALSE(Enabled(kMonitorCommandId));
+    EXPECT_FALSE(Enabled(kOnlineTransferCommandsWrite));
+}
+
+// After Read from PLC the tree's caret stands on the program shown, also
+// once the tree has lost the focus.
+TEST_F(OnlineTransferCommandsTest, ReadSelectsTheProgramShown) {
+    ArmedWindowThreadCheck check;
+    // The chart's SET S0 and its jump to S0 drive S0 twice: the write lists
+    // the warning, and the user closes the list and goes on.
+    QTimer lists;
+    lists.setInterval(20);
+    QObject::connect(&lists, &QTimer::timeout, [] {
+        if (auto* dialog = dynamic_cast<CErrorListDlg*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    });
+    lists.start();
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    AddTestProgram(*doc, ProgramKind::IL, "steps",
+                   {"LD M8002", "SET S0", "STL S0", "OUT Y001", "LD X001", "SET S20", "STL S20", "OUT Y002",
+                    "LD X002", "OUT S0", "RET"});
+    const int32_t chart = int32_t(doc->programs.size()) - 1;
+    doc->ActivateProgram(chart);
+    ASSERT_EQ(doc->ConvertToSFC(), 1);
+    window.Frame().BuildProjectTree();
+    window.Frame().ActivateProgram(chart);
+    Connect();
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
+    // The user looks at another program before reading.
+    window.Frame().ActivateProgram(0);
+    window.Frame().SetModified(false);
+    RunAndConfirm(kRead, QStringLiteral("172"));
+    ProjectDocument* back = window.Frame().GetProjectDoc();
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->activeProgramIndex, chart);
+    EXPECT_EQ(window.Frame().ViewKind(), ViewKind::SFC);
+    EXPECT_EQ(window.TreeCaretData(), TreeData::FirstProgram + chart);
+    // The tree gives the caret back to the program shown when it loses the
+    // focus.
+    window.Frame().RestoreTreeSelection();
+    EXPECT_EQ(window.TreeCaretData(), TreeData::FirstProgram + chart);
+    SaveScreenshot(window, "read_selects_shown_program");
+}
+
+// Comments that need a larger comment area than the project gives: the
+// write enlarges it, and the project is changed (saved, or asked about).
+TEST_F(OnlineTransferCommandsTest, AWriteThatGrowsTheCommentAreaChangesTheProject) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    doc->commentCapacity = 0;
+    for (int32_t n = 0; n < 30; ++n)
+        doc->GetDeviceComments().SetComment("M" + std::to_string(n), "note " + std::to_string(n));
+    window.Frame().BuildProjectTree();
+    window.Frame().SetModified(false);
+    Connect();
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"), [](QWidget& modal) {
+        auto& dialog = static_cast<CWriteProgramDlg&>(modal);
+        dialog.Tree()->SetCheck(dialog.Item(WriteItem::Comments), true);
+    });
+    EXPECT_GT(doc->commentCapacity, 0);
+    EXPECT_TRUE(window.Frame().IsModified());
+}
+
 TEST_F(OnlineTransferCommandsTest, ReadSavesTheChangedProjectWhenTheUserSaysYes) {
     ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
     ProjectDocument* doc = window.Frame().GetProjectDoc();
