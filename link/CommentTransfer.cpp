@@ -7,6 +7,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "link/CommentRecords.h"
+#include "link/ControllerTexts.h"
 #include "link/DataTransferSteps.h"
 #include "link/LinkResultMessages.h"
 #include "link/OnlineState.h"
@@ -58,8 +59,8 @@ bool FitCommentArea(ProjectDocument& document, CPlcLink& link, OnlineState& onli
     return true;
 }
 
-int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                      TransferProgress& progress) {
+int32_t WriteComments(ProjectDocument& document, const ControllerTexts& texts, OnlineState& online,
+                      TransferPrompt& prompt, TransferProgress& progress) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
@@ -72,8 +73,8 @@ int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPr
                            ResourceString(kMsgPlcVersion) + Format("%d.%d", version / 10, version % 10));
 
     const int32_t family = online.ModelFamily();
-    const CommentRecords records = BuildCommentRecords(document.GetDeviceComments(), document.aliases,
-                                                       CommentFilterOfFamily(family, version));
+    const CommentRecords records =
+        BuildCommentRecords(texts.comments, texts.aliases, CommentFilterOfFamily(family, version));
     if (!FitCommentArea(document, *link, online, family, records.count)) return 0;
     uint16_t address = CommentAreaFirstAddress(document.programCapacity, document.commentCapacity);
     if (records.textCut) PostNotice(ResourceString(kMsgTextCut));
@@ -101,9 +102,9 @@ int32_t WriteComments(ProjectDocument& document, OnlineState& online, TransferPr
 
 } // namespace
 
-int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                           TransferProgress& progress) {
-    const int32_t result = WriteComments(document, online, prompt, progress);
+int32_t WriteCommentsToPlc(ProjectDocument& document, const ControllerTexts& texts, OnlineState& online,
+                           TransferPrompt& prompt, TransferProgress& progress) {
+    const int32_t result = WriteComments(document, texts, online, prompt, progress);
     // Whatever part of the area was written, the project no longer matches.
     if (!result) online.inStep = false;
     return result;

@@ -12,6 +12,7 @@
 
 namespace qv {
 
+struct ControllerTexts;
 class OnlineState;
 class ProjectDocument;
 class TransferProgress;
@@ -24,9 +25,11 @@ class TransferPrompt;
 // (the document's comment capacity grows and so do the controller's area
 // words; message 70400 names the new capacity); otherwise the write fails
 // with message 62765.
-// The device ranges are those of the online state's model family.
-int32_t WriteCommentsToPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                           TransferProgress& progress);
+// The device ranges are those of the online state's model family. The
+// comments and aliases sent are those of 'texts', taken from the project
+// on the window's thread.
+int32_t WriteCommentsToPlc(ProjectDocument& document, const ControllerTexts& texts, OnlineState& online,
+                           TransferPrompt& prompt, TransferProgress& progress);
 
 // Reads the records back into the project's comment store, which they
 // replace, and the key-11 records into the alias list. Records without a text

@@ -53,8 +53,8 @@ std::vector<std::string> DocumentTextsAsWritten(ProjectDocument& document,
     return written;
 }
 
-int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                           TransferProgress& progress) {
+int32_t WriteDocumentTexts(ProjectDocument& document, const std::vector<std::string>& texts,
+                           OnlineState& online, TransferPrompt& prompt, TransferProgress& progress) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kDocumentWriteErrorText);
@@ -66,8 +66,9 @@ int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, Trans
         if (TransferCancelled(document, progress, kDocumentSetFailedText)) return 0;
         uint8_t area[kTextsPerBlock * kDocumentBytes];
         for (int32_t m = 0; m < kTextsPerBlock; ++m) {
+            const size_t number = size_t(kTextsPerBlock * k + m);
             const DocumentField field =
-                DocumentTextField(document.documentTexts[size_t(kTextsPerBlock * k + m)]);
+                DocumentTextField(number < texts.size() ? texts[number] : std::string());
             std::copy(field.begin(), field.end(), area + m * kDocumentBytes);
         }
         const uint16_t address = uint16_t(kDocumentBaseAddress + kTextsPerBlock * kDocumentRegisters * k);

@@ -28,8 +28,10 @@ inline constexpr int32_t kDocumentReadCaption = 61595;    // "读文档"
 
 // The Write command: the project's 130 texts in 13 frames of 100 registers,
 // each text blank-padded in its 20 bytes.
-int32_t WriteDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                           TransferProgress& progress);
+// The texts sent are 'texts' (taken from the project on the window's
+// thread), by number - 1.
+int32_t WriteDocumentTexts(ProjectDocument& document, const std::vector<std::string>& texts,
+                           OnlineState& online, TransferPrompt& prompt, TransferProgress& progress);
 // The Read command: the 130 texts one by one into the project; a failure
 // leaves the texts before it replaced. asked: the password the gate took.
 int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,

@@ -6,6 +6,7 @@
 #include "document/ModuleAddresses.h"
 #include "document/ProjectDocument.h"
 #include "link/CommentRecords.h"
+#include "link/ControllerTexts.h"
 #include "link/DataTransferSteps.h"
 #include "link/FrameBuilders.h"
 #include "link/LinkMutex.h"
@@ -196,9 +197,10 @@ bool WriteStationNumbers(ProjectDocument& document, CPlcLink& link, OnlineState&
 
 // The Write sends the comments after the parameters: the capacity written
 // here must hold their records, when the program capacity leaves room.
-void FitCommentCapacity(ProjectDocument& document, int32_t family, int32_t version) {
-    const CommentRecords records = BuildCommentRecords(document.GetDeviceComments(), document.aliases,
-                                                       CommentFilterOfFamily(family, version));
+void FitCommentCapacity(ProjectDocument& document, const ControllerTexts& texts, int32_t family,
+                        int32_t version) {
+    const CommentRecords records =
+        BuildCommentRecords(texts.comments, texts.aliases, CommentFilterOfFamily(family, version));
     const int32_t needed = records.count * kCommentRecordWords;
     if (document.commentCapacity >= needed || document.programCapacity < needed) return;
     document.commentCapacity = needed;
@@ -301,7 +303,8 @@ int32_t WriteParameters(ProjectDocument& document, OnlineState& online, const Pa
                                  firmware))
             return 0;
         trace.stationsWritten = true;
-        if (request.writeComments) FitCommentCapacity(document, family, version);
+        if (request.writeComments && request.comments)
+            FitCommentCapacity(document, *request.comments, family, version);
         base = 5;
     }
     if (!WriteCommonParameters(document, *link, online, family, base, progress, trace)) return 0;

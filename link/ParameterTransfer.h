@@ -22,6 +22,8 @@
 
 namespace qv {
 
+struct ControllerTexts;
+
 class OnlineState;
 class ProjectDocument;
 class TransferProgress;
@@ -65,7 +67,10 @@ struct ParameterWriteRequest {
     StationSettings stations;
     // The Write also sends the comments: make the comment capacity hold them
     // (within the program capacity) before it is written.
+    // The comments counted are those of 'comments' (taken from the project
+    // on the window's thread), which writeComments needs.
     bool writeComments = false;
+    const ControllerTexts* comments = nullptr;
     // A QH controller answers the open frame after five such steps.
     std::chrono::milliseconds qhOpenStep{300};
 };

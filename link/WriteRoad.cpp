@@ -11,6 +11,7 @@
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
 #include "link/ControllerCommandFrames.h"
+#include "link/ControllerTexts.h"
 #include "link/ControllerWordReads.h"
 #include "link/DocumentTextTransfer.h"
 #include "link/ElementMemoryTransfer.h"
@@ -244,20 +245,23 @@ private:
         const WriteSelection& parts = m_outcome.selection;
         // The controller keeps the comments (some families take them with
         // the parameters) and documents in the one code page the project's
-        // writers write its texts in.
-        std::optional<DocumentTextsWritten> texts;
-        if (parts.comments || parts.documents) texts.emplace(m_doc);
+        // writers write its texts in: taken so on the window's thread, and
+        // sent from the copy.
+        ControllerTexts texts;
+        if (parts.comments || parts.documents)
+            m_host.OnWindowThread([&] { texts = ControllerTextsOf(m_doc); });
         if (parts.parameters) {
             ParameterWriteRequest parameters;
             parameters.modelCode = m_modelCode;
             parameters.stations = m_request.stations;
             parameters.writeComments = parts.comments != 0;
+            parameters.comments = &texts;
             parameters.qhOpenStep = m_request.qhOpenStep;
             if (!WriteParametersToPlc(m_doc, m_online, parameters, m_prompt, m_progress,
                                       &m_outcome.enteredPassword))
                 return ShowErrorText();
         }
-        if (parts.comments && !WriteCommentsToPlc(m_doc, m_online, m_prompt, m_progress)) {
+        if (parts.comments && !WriteCommentsToPlc(m_doc, texts, m_online, m_prompt, m_progress)) {
             m_doc.GetDeviceComments().ClearTable11();
             return ShowErrorText();
         }
@@ -266,9 +270,8 @@ private:
         if (parts.elementMemory &&
             !WriteElementTables(m_doc, m_online, parts.elementTables, m_prompt, m_progress))
             return ShowErrorText();
-        if (parts.documents && !WriteDocumentTexts(m_doc, m_online, m_prompt, m_progress))
+        if (parts.documents && !WriteDocumentTexts(m_doc, texts.documents, m_online, m_prompt, m_progress))
             return ShowErrorText();
-        texts.reset();
         if (parts.programs) {
             ProgramWriteOptions options;
             options.projectPassword = m_request.projectPassword;

@@ -2,6 +2,7 @@
 // written and read back, the frames of each family, the comment area's
 // size, and every fault of every frame.
 #include "link/CommentTransfer.h"
+#include "link/ControllerTexts.h"
 
 #include "document/CDeviceCommentStore.h"
 #include "link/CommentRecords.h"
@@ -74,7 +75,9 @@ TEST_P(CommentRoundTripTest, CommentsAndAliasesComeBackAsWritten) {
 
     // The area's size, as the parameter write gives it.
     bench.Fake().SetWord(Area::Data, 0xF082, 400);
-    ASSERT_EQ(WriteCommentsToPlc(doc, bench.Online(), bench.prompt, bench.progress), 1) << bench.Error();
+    ASSERT_EQ(WriteCommentsToPlc(doc, ControllerTextsOf(doc), bench.Online(), bench.prompt, bench.progress),
+              1)
+        << bench.Error();
     const bool keepsW = param.model.family == 0 || param.model.family == 5;
     const uint16_t written = bench.Fake().Word(Area::Data, 0xF081);
     EXPECT_EQ(written, keepsW ? 21 : 20);
@@ -114,7 +117,9 @@ TEST(CommentTransferTest, FramesOfEachFamily) {
         ASSERT_TRUE(bench.Connect(Transport::Pty, false, kFamily0));
         bench.doc->commentCapacity = 300;
         AddNumberedComments(*bench.doc, 25);
-        ASSERT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+        ASSERT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                     bench.progress),
+                  1);
         const uint16_t a = AreaStart(*bench.doc);
         EXPECT_EQ(bench.FrameKeys(), (std::vector<FrameKey>{{0x6B, 0xF0EA, 1},
                                                             {0x03, 0x627A, 1},
@@ -129,7 +134,9 @@ TEST(CommentTransferTest, FramesOfEachFamily) {
     bench.doc->commentCapacity = 300;
     bench.Fake().SetWord(Area::Data, 0xF082, 300);
     AddNumberedComments(*bench.doc, 25);
-    ASSERT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+    ASSERT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              1);
     const uint16_t a = AreaStart(*bench.doc);
     std::vector<FrameKey> expected{{0x6B, 0xF0EA, 1}, {0x03, 0x627A, 1}};
     for (uint16_t i = 0; i < 5; ++i)
@@ -159,7 +166,9 @@ TEST(CommentTransferTest, CountIsTheRecordsSent) {
     store.SetComment("X0", "in");
     store.SetComment("D600", "beyond D511");
     store.SetComment("W1", "no W");
-    ASSERT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+    ASSERT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              1);
     EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF081), 1);
     EXPECT_EQ(bench.FramesOf(0x6A).front().Count(), 10);
 }
@@ -208,7 +217,9 @@ TEST(CommentTransferTest, SmallAreaGrowsOnFamilyZeroOnly) {
         ASSERT_TRUE(bench.Connect(Transport::Pty, false, kFamily0));
         bench.doc->commentCapacity = 200;
         AddNumberedComments(*bench.doc, 30);
-        ASSERT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+        ASSERT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                     bench.progress),
+                  1);
         EXPECT_EQ(bench.doc->commentCapacity, 300);
         EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF082), 300);
         EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF083), 7700);
@@ -222,7 +233,9 @@ TEST(CommentTransferTest, SmallAreaGrowsOnFamilyZeroOnly) {
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, kQH));
     bench.doc->commentCapacity = 200;
     AddNumberedComments(*bench.doc, 30);
-    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
+    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              0);
     EXPECT_EQ(bench.Error(), CommentAreaTooSmallText(30));
     EXPECT_EQ(bench.doc->commentCapacity, 200);
     EXPECT_TRUE(bench.FramesOf(0x6A).empty());
@@ -234,7 +247,9 @@ TEST(CommentTransferTest, LongTextsAreReportedOncePerTransfer) {
     bench.doc->commentCapacity = 100;
     bench.doc->GetDeviceComments().SetComment("M1", "seventeen bytes!!");
     bench.doc->GetDeviceComments().SetComment("M2", "also more than sixteen");
-    ASSERT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+    ASSERT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              1);
     EXPECT_EQ(bench.ui.shown, (std::vector<std::string>{Text(62820)}));
 }
 
@@ -242,7 +257,9 @@ TEST(CommentTransferTest, NotConnectedSendsNothing) {
     DataBench bench;
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, kFamily0));
     bench.Online().connected = false;
-    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
+    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              0);
     EXPECT_EQ(bench.Error(), Text(61486));
     EXPECT_EQ(ReadCommentsFromPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
     EXPECT_EQ(bench.Error(), Text(61486));
@@ -258,14 +275,18 @@ TEST(CommentTransferTest, PasswordGateComesFirst) {
     bench.doc->commentCapacity = 100;
     bench.doc->GetDeviceComments().SetComment("X1", "in");
     bench.prompt.answers = {std::nullopt, std::nullopt};
-    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
+    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              0);
     EXPECT_EQ(bench.Error(), Text(62729));
     EXPECT_EQ(ReadCommentsFromPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
     EXPECT_EQ(bench.Error(), Text(62730));
     EXPECT_TRUE(bench.FramesOf(0x6A).empty());
 
     bench.prompt.answers = {"12AB34CD"};
-    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              1);
     EXPECT_TRUE(bench.Fake().Unlocked());
 }
 
@@ -320,7 +341,9 @@ TEST_P(CommentWriteFaultTest, FailsWithTheTextOfTheFrame) {
     bench.doc->GetDeviceComments().SetComment("X1", "in");
     bench.Fake().FailFunction(c.function, c.occurrence, c.fault);
     bench.Online().inStep = true;
-    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
+    EXPECT_EQ(WriteCommentsToPlc(*bench.doc, ControllerTextsOf(*bench.doc), bench.Online(), bench.prompt,
+                                 bench.progress),
+              0);
     EXPECT_EQ(bench.Error(), Text(c.text));
     EXPECT_FALSE(bench.Online().inStep);
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace qv::test {
 namespace {
 
@@ -37,8 +39,17 @@ TEST(ControllerTextsOneCodePage, TypedCommentsGoToTheControllerInTheProjectsCode
     doc->GetDeviceComments().SetComment("Y1", typed);
     doc->commentCapacity = 100;
 
+    // While the controller takes frames, the project holds its texts as
+    // they were: the window may paint them at any time.
+    std::atomic<int> framesWhileChanged{0};
+    const CDeviceCommentStore& comments = doc->GetDeviceComments();
+    t.Fake().SetArrival([&](const FakeController::Frame&) {
+        if (comments.GetComment("Y1") != typed || comments.GetComment("X0") != read) ++framesWhileChanged;
+    });
     t.prompt.writeChoice = WriteSelection{1, 1, 1, 1, 1, 0};
     ASSERT_EQ(t.Write(t.WriteRequest(*doc)).written, 1) << Joined(t.Shown());
+    t.Fake().SetArrival({});
+    EXPECT_EQ(framesWhileChanged.load(), 0);
     EXPECT_EQ(doc->GetDeviceComments().GetComment("Y1"), typed) << "the project keeps it as typed";
 
     t.prompt.readChoice = ReadSelection{1, 1, 1, 1, 1};

@@ -3,6 +3,7 @@
 // Write and Read commands, chosen ones from the dialog) against the fake
 // controller.
 #include "link/DocumentTextTransfer.h"
+#include "link/ControllerTexts.h"
 
 #include "link/DocumentTextFormat.h"
 #include "support/GbkText.h"
@@ -98,7 +99,10 @@ TEST(DocumentTextTransferTest, AllTextsGoInThirteenBlocksAndComeBack) {
     doc.documentTexts[0] = "abc";
     doc.documentTexts[9] = std::string(20, 'T');
     doc.documentTexts[129] = Gbk("最后一个文档");
-    ASSERT_EQ(WriteDocumentTexts(doc, bench.Online(), bench.prompt, bench.progress), 1) << bench.Error();
+    ASSERT_EQ(WriteDocumentTexts(doc, ControllerTextsOf(doc).documents, bench.Online(), bench.prompt,
+                                 bench.progress),
+              1)
+        << bench.Error();
     const auto writes = bench.FramesOf(0x10);
     ASSERT_EQ(writes.size(), 13u);
     for (size_t k = 0; k < writes.size(); ++k) {
@@ -142,7 +146,9 @@ TEST(DocumentTextTransferTest, PasswordRulesOfTheDocumentTransfers) {
         ASSERT_TRUE(bench.Connect(Transport::Pty, false, kFamily0));
         bench.Fake().SetPassword("0000ABCD", level);
         if (level == 2)
-            EXPECT_EQ(WriteDocumentTexts(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
+            EXPECT_EQ(WriteDocumentTexts(*bench.doc, ControllerTextsOf(*bench.doc).documents, bench.Online(),
+                                         bench.prompt, bench.progress),
+                      1);
         else
             EXPECT_EQ(ReadDocumentTexts(*bench.doc, bench.Online(), bench.prompt, bench.progress), 1);
         EXPECT_EQ(bench.prompt.asked, 0);
@@ -151,7 +157,9 @@ TEST(DocumentTextTransferTest, PasswordRulesOfTheDocumentTransfers) {
     ASSERT_TRUE(bench.Connect(Transport::Pty, false, kFamily0));
     bench.Fake().SetPassword("0000ABCD", 1);
     bench.prompt.answers = {std::nullopt, std::string("0000abcd")};
-    EXPECT_EQ(WriteDocumentTexts(*bench.doc, bench.Online(), bench.prompt, bench.progress), 0);
+    EXPECT_EQ(WriteDocumentTexts(*bench.doc, ControllerTextsOf(*bench.doc).documents, bench.Online(),
+                                 bench.prompt, bench.progress),
+              0);
     EXPECT_EQ(bench.Error(), Text(62729));
     GatePassword asked;
     EXPECT_EQ(ReadDocumentTexts(*bench.doc, bench.Online(), bench.prompt, bench.progress, &asked), 1);

@@ -2,6 +2,7 @@
 // written and read back, the frames and station commands of each family,
 // the QH's raw transfer open, and every fault of every frame.
 #include "link/ParameterTransfer.h"
+#include "link/ControllerTexts.h"
 #include "link/DataTransferSteps.h"
 
 #include "document/CDeviceCommentStore.h"
@@ -279,6 +280,8 @@ TEST(ParameterTransferTest, CommentCapacityGrowsForTheComments) {
     doc.aliases = {{1, "A"}};
     ParameterWriteRequest request = FastRequest();
     request.writeComments = true;
+    const ControllerTexts comments = ControllerTextsOf(doc);
+    request.comments = &comments;
     ASSERT_EQ(WriteParametersToPlc(doc, bench.Online(), request, bench.prompt, bench.progress), 1);
     EXPECT_EQ(doc.commentCapacity, 210);
     EXPECT_EQ(bench.Fake().Word(Area::Data, 0xF082), 210);

@@ -6,6 +6,7 @@
 #include "TestProjects.h"
 #include "core/services/CVorbixLib.h"
 #include "link/CommentTransfer.h"
+#include "link/ControllerTexts.h"
 #include "link/DocumentTextTransfer.h"
 #include "link/ElementMemoryTransfer.h"
 #include "link/ParameterTransfer.h"
@@ -75,7 +76,7 @@ std::function<void(DataBench&)> Written(std::function<void(DataBench&)> prepare,
 }
 
 int32_t WriteComments(DataBench& b) {
-    return WriteCommentsToPlc(*b.doc, b.Online(), b.prompt, b.progress);
+    return WriteCommentsToPlc(*b.doc, ControllerTextsOf(*b.doc), b.Online(), b.prompt, b.progress);
 }
 int32_t WriteTables(DataBench& b) {
     return WriteElementTables(*b.doc, b.Online(), {TransferCancelDTable()}, b.prompt, b.progress);
@@ -188,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                    0x03, 0, 61489},
         // Document texts: 13 blocks written (0x10), 130 texts read (0x03).
         CancelCase{"document write, after block 5", nullptr,
-                   [](DataBench& b) { return WriteDocumentTexts(*b.doc, b.Online(), b.prompt, b.progress); },
+                   [](DataBench& b) {
+                       return WriteDocumentTexts(*b.doc, ControllerTextsOf(*b.doc).documents, b.Online(),
+                                                 b.prompt, b.progress);
+                   },
                    0x10, 4, 61576},
         CancelCase{"document read, after text 10", nullptr,
                    [](DataBench& b) { return ReadDocumentTexts(*b.doc, b.Online(), b.prompt, b.progress); },
