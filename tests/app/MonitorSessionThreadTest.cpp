@@ -5,10 +5,12 @@
 #include "app/MonitorSession.h"
 #include "link/OnlineState.h"
 #include "link/RoadRunner.h"
+#include "platform/UiThreadCall.h"
 #include "support/FakeLinkRig.h"
 #include "support/FakeModelAddresses.h"
 #include "support/ScriptedUiServices.h"
 #include "support/WaitGuard.h"
+#include "support/WindowThreadCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,9 @@ private:
 class MonitorSessionThreads : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The cycles run on the worker; what they give the window is taken
+        // on this, the window's thread.
+        MarkUiThread();
         // No test here waits for the link's time-out: it only guards a held reply.
         ASSERT_TRUE(rig.Connect(Transport::Pty, false, 0, kWaitGuardMs));
         GiveFakeModelAddresses(rig.Fake(), MonitorModelOfFamily(0));
@@ -82,6 +87,7 @@ protected:
         return done();
     }
 
+    ArmedWindowThreadCheck windowThreadOnly;
     MonitorPostQueue ui;
     FakeLinkRig rig;
     RoadRunner runner;

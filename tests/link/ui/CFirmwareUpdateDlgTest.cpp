@@ -4,6 +4,7 @@
 // buttons after each outcome.
 #include "link/ui/CFirmwareUpdateDlg.h"
 #include "document/ModelTestSupport.h"
+#include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeBootLoader.h"
@@ -12,6 +13,7 @@
 #include "support/PtyPair.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
+#include "support/WindowThreadCheck.h"
 #include "support/ui/Screenshot.h"
 #include "support/ui/WaitFor.h"
 
@@ -40,6 +42,9 @@ protected:
     void SetUp() override {
         test::UseResourceLibrary();
         std::filesystem::create_directories(dir.Path() + "/firmware");
+        // The update runs on the dialog's worker; whatever shows a message
+        // or paints does so on this, the window's thread.
+        MarkUiThread();
     }
     void WriteImage(const char* name, size_t size) {
         std::ofstream(dir.Path() + "/firmware/" + name, std::ios::binary) << std::string(size, '\x5A');
@@ -68,6 +73,7 @@ protected:
     }
     QPushButton* Button(CFirmwareUpdateDlg& d, int id) { return FindControl<QPushButton>(d, id); }
 
+    test::ArmedWindowThreadCheck windowThreadOnly;
     test::ScriptedUiServices ui;
     test::ManualClock clock;
     test::TempDir dir;
