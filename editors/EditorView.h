@@ -37,6 +37,9 @@ public:
     // Repaints the whole view and scrolls its cursor or current element into
     // view.
     virtual void Refresh() {}
+    // The menu commands go to this view again, once a hold of the project
+    // that took them has ended while the focus stayed where it was.
+    virtual void TakeCommands() {}
     // Moves to a step of the current program.
     virtual void GotoStep(int32_t /*step*/) {}
     // Shows a find hit at a node of the current program's chart (SFC: the

@@ -935,8 +935,11 @@ void CMainFrame::ApplyProjectHold() {
     }
     if (!m_mdi->isEnabled()) {
         m_mdi->setEnabled(true);
-        // The view takes its commands back with the focus.
-        if (auto* view = dynamic_cast<QWidget*>(ActiveView())) view->setFocus(Qt::OtherFocusReason);
+        // The view takes its commands back with the focus, and also when
+        // the focus never left it.
+        EditorView* shown = ActiveView();
+        if (auto* view = dynamic_cast<QWidget*>(shown)) view->setFocus(Qt::OtherFocusReason);
+        if (shown && !m_router.Target(CommandLevel::View)) shown->TakeCommands();
     }
 }
 

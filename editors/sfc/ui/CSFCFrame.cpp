@@ -88,6 +88,12 @@ int32_t CSFCFrame::Kind() const {
     return ViewKind::SFC;
 }
 
+void CSFCFrame::TakeCommands() {
+    // The block pane keeps the commands it holds with the focus.
+    if (m_block && m_block->hasFocus()) return;
+    m_chart->MakeCommandTarget();
+}
+
 EditorView* CSFCFrame::BlockEditorView() const {
     return dynamic_cast<EditorView*>(m_block);
 }

@@ -36,6 +36,7 @@ public:
     void OnProgramActivated() override;
     void ClearUndoHistory() override;
     void Refresh() override;
+    void TakeCommands() override;
     void ShowDeviceCommentsAnew() override;
     void DeselectAll() override;
     // Each monitor tick and every chart cursor move while monitoring: hands

@@ -20,6 +20,8 @@
 #include "document/DocumentCommands.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "editors/sfc/ui/CSFCFrame.h"
+#include "editors/ui/EditorViewRegistry.h"
 #include "link/ConnectSettings.h"
 #include "link/LinkResultMessages.h"
 #include "link/ProgramsCompileCheck.h"
@@ -70,6 +72,7 @@ constexpr uint32_t kRead = 32760;
 constexpr uint32_t kOnlineTransferCommandsWrite = 32807;
 constexpr uint32_t kOnlineTransferCommandsSyncUpdate = 32905;
 constexpr uint32_t kMonitorCommandId = 32808;
+constexpr uint32_t kSfcChartCheckCommand = 32816;
 
 class OnlineTransferCommandsTest : public MainWindowTest<NewProjectFrame<0>, QueuedUiServices> {
 protected:
@@ -255,6 +258,10 @@ TEST_F(OnlineTransferCommandsTest, ALinkLostInAWriteIsShownAsLost) {
 // once the tree has lost the focus.
 TEST_F(OnlineTransferCommandsTest, ReadSelectsTheProgramShown) {
     ArmedWindowThreadCheck check;
+    RegisterSfcEditor();
+    struct StandInAgain {
+        ~StandInAgain() { RegisterEditorView(ViewKind::SFC, {}); }
+    } standIn;
     // The chart's SET S0 and its jump to S0 drive S0 twice: the write lists
     // the warning, and the user closes the list and goes on.
     QTimer lists;
@@ -278,9 +285,11 @@ TEST_F(OnlineTransferCommandsTest, ReadSelectsTheProgramShown) {
     window.Frame().ActivateProgram(chart);
     Connect();
     RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"));
-    // The user looks at another program before reading.
+    // The user looks at another program before reading, from the tree.
     window.Frame().ActivateProgram(0);
     window.Frame().SetModified(false);
+    QApplication::setActiveWindow(&window);
+    window.ProjectTree()->setFocus(Qt::MouseFocusReason);
     RunAndConfirm(kRead, QStringLiteral("172"));
     ProjectDocument* back = window.Frame().GetProjectDoc();
     ASSERT_NE(back, nullptr);
@@ -291,6 +300,10 @@ TEST_F(OnlineTransferCommandsTest, ReadSelectsTheProgramShown) {
     // focus.
     window.Frame().RestoreTreeSelection();
     EXPECT_EQ(window.TreeCaretData(), TreeData::FirstProgram + chart);
+    // Once the read lets go of the project, the chart shown takes its
+    // commands back: Project > SFC chart check runs.
+    EXPECT_TRUE(WaitFor([this] { return Enabled(kSfcChartCheckCommand); }));
+    EXPECT_TRUE(window.RunCommand(kSfcChartCheckCommand));
     SaveScreenshot(window, "read_selects_shown_program");
 }
 
