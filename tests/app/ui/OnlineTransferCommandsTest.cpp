@@ -16,10 +16,12 @@
 #include "compile/InstallCompileHooks.h"
 #include "compile/ui/CErrorListDlg.h"
 #include "controls/ui/CCJTreeCtrl.h"
+#include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
 #include "document/DocumentCommands.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
+#include "document/ui/CModelSelectDlg.h"
 #include "editors/sfc/ui/CSFCFrame.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "link/ConnectSettings.h"
@@ -33,6 +35,7 @@
 #include "link/ui/CPasswordWizardDlg.h"
 #include "link/ui/CReadSelectDlg.h"
 #include "link/ui/CWriteProgramDlg.h"
+#include "platform/Paths.h"
 #include "platform/UiThreadCall.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -46,6 +49,7 @@
 #include "support/ui/WaitFor.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -305,6 +309,54 @@ TEST_F(OnlineTransferCommandsTest, ReadSelectsTheProgramShown) {
     EXPECT_TRUE(WaitFor([this] { return Enabled(kSfcChartCheckCommand); }));
     EXPECT_TRUE(window.RunCommand(kSfcChartCheckCommand));
     SaveScreenshot(window, "read_selects_shown_program");
+}
+
+// Project > Model changes a new project, whose model has parameters and file
+// registers, to an MV300: the next Write to PLC offers what an MV300 has,
+// without them.
+TEST_F(OnlineTransferCommandsTest, WriteAfterAModelChangeOffersWhatTheNewModelHas) {
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileNew));
+    ProjectDocument* doc = window.Frame().GetProjectDoc();
+    ASSERT_NE(doc, nullptr);
+    AddTestProgram(*doc, ProgramKind::IL, "fill", {"LD X000", "OUT Y000"});
+    window.Frame().BuildProjectTree();
+    ASSERT_EQ(ModelModeOf(window.Frame().GetModelCode()), ModelMode::Base);
+    // The model dialog reads its model lists from the program's folder.
+    std::filesystem::copy(InstalledDataDir(), dir.Path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::skip_existing);
+
+    // The series MV300 (the last), its first model, OK.
+    bool chosen = false;
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CModelSelectDlg*>(QApplication::activeModalWidget());
+        if (!dialog || chosen) return;
+        chosen = true;
+        auto* series = FindControl<QComboBox>(*dialog, 1224);
+        series->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(series, Qt::Key_End);
+        QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdOk), Qt::LeftButton);
+    });
+    chooser.start();
+    ASSERT_TRUE(window.RunCommand(FrameCommand::SelectModel));
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(ModelModeOf(window.Frame().GetModelCode()), ModelMode::MV300);
+
+    Connect();
+    std::vector<int32_t> offered;
+    RunAndConfirm(kOnlineTransferCommandsWrite, QStringLiteral("169"), [&offered](QWidget& modal) {
+        auto& dialog = static_cast<CWriteProgramDlg&>(modal);
+        for (int32_t data :
+             {int32_t(WriteItem::Programs), int32_t(WriteItem::Parameters), int32_t(WriteItem::Comments),
+              int32_t(WriteItem::Documents), int32_t(WriteItem::ElementMemory)}) {
+            QTreeWidgetItem* item = dialog.Item(data);
+            if (item && !item->isHidden() && !item->isDisabled()) offered.push_back(data);
+        }
+    });
+    EXPECT_EQ(offered,
+              (std::vector<int32_t>{WriteItem::Programs, WriteItem::Comments, WriteItem::ElementMemory}));
 }
 
 // Comments that need a larger comment area than the project gives: the
