@@ -338,8 +338,8 @@ void AutosaveManager::RestoreEntry() {
 }
 
 void AutosaveManager::RemoveCopy(const std::string& path) const {
-    // The note of the copy's texts goes with it, the same way: it belongs
-    // to no other file and nothing else would ever remove it.
+    // The note an older program kept of the copy's texts beside it goes
+    // with it, the same way: it belongs to no other file.
     const std::string note = AutosaveTextsNotePath(path);
     struct stat noteStat {};
     if (::lstat(note.c_str(), &noteStat) == 0 && m_env.deletePath(note, 0) != 0) ::unlink(note.c_str());
@@ -871,12 +871,9 @@ void AutosaveManager::WriteCopy(bool sayFailure) {
     std::error_code ec;
     std::filesystem::create_directories(SaveFolder(), ec);
     doc->silentSave = 1;
-    const bool written = doc->WriteProjectFile(name, m_host.GetProjectRecords()) != 0;
+    const bool written = WriteAutosaveCopy(*doc, name, m_host.GetProjectRecords()) != 0;
     doc->silentSave = 0;
-    if (written) {
-        KeepAutosaveTextsNote(name, doc->lastTextsWrite);
-        m_writtenCopy = name;
-    }
+    if (written) m_writtenCopy = name;
     // After the write the entry also says whether the copy was ever written,
     // so that a copy gone at the next start is told from one never made.
     RecordWork();

@@ -2,6 +2,8 @@
 
 #include "app/display/ProjectTextMessages.h"
 #include "document/MessageText.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFileTrailer.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 
@@ -114,9 +116,7 @@ bool GetHeld(std::istringstream& in, TextsWriteNote& note) {
 }
 
 // The note as written; nothing when there is none or it is damaged.
-std::optional<TextsWriteNote> ReadNote(const std::string& copy) {
-    std::string bytes;
-    if (!ReadWholeFile(AutosaveTextsNotePath(copy), bytes)) return std::nullopt;
+std::optional<TextsWriteNote> ParseNote(const std::string& bytes) {
     std::istringstream in(bytes);
     int32_t written = 0, file = 0;
     TextsWriteNote note;
@@ -129,37 +129,60 @@ std::optional<TextsWriteNote> ReadNote(const std::string& copy) {
     return note;
 }
 
-} // namespace
-
-std::string AutosaveTextsNotePath(const std::string& copy) {
-    return copy + ".texts";
+// The note the copy carries at its end or, for a copy of an older program,
+// in the file beside it. Damaged when the copy's note does not hold.
+struct CopyNote {
+    bool damaged = false;
+    std::optional<TextsWriteNote> note;
+};
+CopyNote ReadNote(const std::string& copy) {
+    const FileTrailer trailer = ReadFileTrailer(copy);
+    if (trailer.state == FileTrailer::State::Damaged) return {true, std::nullopt};
+    if (trailer.state == FileTrailer::State::Read) {
+        std::optional<TextsWriteNote> note = ParseNote(trailer.bytes);
+        return {!note, std::move(note)};
+    }
+    std::string bytes;
+    if (!ReadWholeFile(AutosaveTextsNotePath(copy), bytes)) return {};
+    return {false, ParseNote(bytes)};
 }
 
-void KeepAutosaveTextsNote(const std::string& copy, const TextsWriteNote& note) {
-    const std::string path = AutosaveTextsNotePath(copy);
-    if (!note.SaysSomething() && note.held.empty()) {
-        ::unlink(path.c_str());
-        return;
-    }
+// What the copy carries of its texts: the note, when it says anything.
+std::string NoteBytes(const TextsWriteNote& note) {
+    if (!note.SaysSomething() && note.held.empty()) return {};
     std::ostringstream out;
     out << CodePageNumber(note.codePage) << ' ' << CodePageNumber(note.fileCodePage.value_or(note.codePage))
         << '\n';
     PutTexts(out, note.notInFileCodePage);
     PutTexts(out, note.notCarried);
     PutHeld(out, note);
-    // A note that cannot be written leaves the copy as it is: the copy is
-    // what matters.
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        const std::string bytes = out.str();
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
+    return out.str();
+}
+
+} // namespace
+
+std::string AutosaveTextsNotePath(const std::string& copy) {
+    return copy + ".texts";
+}
+
+int32_t WriteAutosaveCopy(ProjectDocument& doc, const std::string& copy, const ProjectRecords& records) {
+    doc.textsNoteTrailer = NoteBytes;
+    const int32_t written = doc.WriteProjectFile(copy, records);
+    doc.textsNoteTrailer = nullptr;
+    // The note of an older program beside the copy says no more.
+    if (written) ::unlink(AutosaveTextsNotePath(copy).c_str());
+    return written;
+}
+
+bool CarriesAutosaveTextsNote(const std::string& copy) {
+    return ReadNote(copy).note.has_value();
 }
 
 std::string AutosaveTextsNoteText(const std::string& copy) {
-    const std::optional<TextsWriteNote> read = ReadNote(copy);
-    if (!read) return {};
-    const TextsWriteNote& note = *read;
+    const CopyNote read = ReadNote(copy);
+    if (read.damaged) return FormatMessageArgs(AutosaveTextsText::NoteDamaged, {});
+    if (!read.note) return {};
+    const TextsWriteNote& note = *read.note;
     // A note that tells how the project was makes it again whole: nothing
     // is lost to say.
     if (!note.held.empty()) return {};
@@ -178,7 +201,7 @@ std::string AutosaveTextsNoteText(const std::string& copy) {
 }
 
 void RestoreAutosaveTexts(const std::string& copy, ProjectDocument& doc, ProjectRecordTexts records) {
-    if (const std::optional<TextsWriteNote> note = ReadNote(copy)) RestoreTextsAsHeld(doc, records, *note);
+    if (const CopyNote read = ReadNote(copy); read.note) RestoreTextsAsHeld(doc, records, *read.note);
 }
 
 } // namespace qv

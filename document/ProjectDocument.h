@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,9 @@ struct ProjectFileHeader {
     // wrote is known to be in that code page. A file of another writer, or
     // one whose texts' code page was not known, says nothing.
     std::optional<CodePage> textCodePage;
+    // The file carries bytes after its last section (header byte 18 'T',
+    // document/ProjectFileTrailer.h), so that a file cut there is told.
+    bool carriesTrailer = false;
 };
 
 class ProjectDocument : public ProjectContent,
@@ -260,6 +264,10 @@ public:
     // autosave cannot ask, and lastTextsWrite says what it did.
     bool WriteProject(CScrambledFile& file, const ProjectRecords& records, const CControllerModel& model);
     TextsWriteNote lastTextsWrite;
+    // While set, a write ends the file with what this gives for its texts'
+    // note (document/ProjectFileTrailer.h), when it gives anything: the
+    // autosave's copy carries so what makes the project again as it was.
+    std::function<std::string(const TextsWriteNote&)> textsNoteTrailer;
 
     // ---- Fields (beside those of ProjectContent) ---------------------------
     CProgramUnit* activeSfc = nullptr;

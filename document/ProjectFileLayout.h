@@ -13,6 +13,9 @@ namespace qv::project_file {
 // code page's number (936 or 950) in two bytes, little-endian. The format
 // leaves these bytes zero and unread.
 inline constexpr size_t kTextCodePageMarkAt = 14;
+// Where the header says that bytes follow the file's last section: 'T'.
+inline constexpr size_t kTrailerMarkAt = 18;
+
 inline std::optional<CodePage> TextCodePageMark(const unsigned char* header) {
     const unsigned char* mark = header + kTextCodePageMarkAt;
     if (mark[0] != 'C' || mark[1] != 'P') return std::nullopt;

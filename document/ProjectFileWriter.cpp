@@ -13,6 +13,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
 #include "document/ProjectFileLayout.h"
+#include "document/ProjectFileTrailer.h"
 #include "document/ProjectRecords.h"
 #include "document/ProjectTexts.h"
 #include "document/ProjectTextsInOneCodePage.h"
@@ -42,6 +43,7 @@ void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
     PutInt32At(bytes + 8, kOneInHeader);
     bytes[12] = char(uint8_t(header.version));
     bytes[13] = char(uint8_t(header.version >> 8));
+    if (header.carriesTrailer) bytes[kTrailerMarkAt] = 'T';
     if (header.textCodePage) {
         const auto number = uint16_t(*header.textCodePage);
         bytes[kTextCodePageMarkAt] = 'C';
@@ -89,8 +91,15 @@ bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& r
     KeepDecidedCodePages(*this, texts);
     lastTextsWrite = NoteOf(texts);
     header.textCodePage = FileCodePageMark(texts);
-    const ProjectTextsWritten written(*this, recordTexts, texts);
-    return WriteProjectSections(file, fileRecords, model);
+    const std::string trailer = textsNoteTrailer ? textsNoteTrailer(lastTextsWrite) : std::string();
+    header.carriesTrailer = !trailer.empty();
+    {
+        const ProjectTextsWritten written(*this, recordTexts, texts);
+        if (!WriteProjectSections(file, fileRecords, model)) return false;
+    }
+    if (trailer.empty()) return true;
+    const std::string framed = FramedTrailer(trailer);
+    return file.Write(framed.data(), uint32_t(framed.size()));
 }
 
 bool ProjectDocument::WriteProjectSections(CScrambledFile& file, const ProjectRecords& records,

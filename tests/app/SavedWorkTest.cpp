@@ -464,8 +464,7 @@ TEST_F(SavedWorkTest, ARecoveredCopyIsTheProjectAsItWas) {
         ASSERT_EQ(crashed.ReadProjectFile(dir.File("projects/p1.zrc"), records), 1);
         crashed.GetDeviceComments().SetComment("X100", FromUtf8("乾燥機", CodePage::Big5_950));
         crashed.silentSave = 1;
-        ASSERT_EQ(crashed.WriteProjectFile(SaveFile("~p1.zrc"), records), 1);
-        KeepAutosaveTextsNote(SaveFile("~p1.zrc"), crashed.lastTextsWrite);
+        ASSERT_EQ(WriteAutosaveCopy(crashed, SaveFile("~p1.zrc"), records), 1);
         crashedX000 = crashed.GetDeviceComments().GetComment("X000");
     }
     RecoverTheCopy();

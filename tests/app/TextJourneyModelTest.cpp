@@ -490,9 +490,8 @@ private:
         std::array<std::string, kPlaces> before;
         for (int place = 0; place < kPlaces; ++place)
             before[size_t(place)] = Get(place);
-        ASSERT_EQ(m_doc->WriteProjectFile(copy, m_frame.Records()), 1);
+        ASSERT_EQ(WriteAutosaveCopy(*m_doc, copy, m_frame.Records()), 1);
         const TextsWriteNote note = m_doc->lastTextsWrite;
-        KeepAutosaveTextsNote(copy, note);
         OneCodePage(copy, note);
         const std::array<Expected, kPlaces> model = m_model;
         std::filesystem::copy_file(copy, m_path, std::filesystem::copy_options::overwrite_existing);

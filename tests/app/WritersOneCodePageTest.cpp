@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +37,14 @@ using TypedComments = std::vector<std::pair<std::string, std::string>>; // devic
 
 // A project of device comments, written by the interface of one code page
 // and opened in either.
+std::string WrittenBytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void RewriteBytesOf(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 class WrittenTexts : public ::testing::Test {
 protected:
     ~WrittenTexts() override { SetSystemCodePage(kWrittenGbk); }
@@ -67,8 +77,7 @@ protected:
     // opens it.
     void AutosaveAndRecover() {
         doc->silentSave = 1;
-        ASSERT_EQ(doc->WriteProjectFile(copy, frame.Records()), 1);
-        KeepAutosaveTextsNote(copy, doc->lastTextsWrite);
+        ASSERT_EQ(WriteAutosaveCopy(*doc, copy, frame.Records()), 1);
         Open(SystemCodePage(), copy);
         ProjectRecords records = frame.Records();
         RestoreAutosaveTexts(copy, *doc, RecordTextsOf(records));
@@ -184,6 +193,53 @@ TEST_F(WrittenTexts, AnAutosaveOfUndecidedTextsKeepsThemAndTheTyped) {
 // in the traditional interface: read in Big5 they weigh a little more (100次,
 // 毀嚏), which tells nothing. With 乾燥機 typed, the save asks which code page
 // the file's texts are in rather than taking them for Big5 for good.
+// The autosave's note travels inside its copy: a copy whose name leaves no
+// room for a file beside it still makes the project again as it was, and a
+// copy cut short or changed at its end says that its note is damaged and
+// restores nothing from it.
+TEST_F(WrittenTexts, TheCopyCarriesItsNoteAndADamagedOneIsSaid) {
+    Write(kWrittenGbk, {{"X0", "100Ω"}, {"X1", "反馈"}});
+    test::ForgetTextCodePageMark(path); // a file of another writer
+    Open(kWrittenBig5, path);
+    Type({{"X100", "乾燥機"}});
+    const std::string longCopy = dir.File("~" + std::string(245, 'p') + ".zrc"); // 250 bytes
+    doc->silentSave = 1;
+    ASSERT_EQ(WriteAutosaveCopy(*doc, longCopy, frame.Records()), 1);
+    EXPECT_TRUE(CarriesAutosaveTextsNote(longCopy));
+    const auto recover = [&](const std::string& copy) {
+        Open(kWrittenBig5, copy);
+        ProjectRecords records = frame.Records();
+        RestoreAutosaveTexts(copy, *doc, RecordTextsOf(records));
+    };
+    recover(longCopy);
+    EXPECT_EQ(AutosaveTextsNoteText(longCopy), "");
+    EXPECT_EQ(Read("X0", kWrittenGbk), "100Ω");
+    EXPECT_EQ(Read("X1", kWrittenGbk), "反馈");
+    EXPECT_EQ(Shown("X100"), "乾燥機");
+    // As before the crash, the save asks which code page the file's texts
+    // are in, rather than take them for Big5 (100次, 毀嚏).
+    const std::string question = ResourceString(64477).substr(0, ResourceString(64477).find('%'));
+    frame.path = path;
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdCancel};
+    EXPECT_FALSE(frame.SaveProject());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].substr(0, question.size()), question);
+    frame.path.clear();
+
+    const std::string whole = WrittenBytesOf(longCopy);
+    const std::string damaged[] = {
+        whole.substr(0, whole.size() - 5),                     // cut in the frame
+        whole.substr(0, whole.size() - 40),                    // cut in the note
+        std::string(whole).replace(whole.size() - 30, 1, "#"), // a byte changed
+    };
+    for (const std::string& bytes : damaged) {
+        RewriteBytesOf(longCopy, bytes);
+        EXPECT_EQ(AutosaveTextsNoteText(longCopy), ResourceString(70850));
+        EXPECT_FALSE(CarriesAutosaveTextsNote(longCopy));
+    }
+}
+
 // A GBK project of 100Ω and 反馈, whose readings in GBK and Big5 weigh
 // alike, written by this program (its header names the code page) or by
 // another writer (nothing names it).

@@ -737,7 +737,7 @@ TEST_F(OnlineTransferCommandsTest, AReadProjectClosedUnsavedLeavesNothingInTheSa
     window.Frame().Autosave().AutosaveStep();
     const std::string copy = window.Frame().Autosave().AutosaveName();
     ASSERT_TRUE(std::filesystem::exists(copy));
-    ASSERT_TRUE(std::filesystem::exists(AutosaveTextsNotePath(copy)));
+    ASSERT_TRUE(CarriesAutosaveTextsNote(copy));
 
     ui.shown.clear();
     ui.answers = {MsgBox::IdNo};

@@ -1,0 +1,25 @@
+#pragma once
+// Bytes a project file of this program may carry after its last section,
+// where no reader of the format looks: the autosave's copy carries there
+// what makes the project again as it was, so that the copy and what it
+// needs are written together, in one file, or not at all. The bytes are
+// framed (their length, their CRC-16 and a mark, at the very end), so that
+// a file cut short or changed is told from one that carries nothing.
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The bytes as they follow the last section.
+std::string FramedTrailer(std::string_view bytes);
+
+struct FileTrailer {
+    enum class State { None, Damaged, Read };
+    State state = State::None;
+    std::string bytes;
+};
+// The trailer of the file at path: None when the file carries none (or
+// cannot be read), Damaged when its frame does not hold.
+FileTrailer ReadFileTrailer(const std::string& path);
+
+} // namespace qv
