@@ -34,10 +34,13 @@ std::string FramedTrailer(std::string_view bytes) {
 }
 
 FileTrailer ReadFileTrailer(const std::string& path) {
-    FileTrailer trailer;
     std::string file;
-    if (!ReadWholeFile(path, file)) return trailer;
-    const std::string_view all(file);
+    if (!ReadWholeFile(path, file)) return {};
+    return TrailerOf(file);
+}
+
+FileTrailer TrailerOf(std::string_view all) {
+    FileTrailer trailer;
     // A file whose header says it carries bytes at its end and that lacks
     // them was cut short.
     const bool announced =

@@ -18,8 +18,11 @@ struct FileTrailer {
     State state = State::None;
     std::string bytes;
 };
-// The trailer of the file at path: None when the file carries none (or
-// cannot be read), Damaged when its frame does not hold.
+// The trailer of a file's bytes: None when the file carries none, Damaged
+// when its header announces one that is not there or its frame does not
+// hold.
+FileTrailer TrailerOf(std::string_view file);
+// The same for the file at path (None when it cannot be read).
 FileTrailer ReadFileTrailer(const std::string& path);
 
 } // namespace qv

@@ -14,6 +14,7 @@
 #include "document/ProjectTexts.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/ShownPath.h"
 #include "support/ProjectFileMark.h"
 #include "support/ScriptedUiServices.h"
@@ -21,8 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,14 +36,6 @@ using TypedComments = std::vector<std::pair<std::string, std::string>>; // devic
 
 // A project of device comments, written by the interface of one code page
 // and opened in either.
-std::string WrittenBytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void RewriteBytesOf(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
 class WrittenTexts : public ::testing::Test {
 protected:
     ~WrittenTexts() override { SetSystemCodePage(kWrittenGbk); }
@@ -227,14 +218,15 @@ TEST_F(WrittenTexts, TheCopyCarriesItsNoteAndADamagedOneIsSaid) {
     EXPECT_EQ(ui.shown[0].substr(0, question.size()), question);
     frame.path.clear();
 
-    const std::string whole = WrittenBytesOf(longCopy);
+    std::string whole;
+    ASSERT_TRUE(ReadWholeFile(longCopy, whole));
     const std::string damaged[] = {
         whole.substr(0, whole.size() - 5),                     // cut in the frame
         whole.substr(0, whole.size() - 40),                    // cut in the note
         std::string(whole).replace(whole.size() - 30, 1, "#"), // a byte changed
     };
     for (const std::string& bytes : damaged) {
-        RewriteBytesOf(longCopy, bytes);
+        ASSERT_TRUE(WriteFileAtomically(longCopy, bytes));
         EXPECT_EQ(AutosaveTextsNoteText(longCopy), ResourceString(70850));
         EXPECT_FALSE(CarriesAutosaveTextsNote(longCopy));
     }

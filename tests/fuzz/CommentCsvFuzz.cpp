@@ -1,5 +1,6 @@
 // The comment import: any bytes give a store whose texts hold no zero byte
-// nor any other control character, none longer than a comment holds, and
+// nor, unless the export marked the file, any other control character, none
+// longer than a comment holds, and
 // which exports without fault, in either code page. Comments written by the
 // export come back as they were, byte for byte, read in the code page
 // without a word, whatever bytes they hold: the store the import made,
@@ -66,7 +67,8 @@ bool ImportsBackAsWritten(const std::string& exported, CommentImportReport& repo
 // suited it too (a line of uncommon characters that is also well-formed
 // Chinese UTF-8); or when an export of characters beginning below E0 does
 // not import back, or is said to read both ways while its UTF-8 reading
-// would store nothing else.
+// would store nothing else (a store without control characters, which such
+// a file turns into blanks).
 void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const std::string marked = FormatCommentCsv(store);
     if (marked.find('\0') != std::string::npos) std::abort();
@@ -74,7 +76,12 @@ void CheckExportImportsBack(const CDeviceCommentStore& store) {
     const auto format = [](const CDeviceCommentStore& back) { return FormatCommentCsv(back); };
     if (!ImportsBackAsWritten(marked, report, format) || report.eitherWay.count != 0) std::abort();
 
+    // Without the mark, control characters come back as blanks: only the
+    // mark says they are the comments' own.
     const std::string exported = test::UnmarkedCommentExport(store);
+    if (std::any_of(exported.begin(), exported.end(),
+                    [](char c) { return IsControlByte(c) && c != '\r' && c != '\n'; }))
+        return;
     if (!CodePageCharacters(exported, SystemCodePage())) return;
     const bool asWritten = ImportsBackAsWritten(exported, report, test::UnmarkedCommentExport);
     const bool said = report.readAsUtf8 && report.eitherWay.count != 0;
@@ -85,14 +92,15 @@ void CheckExportImportsBack(const CDeviceCommentStore& store) {
     if (!asWritten || (report.eitherWay.count != 0 && !utf8Reads)) std::abort();
 }
 
-// Aborts when a comment the import made holds a control character or more
-// bytes than a comment holds.
-void CheckImportedTexts(const CDeviceCommentStore& store) {
+// Aborts when a comment the import made holds more bytes than a comment
+// holds, or a control character where the file was not marked by the export
+// (whose comments' own control characters come back as they were).
+void CheckImportedTexts(const CDeviceCommentStore& store, bool marked) {
     for (const auto& table : store.Tables()) {
         for (const CommentEntry& entry : table->Entries()) {
             const std::string_view text = table->TextOf(entry);
             if (text.size() > kMaxImportedCommentBytes ||
-                std::any_of(text.begin(), text.end(), IsControlByte))
+                (!marked && std::any_of(text.begin(), text.end(), IsControlByte)))
                 std::abort();
         }
     }
@@ -124,7 +132,11 @@ int FuzzCommentCsv(const uint8_t* data, size_t size) {
         SetSystemCodePage(codePage);
         CDeviceCommentStore store;
         ImportCommentCsvBytes(bytes, store, CurrentModel());
-        CheckImportedTexts(store);
+        std::string_view content = bytes;
+        if (content.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+            content.remove_prefix(kUtf8ByteOrderMark.size());
+        CheckImportedTexts(store, ReadCommentFileMark(content.substr(0, content.find('\n'))) !=
+                                      MarkedEncoding::None);
         CheckExportImportsBack(store);
         CheckExportImportsBack(LinesAsComments(bytes));
     }

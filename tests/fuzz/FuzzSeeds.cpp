@@ -62,6 +62,21 @@ SeedList ProjectFileSeeds() {
     return seeds;
 }
 
+// Autosave copies as the writer makes them: a project with the note of its
+// texts at its end, and one without.
+SeedList FileTrailerSeeds() {
+    SeedList seeds;
+    auto doc = SeedDocument();
+    ProjectRecords records;
+    test::AddEntry(*doc, ProgramKind::IL, test::MakeIL({"LD X000", "OUT Y000", "END"}), "main");
+    seeds.emplace_back("no_trailer", test::ProjectBytes(*doc, records));
+    doc->textsNoteTrailer = [](const TextsWriteNote&) {
+        return std::string("950 936\n1\n0 2 a1a2 a1a2\n0\n");
+    };
+    seeds.emplace_back("note", test::ProjectBytes(*doc, records));
+    return seeds;
+}
+
 SeedList CommentCsvSeeds() {
     CDeviceCommentStore store;
     store.SetComment("X000", "start button");
@@ -90,11 +105,18 @@ SeedList CommentCsvSeeds() {
     extension.SetComment("D0", "\xE9\xB1\xB4"
                                "a");
     extension.SetComment("D1", "\xA8\xA1\x80");
-    // The exports but the marked one are written as before the export named
+    // Comments read from a file or a controller with control characters and
+    // line ends of their own: the export marks them as the comments' own.
+    CDeviceCommentStore controls;
+    controls.SetComment("X0", "a\x01"
+                              "b\tc\x7F");
+    controls.SetComment("X1", "line 1\r\nline 2, \"quoted\"");
+    // The exports but the marked ones are written as before the export named
     // its encoding, without the mark line.
     return {{"export", FormatCommentCsv(store)},
             {"spreadsheet", "Device,Comment\r\nX1,\"a,b\"\r\nY2,'0012\r\n"},
             {"marked_export_of_extension_characters", FormatCommentCsv(extension)},
+            {"marked_export_of_control_characters", FormatCommentCsv(controls)},
             {"two_byte_utf8_lookalikes", test::UnmarkedCommentExport(lookalikes)},
             {"utf8_with_a_damaged_line", "X0,温度设定\r\nX1,压力上限\r\nX2," +
                                              FromUtf8("小压阀门", CodePage::Gbk936) + "\r\nX3,电机运行\r\n"},
@@ -301,6 +323,7 @@ SeedList FuzzSeeds(const std::string& target) {
     if (target == "eds_file") return EdsFileSeeds();
     if (target == "eds_catalogue") return EdsCatalogueSeeds();
     if (target == "network_clipboard") return NetworkClipboardSeeds();
+    if (target == "file_trailer") return FileTrailerSeeds();
     return {};
 }
 

@@ -18,6 +18,7 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"eds_file", FuzzEdsFile},
         {"eds_catalogue", FuzzEdsCatalogue},
         {"network_clipboard", FuzzNetworkClipboard},
+        {"file_trailer", FuzzFileTrailer},
     };
     return targets;
 }

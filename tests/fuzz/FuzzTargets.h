@@ -32,6 +32,7 @@ int FuzzFbdClipboard(const uint8_t* data, size_t size);
 int FuzzEdsFile(const uint8_t* data, size_t size);
 int FuzzEdsCatalogue(const uint8_t* data, size_t size);
 int FuzzNetworkClipboard(const uint8_t* data, size_t size);
+int FuzzFileTrailer(const uint8_t* data, size_t size);
 
 const std::vector<FuzzTarget>& FuzzTargets();
 

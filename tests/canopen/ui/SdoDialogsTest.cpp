@@ -4,6 +4,7 @@
 // edit, read, write, sweeps and monitoring; the placement of nodes on W
 // words with the W notes written on OK. Each saves a screenshot.
 #include "NodeDialogInput.h"
+#include "canopen/SendSdoRequest.h"
 #include "canopen/ui/CPdoMapDlg.h"
 #include "canopen/ui/CSdoParamDlg.h"
 #include "canopen/ui/CSendSdoDlg.h"
@@ -12,6 +13,7 @@
 #include "controls/ui/CKeyListCtrl.h"
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/MessageText.h"
 #include "link/RoadRunner.h"
 #include "platform/DialogData.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -114,18 +116,16 @@ TEST_F(SdoDialogRig, SendSdoRefusesBeforeSendingAndNeedsAConnection) {
     struct Case {
         const char* data;
         const char* length;
-        const char* most;
+        int32_t most;
     };
-    for (const Case& c : {Case{"12345", "2", "2"}, Case{"11 22 33 44 55 66 77 88 99", "8", "8"}}) {
+    for (const Case& c : {Case{"12345", "2", 2}, Case{"11 22 33 44 55 66 77 88 99", "8", 8}}) {
         SCOPED_TRACE(c.data);
         ui.shown.clear();
         Retype(EditOf(dialog, CSendSdoDlg::kLengthId), c.length);
         Retype(EditOf(dialog, CSendSdoDlg::kDataId), c.data);
         ClickButton(dialog, CSendSdoDlg::kSendId);
-        EXPECT_EQ(ui.shown,
-                  std::vector<std::string>{Gbk("数据格式错误!\n数据为十六进制字节，每个字节一到两个数字，"
-                                               "以空格分隔，最多") +
-                                           c.most + Gbk("个字节(长度)。")});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{ResourceString(kMsgSendSdoBadData) + "\n" +
+                                                     FormatMessageNumber(kMsgSendSdoDataForm, c.most)});
         EXPECT_TRUE(rig.Fake().Frames().empty());
     }
 
