@@ -156,7 +156,7 @@ void MainFrame::OnExportValueTable() {
     const int32_t index = SelectedValueTable();
     if (index < 0 || size_t(index) >= m_records.valueTables.size()) return;
     const DeviceValueTable& table = m_records.valueTables[size_t(index)];
-    const std::string path = Ui().ChooseSaveFile(TableFileRequest(ToUtf8(table.name)));
+    const std::string path = Ui().ChooseSaveFile(TableFileRequest(table.name));
     if (path.empty()) return;
     std::string reason;
     if (!WriteFileAtomically(path, ElementTableExportText(table), &reason))

@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/ResourceModule.h"
+#include "platform/TextCodec.h"
 
 #include <filesystem>
 
@@ -30,7 +31,7 @@ LocalisedDataFile FindLocalisedDataFile(const std::string& folder, const std::st
 
 bool ReadLocalisedDataFile(const LocalisedDataFile& file, std::string& bytes) {
     if (!ReadWholeFile(file.path, bytes)) return false;
-    if (file.codePage != SystemCodePage()) bytes = FromUtf8(ToUtf8(bytes, file.codePage), SystemCodePage());
+    bytes = DecodeText(bytes, file.codePage);
     return true;
 }
 

@@ -41,6 +41,7 @@ FileTrailer ReadFileTrailer(const std::string& path) {
 
 FileTrailer TrailerOf(std::string_view all) {
     FileTrailer trailer;
+    trailer.from = all.size();
     // A file whose header says it carries bytes at its end and that lacks
     // them was cut short.
     const bool announced =
@@ -60,6 +61,7 @@ FileTrailer TrailerOf(std::string_view all) {
     if (TrailerCrc(bytes) != crc) return trailer;
     trailer.state = FileTrailer::State::Read;
     trailer.bytes.assign(bytes);
+    trailer.from = all.size() - kFrameBytes - length;
     return trailer;
 }
 

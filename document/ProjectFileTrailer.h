@@ -5,6 +5,7 @@
 // needs are written together, in one file, or not at all. The bytes are
 // framed (their length, their CRC-16 and a mark, at the very end), so that
 // a file cut short or changed is told from one that carries nothing.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,14 @@ struct FileTrailer {
     enum class State { None, Damaged, Read };
     State state = State::None;
     std::string bytes;
+    // Where the trailer and its frame begin in the file (its size when it
+    // carries none): the file's own bytes end there.
+    size_t from = 0;
 };
 // The trailer of a file's bytes: None when the file carries none, Damaged
 // when its header announces one that is not there or its frame does not
-// hold.
+// hold. Files other than project files (clipboard files that carry their
+// texts' table) frame their trailer the same way.
 FileTrailer TrailerOf(std::string_view file);
 // The same for the file at path (None when it cannot be read).
 FileTrailer ReadFileTrailer(const std::string& path);

@@ -1,7 +1,6 @@
 #include "glossia/TextTable.h"
 
 #include "glossia/Glossia.h"
-#include "platform/CodePage.h"
 
 #include <algorithm>
 #include <atomic>
@@ -45,8 +44,6 @@ TextTable::TextTable(const TextRow* rows, size_t count) : m_rows(rows), m_count(
 const std::vector<std::string>& TextTable::TextsOf(int32_t language) const {
     Converted& c = m_converted[size_t(language)];
     std::call_once(c.once, [&] {
-        const qv::CodePage cp =
-            CodePageOfLanguage(language) == 950 ? qv::CodePage::Big5_950 : qv::CodePage::Gbk936;
         c.texts.reserve(m_count);
         for (size_t i = 0; i < m_count; ++i) {
             const TextRow& row = m_rows[i];
@@ -54,7 +51,7 @@ const std::vector<std::string>& TextTable::TextsOf(int32_t language) const {
                                : language == GlossiaTraditionalChinese ? row.tw
                                                                        : row.zh;
             if (text == nullptr) text = row.zh;
-            c.texts.push_back(qv::FromUtf8(text, cp));
+            c.texts.emplace_back(text);
         }
     });
     return c.texts;

@@ -288,7 +288,7 @@ std::string ElementTableNameOfPath(const std::string& path) {
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos) name.resize(dot);
-    return CutTableName(FromUtf8(name), kImportedTableNameBytes);
+    return CutTableName(name, kImportedTableNameBytes);
 }
 
 } // namespace qv

@@ -255,21 +255,8 @@ bool IsMultiByteUtf8(std::string_view bytes) {
     return multiByte;
 }
 
-size_t FitToByteLength(std::string_view text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return text.size();
-    size_t length = 0;
-    while (length < text.size()) {
-        size_t step = IsLeadByte(uint8_t(text[length])) && length + 1 < text.size() ? 2 : 1;
-        if (length + step > maxBytes) break;
-        length += step;
-    }
-    return length;
-}
-
-std::string FromUtf16Le(std::string_view bytes, CodePage cp) {
-    // Through UTF-8, so that compatibility forms fold as they do there.
-    const std::string utf8 = Convert(bytes, "UTF-16LE", "UTF-8", 2, "?");
-    return Convert(utf8, "UTF-8", IconvName(cp), 0, "?");
+std::string Utf16LeToUtf8(std::string_view bytes) {
+    return Convert(bytes, "UTF-16LE", "UTF-8", 2, "?");
 }
 
 } // namespace qv

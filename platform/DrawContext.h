@@ -141,8 +141,8 @@ public:
     // The same two for text in UTF-8, which may hold characters the code page
     // lacks (the mark-up's entities). A context without its own converts to
     // the code page, where such characters become '?'.
-    virtual void TextOutUtf8(Point topLeft, const std::string& utf8) { TextOut(topLeft, FromUtf8(utf8)); }
-    virtual Size GetTextExtentUtf8(const std::string& utf8) { return GetTextExtent(FromUtf8(utf8)); }
+    virtual void TextOutUtf8(Point topLeft, const std::string& utf8) { TextOut(topLeft, utf8); }
+    virtual Size GetTextExtentUtf8(const std::string& utf8) { return GetTextExtent(utf8); }
     virtual TextMetrics GetTextMetrics() = 0;
     // Pixels per inch of the device (screens 96, printers their resolution).
     virtual Size GetLogicalDpi() = 0;

@@ -36,7 +36,7 @@ enum : int32_t {
 // encoding, UTF-8 (or plain ASCII in the C locale).
 std::string SystemErrorText(int error) {
     char buffer[256] = {};
-    return FromUtf8(SystemErrorTextOf(strerror_r(error, buffer, sizeof buffer), buffer));
+    return SystemErrorTextOf(strerror_r(error, buffer, sizeof buffer), buffer);
 }
 
 } // namespace

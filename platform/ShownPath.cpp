@@ -57,7 +57,7 @@ bool HoldsShownPath(std::string_view text) {
     return text.find(kShownPathStart) != std::string_view::npos;
 }
 
-std::string ShownTextToUtf8(std::string_view text, CodePage cp) {
+std::string ShownTextToUtf8(std::string_view text) {
     std::string utf8;
     std::string plain; // code page text up to the next marked name
     while (!text.empty()) {
@@ -68,12 +68,12 @@ std::string ShownTextToUtf8(std::string_view text, CodePage cp) {
         const std::optional<size_t> name = MarkedNameLength(text);
         // A mark byte that opens no name is left out.
         if (!name) continue;
-        utf8 += ToUtf8(plain, cp);
+        utf8 += plain;
         plain.clear();
         utf8 += text.substr(0, *name);
         text.remove_prefix(*name + 1);
     }
-    return utf8 + ToUtf8(plain, cp);
+    return utf8 + plain;
 }
 
 } // namespace qv

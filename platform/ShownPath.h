@@ -1,11 +1,8 @@
 #pragma once
-// File and folder names inside the texts the program shows. Texts are bytes
-// of the system code page; paths are the file system's bytes (UTF-8). A path
-// put into a text as it is would be read in the code page, and one converted
-// to the code page would lose every character the code page lacks (kana
-// under 936, simplified-only characters under 950). So a path is put into a
-// shown text marked, and the conversion of shown texts to Unicode reads the
-// marked span in the file system's encoding and the rest in the code page.
+// File and folder names inside the texts the program shows. Texts and paths
+// are both UTF-8; a path is put into a shown text marked, so that a name
+// with control characters shows them as '?' and the marks tell the name
+// apart where it is shown.
 //
 // Every place that names a file or folder in a title, pane or menu takes the
 // name through ShownPath, and a message through QuotedPath; ToQString
@@ -39,15 +36,10 @@ std::string QuotedPath(std::string_view path);
 // Whether the text holds a marked path.
 bool HoldsShownPath(std::string_view text);
 
-// A shown text in UTF-8: its code-page text converted, its marked paths as
-// the file system holds them. Only a name as ShownPath marks it counts: a
-// start mark followed by well-formed UTF-8 without control characters and
-// the end mark. Any other start mark (a stray control byte in a project's
-// text, a text cut inside a name) is left out, and the text after it reads
-// in the code page.
-std::string ShownTextToUtf8(std::string_view text, CodePage cp);
-inline std::string ShownTextToUtf8(std::string_view text) {
-    return ShownTextToUtf8(text, SystemCodePage());
-}
+// A shown text without the marks of its paths. Only a name as ShownPath
+// marks it counts: a start mark followed by well-formed UTF-8 without
+// control characters and the end mark. Any other start mark (a stray
+// control byte in a project's text, a text cut inside a name) is left out.
+std::string ShownTextToUtf8(std::string_view text);
 
 } // namespace qv

@@ -305,4 +305,39 @@ std::optional<std::string> FoldIntoCodePage(std::string_view text, CodePage cp) 
     return out;
 }
 
+namespace {
+thread_local const CodePageBytesScope* t_bytesScope = nullptr;
+} // namespace
+
+CodePageBytesScope::CodePageBytesScope(CodePage cp) : m_cp(cp), m_outer(t_bytesScope) {
+    t_bytesScope = this;
+}
+
+CodePageBytesScope::~CodePageBytesScope() {
+    t_bytesScope = m_outer;
+}
+
+const CodePage* CodePageBytesScope::Current() {
+    return t_bytesScope ? &t_bytesScope->m_cp : nullptr;
+}
+
+size_t FitToByteLength(std::string_view text, size_t maxBytes) {
+    const CodePage* bytes = CodePageBytesScope::Current();
+    if (bytes == nullptr) {
+        bool ascii = true;
+        for (const char c : text)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii) return std::min(text.size(), maxBytes);
+        return FitEncodedLength(text, maxBytes, SystemCodePage());
+    }
+    if (text.size() <= maxBytes) return text.size();
+    size_t length = 0;
+    while (length < text.size()) {
+        const size_t step = IsLeadByte(uint8_t(text[length]), *bytes) && length + 1 < text.size() ? 2 : 1;
+        if (length + step > maxBytes) break;
+        length += step;
+    }
+    return length;
+}
+
 } // namespace qv

@@ -22,7 +22,7 @@ int HeadlessUiServices::MessageBox(const std::string& text, const std::string&, 
 bool UiServices::GetClipboardUtf8(std::string& utf8) {
     std::string text;
     if (!GetClipboardText(text)) return false;
-    utf8 = ToUtf8(text, SystemCodePage());
+    utf8 = text;
     return true;
 }
 

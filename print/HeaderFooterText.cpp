@@ -21,7 +21,7 @@ constexpr int32_t kPageNumberFieldText = 61682;
 // would read as other characters, and a shown path may not be stored).
 std::string ProjectFileName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
-    return FromUtf8(slash == std::string::npos ? path : path.substr(slash + 1), SystemCodePage());
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace

@@ -137,7 +137,7 @@ MarkupValueContext CMarkupRenderer::ValueContext() {
 
 void CMarkupRenderer::UpdateDc() {
     Font font;
-    font.face = FromUtf8(m_style.face);
+    font.face = m_style.face;
     font.height = m_style.fontSize;
     font.weight = m_style.weight;
     font.italic = m_style.italic;

@@ -344,7 +344,7 @@ void CMarkupRenderer::LayOutString(Stretch& s, std::string_view attributes) {
         if (a.name == "iddll") id = ParseMarkupLength(a.value, 0, false, ctx);
     }
     if (id == 0) return;
-    const std::string text = ToUtf8(LoadString(id));
+    const std::string text = LoadString(id);
     if (text.empty()) return;
     const Size extent = m_dc->GetTextExtentUtf8(text);
     if (IsMeasure()) m_line.align = m_style.align;

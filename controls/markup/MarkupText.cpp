@@ -46,7 +46,7 @@ bool IsContinuation(unsigned char c) {
 } // namespace
 
 std::string PrepareMarkupText(std::string_view codePageText, bool lineBreakMode) {
-    return PrepareMarkupUtf8(ToUtf8(codePageText), lineBreakMode);
+    return PrepareMarkupUtf8(std::string(codePageText), lineBreakMode);
 }
 
 std::string PrepareMarkupUtf8(std::string text, bool lineBreakMode) {

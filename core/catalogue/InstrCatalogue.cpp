@@ -127,7 +127,7 @@ std::string OperandDescription(int32_t operandRow) {
         const char* text = find(operandRow);
         if (text != nullptr && text[0] != '\0') return text;
     }
-    return FromUtf8(InstrOperandTable[operandRow].description);
+    return InstrOperandTable[operandRow].description;
 }
 
 int32_t CheckWidthOfOperandKind(int32_t operandKind) {

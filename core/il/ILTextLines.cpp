@@ -64,13 +64,13 @@ ImportedFileReading ReadImportedFile(std::string bytes) {
     ImportedFileReading reading;
     std::string_view view = bytes;
     if (view.substr(0, 2) == "\xFF\xFE") {
-        reading.text = FromUtf16Le(view.substr(2), SystemCodePage());
+        reading.text = Utf16LeToUtf8(view.substr(2));
         return reading;
     }
     const bool marked = view.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
     if (marked) view.remove_prefix(kUtf8ByteOrderMark.size());
     if (IsMultiByteUtf8(view) || (marked && WellFormedUtf8(view))) {
-        reading.text = FromUtf8(view, SystemCodePage());
+        reading.text = std::string(view);
         return reading;
     }
     if (!marked && !MostlyUtf8(view)) {
@@ -82,7 +82,7 @@ ImportedFileReading ReadImportedFile(std::string bytes) {
     EachLine(view, [&](std::string_view line, std::string_view end) {
         ++number;
         if (WellFormedUtf8(line)) {
-            reading.text += FromUtf8(line, SystemCodePage());
+            reading.text += line;
         } else {
             reading.text += line;
             if (reading.unreadLines++ == 0) {

@@ -23,7 +23,7 @@ ResourceStringProvider& TipProvider() {
 std::string BuiltInString(int32_t id) {
     switch (id) {
     case 61674:
-        return FromUtf8("无法读Vorbix.dll!");
+        return "无法读Vorbix.dll!";
     default:
         return {};
     }

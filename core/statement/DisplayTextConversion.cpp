@@ -1,5 +1,7 @@
 #include "core/statement/DisplayTextConversion.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
 thread_local DisplayTextConversionScope* t_displayConversion = nullptr;
@@ -22,6 +24,11 @@ DisplayTextConversionScope::DisplayTextConversionScope(ByPlace byPlace)
     t_displayConversion = this;
 }
 
+DisplayTextConversionScope::DisplayTextConversionScope(Conversion convert)
+    : m_convert(std::move(convert)), m_outer(t_displayConversion) {
+    t_displayConversion = this;
+}
+
 DisplayTextConversionScope::~DisplayTextConversionScope() {
     t_displayConversion = m_outer;
 }
@@ -30,6 +37,11 @@ std::string ConvertDisplayText(std::string_view text, TextPlace place) {
     DisplayTextConversionScope* scope = t_displayConversion;
     if (scope && scope->m_collected) scope->m_collected->emplace_back(text);
     if (scope && scope->m_places) scope->m_places->push_back(place);
+    if (scope && scope->m_convert) {
+        std::string converted = scope->m_convert(text, place);
+        if (converted != text) scope->m_changed = true;
+        return converted;
+    }
     if (scope && scope->m_byPlace) {
         const size_t place = scope->m_place++;
         if (place >= scope->m_byPlace->size() || (*scope->m_byPlace)[place] == text ||

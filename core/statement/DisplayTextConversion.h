@@ -10,6 +10,7 @@
 #include "platform/TextPlace.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,6 +63,10 @@ public:
         const std::vector<std::string>* expected = nullptr;
     };
     explicit DisplayTextConversionScope(ByPlace byPlace);
+    // Every text becomes what 'convert' makes of it (the readers' decoding,
+    // the memory files' tokens, the script conversion of the switch).
+    using Conversion = std::function<std::string(std::string_view text, const TextPlace& place)>;
+    explicit DisplayTextConversionScope(Conversion convert);
     ~DisplayTextConversionScope();
     DisplayTextConversionScope(const DisplayTextConversionScope&) = delete;
     DisplayTextConversionScope& operator=(const DisplayTextConversionScope&) = delete;
@@ -76,6 +81,7 @@ private:
     const std::unordered_map<std::string, std::string>* m_replacements = nullptr;
     const std::vector<std::string>* m_byPlace = nullptr;
     const std::vector<std::string>* m_expected = nullptr;
+    Conversion m_convert;
     size_t m_place = 0;
     bool m_changed = false;
     DisplayTextConversionScope* m_outer;

@@ -235,7 +235,7 @@ bool CDeviceCommentDlg::PasteIntoCell(CGridCellEdit& editor, std::string_view ut
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.find_first_of("\r\n") != std::string_view::npos) return false;
     const std::optional<std::string> exact = FromUtf8Exact(line, SystemCodePage());
-    std::string bytes = exact ? *exact : FromUtf8(line);
+    std::string bytes = exact ? *exact : std::string(line);
     BlankControlBytes(bytes);
     editor.InsertText(bytes);
     // Characters a comment cannot hold are said, as for a paste of rows.

@@ -1,6 +1,6 @@
 #pragma once
-// Texts cross between the system code page (where every text of the program
-// lives) and Qt's Unicode strings here, and nowhere else.
+// Texts cross between the program (where every text is its characters in
+// UTF-8, platform/TextCodec.h) and Qt's strings here, and nowhere else.
 #include <QString>
 
 #include <optional>
@@ -9,13 +9,11 @@
 
 namespace qv {
 
-// A text of the system code page; the file and folder names that ShownPath
-// put into it read as the file system holds them.
-QString ToQString(std::string_view codePageText);
-// The text in the system code page; characters the code page lacks become '?'.
+// A text as Qt shows it (QStringOfText), the file and folder names that
+// ShownPath marked in it without their marks.
+QString ToQString(std::string_view text);
+// The text a Qt string holds (TextOfQString).
 std::string ToCodePage(const QString& text);
-// The text in the system code page, or nothing when it holds a character the
-// code page lacks.
 std::optional<std::string> ToCodePageExact(const QString& text);
 // A text held as its characters (UTF-8, bytes of no character kept as
 // escapes, platform/TextCodec.h) as Qt holds it, and back. An escape is the
@@ -25,8 +23,8 @@ std::optional<std::string> ToCodePageExact(const QString& text);
 QString QStringOfText(std::string_view text);
 std::string TextOfQString(const QString& text);
 
-// The length in code-page bytes (edit limits count bytes: a 50-character
-// limit holds 25 double-byte characters).
+// The length the text takes once written in the project's code page (edit
+// limits count bytes: a 50-byte limit holds 25 double-byte characters).
 size_t CodePageLength(const QString& text);
 
 } // namespace qv

@@ -52,13 +52,13 @@ int AnswerWithoutWindow(const qv::StartOptions& options) {
         std::fprintf(stderr, "qorven: cannot start: %s\n", error.c_str());
         return 1;
     }
-    const std::string usage = qv::ToUtf8(qv::UsageText());
+    const std::string usage = qv::UsageText();
     switch (options.action) {
     case Action::Help:
         std::printf("%s\n", usage.c_str());
         return 0;
     case Action::Version:
-        std::printf("%s\n", qv::ToUtf8(qv::VersionText()).c_str());
+        std::printf("%s\n", qv::VersionText().c_str());
         return 0;
     default:
         std::fprintf(stderr, "qorven: %s\n%s\n", options.invalidArgument.c_str(), usage.c_str());
