@@ -7,6 +7,7 @@
 #include "core/element/ElementEnvironment.h"
 #include "core/element/OperandArea.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <bit>
@@ -41,7 +42,7 @@ std::string UpperHex(uint32_t value) {
 }
 
 // The comment with CR LF inserted so that no line holds more than 16 bytes
-// (17 when the 16th byte starts a double-byte character), and with CR LF in
+// as written (17 when the 16th byte starts a double-byte character), and with CR LF in
 // front so that it fills the last lines of the four-line band.
 std::string CommentBandText(const std::string& comment) {
     std::string t = comment;
@@ -52,10 +53,9 @@ std::string CommentBandText(const std::string& comment) {
             bytes = 0;
             i += 2;
         } else if (bytes < kCommentLineBytes) {
-            const auto c = static_cast<unsigned char>(t[i]);
-            const bool pair = (IsLeadByte950(c) || IsLeadByte936(c)) && i + 1 < t.size();
-            bytes += pair ? 2 : 1;
-            i += pair ? 2 : 1;
+            const size_t length = ReadTextCharacter(std::string_view(t).substr(i)).length;
+            bytes += int32_t(EncodedLength(std::string_view(t).substr(i, length), SystemCodePage()));
+            i += length;
         } else {
             t.insert(i, "\r\n"); // ends the line at the next step
         }

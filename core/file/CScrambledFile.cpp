@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -61,7 +62,9 @@ uint32_t CScrambledFile::ReadScrambled(void* buffer, uint32_t length) {
 }
 
 void CScrambledFile::WriteCountedText(const std::string& text, int32_t maxLength) {
-    size_t length = FitToByteLength(text, size_t(maxLength));
+    // The text is the bytes the file holds (encoded by the caller, inside a
+    // CodePageBytesScope): never more than the field takes.
+    const size_t length = std::min(FitToByteLength(text, size_t(maxLength)), size_t(maxLength));
     BinaryWriter w(*this);
     w.WriteInt32(int32_t(length));
     WriteScrambled(text.data(), uint32_t(length));

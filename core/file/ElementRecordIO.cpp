@@ -8,7 +8,9 @@
 namespace qv {
 
 void ElementRecordWriter::WritePlainText(const std::string& text, int32_t maxLength) {
-    size_t length = FitToByteLength(text, size_t(maxLength));
+    // The text is the bytes the file holds (encoded by the caller, inside a
+    // CodePageBytesScope): never more than the field takes.
+    const size_t length = std::min(FitToByteLength(text, size_t(maxLength)), size_t(maxLength));
     m_writer.WriteInt32(int32_t(length));
     m_writer.WriteBytes(text.data(), uint32_t(length));
 }

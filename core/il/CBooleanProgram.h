@@ -9,6 +9,7 @@
 // (1 when the statement was found invalid on reading, pasting or import).
 #include "core/il/ILEditRecord.h"
 #include "core/il/ILNetworkSplitter.h"
+#include "core/il/ILTextLines.h"
 #include "core/program/CProgramUnit.h"
 #include "core/program/SearchDirection.h"
 
@@ -136,17 +137,19 @@ public:
         int32_t unreadLines = 0;
         int32_t firstUnreadLine = 0;
         std::string firstUnreadText;
-        // The file's texts were taken as they are: code page text, which
-        // code page its bytes do not tell.
-        bool codePageUntold = false;
+        // The question of the file's code page was cancelled: nothing was
+        // imported.
+        bool cancelled = false;
     };
-    // Both read the file's text as ReadImportedFile gives it.
+    // Both read the file's text as ReadImportedFile gives it, with 'choice'.
     // Column file (*.csv). A file that is not empty but has no line with a
     // field in quotes (no line statement, instruction or note) is refused
     // as a whole, leaving no rows.
-    bool ImportFromTextFile(CFile& file, ImportFailure* failure = nullptr);
+    bool ImportFromTextFile(CFile& file, ImportFailure* failure = nullptr,
+                            const ImportCodePageChoice& choice = {});
     // Plain statement file (*.txt).
-    bool ImportFromTextFile2(CFile& file, ImportFailure* failure = nullptr);
+    bool ImportFromTextFile2(CFile& file, ImportFailure* failure = nullptr,
+                             const ImportCodePageChoice& choice = {});
     static bool IsBlockCommentLine(std::string_view line);
     static bool IsOutputCommentLine(std::string_view line);
     static std::string GetBlockCommentText(std::string_view line);

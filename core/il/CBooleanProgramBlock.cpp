@@ -28,10 +28,11 @@ constexpr int32_t kFirstVersionWithCommentsFlag = 4;
 using RowRecord = std::array<unsigned char, kRowRecordSize>;
 
 // The bytes of a row text that fit the record: up to its first zero byte and
-// at most 999, never ending inside a double-byte character.
+// at most 999, never ending inside a double-byte character. The text is the
+// bytes the file holds (encoded by the caller, inside a CodePageBytesScope).
 size_t StoredTextLength(const std::string& text) {
     size_t length = std::min(std::strlen(text.c_str()), text.size());
-    return FitToByteLength(std::string_view(text).substr(0, length), kMaxRowText);
+    return std::min(FitToByteLength(std::string_view(text).substr(0, length), kMaxRowText), kMaxRowText);
 }
 
 } // namespace

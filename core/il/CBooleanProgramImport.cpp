@@ -9,9 +9,11 @@
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace qv {
 
@@ -147,22 +149,34 @@ int32_t CBooleanProgram::PasteFromClipboard() {
 
 namespace {
 
-// The file's text, noting the lines it could not read as its encoding.
-std::string ReadImportText(CFile& file, CBooleanProgram::ImportFailure* failure) {
-    ImportedFileReading reading = ReadImportedFile(ReadToEnd(file));
+// The file's text as characters, noting the lines it could not read as its
+// encoding; nothing when the question of its code page was cancelled.
+std::optional<std::string> ReadImportText(CFile& file, CBooleanProgram::ImportFailure* failure,
+                                          const ImportCodePageChoice& choice) {
+    ImportedFileReading reading = ReadImportedFile(ReadToEnd(file), choice);
     if (failure) {
         failure->unreadLines = reading.unreadLines;
         failure->firstUnreadLine = reading.firstUnreadLine;
         failure->firstUnreadText = std::move(reading.firstUnreadText);
-        failure->codePageUntold = reading.codePageUntold;
+        failure->cancelled = reading.cancelled;
     }
+    if (reading.refused) NoteFailure(failure, reading.firstUnreadLine, reading.firstUnreadText);
+    if (reading.cancelled || reading.refused) return std::nullopt;
     return CleanInputText(reading.text);
+}
+
+// A line longer than an import takes, measured as the project writes it.
+bool TooLongToImport(std::string_view line) {
+    return EncodedLength(line, SystemCodePage()) > kMaxImportLine;
 }
 
 } // namespace
 
-bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
-    const std::string text = ReadImportText(file, failure);
+bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure,
+                                          const ImportCodePageChoice& choice) {
+    const std::optional<std::string> read = ReadImportText(file, failure, choice);
+    if (!read) return false;
+    const std::string& text = *read;
     m_steps.clear();
     std::string_view view;
     int32_t number = 0;
@@ -170,7 +184,7 @@ bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
         ++number;
         std::string line = NormalizeStatementText(view, ILTextKind::Statement);
         std::string word = GetFirstWord(line);
-        if (view.size() > kMaxImportLine || (!IsValidLabel(word) && FindMnemonic(word) < 0) ||
+        if (TooLongToImport(view) || (!IsValidLabel(word) && FindMnemonic(word) < 0) ||
             !GetVorbixLib().IsValidStatement(line)) {
             NoteFailure(failure, number, view);
             return false;
@@ -180,8 +194,11 @@ bool CBooleanProgram::ImportFromTextFile2(CFile& file, ImportFailure* failure) {
     return true;
 }
 
-bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
-    std::string text = ReadImportText(file, failure);
+bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure,
+                                         const ImportCodePageChoice& choice) {
+    std::optional<std::string> read = ReadImportText(file, failure, choice);
+    if (!read) return false;
+    std::string text = std::move(*read);
     m_steps.clear();
     // Everything before the step-number field of step 0 is the table's header.
     int32_t headerLines = 0;
@@ -198,7 +215,7 @@ bool CBooleanProgram::ImportFromTextFile(CFile& file, ImportFailure* failure) {
     while (position < text.size()) {
         size_t next = position;
         NextTextLine(text, next, line);
-        if (line.size() > kMaxImportLine) {
+        if (TooLongToImport(line)) {
             NoteFailure(failure, headerLines + LineNumberAt(text, position), line);
             return false;
         }
@@ -255,7 +272,7 @@ std::string CBooleanProgram::ParseCsvStatement(std::string_view text, size_t& po
     std::string_view line;
     for (size_t next = position; NextTextLine(text, next, line); position = next) {
         // An over-long line ends the statement; the import refuses it next.
-        if (line.size() > kMaxImportLine) break;
+        if (TooLongToImport(line)) break;
         const bool lineStatement = !ColumnField(line, kLineStatementField).empty();
         const std::string instruction = ColumnField(line, kInstructionField);
         const std::string operand = ColumnField(line, kOperandField);

@@ -1,6 +1,7 @@
 #include "core/il/ILDisplayLines.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
@@ -19,16 +20,10 @@ int32_t CountBlockCommentLines(std::string_view text) {
             ++lines;
             column = 0;
         }
-        auto c = static_cast<unsigned char>(text[i]);
-        // Comments may come from either Chinese code page; a lead byte of
-        // either keeps its trail byte on the same line.
-        if ((IsLeadByte950(c) || IsLeadByte936(c)) && i + 1 < text.size()) {
-            column += 2;
-            i += 2;
-        } else {
-            column += 1;
-            i += 1;
-        }
+        // A character takes the columns of the bytes it is written in.
+        const size_t length = ReadTextCharacter(text.substr(i)).length;
+        column += int32_t(EncodedLength(text.substr(i, length), SystemCodePage()));
+        i += length;
     }
     return lines;
 }

@@ -2,8 +2,10 @@
 
 #include "core/statement/StatementText.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qv {
 
@@ -54,13 +56,38 @@ bool MostlyUtf8(std::string_view text) {
     return utf8 > damaged;
 }
 
-} // namespace
-
-std::string ImportedFileText(std::string bytes) {
-    return ReadImportedFile(std::move(bytes)).text;
+bool HasNonAscii(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-ImportedFileReading ReadImportedFile(std::string bytes) {
+// The code page the texts of a file are read in when they decide it
+// together; else the user's answer (nothing: cancelled); else 'fallback'
+// (nothing: refused).
+std::optional<CodePage> CodePageOfTexts(const std::vector<std::string>& texts,
+                                        const ImportCodePageChoice& choice,
+                                        std::optional<CodePage> fallback) {
+    if (std::optional<TextForm> form = DetectTextForm(texts, choice.project.value_or(SystemCodePage())))
+        return form->codePage;
+    if (choice.ask) return choice.ask(CodePageQuestionOf(texts));
+    return fallback;
+}
+
+// Notes the first line of the text that is no UTF-8, as read in the
+// reading's code page.
+void NameFirstUnreadLine(std::string_view text, ImportedFileReading& reading) {
+    int32_t number = 0;
+    EachLine(text, [&](std::string_view line, std::string_view) {
+        ++number;
+        if (reading.firstUnreadLine != 0 || WellFormedUtf8(line)) return;
+        reading.firstUnreadLine = number;
+        reading.firstUnreadText = DecodeText(line, reading.codePage);
+    });
+}
+
+} // namespace
+
+ImportedFileReading ReadImportedFile(std::string_view bytes, const ImportCodePageChoice& choice) {
     ImportedFileReading reading;
     std::string_view view = bytes;
     if (view.substr(0, 2) == "\xFF\xFE") {
@@ -73,9 +100,31 @@ ImportedFileReading ReadImportedFile(std::string bytes) {
         reading.text = std::string(view);
         return reading;
     }
-    if (!marked && !MostlyUtf8(view)) {
-        reading.codePageUntold = true;
-        reading.text = std::move(bytes);
+    const bool untold = !marked && !MostlyUtf8(view);
+    // The lines in a code page: the whole file when its bytes do not tell,
+    // else those of a UTF-8 file that are no UTF-8. They are read together,
+    // in one code page.
+    std::vector<std::string> coded;
+    EachLine(view, [&](std::string_view line, std::string_view) {
+        if (HasNonAscii(line) && (untold || !WellFormedUtf8(line))) coded.emplace_back(line);
+    });
+    reading.codePageUntold = untold;
+    reading.codePage = choice.project.value_or(SystemCodePage());
+    if (!coded.empty()) {
+        // A file in a code page is read in the project's where nothing else
+        // tells; lines of a UTF-8 file that do not are refused.
+        const std::optional<CodePage> codePage =
+            CodePageOfTexts(coded, choice, untold ? std::optional(reading.codePage) : std::nullopt);
+        if (!codePage) {
+            reading.cancelled = bool(choice.ask);
+            reading.refused = !choice.ask;
+            if (reading.refused) NameFirstUnreadLine(view, reading);
+            return reading;
+        }
+        reading.codePage = *codePage;
+    }
+    if (untold) {
+        reading.text = DecodeText(view, reading.codePage);
         return reading;
     }
     int32_t number = 0;
@@ -84,10 +133,11 @@ ImportedFileReading ReadImportedFile(std::string bytes) {
         if (WellFormedUtf8(line)) {
             reading.text += line;
         } else {
-            reading.text += line;
+            const std::string decoded = DecodeText(line, reading.codePage);
+            reading.text += decoded;
             if (reading.unreadLines++ == 0) {
                 reading.firstUnreadLine = number;
-                reading.firstUnreadText = std::string(line);
+                reading.firstUnreadText = decoded;
             }
         }
         reading.text += end;

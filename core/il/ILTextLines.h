@@ -3,8 +3,13 @@
 // and column files). A line ends at a carriage return, a line feed or a
 // carriage return followed by a line feed, so texts from this desktop and
 // from the controller's home platform read alike.
+#include "platform/CodePage.h"
+#include "platform/ScriptSwitchPlan.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,31 +21,46 @@ namespace qv {
 // run of tabs made one blank.
 std::string CleanInputText(std::string_view text);
 
-// The bytes of a file an IL program is imported from, as text in the system
-// code page: UTF-16LE or UTF-8 behind its byte-order mark, and UTF-8 without
-// a mark when the whole file is well-formed UTF-8 beyond ASCII (as editors
-// here save text), are converted, a character the code page lacks becoming
-// '?'; other bytes are code page text already.
-std::string ImportedFileText(std::string bytes);
+// How the bytes of an imported file that do not tell their encoding are
+// read: in the code page its texts decide (DetectTextForm); where they do
+// not decide, in the one 'ask' answers (nothing: the user cancelled, and
+// nothing is imported), or without 'ask' in 'project', the code page of the
+// open project (SystemCodePage() when unset).
+struct ImportCodePageChoice {
+    std::optional<CodePage> project;
+    std::function<std::optional<CodePage>(const CodePageQuestion&)> ask;
+};
 
-// The same, with what the reading could not take as the file's encoding: a
-// file without a mark that is not well-formed UTF-8 is UTF-8 all the same
-// when more of its lines hold well-formed characters beyond ASCII than
-// lines hold bytes that are not (a UTF-8 file with a line in the code
-// page); each of those lines is then taken as the code page text it most
-// often is, and counted, so that the import says so.
+// The bytes of a file an IL program is imported from, as characters: UTF-16LE
+// or UTF-8 behind its byte-order mark, UTF-8 without a mark when the whole
+// file is well-formed UTF-8 beyond ASCII (as editors here save text), and
+// other bytes decoded once in the code page 'choice' gives them. A file
+// without a mark that is not well-formed UTF-8 is UTF-8 all the same when
+// more of its lines hold well-formed characters beyond ASCII than lines hold
+// bytes that are not (a UTF-8 file with a line in a code page); those lines
+// are decoded together in the code page they decide (else as above), and
+// counted, so that the import says so; where those lines do not decide and
+// nothing can be asked, the file is refused at the first of them, which no
+// code page can be chosen for without a guess.
 struct ImportedFileReading {
     std::string text;
-    // The text is the file's bytes as they are: code page text, which
-    // code page its bytes do not tell.
+    // The file's bytes did not tell their encoding: the text was decoded in
+    // 'codePage'.
     bool codePageUntold = false;
+    CodePage codePage = CodePage::Gbk936;
+    // The question about the code page was cancelled: 'text' is empty.
+    bool cancelled = false;
+    // The lines of a UTF-8 file that are no UTF-8 did not tell their code
+    // page and nothing could be asked: 'text' is empty, and the first of
+    // those lines is named below (as read in the project's code page).
+    bool refused = false;
     // The lines that could not be read as the file's encoding (UTF-8): how
-    // many, and the first of them (counted from 1, its bytes).
+    // many, and the first of them (counted from 1, as decoded).
     int32_t unreadLines = 0;
     int32_t firstUnreadLine = 0;
     std::string firstUnreadText;
 };
-ImportedFileReading ReadImportedFile(std::string bytes);
+ImportedFileReading ReadImportedFile(std::string_view bytes, const ImportCodePageChoice& choice = {});
 
 // Sets 'line' to the line that starts at 'position' and moves 'position' to
 // the start of the next one; false when 'position' is at the end of the text.

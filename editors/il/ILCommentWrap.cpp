@@ -2,6 +2,7 @@
 
 #include "core/il/ILDisplayLines.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
@@ -20,11 +21,12 @@ std::vector<std::string> WrapLineComment(std::string_view text) {
             lines.emplace_back();
             column = 0;
         }
-        auto c = static_cast<unsigned char>(text[i]);
-        const size_t width = (IsLeadByte950(c) || IsLeadByte936(c)) && i + 1 < text.size() ? 2 : 1;
-        lines.back().append(text.substr(i, width));
-        column += int32_t(width);
-        i += width;
+        // A character takes the columns of the bytes it is written in.
+        const size_t length = ReadTextCharacter(text.substr(i)).length;
+        const std::string_view character = text.substr(i, length);
+        lines.back().append(character);
+        column += int32_t(EncodedLength(character, SystemCodePage()));
+        i += length;
     }
     return lines;
 }

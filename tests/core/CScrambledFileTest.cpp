@@ -1,4 +1,5 @@
 #include "core/file/CScrambledFile.h"
+#include "platform/CodePage.h"
 #include "support/StringCopyWarnings.h"
 
 #include "support/TempDir.h"
@@ -70,7 +71,10 @@ TEST(CScrambledFile, CountedTexts) {
     f.WriteCountedText(std::string(120, 'A'));
     std::string dbcs(98, 'B');
     dbcs += "\xD6\xD0"; // a double-byte character across the 99-byte limit
-    f.WriteCountedText(dbcs);
+    {
+        const CodePageBytesScope written(CodePage::Gbk936);
+        f.WriteCountedText(dbcs);
+    }
     f.Seek(0, CFile::begin);
     BinaryReader r(f);
     std::string s;

@@ -3,9 +3,11 @@
 #include "core/file/FileFormatVersion.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/TextCodec.h"
 #include "support/StepTexts.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -316,8 +318,9 @@ TEST_F(ILImport, ZeroBytesNeverReachARowText) {
 
 // Both imports read UTF-8 files, behind a byte-order mark or without one,
 // and UTF-16 ones behind theirs, in the code page of either interface: the
-// rows and the line a statement file stops at are the text as written.
-// Code page bytes that are no well-formed UTF-8 stay as they are.
+// rows and the line a statement file stops at are the characters written,
+// simplified ones in a traditional project too. Code page bytes are read
+// as their characters.
 TEST_F(ILImport, FilesInUtf8AreReadAsWritten) {
     const std::string mark(kUtf8ByteOrderMark);
     const auto utf16 = [](std::string_view ascii) {
@@ -332,9 +335,9 @@ TEST_F(ILImport, FilesInUtf8AreReadAsWritten) {
         bool columns;
         std::string bytes;
         bool ok;
-        Texts rows;               // as UTF-8
-        int32_t failedLine = 0;   // of a failed statement file
-        const char* failedText{}; // as UTF-8
+        Texts rows;             // as UTF-8
+        int32_t failedLine = 0; // of a failed statement file
+        const char* failedText{};
     };
     const Case cases[] = {
         {"statements in UTF-8",
@@ -388,6 +391,20 @@ TEST_F(ILImport, FilesInUtf8AreReadAsWritten) {
          mark + "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"馬達\"",
          true,
          {"LD X000", "<馬達"}},
+        {"simplified columns in the traditional interface",
+         CodePage::Big5_950,
+         true,
+         "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"",
+         true,
+         {"LD X000", "<马达运转", "*反馈"}},
+        {"simplified statements behind a mark in the traditional interface",
+         CodePage::Big5_950,
+         false,
+         mark + "LD X0\r\n马达 X1",
+         false,
+         {"LD X000"},
+         2,
+         "马达 X1"},
     };
     const CodePage saved = SystemCodePage();
     for (const Case& c : cases) {
@@ -398,41 +415,132 @@ TEST_F(ILImport, FilesInUtf8AreReadAsWritten) {
         const bool ok = c.columns ? program.ImportFromTextFile(file, &failure)
                                   : program.ImportFromTextFile2(file, &failure);
         EXPECT_EQ(ok, c.ok);
-        Texts rows;
-        for (const std::string& text : TextsOf(program.Rows()))
-            rows.push_back(ToUtf8(text, c.codePage));
-        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(TextsOf(program.Rows()), c.rows);
         EXPECT_EQ(failure.line, c.failedLine);
-        EXPECT_EQ(ToUtf8(failure.text, c.codePage), c.failedText ? c.failedText : "");
+        EXPECT_EQ(failure.text, c.failedText ? c.failedText : "");
     }
     SetSystemCodePage(saved);
 }
 
-// A UTF-8 column file with a line in the code page is read as UTF-8, not
+// A UTF-8 column file with a line in a code page is read as UTF-8, not
 // whole as code page text: its UTF-8 notes read as written, and the line
-// that is not UTF-8 is taken as code page text and named, so that the import
-// says so.
-TEST_F(ILImport, AUtf8FileWithALineInTheCodePageNamesThatLine) {
+// that is not UTF-8 is read in the code page its characters decide, in
+// either interface, and named, so that the import says so.
+TEST_F(ILImport, AUtf8FileWithALineInACodePageReadsThatLineInItsOwn) {
     const CodePage saved = SystemCodePage();
-    SetSystemCodePage(CodePage::Gbk936);
-    const std::string gbkLine = FromUtf8("\"\",\"输送线\"", CodePage::Gbk936);
-    for (const std::string& mark : {std::string(), std::string(kUtf8ByteOrderMark)}) {
-        CMemFile file(mark + "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"启动按钮\"\r\n\"\",\"电机\"\r\n" +
-                      gbkLine + "\r\n\"1\",\"\",\"OUT\",\"Y0\",\"\",\"\",\"红灯\"\r\n");
-        CBooleanProgram::ImportFailure failure;
-        ASSERT_TRUE(program.ImportFromTextFile(file, &failure));
-        Texts rows;
-        for (const std::string& text : TextsOf(program.Rows()))
-            rows.push_back(ToUtf8(text, CodePage::Gbk936));
-        EXPECT_EQ(rows, (Texts{"LD X000", "<启动按钮", "*电机", "*输送线", "OUT Y000", "<红灯"}));
-        EXPECT_EQ(failure.unreadLines, 1);
-        EXPECT_EQ(failure.firstUnreadLine, 3);
-        EXPECT_EQ(failure.firstUnreadText, gbkLine);
+    const std::string line = "\"\",\"输送线的电动机和控制柜\"";
+    const std::string gbkLine = FromUtf8(line, CodePage::Gbk936);
+    for (const CodePage project : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(project);
+        for (const std::string& mark : {std::string(), std::string(kUtf8ByteOrderMark)}) {
+            SCOPED_TRACE(int(project));
+            CMemFile file(mark + "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"启动按钮\"\r\n\"\",\"电机\"\r\n" +
+                          gbkLine + "\r\n\"1\",\"\",\"OUT\",\"Y0\",\"\",\"\",\"红灯\"\r\n");
+            CBooleanProgram::ImportFailure failure;
+            ASSERT_TRUE(program.ImportFromTextFile(file, &failure));
+            EXPECT_EQ(TextsOf(program.Rows()), (Texts{"LD X000", "<启动按钮", "*电机",
+                                                      "*输送线的电动机和控制柜", "OUT Y000", "<红灯"}));
+            EXPECT_EQ(failure.unreadLines, 1);
+            EXPECT_EQ(failure.firstUnreadLine, 3);
+            EXPECT_EQ(failure.firstUnreadText, line);
+        }
     }
     SetSystemCodePage(saved);
 }
 
-TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {
+// Code page bytes that tell no code page (a few characters that read as
+// well in both) are read in the one the user is asked for, once for the
+// whole file; Cancel imports nothing. Without a question, a file in a code
+// page is read in the project's, and a UTF-8 file's line that tells none is
+// refused, named, never stored as another code page's garbage.
+TEST_F(ILImport, BytesThatTellNoCodePageAreAskedAbout) {
+    const std::string untold = "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"\xA4\xA4\xA4\xE5\"\r\n"; // 中文 in Big5
+    const std::string utf8WithUntoldLine =
+        "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达\"\r\n\"\",\"\xA4\xA4\xA4\xE5\"\r\n"
+        "\"\",\"反馈\"";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<CodePage> answer; // nothing: no question can be asked
+        bool cancel;
+        bool ok;
+        Texts rows;
+        int32_t failedLine = 0;
+    };
+    const Case cases[] = {
+        {"asked, Big5", untold, CodePage::Big5_950, false, true, {"LD X000", "<中文"}},
+        {"asked, GBK",
+         untold,
+         CodePage::Gbk936,
+         false,
+         true,
+         {"LD X000", "<" + DecodeText("\xA4\xA4\xA4\xE5", CodePage::Gbk936)}},
+        {"cancelled", untold, CodePage::Big5_950, true, false, {"OLD"}},
+        {"not asked: the project's", untold, std::nullopt, false, true, {"LD X000", "<中文"}},
+        {"a UTF-8 file's line, asked",
+         utf8WithUntoldLine,
+         CodePage::Big5_950,
+         false,
+         true,
+         {"LD X000", "<马达", "*中文", "*反馈"}},
+        {"a UTF-8 file's line, not asked", utf8WithUntoldLine, std::nullopt, false, false, {"OLD"}, 2},
+    };
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Big5_950);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.Rows() = {Statement("OLD")};
+        int32_t asked = 0;
+        ImportCodePageChoice choice;
+        if (c.answer)
+            choice.ask = [&](const CodePageQuestion& question) -> std::optional<CodePage> {
+                ++asked;
+                EXPECT_FALSE(question.texts.empty());
+                if (c.cancel) return std::nullopt;
+                return c.answer;
+            };
+        CMemFile file(c.bytes);
+        CBooleanProgram::ImportFailure failure;
+        EXPECT_EQ(program.ImportFromTextFile(file, &failure, choice), c.ok);
+        EXPECT_EQ(asked, c.answer ? 1 : 0);
+        EXPECT_EQ(TextsOf(program.Rows()), c.rows);
+        EXPECT_EQ(failure.cancelled, c.cancel);
+        EXPECT_EQ(failure.line, c.failedLine);
+    }
+    // ASCII tells nothing and needs no answer.
+    ImportCodePageChoice choice;
+    choice.ask = [](const CodePageQuestion&) -> std::optional<CodePage> {
+        ADD_FAILURE() << "asked about ASCII";
+        return std::nullopt;
+    };
+    CMemFile ascii(std::string("\"0\",\"\",\"LD\",\"X0\"\r\n"));
+    EXPECT_TRUE(program.ImportFromTextFile(ascii, nullptr, choice));
+    SetSystemCodePage(saved);
+}
+
+// A file of many texts in a code page is read in the one they decide,
+// whichever project it is imported into.
+TEST_F(ILImport, BytesOfACodePageAreReadInTheOneTheyDecide) {
+    const auto columns = [](const std::string& a, const std::string& b, const std::string& c) {
+        return "\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"" + a + "\"\r\n\"\",\"" + b +
+               "\"\r\n\"1\",\"\",\"OUT\",\"Y0\",\"\",\"\",\"" + c + "\"\r\n";
+    };
+    const std::string simplified = columns("马达运转", "输送线的电动机和控制柜", "反馈信号灯");
+    const std::string traditional = columns("馬達運轉", "輸送線的電動機和控制櫃", "反饋信號燈");
+    const CodePage saved = SystemCodePage();
+    for (const CodePage file : {CodePage::Gbk936, CodePage::Big5_950}) {
+        const std::string bytes = FromUtf8(file == CodePage::Gbk936 ? simplified : traditional, file);
+        for (const CodePage project : {CodePage::Gbk936, CodePage::Big5_950}) {
+            SCOPED_TRACE(int(file) * 1000 + int(project));
+            SetSystemCodePage(project);
+            ASSERT_TRUE(ImportCsv(bytes));
+            EXPECT_EQ(program.Rows()[1].text, file == CodePage::Gbk936 ? "<马达运转" : "<馬達運轉");
+        }
+    }
+    SetSystemCodePage(saved);
+}
+
+TEST_F(ILImport, Utf16ColumnFileIsReadAsItsCharacters) {
     // The comment 电机 (U+7535 U+673A) between ASCII lines, as UTF-16LE.
     const std::string before = "\"0\",\"\",\"LD\",\"X0\"\r\n\"\",\"";
     std::string bytes = "\xFF\xFE";
@@ -444,7 +552,7 @@ TEST_F(ILImport, Utf16ColumnFileIsConvertedToTheSystemCodePage) {
 
     ASSERT_TRUE(ImportCsv(bytes));
     ASSERT_EQ(program.RowCount(), 3);
-    EXPECT_EQ(program.Rows()[1].text, "*" + FromUtf8("电机", CodePage::Gbk936));
+    EXPECT_EQ(program.Rows()[1].text, "*电机");
     EXPECT_EQ(program.Rows()[2].text, "END");
 }
 

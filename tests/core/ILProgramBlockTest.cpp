@@ -1,6 +1,7 @@
 #include "ILTestSupport.h"
 
 #include "core/file/CScrambledFile.h"
+#include "platform/CodePage.h"
 
 namespace qv {
 namespace {
@@ -180,6 +181,7 @@ TEST_F(ILProgramBlock, ShortOrMalformedBlocksAreRefused) {
 TEST_F(ILProgramBlock, OverlongTextIsCutAtTheRecordLimitBetweenCharacters) {
     program.Rows() = {Comment(BoolRowBlockComment, "*" + std::string(997, 'a') + "\xD6\xD0" + "tail"),
                       Comment(BoolRowBlockComment, std::string(1200, 'b'))};
+    const CodePageBytesScope written(CodePage::Gbk936);
     CMemFile mem(WritePlainBlock(program));
     CBooleanProgram copy;
     ASSERT_TRUE(copy.ReadPlain(mem, kCurrentFileFormatVersion));

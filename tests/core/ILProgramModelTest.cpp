@@ -127,7 +127,7 @@ TEST_F(ILProgramModel, StepOfRowSumsTheStatementRows) {
 
 QV_BEGIN_STRING_TABLE
 TEST(ILDisplayLines, BlockCommentLineCount) {
-    const std::string dbcs = "\xD6\xD0"; // one double-byte character
+    const std::string dbcs = "中"; // one character, written in two bytes
     struct Case {
         std::string text;
         int32_t lines;
@@ -144,7 +144,7 @@ TEST(ILDisplayLines, BlockCommentLineCount) {
         {std::string(70, 'a') + dbcs, 2},       // a character never starts after column 70
         {std::string(69, 'a') + dbcs + "b", 2}, //
         {std::string(70, 'a') + "\r\nb", 2},    // the pair itself breaks; no extra line
-        {std::string(35, 'a') + "\xB0", 1},     // a lead byte without its trail byte
+        {std::string(35, 'a') + "\xB0", 1},     // a byte of no character
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountBlockCommentLines(c.text), c.lines) << c.text;

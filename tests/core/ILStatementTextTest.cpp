@@ -1,7 +1,7 @@
 #include "ILTestSupport.h"
 
-#include "core/statement/CanonicalOperandText.h"
 #include "core/services/ResourceStrings.h"
+#include "core/statement/CanonicalOperandText.h"
 #include "platform/CodePage.h"
 
 namespace qv {
@@ -140,9 +140,9 @@ TEST(ILStatementText, DeviceCommentTexts) {
     EXPECT_EQ(CBooleanProgram::MakeDeviceCommentText("X000", "START"), ";X000=START");
 
     SetResourceStringProvider([](int32_t id) {
-        return id == 61600 ? FromUtf8("元件") : id == 61656 ? FromUtf8("注释") : std::string();
+        return id == 61600 ? "元件" : id == 61656 ? "注释" : std::string();
     });
-    EXPECT_EQ(CBooleanProgram::BuildCommentDisplay("X000"), FromUtf8("元件[X000]注释"));
+    EXPECT_EQ(CBooleanProgram::BuildCommentDisplay("X000"), "元件[X000]注释");
     SetResourceStringProvider({});
 }
 

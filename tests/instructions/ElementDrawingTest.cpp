@@ -326,17 +326,17 @@ TEST(ElementComment, LinesOfSixteenBytesBottomAligned) {
         std::string comment;
         std::string drawn;
     };
-    const std::string gbk = "\xB0\xB4"; // one double-byte character of code page 936
-    const std::string big5 = "\xA4\xA4";
+    const std::string gbk = "按"; // characters, written in two bytes each
+    const std::string big5 = "馬";
     const std::string fifteen(15, 'a'), sixteen(16, 'a');
     const Case cases[] = {
         {"empty", "", "\r\n\r\n\r\n"},
         {"one short line", "pump", "\r\n\r\n\r\npump"},
         {"exactly sixteen", sixteen, "\r\n\r\n\r\n" + sixteen},
         {"twenty bytes", sixteen + "bbbb", "\r\n\r\n" + sixteen + "\r\nbbbb"},
-        {"code page 936 character kept whole", fifteen + gbk + "b", "\r\n\r\n" + fifteen + gbk + "\r\nb"},
-        {"code page 950 character kept whole", fifteen + big5 + "b", "\r\n\r\n" + fifteen + big5 + "\r\nb"},
-        {"lead byte at the end", fifteen + "\xB0", "\r\n\r\n\r\n" + fifteen + "\xB0"},
+        {"simplified character kept whole", fifteen + gbk + "b", "\r\n\r\n" + fifteen + gbk + "\r\nb"},
+        {"traditional character kept whole", fifteen + big5 + "b", "\r\n\r\n" + fifteen + big5 + "\r\nb"},
+        {"byte of no character at the end", fifteen + "\xB0", "\r\n\r\n\r\n" + fifteen + "\xB0"},
         {"own line break not doubled", sixteen + "\r\nc", "\r\n\r\n" + sixteen + "\r\nc"},
         {"three lines", "a\r\nb\r\nc", "\r\na\r\nb\r\nc"},
         {"five lines", std::string(70, 'x'),

@@ -37,7 +37,7 @@ ILGridItem ValueRow(const std::string& label) {
 
 TEST(ILCommentWrap, CutsAtLineBreaksAndAfterSeventyColumns) {
     const std::string a70(70, 'a');
-    const std::string gbk = "\xD6\xD0"; // one double-byte character
+    const std::string gbk = "中"; // one character, written in two bytes
     struct Case {
         const char* name;
         std::string text;
