@@ -1,14 +1,13 @@
 #pragma once
-// The forms a project's texts can be in, and what a traditional/simplified
-// display switch did to them. Texts are bytes in one of the two system code
-// pages, in simplified or traditional characters (936 holds both scripts,
-// 950 only the traditional one); a project file does not say which form
-// wrote it. The switch plan (platform/ScriptSwitchPlan.h) takes the texts
-// from one form into another and keeps the way back.
+// The forms a project's texts can be written in, and what a
+// traditional/simplified display switch did to them. A project's texts are
+// written in one of the two system code pages, in simplified or
+// traditional characters (936 holds both scripts, 950 only the traditional
+// one). The switch plan (platform/ScriptSwitchPlan.h) converts them from one
+// script into the other and keeps the way back.
 #include "platform/CodePage.h"
 #include "platform/TextPlace.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,32 +23,16 @@ struct TextForm {
 };
 
 // What one switch did, for the switch after it while the project stays
-// open: the forms it took the texts from and into, and for each text beyond
-// ASCII it gave, in its place, what the next switch gives back there. Two
-// texts may take one form (臺北 and 台北 both become 台北 in 936): each gets
-// its own characters back, by its place. A text changed since in its place
-// is converted like any other.
+// open: the code page it took the project from and into, every text as it
+// left it in its place, and what the next switch gives back there (the
+// text as it was before). Two texts may take one form (臺北 and 台北 both
+// become 台北): each gets its own characters back, by its place. A text
+// changed since in its place is converted like any other.
 struct ScriptSwitchMemory {
-    struct Given {
-        // Its own characters in the code page of 'from' (a text typed in the
-        // other code page moves there as it is). Nothing for a text typed
-        // since the switch before, which this one, giving the texts back,
-        // found in the form it gives, and for one whose characters that code
-        // page lacks: the next switch converts it like any other text.
-        std::optional<std::string> text;
-        // The switch left it in its script: the next one leaves it again.
-        bool left = false;
-    };
-    TextForm from;
-    TextForm to;
-    // The texts the switch gave, in their places, and what each gives back.
+    CodePage from = CodePage::Gbk936;
+    CodePage to = CodePage::Big5_950;
     PlacedTexts given;
-    std::vector<Given> back;
-    // The switch gave back the texts of the one before it. The next switch
-    // takes them anew, and keeps the way back for every text it finds,
-    // whatever it does with it, so that the switch after it gives back each
-    // text not changed between.
-    bool givenBack = false;
+    std::vector<std::string> back;
 };
 
 } // namespace qv
