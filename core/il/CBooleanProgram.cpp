@@ -3,12 +3,13 @@
 // step addresses.
 #include "core/il/CBooleanProgram.h"
 
-#include "core/services/CVorbixLib.h"
 #include "core/devices/DeviceCommentSource.h"
 #include "core/il/ILDisplayLines.h"
+#include "core/services/CVorbixLib.h"
 #include "core/services/ProjectModified.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
@@ -163,10 +164,16 @@ std::vector<std::string> CBooleanProgram::DeviceCommentTexts(std::string_view st
     for (const std::string& device : GetStatementDevices(statement)) {
         std::string comment = projectComments ? projectComments->GetComment(device) : std::string();
         // Special devices (M and D from 8000, every W) fall back to the notes
-        // shipped with the program.
+        // shipped with the program, in the interface's script: a note is put
+        // into the script the project's code page holds where it lacks one
+        // of its characters, so that a row made from it never stops a save.
         const char letter = device[0];
         bool special = letter == 'W' || ((letter == 'M' || letter == 'D') && AtoI(device.substr(1)) >= 8000);
-        if (comment.empty() && special && specialNotes) comment = specialNotes->GetComment(device);
+        if (comment.empty() && special && specialNotes) {
+            comment = specialNotes->GetComment(device);
+            if (std::optional<std::string> folded = FoldIntoCodePage(comment, SystemCodePage()))
+                comment = std::move(*folded);
+        }
         if (!comment.empty()) texts.push_back(MakeDeviceCommentText(device, comment));
     }
     return texts;

@@ -4,6 +4,7 @@
 #include "core/il/ILDisplayLines.h"
 #include "core/il/ILNetworkSplitter.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <stdexcept>
 
@@ -232,6 +233,34 @@ TEST_F(ILProgramModel, RebuildRowsTakesProjectCommentsFirstAndNotesForSpecialDev
     program.specialNotes = nullptr;
     program.RebuildRows();
     EXPECT_EQ(program.RowCount(), 3) << "without stores only the old comment rows go";
+}
+
+// The comment rows derived from a Big5 project's comments and from the
+// notes shipped in the simplified interface hold only characters the
+// project's code page writes, so that a save never asks about them.
+TEST_F(ILProgramModel, DerivedCommentRowsHoldWhatTheProjectCodePageWrites) {
+    test::MapCommentSource project{{"T0", "計時器"}};
+    test::MapCommentSource notes{{"M8000", "运行监视"}};
+    program.projectComments = &project;
+    program.specialNotes = &notes;
+    const CodePage saved = SystemCodePage();
+    struct Case {
+        CodePage project;
+        const char* note;
+    } cases[] = {{CodePage::Big5_950, ";M8000=運行監視"}, {CodePage::Gbk936, ";M8000=运行监视"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.project));
+        SetSystemCodePage(c.project);
+        program.Rows() = {Statement("OUT T0 K40"), Statement("LD M8000")};
+        program.RebuildRows();
+        std::vector<std::string> texts;
+        for (const TextEntry& row : program.Rows()) {
+            texts.push_back(row.text);
+            EXPECT_TRUE(CanEncode(row.text, c.project)) << row.text;
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"OUT T0 K40", ";T0=計時器", "LD M8000", c.note}));
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST_F(ILProgramModel, NetworkListComesFromTheInstalledSplitter) {
