@@ -3,12 +3,14 @@
 #include "canopen/EdsLibraryMessages.h"
 #include "canopen/EdsLibraryPaths.h"
 #include "canopen/LibraryEdsFile.h"
+#include "canopen/LibraryTextForm.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 
 namespace qv {
@@ -34,6 +36,33 @@ std::vector<std::string> CatalogueFileLines(const std::string& bytes) {
         start = end + 1;
     }
     return lines;
+}
+
+// The names of the file's lines, as their bytes, from which the form of
+// its texts is decided.
+std::vector<std::string> CatalogueNames(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        EdsCatalogueLine fields;
+        if (!ParseEdsCatalogueLine(line, fields)) continue;
+        names.push_back(std::move(fields.vendorName));
+        names.push_back(std::move(fields.productName));
+    }
+    return names;
+}
+
+// A line with its names put into a form: the file names stay the bytes
+// the folder names its files with. The line as it is when it does not
+// parse, or nothing when the form cannot hold a name.
+std::optional<std::string> CatalogueLineIn(const std::string& line, const LibraryTextForm& from,
+                                           const LibraryTextForm& to) {
+    EdsCatalogueLine fields;
+    if (!ParseEdsCatalogueLine(line, fields)) return line;
+    const auto vendor = EncodeLibraryText(DecodeLibraryText(fields.vendorName, from), to);
+    const auto product = EncodeLibraryText(DecodeLibraryText(fields.productName, from), to);
+    if (!vendor || !product) return std::nullopt;
+    return fields.edsName + kEdsSeparator + fields.pictureName + kPictureSeparator + *vendor +
+           kVendorSeparator + *product;
 }
 
 bool FileMissing(const std::string& path) {
@@ -88,7 +117,9 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
     if (!ReadWholeFile(EdsCatalogueFile(programDir), bytes)) return catalogue;
     const std::string edsFolder = EdsFolder(programDir);
     const std::string pictureFolder = EdsPictureFolder(programDir);
-    for (const std::string& line : CatalogueFileLines(bytes)) {
+    const std::vector<std::string> lines = CatalogueFileLines(bytes);
+    const LibraryTextForm form = LibraryTextFormOf(CatalogueNames(lines));
+    for (const std::string& line : lines) {
         EdsCatalogueLine fields;
         if (!ParseEdsCatalogueLine(line, fields)) continue;
         // A name with a folder in it could reach outside the library; only
@@ -99,8 +130,8 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
         EdsCatalogueEntry entry;
         entry.edsPath = ResolveInFolder(edsFolder, fields.edsName);
         entry.picturePath = ResolveInFolder(pictureFolder, fields.pictureName);
-        entry.vendorName = std::move(fields.vendorName);
-        entry.productName = std::move(fields.productName);
+        entry.vendorName = DecodeLibraryText(fields.vendorName, form);
+        entry.productName = DecodeLibraryText(fields.productName, form);
         std::string path, reason;
         if (!IsReadableFile(entry.edsPath) || !IsReadableFile(entry.picturePath)) {
             path = IsReadableFile(entry.edsPath) ? entry.picturePath : entry.edsPath;
@@ -131,16 +162,27 @@ bool EditEdsCatalogue(const std::string& programDir, const std::vector<std::stri
     std::vector<std::string> removed;
     for (const std::string& name : removedEdsNames)
         removed.push_back(ToUpper(name));
-    std::string written;
+    std::vector<std::string> kept;
     for (const std::string& line : CatalogueFileLines(bytes)) {
         EdsCatalogueLine fields;
         if (ParseEdsCatalogueLine(line, fields) &&
             std::find(removed.begin(), removed.end(), ToUpper(fields.edsName)) != removed.end())
             continue;
-        written += line + kCatalogueLineEnd;
+        kept.push_back(line);
     }
+    // The names appended go in the form of the file's names; a file of
+    // ASCII names alone takes the project's code page. Where that form
+    // lacks a character of a new name, the file becomes UTF-8 whole, every
+    // name keeping its characters.
+    const LibraryTextForm form = LibraryTextFormOf(CatalogueNames(kept));
+    LibraryTextForm to = form;
     for (const std::string& line : appendedLines)
-        written += line + kCatalogueLineEnd;
+        if (!CatalogueLineIn(line, std::nullopt, to)) to = std::nullopt;
+    std::string written;
+    for (const std::string& line : kept)
+        written += (to == form ? line : CatalogueLineIn(line, form, to).value_or(line)) + kCatalogueLineEnd;
+    for (const std::string& line : appendedLines)
+        written += CatalogueLineIn(line, std::nullopt, to).value_or(line) + kCatalogueLineEnd;
     // A link standing in eds/ is replaced, never written through.
     return ReplaceFileContent(path, written, LinkAtPath::Replace, error);
 }

@@ -3,7 +3,10 @@
 //   EDS file name -*- picture file name -**- vendor name -***- product name
 // with bare file names (of eds/ and eds/bmp/) and blanks around the fields
 // ignored. Lines end in CR LF; LF, CR LF and CR CR LF all read, and a line
-// may be of any length.
+// may be of any length. The vendor and product names of the whole file are
+// in one form (canopen/LibraryTextForm.h), decided over all of them and
+// decoded once; the file names are the bytes the folders name files with.
+// The lines in memory (EdsCatalogueLineOf) hold the names' characters.
 #include "document/EdsCatalogueEntry.h"
 
 #include <string>
@@ -66,7 +69,10 @@ std::vector<EdsCatalogueEntry> LoadEdsCatalogue(const std::string& programDir,
 // Rewrites the catalogue file whole (through a temporary file): its lines
 // whose EDS file name equals one of removedEdsNames ignoring ASCII case are
 // dropped, every other line stays as it was (lines of devices whose files
-// are missing too), and appendedLines follow at the end. False with the
+// are missing too), and appendedLines follow at the end, their names in
+// the form of the file's (the project's code page for a file of ASCII
+// names); where that form lacks a character of theirs, every name of the
+// file is written in UTF-8. False with the
 // reason when the file cannot be read or written; it is then unchanged. A
 // symbolic link standing at the file's place is replaced by the file.
 bool EditEdsCatalogue(const std::string& programDir, const std::vector<std::string>& removedEdsNames,

@@ -3,6 +3,7 @@
 #include "canopen/DeviceInfoIdentity.h"
 #include "canopen/EdsDeviceLookups.h"
 #include "canopen/EdsValues.h"
+#include "canopen/LibraryTextForm.h"
 #include "canopen/PdoMapLengths.h"
 #include "canopen/PdoObjectNames.h"
 #include "platform/ByteString.h"
@@ -409,7 +410,17 @@ void ParseEdsText(EdsDevice& device, std::string_view text) {
     device.mappableObjects.clear();
     device.pdoObjects.clear();
     device.objectIndexes.clear();
-    EdsTextReader(device).Read(text);
+    EdsTextReader(device).Read(DecodeEdsFileText(text));
+}
+
+std::string DecodeEdsFileText(std::string_view bytes) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = std::min(bytes.size(), bytes.find('\n', start));
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return DecodeLibraryText(bytes, LibraryTextFormOf(lines));
 }
 
 EdsReadResult EdsFileParser(EdsDevice& device, const std::string& path) {

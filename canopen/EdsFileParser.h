@@ -48,7 +48,12 @@ struct EdsReadResult {
 // file gives them. When it could not be read nothing else changes.
 EdsReadResult EdsFileParser(EdsDevice& device, const std::string& path);
 
-// The same over a file's bytes already in memory.
+// The same over a file's bytes already in memory. The file's texts are
+// decoded once, all in one form (canopen/LibraryTextForm.h): the names
+// the device takes hold their characters.
 void ParseEdsText(EdsDevice& device, std::string_view text);
+
+// The characters of an EDS file's bytes.
+std::string DecodeEdsFileText(std::string_view bytes);
 
 } // namespace qv

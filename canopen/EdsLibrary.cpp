@@ -30,8 +30,9 @@ bool MadeDeviceName(const std::string& path, std::string& name) {
 } // namespace
 
 bool ReadEdsProductName(const std::string& path, std::string& productName) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    std::string read;
+    if (!ReadWholeFile(path, read)) return false;
+    const std::string bytes = DecodeEdsFileText(read);
     bool inDeviceInfo = false;
     size_t start = 0;
     while (start < bytes.size()) {

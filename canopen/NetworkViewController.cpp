@@ -114,17 +114,8 @@ bool NetworkViewController::Copy(const std::string& path,
                                  const std::function<void(const std::string&)>& recycle) {
     std::vector<const CNetworkNode*> selected;
     const std::vector<CNetworkNode>& nodes = Nodes();
-    // The nodes as the file holds them, where they differ from the list's.
-    std::vector<CNetworkNode> asWritten;
-    if (fileNode) {
-        for (size_t i = 1; i < nodes.size(); ++i)
-            if (nodes[i].selected) asWritten.push_back(fileNode(nodes[i]));
-        for (const CNetworkNode& node : asWritten)
-            selected.push_back(&node);
-    } else {
-        for (size_t i = 1; i < nodes.size(); ++i)
-            if (nodes[i].selected) selected.push_back(&nodes[i]);
-    }
+    for (size_t i = 1; i < nodes.size(); ++i)
+        if (nodes[i].selected) selected.push_back(&nodes[i]);
     const std::string previous = m_clipboardPath;
     const bool written = WriteNetworkClipboardFile(path, selected, [&] {
         if (!previous.empty() && recycle) recycle(previous);
@@ -144,7 +135,8 @@ bool NetworkViewController::Paste(const std::string& path, const std::vector<Eds
     m_clipboardPath = path;
     std::vector<CNetworkNode> pasted;
     std::string error;
-    const ClipboardReadResult read = ReadNetworkClipboardFile(path, pasted, &error);
+    const ClipboardReadResult read =
+        ReadNetworkClipboardFile(path, pasted, &error, textCodePage ? textCodePage() : SystemCodePage());
     if (read == ClipboardReadResult::Missing) return false;
     if (read == ClipboardReadResult::Damaged) {
         ShowMessage(kDamagedClipboardText);

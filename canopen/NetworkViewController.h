@@ -6,6 +6,7 @@
 // whose element 0 is the master.
 #include "canopen/NetworkPainter.h"
 #include "document/ProjectRecords.h"
+#include "platform/CodePage.h"
 
 #include <functional>
 #include <optional>
@@ -82,10 +83,10 @@ public:
 
     const std::string& ClipboardPath() const { return m_clipboardPath; }
 
-    // A node as the clipboard file holds it (ClipboardFileNode of the open
-    // project, so that a paste reads its texts as the user saw them);
-    // without one, as it is.
-    std::function<CNetworkNode(const CNetworkNode&)> fileNode;
+    // The code page of the project pasted into (its textCodePage), in which
+    // a clipboard file of an older build, which carries no table of its
+    // texts, holds them; without one, the system code page.
+    std::function<CodePage()> textCodePage;
 
 private:
     std::vector<CNetworkNode>* m_nodes;

@@ -1,6 +1,7 @@
 #include "canopen/NodeLabel.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,14 +48,20 @@ std::vector<std::string> LabelWords(const std::string& text) {
     return words;
 }
 
-// Lines of 10 bytes; a line that would end inside a double-byte character
+// The columns a text takes: its length once written in the project's code
+// page, a double-byte character two.
+size_t LabelColumns(const std::string& text) {
+    return EncodedLength(text, SystemCodePage());
+}
+
+// Lines of 10 columns; a line that would end inside a double-byte character
 // ends before it, so no character is split between lines.
 std::string BreakLabelLines(const std::string& text) {
     std::string out;
     size_t at = 0;
     while (at < text.size()) {
         size_t length = FitToByteLength(std::string_view(text).substr(at), kLabelLineLength);
-        if (length == 0) length = std::min(text.size() - at, kLabelLineLength);
+        if (length == 0) length = ReadTextCharacter(std::string_view(text).substr(at)).length;
         if (!out.empty()) out += "\r\n";
         out += text.substr(at, length);
         at += length;
@@ -68,15 +75,16 @@ std::string NodeLabelText(const std::string& productName) {
     std::string text = TrimAndCollapseLabel(productName);
     const std::vector<std::string> words = LabelWords(text);
     const size_t spaces = words.size() - 1;
-    const bool shortWords =
-        std::all_of(words.begin(), words.end(), [](const std::string& w) { return w.size() <= kLabelLineLength; });
-    if (spaces <= kMaxShortFormSpaces && text.size() <= spaces + kMaxLabelLength && shortWords) {
+    const bool shortWords = std::all_of(
+        words.begin(), words.end(), [](const std::string& w) { return LabelColumns(w) <= kLabelLineLength; });
+    if (spaces <= kMaxShortFormSpaces && LabelColumns(text) <= spaces + kMaxLabelLength && shortWords) {
         std::string out;
         for (size_t i = 0; i < words.size(); ++i)
             out += (i ? "\r\n" : "") + words[i];
         return out;
     }
-    if (text.size() > kMaxLabelLength) text = text.substr(0, FitToByteLength(text, kLabelCutLength)) + "...";
+    if (LabelColumns(text) > kMaxLabelLength)
+        text = text.substr(0, FitToByteLength(text, kLabelCutLength)) + "...";
     return BreakLabelLines(text);
 }
 

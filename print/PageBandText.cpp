@@ -1,6 +1,6 @@
 #include "print/PageBandText.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,10 +17,9 @@ PageBandTexts PageBandTextsOf(const std::array<std::string, 3>& slots, int32_t p
 
 namespace {
 
-// Where the character that starts at i ends: a double-byte character of the
-// system code page is one character.
+// Where the character that starts at i ends.
 size_t BandCharEnd(const std::string& text, size_t i) {
-    return i + ((IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1);
+    return i + ReadTextCharacter(std::string_view(text).substr(i)).length;
 }
 
 // The font with its height's magnitude made 'size' (its sign kept), its

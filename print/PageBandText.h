@@ -52,12 +52,11 @@ PageBandTexts PageBandTextsOf(const std::array<std::string, 3>& slots, int32_t p
 // point to the band's end. At least 1.
 int32_t PageBandSlotRoom(const PageBand& band, size_t slot, int32_t slotX);
 
-// The lines of a text (in the system code page) no wider than room as
+// The lines of a text no wider than room as
 // textWidth measures them: a line breaks at its last space that lets it fit
 // (the spaces at a break are dropped; a text that fits stays as it is), or,
 // in a word wider than the room, after its last whole character that fits;
-// a double-byte character is never split, and a line holds at least one
-// character.
+// a character is never split, and a line holds at least one character.
 std::vector<std::string> WrapPageBandText(const std::string& text, int32_t room,
                                           const std::function<int32_t(const std::string&)>& textWidth);
 

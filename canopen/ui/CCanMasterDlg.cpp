@@ -7,7 +7,6 @@
 #include "canopen/ui/FieldRefusal.h"
 #include "canopen/ui/HexEditValidator.h"
 #include "canopen/ui/NodeDialogTexts.h"
-#include "canopen/ui/UnchangedTextBytes.h"
 #include "controls/ui/CodePageLimitValidator.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
@@ -102,13 +101,11 @@ void CCanMasterDlg::DoDataExchange(DataExchange& dx) {
     dx.Whole(kNodeIdId, settings.nodeId, 1, kMaxNodeId);
     dx.Text(kSyncCobIdId, m_syncCobIdText);
     dx.Text(kNameId, settings.name);
-    if (dx.Saving()) KeepBytesIfUnchanged(m_openedName, settings.name);
     dx.Whole(kHeartbeatId, settings.heartbeatTime, 0, kMaxFrameTime);
     dx.Whole(kSyncPeriodId, settings.syncPeriod, 0, kMaxSyncPeriodMs);
 }
 
 void CCanMasterDlg::OnInitDialog() {
-    m_openedName = settings.name;
     m_syncCobIdText = HexText(settings.syncCobId);
     QtDialog::OnInitDialog();
     for (int32_t i = 0; i < kBaudRates; ++i)

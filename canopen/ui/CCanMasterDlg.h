@@ -48,8 +48,6 @@ private:
     const std::vector<CNetworkNode>& m_nodes;
     QComboBox* m_baud = nullptr;
     std::string m_syncCobIdText;
-    // The name as the dialog opened with it.
-    std::string m_openedName;
 };
 
 } // namespace qv

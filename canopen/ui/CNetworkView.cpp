@@ -7,8 +7,6 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
-#include "document/ProjectTexts.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/ui/EditorViewRegistry.h"
 #include "platform/qt/CMemDC.h"
 #include "platform/qt/ResourceMenu.h"
@@ -41,10 +39,9 @@ CNetworkView::CNetworkView(EditorHost& host, QWidget* parent)
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
-    m_controller.fileNode = [this](const CNetworkNode& node) {
-        ProjectDocument* doc = m_host.GetProjectDoc();
-        ProjectRecords* records = m_host.EditableRecords();
-        return doc && records ? ClipboardFileNode(*doc, RecordTextsOf(*records), node) : node;
+    m_controller.textCodePage = [this] {
+        const ProjectDocument* doc = m_host.GetProjectDoc();
+        return doc ? doc->textCodePage : SystemCodePage();
     };
     RegisterCommands();
 }

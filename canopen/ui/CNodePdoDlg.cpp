@@ -19,7 +19,6 @@
 #include "canopen/ui/FieldRefusal.h"
 #include "canopen/ui/NodeDialogList.h"
 #include "canopen/ui/NodeDialogTexts.h"
-#include "canopen/ui/UnchangedTextBytes.h"
 #include "controls/ui/CodePageLimitValidator.h"
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
@@ -168,17 +167,16 @@ void CNodePdoDlg::DoDataExchange(DataExchange& dx) {
     // taken.
     dx.Whole(kNodeIdId, c.nodeId, 1, kCanLastGatewayNode);
     dx.Text(kNameId, c.name);
-    if (dx.Saving()) KeepBytesIfUnchanged(m_opened.name, c.name);
     dx.Text(kDeviceTypeId, c.deviceType);
     dx.Text(kProductCodeId, c.productCode);
     dx.Text(kVendorId, c.vendorId);
     dx.Text(kRevisionId, c.revisionNumber);
     // The identity is shown only: it goes back as it came.
     if (dx.Saving()) {
-        KeepBytesIfUnchanged(m_opened.deviceType, c.deviceType);
-        KeepBytesIfUnchanged(m_opened.productCode, c.productCode);
-        KeepBytesIfUnchanged(m_opened.vendorId, c.vendorId);
-        KeepBytesIfUnchanged(m_opened.revisionNumber, c.revisionNumber);
+        c.deviceType = m_opened.deviceType;
+        c.productCode = m_opened.productCode;
+        c.vendorId = m_opened.vendorId;
+        c.revisionNumber = m_opened.revisionNumber;
     }
     dx.Text(kEmergencyCobIdId, c.emergencyCobIdText);
     dx.Text(kNodeGuardCobIdId, c.nodeGuardCobIdText);

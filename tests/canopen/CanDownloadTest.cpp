@@ -241,12 +241,12 @@ TEST(CanDownloadRefusal, PdosSharingACobIdAreNamedAndNothingIsSent) {
     RecordingCanHost host;
     EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
     EXPECT_EQ(host.texts, std::vector<std::string>{
-                              Gbk("以下COB-ID被多个报文使用，多个发送方将共用一个标识符，未下载任何数据：\n"
-                                  "COB-ID 8Ch：节点12的TxPDO 3、节点12的紧急报文\n"
-                                  "COB-ID 185h：节点5的TxPDO 1、节点5的RxPDO 2、节点12的TxPDO 1\n"
-                                  "COB-ID 205h：节点5的RxPDO 1、节点12的RxPDO 1\n"
-                                  "COB-ID 605h：节点12的TxPDO 2、节点5的SDO请求\n"
-                                  "COB-ID 711h：节点12的RxPDO 2、节点17的心跳/节点保护")});
+                              "以下COB-ID被多个报文使用，多个发送方将共用一个标识符，未下载任何数据：\n"
+                              "COB-ID 8Ch：节点12的TxPDO 3、节点12的紧急报文\n"
+                              "COB-ID 185h：节点5的TxPDO 1、节点5的RxPDO 2、节点12的TxPDO 1\n"
+                              "COB-ID 205h：节点5的RxPDO 1、节点12的RxPDO 1\n"
+                              "COB-ID 605h：节点12的TxPDO 2、节点5的SDO请求\n"
+                              "COB-ID 711h：节点12的RxPDO 2、节点17的心跳/节点保护"});
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(rig.Fake().Frames().empty());
 }
@@ -306,7 +306,7 @@ TEST(CanDownloadRefusal, AnOverlongPdoAndNodesOnOneByteAreNamed) {
         AddressFromStarts(nodes[2]);
         ASSERT_EQ(PlanCanDownload(1, nodes).refusal, 0);
         c.spoil(nodes);
-        ExpectNodeSevenRefused(nodes, c.message, Gbk(c.text));
+        ExpectNodeSevenRefused(nodes, c.message, c.text);
     }
 }
 
@@ -318,9 +318,8 @@ TEST(CanDownloadRefusal, ANetworkOfTheEarlierVersionGoesOnceOpened) {
     std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
     const CanDownloadPlan stored = PlanCanDownload(1, nodes);
     EXPECT_EQ(stored.refusal, kMsgCanDataOverlap);
-    EXPECT_EQ(
-        stored.refusalText,
-        Gbk("节点1与节点2的PDO数据同在W1001_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。"));
+    EXPECT_EQ(stored.refusalText,
+              "节点1与节点2的PDO数据同在W1001_H，未下载任何数据！请在节点列表配置中重新放置其中一个节点。");
 
     CDeviceCommentStore notes;
     EXPECT_FALSE(SettleStoredPlacement(nodes, notes).empty());
@@ -349,9 +348,9 @@ TEST(CanDownloadRefusal, AReadOnlyObjectInAReceivePdoIsNamedAndNothingIsSent) {
     RecordingCanHost host;
     EXPECT_FALSE(DownloadCanNetwork(rig.state, host, nodes));
     EXPECT_EQ(host.texts,
-              std::vector<std::string>{Gbk("节点5（PRL120）的PDO映射了其不能传送的对象，未下载任何数据：\n"
-                                           "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）\n"
-                                           "请打开该节点的配置并按确定，以去掉这些对象。")});
+              std::vector<std::string>{"节点5（PRL120）的PDO映射了其不能传送的对象，未下载任何数据：\n"
+                                       "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）\n"
+                                       "请打开该节点的配置并按确定，以去掉这些对象。"});
     EXPECT_TRUE(rig.Fake().Frames().empty());
 
     // Taken out (as the node dialog's OK does), the network goes.

@@ -21,14 +21,14 @@ std::vector<CNetworkNode> NetworkOnTheMastersIdentifiers() {
 
 TEST(CobIdClashes, APdoOnTheNetworksOwnIdentifiersIsAClash) {
     std::vector<CNetworkNode> nodes = NetworkOnTheMastersIdentifiers();
-    EXPECT_EQ(CobIdClashLines(FindCobIdClashes(nodes)), Gbk("COB-ID 0h：节点5的RxPDO 2、主站的NMT\n"
-                                                            "COB-ID 80h：节点5的RxPDO 1、主站的SYNC\n"
-                                                            "COB-ID 100h：节点5的TxPDO 1、主站的TIME"));
+    EXPECT_EQ(CobIdClashLines(FindCobIdClashes(nodes)), "COB-ID 0h：节点5的RxPDO 2、主站的NMT\n"
+                                                        "COB-ID 80h：节点5的RxPDO 1、主站的SYNC\n"
+                                                        "COB-ID 100h：节点5的TxPDO 1、主站的TIME");
     // The SYNC lies where the master sends it.
     nodes[0].syncCobId = 0x285;
-    EXPECT_EQ(CobIdClashLines(FindCobIdClashes(nodes)), Gbk("COB-ID 0h：节点5的RxPDO 2、主站的NMT\n"
-                                                            "COB-ID 100h：节点5的TxPDO 1、主站的TIME\n"
-                                                            "COB-ID 285h：节点5的TxPDO 2、主站的SYNC"));
+    EXPECT_EQ(CobIdClashLines(FindCobIdClashes(nodes)), "COB-ID 0h：节点5的RxPDO 2、主站的NMT\n"
+                                                        "COB-ID 100h：节点5的TxPDO 1、主站的TIME\n"
+                                                        "COB-ID 285h：节点5的TxPDO 2、主站的SYNC");
 }
 
 // The node dialog asks about its own node's PDOs on them, with the id and
@@ -38,7 +38,7 @@ TEST(CobIdClashes, TheNodeDialogsCheckCoversTheNetworksIdentifiers) {
     nodes[2].eds.nodePdos = {ConfiguredPdo(0x1400, 0x100)};
     const std::vector<NodePdo> edited{ConfiguredPdo(0x1400, 0x80), ConfiguredPdo(0x1800, 0x187)};
     EXPECT_EQ(CobIdClashLines(FindCobIdClashesOfNode(nodes, 1, 7, edited)),
-              Gbk("COB-ID 80h：节点7的RxPDO 1、主站的SYNC"));
+              "COB-ID 80h：节点7的RxPDO 1、主站的SYNC");
     EXPECT_TRUE(FindCobIdClashesOfNode(nodes, 1, 7, {ConfiguredPdo(0x1400, 0x207)}).empty());
 }
 

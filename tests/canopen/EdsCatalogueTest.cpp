@@ -1,6 +1,7 @@
 // The catalogue file: reading its lines into entries, and editing it.
 #include "canopen/EdsCatalogue.h"
 #include "EdsLibraryFixture.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,82 @@ TEST_F(EdsCatalogueTest, LinesOfAnyLength) {
 TEST_F(EdsCatalogueTest, MissingFileGivesNoEntries) {
     EXPECT_TRUE(LoadEdsCatalogue(Dir()).empty());
     EXPECT_TRUE(LoadEdsCatalogue(Outside("nowhere")).empty());
+}
+
+// The names of a catalogue written by another build in either code page,
+// or in UTF-8, are read with their characters: the file's names together
+// decide their code page.
+TEST_F(EdsCatalogueTest, NamesAreReadInTheFormOfTheWholeFile) {
+    AddDevice("a.eds", "A", "a.bmp");
+    AddDevice("b.eds", "B", "b.bmp");
+    const std::string vendorA = "臺灣機電股份有限公司", productA = "伺服驅動器";
+    const std::string vendorB = "上海机电有限公司", productB = "温度控制器";
+    const auto lines = [](const std::string& a1, const std::string& a2, const std::string& b1,
+                          const std::string& b2) {
+        return "a.eds-*-a.bmp-**-" + a1 + "-***-" + a2 + "\r\nb.eds-*-b.bmp-**-" + b1 + "-***-" + b2 + "\r\n";
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-8", lines(vendorA, productA, vendorB, productB)},
+        {"Big5",
+         lines(FromUtf8(vendorA, CodePage::Big5_950), FromUtf8(productA, CodePage::Big5_950),
+               FromUtf8("臺北機電有限公司", CodePage::Big5_950), FromUtf8("溫度控制器", CodePage::Big5_950))},
+        {"GBK",
+         lines(FromUtf8("台湾机电股份有限公司", CodePage::Gbk936), FromUtf8("伺服驱动器", CodePage::Gbk936),
+               FromUtf8(vendorB, CodePage::Gbk936), FromUtf8(productB, CodePage::Gbk936))},
+    };
+    const std::vector<std::vector<std::string>> names = {
+        {vendorA, productA, vendorB, productB},
+        {vendorA, productA, "臺北機電有限公司", "溫度控制器"},
+        {"台湾机电股份有限公司", "伺服驱动器", vendorB, productB},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        WriteCatalogue(cases[i].bytes);
+        const std::vector<EdsCatalogueEntry> catalogue = LoadEdsCatalogue(Dir());
+        ASSERT_EQ(catalogue.size(), 2u);
+        EXPECT_EQ((std::vector<std::string>{catalogue[0].vendorName, catalogue[0].productName,
+                                            catalogue[1].vendorName, catalogue[1].productName}),
+                  names[i]);
+        EXPECT_EQ(catalogue[0].edsPath, Eds("a.eds"));
+    }
+}
+
+// A device installed goes into the catalogue in the form of the file's
+// names: a Big5 catalogue keeps its lines and gets the new one in Big5; a
+// name Big5 lacks makes the whole file UTF-8, every name keeping its
+// characters; a file of ASCII names takes the project's code page.
+TEST_F(EdsCatalogueTest, AppendedNamesTakeTheFormOfTheFile) {
+    const std::string big5Line = "a.eds-*-a.bmp-**-" + FromUtf8("臺灣機電股份有限公司", CodePage::Big5_950) +
+                                 "-***-" + FromUtf8("伺服驅動器", CodePage::Big5_950);
+    const auto entry = [this](const std::string& product) {
+        return EdsCatalogueLineOf({Eds("c.eds"), 0, Bmp("c.bmp"), "V", product});
+    };
+    const struct {
+        const char* what;
+        std::string before;
+        std::string product;
+        std::string after;
+    } cases[] = {
+        {"Big5", big5Line + "\r\n", "溫度控制器",
+         big5Line + "\r\nc.eds-*-c.bmp-**-V-***-" + FromUtf8("溫度控制器", CodePage::Big5_950) + "\r\n"},
+        {"Big5 lacking a character", big5Line + "\r\n", "马达",
+         "a.eds-*-a.bmp-**-臺灣機電股份有限公司-***-伺服驅動器\r\nc.eds-*-c.bmp-**-V-***-马达\r\n"},
+        {"ASCII", "b.eds-*-b.bmp-**-V-***-P\r\n", "温度控制器",
+         "b.eds-*-b.bmp-**-V-***-P\r\nc.eds-*-c.bmp-**-V-***-" + FromUtf8("温度控制器", CodePage::Gbk936) +
+             "\r\n"},
+    };
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteCatalogue(c.before);
+        ASSERT_TRUE(EditEdsCatalogue(Dir(), {}, {entry(c.product)}));
+        EXPECT_EQ(Catalogue(), c.after);
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST_F(EdsCatalogueTest, LineOfAnEntryHoldsBareNames) {

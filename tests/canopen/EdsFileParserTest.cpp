@@ -6,6 +6,7 @@
 #include "canopen/PdoRules.h"
 #include "core/file/FileFormatVersion.h"
 #include "document/NodeRecordIO.h"
+#include "platform/CodePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -596,6 +597,47 @@ TEST_F(EdsFileParserTest, ARepeatedPdoSectionIsOnePdo) {
     EXPECT_EQ(d.pdoObjects[1].index, 0x1400);
     EXPECT_EQ(d.pdoObjects[1].cobId, 0x200 + 99);
     EXPECT_EQ(d.pdoObjects[1].mapping.size(), 2u);
+}
+
+// A device maker's file in UTF-8 or in either Chinese code page gives the
+// device its names' characters, whichever code page the project is in: the
+// file's texts together decide their code page.
+TEST_F(EdsFileParserTest, NamesAreTheFilesCharactersInAnyCodePage) {
+    const auto file = [](const std::string& product, const std::string& vendor, const std::string& object) {
+        return "[DeviceInfo]\r\nProductName=" + product + "\r\nVendorName=" + vendor +
+               "\r\n[ManufacturerObjects]\r\n[2000]\r\nParameterName=" + object +
+               "\r\nObjectType=0x7\r\nAccessType=rw\r\n";
+    };
+    const std::string product = "伺服驅動器", vendor = "臺灣機電股份有限公司", object = "速度增益";
+    const std::string simplifiedProduct = "伺服驱动器", simplifiedVendor = "上海机电有限公司";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string product, vendor;
+    } cases[] = {
+        {"UTF-8", file(product, vendor, object), product, vendor},
+        {"Big5",
+         file(FromUtf8(product, CodePage::Big5_950), FromUtf8(vendor, CodePage::Big5_950),
+              FromUtf8(object, CodePage::Big5_950)),
+         product, vendor},
+        {"GBK",
+         file(FromUtf8(simplifiedProduct, CodePage::Gbk936), FromUtf8(simplifiedVendor, CodePage::Gbk936),
+              FromUtf8(object, CodePage::Gbk936)),
+         simplifiedProduct, simplifiedVendor},
+    };
+    const CodePage saved = SystemCodePage();
+    for (const CodePage project : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(project);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in a project of " + CodePageName(project));
+            const EdsDevice d = Read(c.bytes);
+            EXPECT_EQ(d.productName, c.product);
+            EXPECT_EQ(d.vendorName, c.vendor);
+            ASSERT_EQ(d.objects.size(), 1u);
+            EXPECT_EQ(d.objects[0].parameterName, object);
+        }
+    }
+    SetSystemCodePage(saved);
 }
 
 // A text ends at its first zero byte, as the node record stores it, so a

@@ -245,18 +245,19 @@ TEST_F(EdsInstallerTest, TheIdentityOfDeviceInfoGivesEachDeviceItsPlace) {
                                                    Source("b_other.eds", other), gripperSource};
     const EdsLibraryReport report = InstallEdsFiles(Dir(), sources);
     EXPECT_EQ(report.changed, 2);
+    // The names made go into the catalogue in the project's code page.
     EXPECT_EQ(Catalogue(), "00000001000000000000000000000000.eds-*-pic.bmp-**-Nobody-***-" +
-                               test::Gbk("Nobody，产品代码00000000") +
+                               FromUtf8("Nobody，产品代码00000000", CodePage::Gbk936) +
                                "\r\n"
                                "000002F5000000000000001200000003.eds-*-pic.bmp-**-Other Works-***-" +
-                               test::Gbk("Other Works，产品代码00000012") + "\r\n");
+                               FromUtf8("Other Works，产品代码00000012", CodePage::Gbk936) + "\r\n");
     ASSERT_EQ(report.failures.size(), 1u);
     EXPECT_EQ(report.failures[0].kind, Kind::NoIdentity);
     EXPECT_EQ(
         EdsFailureMessage(report.failures[0]),
-        test::Gbk("EDS文件") + QuotedPath(gripperSource.edsPath) +
-            test::Gbk("中既没有设备标识（[DeviceInfo]中的VendorNumber、ProductNumber、RevisionNumber或对象"
-                      "1018的默认值），也没有产品名称，设备库无法将它与其他设备区分，未安装。"));
+        std::string("EDS文件") + QuotedPath(gripperSource.edsPath) +
+            std::string("中既没有设备标识（[DeviceInfo]中的VendorNumber、ProductNumber、RevisionNumber或对象"
+                        "1018的默认值），也没有产品名称，设备库无法将它与其他设备区分，未安装。"));
 }
 
 // Names holding the catalogue's separators are written with their

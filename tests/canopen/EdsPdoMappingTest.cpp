@@ -233,7 +233,7 @@ TEST_F(VendorDriveNetwork, EveryPdoTakesTheBytesTheDeviceSends) {
     EXPECT_EQ(table->GetText(5), "[003] RxPDO 1");
     EXPECT_EQ(table->GetText(6), "[003] RxPDO-Target torque");
     EXPECT_EQ(table->GetText(1007), "[003] TxPDO-Statusword");
-    EXPECT_EQ(table->GetText(1010), Gbk("L：[003] TxPDO-Input 1；H：[003] TxPDO-Ready"));
+    EXPECT_EQ(table->GetText(1010), "L：[003] TxPDO-Input 1；H：[003] TxPDO-Ready");
     EXPECT_EQ(drive.eds.nodePdos[3].dataAddress, kPdoAddressBase + kPdoInputByteBase + 14);
 }
 

@@ -3,14 +3,11 @@
 #include "canopen/NetworkClipboardFile.h"
 #include "canopen/NetworkViewController.h"
 #include "document/MessageText.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectRecords.h"
-#include "document/ProjectTexts.h"
-#include "document/ProjectTextsInOneCodePage.h"
+#include "document/ProjectFileTrailer.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
-#include "platform/TextOrigins.h"
+#include "platform/TextTokens.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
@@ -116,47 +113,66 @@ TEST_F(NetworkClipboard, TheFileRoundTripsByteForByte) {
     EXPECT_EQ(read[1], expected);
 }
 
-// The texts of a Big5 project's node copied in the simplified interface go
-// into the clipboard file in GBK with their characters, and the node pasted
-// shows them; the node copied from keeps its bytes.
-TEST_F(NetworkClipboard, NodeTextsGoIntoTheFileInTheInterfacesCodePage) {
-    const CodePage saved = SystemCodePage();
-    SetSystemCodePage(CodePage::Gbk936);
-    ProjectDocument doc;
-    ProjectRecords records;
-    records.canNodes = TestNetwork(1, {2});
-    CNetworkNode& copied = records.canNodes[1];
-    const std::string name = FromUtf8("輸送帶馬達", CodePage::Big5_950);
-    copied.name = name;
-    copied.eds.productName = FromUtf8("伺服驅動器", CodePage::Big5_950);
-    copied.eds.pdoObjects = {OfferedPdo(0x1400, 0x202)};
-    copied.eds.pdoObjects[0].name = FromUtf8("接收參數", CodePage::Big5_950);
-    // The project's texts were read from a Big5 file, whose code page no
-    // save nor switch has decided yet: their characters decide it.
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(records)));
-    NetworkViewController network{records.canNodes};
-    network.fileNode = [&](const CNetworkNode& node) {
-        return ClipboardFileNode(doc, RecordTextsOf(records), node);
-    };
-    const auto textsOf = [](const CNetworkNode& node) {
-        return std::vector<std::string>{ToUtf8(node.name, CodePage::Gbk936),
-                                        ToUtf8(node.eds.productName, CodePage::Gbk936),
-                                        ToUtf8(node.eds.pdoObjects.at(0).name, CodePage::Gbk936)};
-    };
-    const std::vector<std::string> shown{"輸送帶馬達", "伺服驅動器", "接收參數"};
+// A slave named with characters each Chinese code page lacks some of.
+CNetworkNode ChineseClipboardSlave(int32_t nodeId, int32_t position) {
+    CNetworkNode node = TestSlave(nodeId, position, "伺服驱动器");
+    node.name = "输送带马达";
+    node.eds.pdoObjects = {OfferedPdo(0x1400, 0x200 + nodeId)};
+    node.eds.pdoObjects[0].name = "接收參數";
+    return node;
+}
 
-    records.canNodes[1].selected = 1;
-    ASSERT_TRUE(network.Copy(Path(), {}));
-    std::vector<CNetworkNode> read;
-    ASSERT_EQ(ParseNetworkClipboard(Bytes(), read), ClipboardReadResult::Read);
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(textsOf(read[0]), shown);
-    EXPECT_EQ(records.canNodes[1].name, name);
+std::vector<std::string> ClipboardNodeTexts(const CNetworkNode& node) {
+    return {node.name, node.eds.productName, node.eds.pdoObjects.at(0).name};
+}
 
-    ASSERT_TRUE(network.Paste(Path(), catalogue, "/data"));
-    ASSERT_EQ(records.canNodes.size(), 3u);
-    EXPECT_EQ(textsOf(records.canNodes[2]), shown);
-    SetSystemCodePage(saved);
+// A node copied from a GBK project and pasted into a Big5 one (here in
+// another network view, as in another window or program) keeps every
+// character, also those Big5 lacks: the save of the Big5 project asks about
+// them, nothing turns them into other characters on the way.
+TEST_F(NetworkClipboard, ANodeCopiedFromAGbkProjectKeepsItsCharactersInABig5One) {
+    std::vector<CNetworkNode> gbkNodes{MakeMasterNode(), ChineseClipboardSlave(2, 1)};
+    NetworkViewController gbk(gbkNodes);
+    gbk.textCodePage = [] { return CodePage::Gbk936; };
+    gbkNodes[1].selected = 1;
+    const CNetworkNode copied = gbkNodes[1];
+    ASSERT_TRUE(gbk.Copy(Path(), {}));
+    EXPECT_EQ(gbkNodes[1], copied);
+    // The records hold no text as bytes of a code page: their table, after
+    // them, holds the characters.
+    const std::string bytes = Bytes();
+    const FileTrailer table = TrailerOf(bytes);
+    ASSERT_EQ(table.state, FileTrailer::State::Read);
+    const std::string records = bytes.substr(0, table.from);
+    for (const std::string& text : ClipboardNodeTexts(copied)) {
+        EXPECT_EQ(records.find(text), std::string::npos) << text;
+        EXPECT_EQ(records.find(FromUtf8(text, CodePage::Gbk936)), std::string::npos) << text;
+    }
+
+    std::vector<CNetworkNode> big5Nodes{MakeMasterNode()};
+    NetworkViewController big5(big5Nodes);
+    big5.textCodePage = [] { return CodePage::Big5_950; };
+    ASSERT_TRUE(big5.Paste(Path(), catalogue, "/data"));
+    ASSERT_EQ(big5Nodes.size(), 2u);
+    EXPECT_EQ(ClipboardNodeTexts(big5Nodes[1]), ClipboardNodeTexts(copied));
+    EXPECT_EQ(big5Nodes[1].eds.productName, "伺服驱动器");
+}
+
+// A file of an older build carries its texts as bytes of the project it was
+// copied from and no table: they are read in the pasting project's code
+// page.
+TEST_F(NetworkClipboard, AFileWithoutATableHoldsTheTextsInThePastingProjectsCodePage) {
+    CNetworkNode older = TestSlave(2, 1, FromUtf8("伺服驅動器", CodePage::Big5_950));
+    older.name = FromUtf8("輸送帶", CodePage::Big5_950);
+    CMemFile file;
+    BinaryWriter(file).WriteInt32(1);
+    older.Write(file);
+    ASSERT_TRUE(WriteFileAtomically(Path(), file.Data()));
+    view.textCodePage = [] { return CodePage::Big5_950; };
+    ASSERT_TRUE(Paste());
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(nodes[3].name, "輸送帶");
+    EXPECT_EQ(nodes[3].eds.productName, "伺服驅動器");
 }
 
 TEST_F(NetworkClipboard, APreviousFileOfThisViewGoesToTheTrashOnlyOnceTheNewOneIsWritten) {
@@ -267,6 +283,13 @@ std::string OneRecordFile(const std::function<void(CNetworkNode&)>& change = {})
     return NetworkClipboardBytes({&node});
 }
 
+// The bytes of a file holding one record with Chinese texts, and so the
+// table of its texts.
+std::string ChineseRecordFile() {
+    CNetworkNode node = ChineseClipboardSlave(5, 1);
+    return NetworkClipboardBytes({&node});
+}
+
 struct DamageCase {
     const char* what;
     std::function<std::string()> bytes;
@@ -321,7 +344,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedFiles,
                                                           b.insert(kNameLengthAt + 4, std::string(10, 'n'));
                                                           return b;
                                                       }},
-                                           DamageCase{"an empty file", [] { return std::string(); }}));
+                                           DamageCase{"an empty file", [] { return std::string(); }},
+                                           DamageCase{"a token whose text its table lacks",
+                                                      [] {
+                                                          std::string b = ChineseRecordFile();
+                                                          b.resize(TrailerOf(b).from);
+                                                          return b +
+                                                                 FramedTrailer(TextTokenTable().Serialized());
+                                                      }},
+                                           DamageCase{"a table changed", [] {
+                                                          std::string b = ChineseRecordFile();
+                                                          b[TrailerOf(b).from + 5] ^= 1;
+                                                          return b;
+                                                      }}));
 
 // One record whose first PDO maps an object of the size.
 std::string MappingOfSize(int32_t size) {

@@ -93,10 +93,10 @@ TEST(TransmissionTypes, EntriesSkipTheReservedTypes) {
 }
 
 TEST(TransmissionTypes, EntryTextsAndDescriptionsNameTheType) {
-    EXPECT_EQ(TransmissionTypeEntryText(0), test::Gbk("0 - 同步(非周期)"));
-    EXPECT_EQ(TransmissionTypeEntryText(1), test::Gbk("1 - 同步(周期)"));
-    EXPECT_EQ(TransmissionTypeEntryText(242), test::Gbk("255 - 异步"));
-    EXPECT_EQ(TransmissionTypeEntryText(241), test::Gbk("254 - 异步"));
+    EXPECT_EQ(TransmissionTypeEntryText(0), "0 - 同步(非周期)");
+    EXPECT_EQ(TransmissionTypeEntryText(1), "1 - 同步(周期)");
+    EXPECT_EQ(TransmissionTypeEntryText(242), "255 - 异步");
+    EXPECT_EQ(TransmissionTypeEntryText(241), "254 - 异步");
     const std::string cyclic = TransmissionTypeDescription(7);
     EXPECT_EQ(std::count(cyclic.begin(), cyclic.end(), '7'), 2) << cyclic;
     EXPECT_NE(TransmissionTypeDescription(254), TransmissionTypeDescription(255));

@@ -33,10 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "abcdefghij\r\nabcdefghij\r\nabcdefghij\r\nabcdefghij"},
         LabelCase{"", ""}));
 
-TEST(NodeLabel, ADoubleByteCharacterIsNeverSplitBetweenLines) {
-    // Nine letters, then two double-byte characters of code page 936.
-    const std::string name = "abcdefghi\xB5\xE7\xBB\xFA";
-    EXPECT_EQ(NodeLabelText(name), "abcdefghi\r\n\xB5\xE7\xBB\xFA");
+// A Chinese character takes two of a line's ten columns, as it takes two
+// bytes once written, and is never split between lines.
+TEST(NodeLabel, ChineseCharactersTakeTwoColumnsAndStayWhole) {
+    const LabelCase cases[] = {
+        {"abcdefghi电机", "abcdefghi\r\n电机"},        // nine letters, then a character past the tenth column
+        {"温度控制器", "温度控制器"},                  // one word of ten columns
+        {"温度 控制器", "温度\r\n控制器"},             // short words one a line
+        {"温度控制器A", "温度控制器\r\nA"},            // a word of eleven columns: lines of ten
+        {"輸送帶馬達驅動器輸送帶馬達驅動器輸送帶馬達", // 21 characters: cut to 37 columns
+         "輸送帶馬達\r\n驅動器輸送\r\n帶馬達驅動\r\n器輸送..."},
+    };
+    for (const LabelCase& c : cases)
+        EXPECT_EQ(NodeLabelText(c.name), c.label) << c.name;
 }
 
 } // namespace

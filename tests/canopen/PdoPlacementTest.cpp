@@ -222,7 +222,7 @@ TEST(PdoPlacement, StoredStartsAndLengthsFarOutOfRange) {
         EXPECT_TRUE(row.empty());
     EXPECT_EQ(placement.Moves(), (std::vector<PdoPlacementMove>{{6, {{0, "W999_H", "", true}}}}));
     EXPECT_NE(PdoPlacementMovesText(placement.Moves())
-                  .find(Gbk("节点6的数据超出了W999_H，且已没有足够的连续W字：节点6已从节点列表中取出。")),
+                  .find("节点6的数据超出了W999_H，且已没有足够的连续W字：节点6已从节点列表中取出。"),
               std::string::npos);
     placement.Apply(nodes);
     EXPECT_EQ(nodes[1].mapped, 0);
@@ -258,9 +258,9 @@ TEST(PdoPlacement, ApplyGivesAddressesAndNotes) {
     placement.WriteNotes(notes);
     const CDeviceCommentTable* table = notes.FindTable(kWNotesClassKey);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");            // row 10, the low byte of W5
-    EXPECT_EQ(table->GetText(1000), Gbk("L：[006] TxPDO-Data")); // input row 0 alone
-    EXPECT_EQ(table->GetText(3), "");                            // a free row removes the note
+    EXPECT_EQ(table->GetText(5), "[006] RxPDO-Data");       // row 10, the low byte of W5
+    EXPECT_EQ(table->GetText(1000), "L：[006] TxPDO-Data"); // input row 0 alone
+    EXPECT_EQ(table->GetText(3), "");                       // a free row removes the note
     EXPECT_EQ(table->GetText(0), "");
 }
 
@@ -282,9 +282,9 @@ TEST(PdoPlacementOfStoredNodes, ANodeOnAnotherNodesByteIsPlacedAnew) {
     EXPECT_EQ(nodes[2].eds.nodePdos[1].dataAddress, kPdoAddressBase + kPdoInputByteBase + 4);
     EXPECT_EQ(FindPdoDataOverlap(nodes).row, "");
     EXPECT_EQ(PdoPlacementMovesText(placement.Moves()),
-              Gbk("以下节点的PDO数据曾位于其他节点的字节上：\n"
-                  "节点2的数据与节点1的数据同在W1001_H：节点2的这部分数据已移至W1002_L起。\n"
-                  "请检查程序中使用的W寄存器，并保存工程。"));
+              "以下节点的PDO数据曾位于其他节点的字节上：\n"
+              "节点2的数据与节点1的数据同在W1001_H：节点2的这部分数据已移至W1002_L起。\n"
+              "请检查程序中使用的W寄存器，并保存工程。");
 }
 
 // Node 3 holding every input row from W1002_H on.
@@ -311,8 +311,7 @@ TEST(PdoPlacementOfStoredNodes, ANodeWithoutRoomIsTakenOut) {
     EXPECT_EQ(placement.InputRows()[3], "[001] TxPDO-Byte");
     EXPECT_EQ(placement.InputRows()[4], "");
     EXPECT_EQ(placement.InputRows()[5], "[003] TxPDO-Data");
-    EXPECT_NE(PdoPlacementMovesText(placement.Moves()).find(Gbk("节点2已从节点列表中取出")),
-              std::string::npos);
+    EXPECT_NE(PdoPlacementMovesText(placement.Moves()).find("节点2已从节点列表中取出"), std::string::npos);
 
     placement.Apply(nodes);
     EXPECT_EQ(nodes[2].mapped, 0);
@@ -341,19 +340,19 @@ TEST(PdoPlacementOfStoredNodes, EachNodeGetsOneLine) {
     EXPECT_EQ(moved.Moves(),
               (std::vector<PdoPlacementMove>{{2, {{1, "W0_L", "W0_H"}, {1, "W1001_H", "W1002_L"}}}}));
     EXPECT_EQ(PdoPlacementMovesText(moved.Moves()),
-              Gbk("以下节点的PDO数据曾位于其他节点的字节上：\n"
-                  "节点2的数据与节点1的数据同在W0_L，与节点1的数据同在W1001_H："
-                  "节点2的这两部分数据已分别移至W0_H起和W1002_L起。\n"
-                  "请检查程序中使用的W寄存器，并保存工程。"));
+              "以下节点的PDO数据曾位于其他节点的字节上：\n"
+              "节点2的数据与节点1的数据同在W0_L，与节点1的数据同在W1001_H："
+              "节点2的这两部分数据已分别移至W0_H起和W1002_L起。\n"
+              "请检查程序中使用的W寄存器，并保存工程。");
 
     std::vector<CNetworkNode> nodes = ClashInBothAreas();
     nodes.push_back(InputsFromW1002H());
     const PdoPlacement takenOut(nodes);
     EXPECT_EQ(takenOut.Moves(), (std::vector<PdoPlacementMove>{{2, {{1, "W1001_H", ""}}}}));
     EXPECT_EQ(PdoPlacementMovesText(takenOut.Moves()),
-              Gbk("以下节点的PDO数据曾位于其他节点的字节上：\n"
-                  "节点2的数据与节点1的数据同在W1001_H，且已没有足够的连续W字：节点2已从节点列表中取出。\n"
-                  "请检查程序中使用的W寄存器，并保存工程。"));
+              "以下节点的PDO数据曾位于其他节点的字节上：\n"
+              "节点2的数据与节点1的数据同在W1001_H，且已没有足够的连续W字：节点2已从节点列表中取出。\n"
+              "请检查程序中使用的W寄存器，并保存工程。");
     EXPECT_EQ(takenOut.OutputRows()[0], "[001] RxPDO-Out");
     EXPECT_EQ(takenOut.OutputRows()[1], "");
     ASSERT_EQ(takenOut.Available().size(), 1u);
@@ -395,7 +394,7 @@ TEST(PdoPlacementOfStoredNodes, DataPastTheirAreaOrAddressedElsewhereAreSettled)
     for (size_t i = 1; i < nodes.size(); ++i) {
         const PdoPlacementFault fault = i < 3 ? PastEndFault(nodes[i]) : AddressFault(nodes[i]);
         EXPECT_EQ(fault.message, refusals[i - 1].first);
-        EXPECT_EQ(fault.text, Gbk(refusals[i - 1].second.c_str()));
+        EXPECT_EQ(fault.text, refusals[i - 1].second);
     }
 
     const PdoPlacement placement(nodes);
@@ -407,11 +406,11 @@ TEST(PdoPlacementOfStoredNodes, DataPastTheirAreaOrAddressedElsewhereAreSettled)
 
     CDeviceCommentStore notes;
     EXPECT_EQ(SettleStoredPlacement(nodes, notes),
-              Gbk("以下节点存储的PDO数据位置有误，已作更正：\n"
-                  "节点6的数据超出了W999_H：节点6的这部分数据已移至W2_L起。\n"
-                  "节点7的数据超出了W1999_H：节点7的这部分数据已移至W1000_L起。\n"
-                  "节点8的PDO数据地址与其数据的起始位置不符：现已按起始位置重新给出。\n"
-                  "请检查程序中使用的W寄存器，并保存工程。"));
+              "以下节点存储的PDO数据位置有误，已作更正：\n"
+              "节点6的数据超出了W999_H：节点6的这部分数据已移至W2_L起。\n"
+              "节点7的数据超出了W1999_H：节点7的这部分数据已移至W1000_L起。\n"
+              "节点8的PDO数据地址与其数据的起始位置不符：现已按起始位置重新给出。\n"
+              "请检查程序中使用的W寄存器，并保存工程。");
     EXPECT_EQ(nodes[1].rxDataStart, 4);
     EXPECT_EQ(nodes[2].txDataStart, 0);
     EXPECT_EQ(nodes[3].rxDataStart, 2);
@@ -436,8 +435,8 @@ TEST(PdoPlacement, ANodeOfMoreThanFifteenBytesADirectionIsRefused) {
         const PdoPlacementRefusal refusal = placement.Place(AvailableIndex(placement, 4), blocks);
         EXPECT_EQ(refusal.message, kMsgPlaceDirectionTooLong);
         EXPECT_EQ(PdoPlacementRefusalText(refusal),
-                  Gbk("节点4的Tx数据共22字节，控制器每个节点每个方向最多15字节，不能放置该节点！"
-                      "请在节点配置中减少其映射。"));
+                  "节点4的Tx数据共22字节，控制器每个节点每个方向最多15字节，不能放置该节点！"
+                  "请在节点配置中减少其映射。");
     }
     EXPECT_TRUE(placement.InputRows()[0].empty());
     EXPECT_EQ(placement.Place(AvailableIndex(placement, 5), false).message, 0);
@@ -451,17 +450,17 @@ TEST(PdoPlacement, ANodeOfMoreThanFifteenBytesADirectionIsRefused) {
 TEST(PdoPlacementOfStoredNodes, AnOpenedProjectIsSettledAndItsNotesMadeAgain) {
     std::vector<CNetworkNode> nodes = EarlierVersionNetwork();
     CDeviceCommentStore notes;
-    EXPECT_NE(SettleStoredPlacement(nodes, notes).find(Gbk("节点2的数据与节点1的数据同在W1001_H")),
+    EXPECT_NE(SettleStoredPlacement(nodes, notes).find("节点2的数据与节点1的数据同在W1001_H"),
               std::string::npos);
     EXPECT_EQ(nodes[2].txDataStart, 4);
-    EXPECT_EQ(WNote(notes, 1001), Gbk("L：[001] TxPDO 1；H：[001] TxPDO-Byte"));
+    EXPECT_EQ(WNote(notes, 1001), "L：[001] TxPDO 1；H：[001] TxPDO-Byte");
     EXPECT_EQ(WNote(notes, 1002), "[002] TxPDO-Data");
 
     const std::vector<CNetworkNode> settled = nodes;
     CDeviceCommentStore again;
     EXPECT_EQ(SettleStoredPlacement(nodes, again), "");
     EXPECT_EQ(nodes, settled);
-    EXPECT_EQ(WNote(again, 0), Gbk("L：[002] RxPDO-Data"));
+    EXPECT_EQ(WNote(again, 0), "L：[002] RxPDO-Data");
     EXPECT_EQ(WNote(again, 1002), "[002] TxPDO-Data");
 }
 
@@ -479,9 +478,8 @@ TEST(PdoPlacement, APdoOfMoreThanEightBytesIsRefused) {
     for (const bool blocks : {false, true}) {
         const PdoPlacementRefusal refusal = placement.Place(0, blocks);
         EXPECT_EQ(refusal.message, kMsgPlacePdoTooLong);
-        EXPECT_EQ(
-            PdoPlacementRefusalText(refusal),
-            Gbk("节点4的TxPDO 2有12字节数据，一个PDO最多8字节，不能放置该节点！请在节点配置中编辑其映射。"));
+        EXPECT_EQ(PdoPlacementRefusalText(refusal),
+                  "节点4的TxPDO 2有12字节数据，一个PDO最多8字节，不能放置该节点！请在节点配置中编辑其映射。");
     }
     EXPECT_TRUE(placement.Mapped().empty());
     EXPECT_TRUE(placement.InputRows()[0].empty());
@@ -509,9 +507,9 @@ TEST(PdoPlacement, NotesNameBothBytesAndAnEmptyPdoPointsNowhere) {
     ASSERT_EQ(placement.Place(AvailableIndex(placement, 7), false).message, 0);
     CDeviceCommentStore notes;
     placement.WriteNotes(notes);
-    EXPECT_EQ(WNote(notes, 0), Gbk("L：[006] RxPDO-A；H：[007] RxPDO-B"));
-    EXPECT_EQ(WNote(notes, 1), Gbk("L：[007] RxPDO-B"));
-    EXPECT_EQ(WNote(notes, 1000), Gbk("H：[009] TxPDO-Data"));
+    EXPECT_EQ(WNote(notes, 0), "L：[006] RxPDO-A；H：[007] RxPDO-B");
+    EXPECT_EQ(WNote(notes, 1), "L：[007] RxPDO-B");
+    EXPECT_EQ(WNote(notes, 1000), "H：[009] TxPDO-Data");
 
     placement.Apply(nodes);
     EXPECT_EQ(nodes[1].eds.nodePdos[0].dataAddress, kPdoAddressBase + kPdoOutputByteBase);

@@ -18,12 +18,12 @@ TEST(ChannelCaptions, NameTheModulePositionAndTheChannelWithin) {
     InsertModuleAfter(*doc, 0, 0);
     InsertModuleAfter(*doc, 1, 240); // AI9-12, AO1-2
     const auto& chain = doc->modules;
-    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 1), Gbk("A1--第1个扩展的AD通道1"));
-    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 8), Gbk("A8--第1个扩展的AD通道8"));
-    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 10), Gbk("A10--第3个扩展的AD通道2"));
-    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Output, 2), Gbk("DA2--第3个扩展的DA通道2"));
+    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 1), "A1--第1个扩展的AD通道1");
+    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 8), "A8--第1个扩展的AD通道8");
+    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 10), "A10--第3个扩展的AD通道2");
+    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Output, 2), "DA2--第3个扩展的DA通道2");
     // A channel no module holds.
-    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 13), Gbk("A13--第1个扩展的AD通道0"));
+    EXPECT_EQ(ChannelCaption(chain, ChannelDirection::Input, 13), "A13--第1个扩展的AD通道0");
     EXPECT_EQ(LastChannel(chain, ChannelDirection::Input), 12);
     EXPECT_EQ(LastChannel(chain, ChannelDirection::Output), 2);
 }

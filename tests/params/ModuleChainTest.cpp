@@ -58,7 +58,7 @@ TEST_F(ModuleChainTest, PageNumbersTheChainAsTheDocumentDoesAfterAnEightPointMod
     std::vector<ExpansionModule> again = doc->modules;
     AssignModuleAddresses(doc->baseUnit, again);
     EXPECT_EQ(again, doc->modules);
-    EXPECT_EQ(*DescribeModule(At(1)), Gbk("扩展机型: KVX02-16EXD\n输入: X24 ~ X43"));
+    EXPECT_EQ(*DescribeModule(At(1)), "扩展机型: KVX02-16EXD\n输入: X24 ~ X43");
 }
 
 TEST_F(ModuleChainTest, InsertAndDeleteInTheMiddleShiftNumbersAndChannelModes) {
@@ -184,14 +184,14 @@ TEST_F(ModuleChainTest, DescriptionsShowInputsAndOutputsInOctalAndChannelValues)
     InsertModuleAfter(*doc, 1, 8);  // 2DA: AO1-2
     InsertModuleAfter(*doc, 2, 40); // 3MA: AI5-8, AO3-4
     InsertModuleAfter(*doc, 3, 1);  // 16EYR: Y30-Y47
-    EXPECT_EQ(DescribeBaseUnit(doc->baseUnit),
-              Gbk("主机机型: ") + ModelNameOfCode(0) + Gbk("\n输入: X0 ~ X15\n输出: Y0 ~ Y11"));
-    EXPECT_EQ(*DescribeModule(At(0)), Gbk("扩展机型: KVX02-16EMR\n输入: X20 ~ X27\n输出: Y20 ~ Y27"));
-    EXPECT_EQ(*DescribeModule(At(1)), Gbk("扩展机型: KVX02-4AD\nAD通道: AI1 ~ AI4\nAD值:D8436 ~ D8439"));
-    EXPECT_EQ(*DescribeModule(At(2)), Gbk("扩展机型: KVX02-2DA\nDA通道: AO1 ~ AO2\nDA值:D8381~D8382"));
-    EXPECT_EQ(*DescribeModule(At(3)), Gbk("扩展机型: KVX03-3MA\nAD通道: AI5 ~ AI8\nAD 值:D8440~D8443\n"
-                                          "DA通道: AO3 ~ AO4\nDA值:D8383~D8384"));
-    EXPECT_EQ(*DescribeModule(At(4)), Gbk("扩展机型: KVX02-16EYR\n输出: Y30 ~ Y47"));
+    EXPECT_EQ(DescribeBaseUnit(doc->baseUnit), std::string("主机机型: ") + ModelNameOfCode(0) +
+                                                   std::string("\n输入: X0 ~ X15\n输出: Y0 ~ Y11"));
+    EXPECT_EQ(*DescribeModule(At(0)), "扩展机型: KVX02-16EMR\n输入: X20 ~ X27\n输出: Y20 ~ Y27");
+    EXPECT_EQ(*DescribeModule(At(1)), "扩展机型: KVX02-4AD\nAD通道: AI1 ~ AI4\nAD值:D8436 ~ D8439");
+    EXPECT_EQ(*DescribeModule(At(2)), "扩展机型: KVX02-2DA\nDA通道: AO1 ~ AO2\nDA值:D8381~D8382");
+    EXPECT_EQ(*DescribeModule(At(3)), "扩展机型: KVX03-3MA\nAD通道: AI5 ~ AI8\nAD 值:D8440~D8443\n"
+                                      "DA通道: AO3 ~ AO4\nDA值:D8383~D8384");
+    EXPECT_EQ(*DescribeModule(At(4)), "扩展机型: KVX02-16EYR\n输出: Y30 ~ Y47");
 }
 
 TEST_F(ModuleChainTest, PageModelCodeComesFromTheTrimmedModelName) {

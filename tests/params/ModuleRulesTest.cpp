@@ -121,7 +121,7 @@ TEST(ModuleBudget, NamesEachOverrunPositionAfterTheGraceOf250) {
     // -4 (5): the fifth still overruns after the 250 added at the fourth.
     const auto tight = Chain({110, 110, 110, 110, 110});
     EXPECT_EQ(BudgetOverrunPositions(0, tight), (std::vector<int32_t>{2, 4, 5}));
-    EXPECT_EQ(BudgetWarningText(0, tight), Gbk("以下位置的数据超出范围:2,4,5"));
+    EXPECT_EQ(BudgetWarningText(0, tight), "以下位置的数据超出范围:2,4,5");
     EXPECT_EQ(BudgetWarningText(0, Chain({10, 11})), "");
     // A KVX04-32EMR brings its own budget before using it.
     EXPECT_TRUE(BudgetOverrunPositions(0, Chain({114, 115, 116})).empty());

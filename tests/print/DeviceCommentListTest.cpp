@@ -44,11 +44,11 @@ TEST(DeviceCommentList, TheProjectStoreReadsOctalInputsByTheirDigits) {
     // The store keys X and Y by the digits read as decimal, as the comment
     // dialog stores them: X17 is the input the list prints as X017.
     CDeviceCommentStore store;
-    store.SetComment("X17", Gbk("启动按钮"));
-    store.SetComment("D100", Gbk(" 计数 "));
+    store.SetComment("X17", "启动按钮");
+    store.SetComment("D100", " 计数 ");
     std::vector<DeviceCommentPair> pairs;
     BuildPrintCommentList(store, pairs);
-    const std::vector<DeviceCommentPair> expected = {{"X017", Gbk("启动按钮")}, {"D100", Gbk("计数")}};
+    const std::vector<DeviceCommentPair> expected = {{"X017", "启动按钮"}, {"D100", "计数"}};
     EXPECT_EQ(pairs, expected);
 }
 

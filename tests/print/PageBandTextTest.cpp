@@ -2,7 +2,8 @@
 // part of the band.
 #include "print/PageBandText.h"
 
-#include "support/GbkText.h"
+#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 #include "support/RecordingDrawContext.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@
 namespace qv::test {
 namespace {
 
-// Every byte 10 units wide: a double-byte character 20.
-int32_t TenPerByte(const std::string& text) {
-    return int32_t(text.size()) * 10;
+// Every column 10 units wide: a double-byte character takes two.
+int32_t TenPerColumn(const std::string& text) {
+    return int32_t(EncodedLength(text, SystemCodePage())) * 10;
 }
 
 struct WrapCase {
@@ -34,16 +35,17 @@ TEST(PageBandWrapping, BreaksAtSpacesThenBetweenWholeCharacters) {
         {"a space right after the room", "abcd efgh", 40, {"abcd", "efgh"}},
         {"a word longer than the room", "abcdefgh", 35, {"abc", "def", "gh"}},
         {"a long word after a short one", "ab cdefghijkl", 50, {"ab", "cdefg", "hijkl"}},
-        {"double-byte characters whole", Gbk("中文字"), 50, {Gbk("中文"), Gbk("字")}},
-        {"a double-byte character after a single byte", "a" + Gbk("中文"), 20, {"a", Gbk("中"), Gbk("文")}},
-        {"spaces between double-byte words", Gbk("输送 电机 控制"), 90, {Gbk("输送 电机"), Gbk("控制")}},
-        {"a character wider than the room", Gbk("中"), 5, {Gbk("中")}},
+        {"double-byte characters whole", "中文字", 50, {"中文", "字"}},
+        {"a double-byte character after a single byte", "a中文", 20, {"a", "中", "文"}},
+        {"spaces between double-byte words", "输送 电机 控制", 90, {"输送 电机", "控制"}},
+        {"a character wider than the room", "中", 5, {"中"}},
+        {"traditional characters whole", "頁碼輸送帶", 50, {"頁碼", "輸送", "帶"}},
         {"a text that fits as it is", " ab  ", 100, {" ab  "}},
         {"no line of the spaces at a break", "abcd    ef", 40, {"abcd", "ef"}},
     };
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> lines = WrapPageBandText(c.text, c.room, TenPerByte);
+        const std::vector<std::string> lines = WrapPageBandText(c.text, c.room, TenPerColumn);
         EXPECT_EQ(lines, c.lines);
     }
 }

@@ -33,10 +33,11 @@ TEST(PrintProgramList, OneRecordPerProgramWithItsFullRange) {
 }
 
 TEST(PrintProgramList, NamesAreCutTo31BytesAtACharacterBoundary) {
-    // 29 ASCII bytes, then a double-byte character at bytes 30 and 31: it
-    // does not fit whole and is left out rather than split.
-    const std::string split = std::string(29, 'A') + Gbk("程序");
-    const std::string fits = std::string(29, 'B') + Gbk("程");
+    // 29 ASCII bytes, then double-byte characters (once written) at bytes
+    // 30 to 33: the second does not fit whole and is left out rather than
+    // split.
+    const std::string split = std::string(29, 'A') + "程序";
+    const std::string fits = std::string(29, 'B') + "程";
     std::vector<ProgramEntry> programs;
     programs.push_back(IlProgram(split, {}));
     programs.push_back(IlProgram(fits, {}));
@@ -44,7 +45,7 @@ TEST(PrintProgramList, NamesAreCutTo31BytesAtACharacterBoundary) {
     std::vector<PrintProgramInfo> list;
     BuildPrintProgramList(ProjectOf(std::move(programs)).get(), list);
     ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].szName, std::string(29, 'A') + Gbk("程"));
+    EXPECT_EQ(list[0].szName, std::string(29, 'A') + "程");
     EXPECT_EQ(list[1].szName, fits);
     EXPECT_EQ(list[2].szName, std::string(31, 'C'));
 

@@ -38,10 +38,10 @@ TEST(HeaderFooterText, TextOfEachKind) {
         {61533, "C:\\old\\LINE.zrc", "LINE.zrc"},
         {61533, "", ""},
         {61533, "/home/plc/" + std::string(120, 'n'), std::string(99, 'n')},
-        {61533, "/home/plc/" + ToUtf8(Gbk("产线")) + ".zrc", Gbk("产线") + ".zrc"},
-        // The slot is code-page text the project file keeps: characters the
-        // code page lacks become '?', never UTF-8 bytes read as others.
-        {61533, "/home/plc/ｺﾝﾍﾞｱ线.zrc", "?????" + Gbk("线") + ".zrc"},
+        {61533, "/home/plc/产线.zrc", "产线.zrc"},
+        // The slot holds the name's characters, also those the project's
+        // code page lacks (the save asks about them).
+        {61533, "/home/plc/ｺﾝﾍﾞｱ线.zrc", "ｺﾝﾍﾞｱ线.zrc"},
         {61532, "", ""},
         {0, "", ""},
         {12345, "", ""},
@@ -51,23 +51,21 @@ TEST(HeaderFooterText, TextOfEachKind) {
 }
 
 TEST(HeaderFooterText, SlotTextsAreCutTo99BytesBetweenCharacters) {
-    const std::string twoByte = Gbk("页");
-    ASSERT_EQ(twoByte.size(), 2u);
+    // 页 takes two bytes once written, whatever it takes in memory.
     const struct {
         std::string text;
-        size_t kept;
+        std::string kept;
     } cases[] = {
-        {std::string(99, 'a'), 99},
-        {std::string(100, 'a'), 99},
-        {std::string(98, 'a') + twoByte, 98}, // bytes 99 and 100: left out whole
-        {std::string(97, 'a') + twoByte, 99}, // ends exactly at 99
-        {std::string(97, 'a') + twoByte + "b", 99},
-        {"", 0},
+        {std::string(99, 'a'), std::string(99, 'a')},
+        {std::string(100, 'a'), std::string(99, 'a')},
+        {std::string(98, 'a') + "页", std::string(98, 'a')},        // bytes 99 and 100: left out whole
+        {std::string(97, 'a') + "页", std::string(97, 'a') + "页"}, // ends exactly at 99
+        {std::string(97, 'a') + "页b", std::string(97, 'a') + "页"},
+        {std::string(80, 'a') + "页码页码页码页码页码页码", std::string(80, 'a') + "页码页码页码页码页"},
+        {"", ""},
     };
-    for (const auto& c : cases) {
-        const std::string cut = CutSlotText(c.text);
-        EXPECT_EQ(cut, c.text.substr(0, c.kept)) << c.text.size();
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(CutSlotText(c.text), c.kept) << c.text;
 }
 
 TEST(PrintSetupApply, ChoicesMarginsAndTheTextsOfEveryKindButCustom) {
@@ -104,21 +102,26 @@ TEST(PrintSetupApply, ChoicesMarginsAndTheTextsOfEveryKindButCustom) {
 // slot made a page number just now, or holding other text, takes this
 // interface's words.
 TEST(PrintSetupResult, APageNumberSlotKeepsTheWordsItWasWrittenIn) {
-    PrintSettings settings;
-    settings.Reset();
-    const std::string english = LoadStringIn(GlossiaEnglish, 61682);
-    ASSERT_FALSE(english.empty());
-    ASSERT_NE(english, Message(61682));
-    settings.nHeaderKind = {61530, 61530, 0};
-    settings.szHeader = {english, "stale", ""};
-    settings.nFooterKind = {0, 0, 61530};
-    settings.szFooter = {"", "", english};
-    PrintSetupResult result;
-    result.nHeaderKind = {61530, 61530, 0};
-    result.nFooterKind = {0, 61530, 0};
-    ApplyPrintSetup(settings, result, Sources());
-    EXPECT_EQ(settings.szHeader, (PrintTextArea{english, Message(61682), ""}));
-    EXPECT_EQ(settings.szFooter, (PrintTextArea{"", Message(61682), ""}));
+    // A GBK project's 页码# shown in the traditional interface, a Big5
+    // one's 頁碼# in the simplified one, an English one's: each stays.
+    for (const int32_t language : {GlossiaSimplifiedChinese, GlossiaTraditionalChinese, GlossiaEnglish}) {
+        const std::string written = LoadStringIn(language, 61682);
+        ASSERT_FALSE(written.empty());
+        if (written == Message(61682)) continue;
+        SCOPED_TRACE(written);
+        PrintSettings settings;
+        settings.Reset();
+        settings.nHeaderKind = {61530, 61530, 0};
+        settings.szHeader = {written, "stale", ""};
+        settings.nFooterKind = {0, 0, 61530};
+        settings.szFooter = {"", "", written};
+        PrintSetupResult result;
+        result.nHeaderKind = {61530, 61530, 0};
+        result.nFooterKind = {0, 61530, 0};
+        ApplyPrintSetup(settings, result, Sources());
+        EXPECT_EQ(settings.szHeader, (PrintTextArea{written, Message(61682), ""}));
+        EXPECT_EQ(settings.szFooter, (PrintTextArea{"", Message(61682), ""}));
+    }
 }
 
 TEST(HeaderFooterPage, ShowsTheLastUsedSlotOfABand) {

@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 #include "platform/EllipsisText.h"
+#include "platform/TextCodec.h"
 
 #include <cstdlib>
 
@@ -121,7 +122,9 @@ TextMetrics RecordingDrawContext::GetTextMetrics() {
 
 Size RecordingDrawContext::GetTextExtent(const std::string& text) {
     const TextMetrics m = GetTextMetrics();
-    return Size{int32_t(text.size()) * m.averageCharWidth, m.height};
+    // A fixed-pitch font: a column for each byte the text takes once
+    // written, a double-byte character two.
+    return Size{int32_t(EncodedLength(text, SystemCodePage())) * m.averageCharWidth, m.height};
 }
 
 void RecordingDrawContext::SetClip(const Region& region) {

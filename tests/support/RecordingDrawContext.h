@@ -1,7 +1,8 @@
 #pragma once
 // A DrawContext that records every call as a line of text and measures text
-// with fixed metrics: every byte 8 pixels wide, every line 16 pixels high
-// (ascent 13, descent 3). With metricsFollowFont set, the metrics follow the
+// with fixed metrics: every byte of a text once written in the project's
+// code page (a double-byte character two) 8 pixels wide, every line 16
+// pixels high (ascent 13, descent 3). With metricsFollowFont set, the metrics follow the
 // font instead: a line is the font's height (its magnitude), the ascent three
 // quarters of it, every byte half of it wide, so runs in different fonts
 // measure differently. Saved states are kept on a stack, so a restore puts

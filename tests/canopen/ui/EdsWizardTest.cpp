@@ -109,7 +109,7 @@ TEST_F(EdsWizardTest, InstallsOneFileWithTheDefaultPicture) {
     EXPECT_EQ(Buttons(*wizard), "ED-");
     ClickIn(wizard->SourcePage(), CEdsSourcePage::kIdBrowse);
     ASSERT_EQ(ui.openRequests.size(), 1u);
-    EXPECT_EQ(ui.openRequests[0].filter, test::Gbk("EDS文件(*.eds)|*.eds||"));
+    EXPECT_EQ(ui.openRequests[0].filter, "EDS文件(*.eds)|*.eds||");
     EXPECT_EQ(ui.openRequests[0].defaultExtension, "eds");
     EXPECT_EQ(FindControl<QLineEdit>(*wizard->SourcePage(), 1309)->text(),
               QString::fromStdString(Outside("in.eds")));
@@ -241,7 +241,7 @@ TEST_F(EdsWizardTest, WithoutTheDefaultPictureFinishWaitsForOne) {
     Click(*wizard, CEdsWizardDlg::kIdNext);
     EXPECT_EQ(Buttons(*wizard), "E-D");
     ClickIn(wizard->IconPage(), CEdsIconPage::kIdBrowse);
-    EXPECT_EQ(ui.openRequests.back().filter, test::Gbk("BMP文件(*.bmp)|*.bmp||"));
+    EXPECT_EQ(ui.openRequests.back().filter, "BMP文件(*.bmp)|*.bmp||");
     EXPECT_EQ(Buttons(*wizard), "E-E");
     Click(*wizard, kIdOk);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
@@ -413,11 +413,11 @@ TEST_F(EdsWizardTest, UninstallsTheTickedDevicesAfterAsking) {
     EXPECT_EQ(ui.openRequests.back().defaultExtension, "eds");
     EXPECT_EQ(ui.openRequests.back().initialFile, Eds("eds"));
 
-    const std::string question = test::Gbk("将从设备库中卸载以下设备：\n"
-                                           "Product B（b.eds）\n"
-                                           "Product C（c.eds），网络中的节点2、5正在使用它\n"
-                                           "使用这些设备的节点保留其配置，但在设备库中不再有其EDS文件。\n"
-                                           "是否卸载？");
+    const std::string question = "将从设备库中卸载以下设备：\n"
+                                 "Product B（b.eds）\n"
+                                 "Product C（c.eds），网络中的节点2、5正在使用它\n"
+                                 "使用这些设备的节点保留其配置，但在设备库中不再有其EDS文件。\n"
+                                 "是否卸载？";
     // No: nothing goes.
     ui.answers = {MsgBox::IdNo};
     Click(*wizard, kIdOk);
@@ -460,9 +460,9 @@ TEST_F(EdsWizardTest, UninstallsADeviceTheLibraryCannotRead) {
     Click(*wizard, kIdOk);
     EXPECT_EQ(wizard->result(), QDialog::Accepted);
     // The question alone: nothing about the file it no longer has.
-    EXPECT_EQ(ui.shown, std::vector<std::string>{test::Gbk("将从设备库中卸载以下设备：\n"
-                                                           "Product G（gone.eds）\n"
-                                                           "是否卸载？")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"将从设备库中卸载以下设备：\n"
+                                                 "Product G（gone.eds）\n"
+                                                 "是否卸载？"});
     EXPECT_EQ(Catalogue(), "a.eds-*-a.bmp-**-Vendor A-***-Product A\r\n"
                            "empty.eds-*-a.bmp-**-Vendor E-***-Product E\r\n");
     ASSERT_EQ(library.UnreadableDevices().size(), 1u);

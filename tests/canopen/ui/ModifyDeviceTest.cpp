@@ -157,9 +157,9 @@ TEST_F(ModifyDeviceTest, ANewDeviceWhoseFileCannotBeReadChangesNothing) {
         EXPECT_EQ(node, before);
         EXPECT_FALSE(result.AnyListed());
         EXPECT_EQ(result.leftOut, "");
-        EXPECT_EQ(result.refusal, test::Gbk("EDS文件") + QuotedPath(Eds(c.file)) +
-                                      test::Gbk("（设备“Two Rx”）无法读取：") + test::Gbk(c.reason) +
-                                      test::Gbk("\n节点6的设备未更改。"));
+        EXPECT_EQ(result.refusal, std::string("EDS文件") + QuotedPath(Eds(c.file)) +
+                                      std::string("（设备“Two Rx”）无法读取：") + c.reason +
+                                      std::string("\n节点6的设备未更改。"));
     }
 
     // The command says so and goes on with the next selected slave.
@@ -182,8 +182,8 @@ TEST_F(ModifyDeviceTest, ANewDeviceWhoseFileCannotBeReadChangesNothing) {
     EXPECT_EQ(nodes, before);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1],
-              test::Gbk("EDS文件") + QuotedPath(Eds("two.eds")) +
-                  test::Gbk("（设备“Two Rx”）无法读取：文件或文件夹不存在\n节点6的设备未更改。"));
+              std::string("EDS文件") + QuotedPath(Eds("two.eds")) +
+                  std::string("（设备“Two Rx”）无法读取：文件或文件夹不存在\n节点6的设备未更改。"));
     EXPECT_EQ(ui.flags[1], unsigned(MsgBox::IconWarning));
 }
 

@@ -63,7 +63,7 @@ TEST(NetworkPictures, KeptTextsPaintAsTheTextsAndFollowAChangedLabel) {
     nodes[2].eds.productName = "Temperature Controller with display";
     // A device name as an EDS file gives it (device data, not a text of
     // the program), in Chinese so that the kept pictures hold CJK glyphs.
-    nodes[3].eds.productName = Gbk("温度控制器");
+    nodes[3].eds.productName = "温度控制器";
     nodes[4].eds.productName = "";
     nodes[2].selected = 1;
     NetworkPictures pictures({});

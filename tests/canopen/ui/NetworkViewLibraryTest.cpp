@@ -132,7 +132,8 @@ TEST_F(NetworkViewLibrary, ADeviceWhoseEdsFileCannotBeReadIsNotAdded) {
     EXPECT_EQ(Nodes().size(), 1u);
     EXPECT_FALSE(window.Frame().IsModified());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8", FileErrorReason(EISDIR)}));
+    EXPECT_EQ(ui.shown[0],
+              FormatMessageArgs(68754, {QuotedPath(path), "IO Block 8", FileErrorReason(EISDIR)}));
 }
 
 // An installed device whose EDS file went missing or became a folder, or
@@ -150,10 +151,11 @@ TEST_F(NetworkViewLibrary, TheRefreshSaysWhichDevicesTheLibraryCannotRead) {
     std::filesystem::create_directory(eds + "valve.eds");
     window.DeviceLibrary().FillEdsTree();
     const auto line = [&](const char* device, const std::string& file, const char* reason) {
-        return Gbk("“") + device + Gbk("”：") + QuotedPath(eds + file) + Gbk("：") + Gbk(reason);
+        return std::string("“") + device + std::string("”：") + QuotedPath(eds + file) + std::string("：") +
+               reason;
     };
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], Gbk("设备库无法读取以下设备的文件，这些设备不再显示在设备库中：\n") +
+    EXPECT_EQ(ui.shown[0], std::string("设备库无法读取以下设备的文件，这些设备不再显示在设备库中：\n") +
                                line("IO Block 8", "io.eds", "文件或文件夹不存在") + "\n" +
                                line("Valve 4", "valve.eds", "这是文件夹，不是文件") + "\n" +
                                line("Drive 2", "bmp/drive.bmp", "文件或文件夹不存在"));

@@ -160,7 +160,7 @@ TEST_F(NetworkViewWindow, TheMappingSettlesNodesOnEachOthersBytesFirst) {
     DoubleClick(Middle(0));
     EXPECT_EQ(dialogs.mappingCalls, 1);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_NE(ui.shown[0].find(Gbk("节点2的数据与节点1的数据同在W1001_H")), std::string::npos) << ui.shown[0];
+    EXPECT_NE(ui.shown[0].find("节点2的数据与节点1的数据同在W1001_H"), std::string::npos) << ui.shown[0];
     EXPECT_EQ(Nodes()[2].txDataStart, 4);
     EXPECT_TRUE(window.Frame().IsModified());
     const CDeviceCommentTable* notes =

@@ -145,7 +145,7 @@ TEST(CanMasterDialog, TheSyncCobIdLiesFrom1To7FE) {
             continue;
         }
         ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0], Gbk("COB-ID必须为1到7FE!"));
+        EXPECT_EQ(ui.shown[0], "COB-ID必须为1到7FE!");
         EXPECT_TRUE(sync->hasFocus());
     }
 }
@@ -621,13 +621,13 @@ TEST(NodePdoDialog, OkNamesTheNodesThatShareACobId) {
     ui.answers = {MsgBox::IdNo};
     ClickOk(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(ui.shown, std::vector<std::string>{Gbk("以下COB-ID被多个报文使用：\n"
-                                                     "COB-ID 188h：节点12的TxPDO 1、节点8的TxPDO 1\n"
-                                                     "COB-ID 208h：节点12的RxPDO 1、节点8的RxPDO 1\n"
-                                                     "COB-ID 222h：节点12的RxPDO 5、节点8的RxPDO 5\n"
-                                                     "COB-ID 250h：节点12的TxPDO 2、节点8的TxPDO 2\n"
-                                                     "COB-ID 588h：节点20的RxPDO 2、节点8的SDO应答\n"
-                                                     "仍然保存该节点的配置吗？")});
+    ASSERT_EQ(ui.shown, std::vector<std::string>{"以下COB-ID被多个报文使用：\n"
+                                                 "COB-ID 188h：节点12的TxPDO 1、节点8的TxPDO 1\n"
+                                                 "COB-ID 208h：节点12的RxPDO 1、节点8的RxPDO 1\n"
+                                                 "COB-ID 222h：节点12的RxPDO 5、节点8的RxPDO 5\n"
+                                                 "COB-ID 250h：节点12的TxPDO 2、节点8的TxPDO 2\n"
+                                                 "COB-ID 588h：节点20的RxPDO 2、节点8的SDO应答\n"
+                                                 "仍然保存该节点的配置吗？"});
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::YesNo | MsgBox::IconWarning));
     // Yes keeps the configuration as it is.
     ClickOk(dialog);
@@ -679,10 +679,10 @@ TEST(NodePdoDialog, OkLeavesOutAReadOnlyObjectOfAStoredReceivePdo) {
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(ui.shown,
               std::vector<std::string>{
-                  Gbk("节点8（Servo Drive 400）：PDO只能映射设备允许映射的对象，接收PDO只能映射可写的对象，"
-                      "发送PDO只能映射可读的对象。"
-                      "以下对象已从其PDO的映射中删除：\n"
-                      "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）")});
+                  "节点8（Servo Drive 400）：PDO只能映射设备允许映射的对象，接收PDO只能映射可写的对象，"
+                  "发送PDO只能映射可读的对象。"
+                  "以下对象已从其PDO的映射中删除：\n"
+                  "RxPDO 1：对象6041h 子索引0h Statusword（访问类型ro）"});
     EXPECT_EQ(ui.flags[0], unsigned(MsgBox::IconWarning));
     ASSERT_EQ(dialog.configuration.pdos[0].mapping.size(), 1u);
     EXPECT_EQ(dialog.configuration.pdos[0].mapping[0].objectIndex, 0x6040);

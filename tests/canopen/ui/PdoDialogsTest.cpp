@@ -130,7 +130,7 @@ TEST(PdoPropDialog, OkRefusesBadTimersAndCobIdsOutside1To7FE) {
             EXPECT_TRUE(FindControl<QLineEdit>(dialog, c.focus)->hasFocus()) << c.cobId;
         }
         if (c.focus == CPdoPropDlg::kCobIdId) {
-            EXPECT_EQ(ui.shown[0], Gbk("COB-ID必须为1到7FE!"));
+            EXPECT_EQ(ui.shown[0], "COB-ID必须为1到7FE!");
         }
     }
     // The COB-ID edit takes hexadecimal digits only, upper-cased.
@@ -216,7 +216,7 @@ TEST(PdoMapEditDialog, APdoCarriesAtMostEightBytes) {
         EXPECT_EQ(Entries(dialog)->rowCount(), int(count));
         ASSERT_EQ(ui.shown.size(), accepted ? 0u : 1u);
         if (!accepted) {
-            EXPECT_EQ(ui.shown[0], Gbk(c.refusal));
+            EXPECT_EQ(ui.shown[0], c.refusal);
         }
         const int32_t added = accepted ? mappable[size_t(c.objectRow)].size : 0;
         EXPECT_EQ(dialog.mappedLength, c.mappedBefore + added);

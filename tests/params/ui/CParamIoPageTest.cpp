@@ -55,7 +55,7 @@ TEST_F(ParamIoPage, InsertsFromThePopupWithTheKeysAndDescribesTheClickedUnit) {
     // The second series' second entry after the new module: KVX03-16EYR refused
     // after a KVX02 module.
     PopupKeys(101, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return});
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无法在KVX02扩展模块后插入KVX03扩展模块!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"无法在KVX02扩展模块后插入KVX03扩展模块!"});
     EXPECT_EQ(KindsOf(*doc), std::vector<int32_t>{0});
     // After the base unit it goes first.
     PopupKeys(CParamIoPage::kBaseData,

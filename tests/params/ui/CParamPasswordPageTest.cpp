@@ -103,7 +103,7 @@ TEST_F(ParamPasswordPage, OkKeepsTheValuesAndWarnsOnlyWhenTheyDiffer) {
     Retype(page, CParamPasswordPage::kIdValues[2], QStringLiteral("30"));
     page.OnOK();
     EXPECT_EQ(ids.pendingPorts, (std::array<int32_t, 4>{1, 2, 30, 4}));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("程序写入后ID将改变!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"程序写入后ID将改变!"});
 
     context.connected = false;
     CParamPasswordPage offline(context);
@@ -151,7 +151,7 @@ TEST_F(ParamPasswordPage, PasswordButtonsRunTheControllerPasswordCommands) {
     ASSERT_TRUE(ShowActive(offline));
     Click(offline, CParamPasswordPage::kIdSetPassword);
     EXPECT_EQ(commands.size(), 3u);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("未连接!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"未连接!"});
 }
 
 // Posted work waits for the UI thread's event loop, as in the application:

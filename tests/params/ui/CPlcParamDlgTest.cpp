@@ -87,7 +87,7 @@ TEST_F(PlcParamDialog, ApplyStoresCommentBlocksUpToTheTotal) {
     Retype(page, CParamCapacityPage::kIdBlocks, QStringLiteral("801"));
     ModifiedMarks marks;
     Click(page, CParamCapacityPage::kIdApply);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("注释大小大于储存容量")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"注释大小大于储存容量"});
     EXPECT_EQ(doc->commentCapacity, 0);
     EXPECT_EQ(marks.count, 0);
 
@@ -117,15 +117,15 @@ TEST_F(PlcParamDialog, LatchCellsAreEditedInPlaceAndCheckedOnOk) {
     TypeIntoCell(page, 4, 7, QStringLiteral("219"));
     Click(dialog, kIdOk);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("掉电保持范围出错!\n计数器(32位)(C)的掉电保持范围必须在"
-                                                     "220到255之内，且结束不小于开始。")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"掉电保持范围出错!\n计数器(32位)(C)的掉电保持范围必须在"
+                                                 "220到255之内，且结束不小于开始。"});
     EXPECT_EQ(doc->latchRanges[6], "220");
     TypeIntoCell(page, 4, 7, QStringLiteral("221"));
     TypeIntoCell(page, 0, 8, QStringLiteral("1024"));
     ui.shown.clear();
     Click(dialog, kIdOk);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("掉电保持范围出错!\n辅助继电器(M)的掉电保持范围必须在"
-                                                     "0到1023之内，且结束不小于开始。")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"掉电保持范围出错!\n辅助继电器(M)的掉电保持范围必须在"
+                                                 "0到1023之内，且结束不小于开始。"});
     TypeIntoCell(page, 0, 8, QStringLiteral("1023"));
 
     TypeIntoCell(page, 4, 7, QStringLiteral("221"));
@@ -165,7 +165,7 @@ TEST_F(PlcParamDialog, EscapeAndCloseAskBeforeDroppingTypedLatchRanges) {
     dialog.close();
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0], question);
-    EXPECT_TRUE(ui.shown[1].starts_with(Gbk("掉电保持范围出错!\n"))) << ui.shown[1];
+    EXPECT_TRUE(ui.shown[1].starts_with("掉电保持范围出错!\n")) << ui.shown[1];
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(doc->latchRanges[6], "220");
 
@@ -199,7 +199,7 @@ TEST_F(PlcParamDialog, EscapeAsksBeforeDroppingATypedCapacity) {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0], question);
-    EXPECT_EQ(ui.shown[1], Gbk("注释大小大于储存容量"));
+    EXPECT_EQ(ui.shown[1], "注释大小大于储存容量");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(doc->commentCapacity, 0);
 

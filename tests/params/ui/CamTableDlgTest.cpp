@@ -444,7 +444,7 @@ TEST_F(CamTableDialog, SaveAndLoadCamFiles) {
     ui.shown.clear();
     Click(*dialog, CCamTableDlg::kIdLoad);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ToUtf8(ui.shown[0]), "不是有效的凸轮表文件!");
+    EXPECT_EQ(ui.shown[0], "不是有效的凸轮表文件!");
     EXPECT_EQ(dialog->List()->GetItemText(2, 3), "-60");
 }
 
@@ -522,7 +522,7 @@ TEST_F(CamTableDialog, WriteAndReadAgainstTheFakeController) {
     Click(*dialog, CCamTableDlg::kIdWrite);
     EXPECT_FALSE(dialog->TransferRunning());
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], FromUtf8("未输入数据!", CodePage::Gbk936));
+    EXPECT_EQ(ui.shown[0], "未输入数据!");
     EXPECT_TRUE(rig.Fake().Frames().empty());
 }
 

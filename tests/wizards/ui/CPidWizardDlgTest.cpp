@@ -111,8 +111,8 @@ TEST_F(PidWizardDlg, FinishRefusesABlockPastD7999) {
     EXPECT_NE(dlg->result(), QDialog::Accepted);
     // The refusal says where the block may start.
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], test::Gbk("元件错误\n参数区块占用从参数寄存器起的25个字，必须在D0到D7999之内："
-                                     "参数寄存器最大为D7975。"));
+    EXPECT_EQ(ui.shown[0], "元件错误\n参数区块占用从参数寄存器起的25个字，必须在D0到D7999之内："
+                           "参数寄存器最大为D7975。");
     EXPECT_TRUE(HasFocusAndSelection(*dlg, 1018));
     EXPECT_EQ(Text(*dlg, 1018), "D7976");
 

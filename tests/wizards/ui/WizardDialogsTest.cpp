@@ -75,7 +75,7 @@ TEST_F(WizardDialogs, RsWizardWalksItsPagesUnderTheirChecks) {
     ui.shown.clear();
     Retype(data, CRsDataPage::kIdSendCount, QStringLiteral("1G"));
     EXPECT_EQ(Text(data, CRsDataPage::kIdSendCount), QStringLiteral("0"));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("请输入一个在 0 和 FF 之间的十六进制数。")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"请输入一个在 0 和 FF 之间的十六进制数。"});
     Retype(data, CRsDataPage::kIdSendCount, QStringLiteral("1a"));
     Choose(data, CRsDataPage::kIdSendPrefix, 0);
     EXPECT_EQ(Text(data, CRsDataPage::kIdSendCount), QStringLiteral("0"));
