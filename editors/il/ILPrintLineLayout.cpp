@@ -1,18 +1,25 @@
 #include "editors/il/ILPrintLineLayout.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 
 namespace qv {
 namespace {
 
-// The bytes of text that fit in 'budget' characters; a double-byte character
+// The columns a text takes: the bytes it is written in (a double-byte
+// character takes two).
+int32_t Columns(std::string_view text) {
+    return int32_t(EncodedLength(text, SystemCodePage()));
+}
+
+// The bytes of text that fit in 'budget' columns; a double-byte character
 // that alone exceeds a budget of one is taken whole so that a cut always
 // makes progress.
 size_t CutLength(const std::string& text, int32_t budget, bool mustProgress) {
     const size_t fit = FitToByteLength(text, size_t(std::max(budget, 0)));
-    if (fit == 0 && mustProgress) return std::min<size_t>(text.size(), 2);
+    if (fit == 0 && mustProgress && !text.empty()) return ReadTextCharacter(text).length;
     return fit;
 }
 
@@ -28,7 +35,7 @@ ILPrintedRow LayOutPrintRow(const ILGridItem& item, int32_t width, int32_t chars
     int32_t budget = lineChars;
     for (const ILGridCell& cell : item) {
         const std::string& text = cell.text;
-        const auto length = int32_t(text.size());
+        const int32_t length = Columns(text);
         if (length == 0) {
             // An empty cell keeps its slot.
             x += slot;
@@ -46,7 +53,7 @@ ILPrintedRow LayOutPrintRow(const ILGridItem& item, int32_t width, int32_t chars
         if (head > 0) row.texts.push_back({line, x, text.substr(0, head)});
         std::string rest = text.substr(head);
         ++line;
-        while (int32_t(rest.size()) > lineChars) {
+        while (Columns(rest) > lineChars) {
             const size_t cut = CutLength(rest, lineChars, true);
             row.texts.push_back({line, 0, rest.substr(0, cut)});
             rest.erase(0, cut);
@@ -54,7 +61,7 @@ ILPrintedRow LayOutPrintRow(const ILGridItem& item, int32_t width, int32_t chars
             ++line;
         }
         if (!rest.empty()) row.texts.push_back({line, 0, rest});
-        const int32_t slots = int32_t(rest.size()) / slotChars + 1;
+        const int32_t slots = Columns(rest) / slotChars + 1;
         x = slots * slot;
         budget = lineChars - slots * slotChars;
     }

@@ -5,7 +5,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ui/Screenshot.h"
 
@@ -16,15 +15,13 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
-
 class ErrorListDialog : public ::testing::Test {
 protected:
     void SetUp() override {
         test::UseResourceLibrary();
-        dialog = std::make_unique<CErrorListDlg>(std::vector<std::string>{Gbk("第1步: 缺少END指令"),
-                                                                          Gbk("第5步: 操作数错误"),
-                                                                          Gbk("第9步: 标号重复")},
+        dialog = std::make_unique<CErrorListDlg>(std::vector<std::string>{std::string("第1步: 缺少END指令"),
+                                                                          std::string("第5步: 操作数错误"),
+                                                                          std::string("第9步: 标号重复")},
                                                  [this](int32_t position) { sent.push_back(position); });
         ASSERT_TRUE(test::ShowActive(*dialog));
         list = FindControl<ReportListView>(*dialog, CErrorListDlg::kIdList);
@@ -44,12 +41,12 @@ protected:
 
 TEST_F(ErrorListDialog, ShowsOneLinePerErrorInOrder) {
     ASSERT_EQ(list->Content().ColumnCount(), 1);
-    EXPECT_EQ(list->Content().Column(0).heading, Gbk("原因"));
+    EXPECT_EQ(list->Content().Column(0).heading, std::string("原因"));
     EXPECT_EQ(list->Content().Column(0).width, 300);
     ASSERT_EQ(list->Content().ItemCount(), 3);
-    EXPECT_EQ(list->GetItemText(0, 0), Gbk("第1步: 缺少END指令"));
-    EXPECT_EQ(list->GetItemText(1, 0), Gbk("第5步: 操作数错误"));
-    EXPECT_EQ(list->GetItemText(2, 0), Gbk("第9步: 标号重复"));
+    EXPECT_EQ(list->GetItemText(0, 0), std::string("第1步: 缺少END指令"));
+    EXPECT_EQ(list->GetItemText(1, 0), std::string("第5步: 操作数错误"));
+    EXPECT_EQ(list->GetItemText(2, 0), std::string("第9步: 标号重复"));
     ClickAt(RowCentre(1));
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_151_error_list")).isEmpty());
 }
@@ -87,8 +84,9 @@ TEST_F(ErrorListDialog, ClickLeavingNoLineSelectedSendsNothing) {
 // takes the longest line whole.
 TEST(ErrorListDialogWidth, TheColumnHoldsTheLongestLine) {
     test::UseResourceLibrary();
-    const std::string longest = Gbk("程序Conveyor_Station_Three 第1204步：脉冲输出与高速计数器共用硬件!");
-    CErrorListDlg dialog({Gbk("程序Pump 第2步：电路块结构错误!"), longest}, nullptr);
+    const std::string longest =
+        std::string("程序Conveyor_Station_Three 第1204步：脉冲输出与高速计数器共用硬件!");
+    CErrorListDlg dialog({std::string("程序Pump 第2步：电路块结构错误!"), longest}, nullptr);
     ASSERT_TRUE(test::ShowActive(dialog));
     auto* list = FindControl<ReportListView>(dialog, CErrorListDlg::kIdList);
     ASSERT_NE(list, nullptr);

@@ -4,7 +4,6 @@
 #include "controls/ui/CGridListCtrl.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ui/Screenshot.h"
 
@@ -14,8 +13,6 @@
 
 namespace qv {
 namespace {
-
-using test::Gbk;
 
 TEST(MemoryProgramDialog, ListsTheStepsOfTheProgramMemory) {
     test::UseResourceLibrary();
@@ -31,9 +28,9 @@ TEST(MemoryProgramDialog, ListsTheStepsOfTheProgramMemory) {
     const ListContent& content = list->Content();
     ASSERT_EQ(content.ColumnCount(), 3);
     EXPECT_EQ(content.Column(0).width, 0);
-    EXPECT_EQ(content.Column(1).heading, Gbk("步号"));
+    EXPECT_EQ(content.Column(1).heading, std::string("步号"));
     EXPECT_EQ(content.Column(1).format, ColumnFormat::Centre);
-    EXPECT_EQ(content.Column(2).heading, Gbk("指令"));
+    EXPECT_EQ(content.Column(2).heading, std::string("指令"));
     EXPECT_EQ(content.Column(2).format, ColumnFormat::Left);
     // The statement column fills what the step column leaves.
     EXPECT_GE(content.Column(1).width + content.Column(2).width, list->viewport()->width() - 1);

@@ -10,7 +10,6 @@
 #include "document/CDeviceCommentStore.h"
 #include "editors/il/ILCommentsHost.h"
 #include "editors/il/ILEditor.h"
-#include "support/GbkText.h"
 #include "support/IlCorpus.h"
 #include "support/ScriptedUiServices.h"
 #include "tests/editors/il/FakeILEditorHost.h"
@@ -117,7 +116,7 @@ TEST(ILCommentTexts, DeviceOfCommentRowAndLineBreaks) {
     EXPECT_EQ(DeviceOfCommentRow(";M5"), "M5");
     EXPECT_EQ(DeviceOfCommentRow(""), "");
 
-    const std::string gbk = test::Gbk("中");
+    const std::string gbk = "中"; // two bytes written
     struct Case {
         std::string text;
         std::string broken;
@@ -147,7 +146,7 @@ TEST_F(ILCommentsTest, FirstDeviceCommentGoesAfterEveryUseBehindEarlierDevicesCo
     host.deviceCommentAnswers = {"speed", std::nullopt};
     comments.OnDeviceComment();
 
-    EXPECT_EQ(host.deviceCommentCaptions, (Lines{test::Gbk("元件[D0]注释"), test::Gbk("元件[D1]注释")}));
+    EXPECT_EQ(host.deviceCommentCaptions, (Lines{std::string("元件[D0]注释"), std::string("元件[D1]注释")}));
     EXPECT_EQ(store.GetComment("D0"), "speed");
     EXPECT_EQ(Rows(), (Lines{"LD X000", ";X000=start", "MOV D0 D1", ";D0=speed", ";D1=count", "LD X000",
                              ";X000=start", "OUT Y000", "MOV D1 D0", ";D1=count", ";D0=speed", "DMOV D0 D0",

@@ -6,7 +6,6 @@
 #include "editors/il/ILEditor.h"
 #include "editors/il/ILSetValueRequest.h"
 #include "editors/il/ILStatementEntry.h"
-#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "tests/editors/il/FakeILEditorHost.h"
 #include "tests/editors/il/FakeILKeyCommands.h"
@@ -102,13 +101,13 @@ TEST_F(ILKeyHandlerTest, OnlyListFindWorksWhileLockedMonitoredOrSimulated) {
 }
 
 TEST_F(ILKeyHandlerTest, InsertTogglesTheModeAndItsStatusText) {
-    EXPECT_EQ(host.modeText, test::Gbk("改写"));
+    EXPECT_EQ(host.modeText, std::string("改写"));
     EXPECT_TRUE(keys.OnKeyDown(Vk::Insert, false));
     EXPECT_EQ(editor.insertMode, 1);
-    EXPECT_EQ(host.modeText, test::Gbk("插入"));
+    EXPECT_EQ(host.modeText, std::string("插入"));
     EXPECT_TRUE(keys.OnKeyDown(Vk::Insert, false));
     EXPECT_EQ(editor.insertMode, 0);
-    EXPECT_EQ(host.modeText, test::Gbk("改写"));
+    EXPECT_EQ(host.modeText, std::string("改写"));
 }
 
 TEST_F(ILKeyHandlerTest, TypingStartsTheEditOfTheSelectedItemByItsKind) {

@@ -11,7 +11,6 @@
 #include "editors/il/ILPrintRows.h"
 #include "print/ListPageDrawing.h"
 #include "print/PrintJobInfo.h"
-#include "support/GbkText.h"
 #include "support/RecordingDrawContext.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -245,16 +244,16 @@ TEST(ILPrintJob, EmptyCommentLineAndDeviceCommentsStayOffPaper) {
 }
 
 TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
-    const std::string field = test::Gbk("页码#");
+    const std::string field = std::string("页码#");
     struct Case {
         std::string text;
         int32_t page;
         std::string printed;
     };
     const Case cases[] = {
-        {field, 3, test::Gbk("页码3")},
-        {field, 12, test::Gbk("页码12")},
-        {test::Gbk("第页码#"), 3, test::Gbk("第页码#")},
+        {field, 3, std::string("页码3")},
+        {field, 12, std::string("页码12")},
+        {std::string("第页码#"), 3, std::string("第页码#")},
         {field + " ", 3, field + " "},
         {"", 1, ""},
     };
@@ -269,20 +268,20 @@ TEST(ILPrintJob, PageNumberFieldOnlyWhenExact) {
 
     PrintRig rig;
     rig.Statements(60);
-    rig.frame.settings.szHeader = {field, "middle", test::Gbk("页码# ")};
+    rig.frame.settings.szHeader = {field, "middle", std::string("页码# ")};
     rig.frame.settings.szFooter = {"", field, "right"};
     test::RecordingDrawContext dc;
     const std::vector<ILPrintJobTexts> pages = rig.Run(dc);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[1].front(), test::Gbk("页码2"));
-    EXPECT_EQ(pages[1][2], test::Gbk("页码# "));
-    EXPECT_EQ(pages[1][pages[1].size() - 2], test::Gbk("页码2"));
+    EXPECT_EQ(pages[1].front(), std::string("页码2"));
+    EXPECT_EQ(pages[1][2], std::string("页码# "));
+    EXPECT_EQ(pages[1][pages[1].size() - 2], std::string("页码2"));
     // Header at the top margin (x0, centred on x0 + W/2, x0 + 4W/5), footer
     // H + B below.
     const ILPrintJobTexts calls = dc.CallsStartingWith("textout");
-    EXPECT_EQ(calls[0], "textout '" + test::Gbk("页码1") + "' 150,-150");
+    EXPECT_EQ(calls[0], "textout '" + std::string("页码1") + "' 150,-150");
     EXPECT_EQ(calls[1], "textout 'middle' 1026,-150"); // 6 characters of 8 units
-    EXPECT_EQ(calls[calls.size() - 2], "textout '" + test::Gbk("页码2") + "' 1030,-2761");
+    EXPECT_EQ(calls[calls.size() - 2], "textout '" + std::string("页码2") + "' 1030,-2761");
     EXPECT_EQ(calls.back(), "textout 'right' 1590,-2761");
 }
 
@@ -401,10 +400,14 @@ TEST(ILPrintLineLayout, CellsTakeSlotsAndLongTextsSplit) {
     const std::string a20(20, 'a');
     const std::string c101 = "<" + std::string(100, 'c');
     const std::string c251 = "<" + std::string(250, 'c');
-    const std::string gbk = test::Gbk("中"); // two bytes
-    std::string wide = "<";
-    for (int i = 0; i < 40; ++i)
-        wide += gbk; // 81 bytes: the cut at 70 falls inside a character
+    const std::string gbk = "中"; // two bytes written
+    const auto chinese = [&](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += gbk;
+        return text;
+    };
+    const std::string wide = "<" + chinese(40); // 81 bytes written: the cut at 70 falls inside a character
     struct Case {
         const char* name;
         ILGridItem cells;
@@ -446,7 +449,7 @@ TEST(ILPrintLineLayout, CellsTakeSlotsAndLongTextsSplit) {
         {"never inside a double-byte character",
          item({"", wide}),
          80,
-         {{0, 100, wide.substr(0, 69)}, {1, 0, wide.substr(69)}},
+         {{0, 100, "<" + chinese(34)}, {1, 0, chinese(6)}},
          2},
         {"ninth cell at the right edge",
          item({"0", "A", "B", "C", "D", "E", "F", "G", "XYZ"}),

@@ -6,7 +6,6 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/services/ResourceStrings.h"
 #include "editors/il/ILUndoHost.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +169,7 @@ TEST(ILUndo, RowRunsComeBackAtTheirPlace) {
         ILUndoKind kind;
         int32_t row;
         int32_t first, last; // the rows the action removed (delete, cut)
-        ILUndoTexts without;       // the program without them
+        ILUndoTexts without; // the program without them
     } removals[] = {
         {"delete a statement with its comment",
          ILUndoKind::Delete,
@@ -347,7 +346,8 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
     UndoFixture f;
     f.view.comments["X1"] = "STOP";
     f.Load({ILUndoStmt("LD X0"), ILUndoStmt("AND X1"), ILUndoStmt("LD X1"), ILUndoStmt("OUT Y0")});
-    const ILUndoTexts before{"LD X0", ";X0=START", "AND X1", ";X1=STOP", "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
+    const ILUndoTexts before{"LD X0", ";X0=START", "AND X1", ";X1=STOP",
+                             "LD X1", ";X1=STOP",  "OUT Y0", ";Y0=LAMP"};
     ASSERT_EQ(f.Texts(), before);
 
     // Replace all X0 by X1: only row 0 uses X0.
@@ -356,7 +356,7 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
     f.view.InsertDeviceCommentRows(0, 1);
     f.undo.RecordReplace(-1, "X0", "X1", {ILUndo::CaptureReplacedRow(f.program, 0, old)});
     const ILUndoTexts replaced{"LD X1", ";X1=STOP", "AND X1", ";X1=STOP",
-                         "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
+                               "LD X1", ";X1=STOP", "OUT Y0", ";Y0=LAMP"};
     ASSERT_EQ(f.Texts(), replaced);
     EXPECT_EQ(f.undo.UndoKind(), int32_t(ILUndoKind::ReplaceAll));
 
@@ -381,10 +381,10 @@ TEST(ILUndo, ReplaceRestoresExactlyTheRowsItChanged) {
 
 TEST(ILUndo, MenuTextsFollowTheKind) {
     test::UseResourceLibrary();
-    EXPECT_EQ(ResourceString(ILUndoMenuText(int32_t(ILUndoKind::Insert))), test::Gbk("撤销(插入)"));
-    EXPECT_EQ(ResourceString(ILUndoMenuText(int32_t(ILUndoKind::ReplaceAll))), test::Gbk("撤销(全部替换)"));
-    EXPECT_EQ(ResourceString(ILRedoMenuText(int32_t(ILUndoKind::Insert))), test::Gbk("恢复(插入)"));
-    EXPECT_EQ(ResourceString(ILRedoMenuText(int32_t(ILUndoKind::Change))), test::Gbk("恢复(修改)"));
+    EXPECT_EQ(ResourceString(ILUndoMenuText(int32_t(ILUndoKind::Insert))), std::string("撤销(插入)"));
+    EXPECT_EQ(ResourceString(ILUndoMenuText(int32_t(ILUndoKind::ReplaceAll))), std::string("撤销(全部替换)"));
+    EXPECT_EQ(ResourceString(ILRedoMenuText(int32_t(ILUndoKind::Insert))), std::string("恢复(插入)"));
+    EXPECT_EQ(ResourceString(ILRedoMenuText(int32_t(ILUndoKind::Change))), std::string("恢复(修改)"));
 }
 
 } // namespace

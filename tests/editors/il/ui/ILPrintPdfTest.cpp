@@ -6,7 +6,6 @@
 #include "editors/il/ILPrintJob.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "tests/editors/il/FakeILEditorHost.h"
@@ -37,19 +36,19 @@ void BuildSample(CBooleanProgram& program) {
     };
     auto comment = [](int32_t kind, std::string text) { return TextEntry{-1, kind, std::move(text), 0}; };
     program.Rows() = {
-        comment(BoolRowBlockComment, "*" + Gbk("启动电机") + "\r\n" + Gbk("第二行说明")),
+        comment(BoolRowBlockComment, "*" + std::string("启动电机") + "\r\n" + std::string("第二行说明")),
         statement("LD X000"),
-        comment(BoolRowDeviceComment, ";X000=" + Gbk("启动按钮")),
+        comment(BoolRowDeviceComment, ";X000=" + std::string("启动按钮")),
         statement("OR Y000"),
         statement("ANI X001"),
         statement("OUT Y000"),
-        comment(BoolRowOutputComment, "<" + Gbk("运行指示灯输出")),
+        comment(BoolRowOutputComment, "<" + std::string("运行指示灯输出")),
         statement("LD M8000"),
         statement("MOV K100 D0", 5),
         statement("DMOV K-2147483648 D10", 9),
-        comment(BoolRowOutputComment,
-                "<" + Gbk("一条很长的输出注释,") + std::string(70, '-') + Gbk("在下一行继续。")),
-        comment(BoolRowBlockComment, "*" + Gbk("计数")),
+        comment(BoolRowOutputComment, "<" + std::string("一条很长的输出注释,") + std::string(70, '-') +
+                                          std::string("在下一行继续。")),
+        comment(BoolRowBlockComment, "*" + std::string("计数")),
     };
     for (int i = 0; i < 60; ++i) {
         program.Rows().push_back(statement("LD X" + std::to_string(10 + i % 8)));
@@ -68,8 +67,8 @@ TEST(ILPrintPdf, ProgramToPdfThroughThePrintPath) {
     FakePrintHost frame;
     frame.settings.bBlockComments = 1;
     frame.settings.bOutputComments = 1;
-    frame.settings.szHeader = {Gbk("页码#"), "KVX-QORVEN", "2026/12/13"};
-    frame.settings.szFooter = {"LINE 3.zrc", Gbk("页码#"), Gbk("电机控制")};
+    frame.settings.szHeader = {std::string("页码#"), "KVX-QORVEN", "2026/12/13"};
+    frame.settings.szFooter = {"LINE 3.zrc", std::string("页码#"), std::string("电机控制")};
     int32_t toggles = 0;
     ILPrintJob job(editor, frame,
                    {[&] {

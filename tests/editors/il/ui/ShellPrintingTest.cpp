@@ -9,7 +9,6 @@
 #include "print/ListPrintJob.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
-#include "support/GbkText.h"
 #include "support/ui/PrintedPages.h"
 
 #include <QAction>
@@ -35,8 +34,8 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         window.Frame().GetPrintState().m_bPrintSetupDone = 1;
-        Doc().GetDeviceComments().SetComment("X0", Gbk("启动按钮"));
-        Doc().GetDeviceComments().SetComment("Y0", Gbk("运行指示灯"));
+        Doc().GetDeviceComments().SetComment("X0", std::string("启动按钮"));
+        Doc().GetDeviceComments().SetComment("Y0", std::string("运行指示灯"));
 
         // The ladder program, compiled with F4.
         Activate(0);
@@ -49,7 +48,7 @@ protected:
         ASSERT_TRUE(ui.shown.empty()) << ui.shown.front();
 
         Activate(firstIL);
-        FillIL({"*" + Gbk("启动电机"), "LD X000", "OR Y000", "OUT Y000", "END"});
+        FillIL({"*" + std::string("启动电机"), "LD X000", "OR Y000", "OUT Y000", "END"});
     }
 
     PrintSettings& Settings() { return window.Frame().GetPrintSettings(); }
