@@ -10,6 +10,7 @@
 #include "core/fbd/CFBDLink.h"
 #include "core/fbd/CLineComment.h"
 #include "core/program/TextEntry.h"
+#include "platform/TextTokens.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,15 @@ inline constexpr int32_t kMaxLineCommentLength = 999;
 // switch's pass (a key of 'converted'), or else the text's own conversion.
 std::string ConvertRepeatedText(const std::string& text,
                                 const std::unordered_map<std::string, std::string>& converted);
+
+// A network as the undo history keeps it: the network's record with each
+// text beyond ASCII written as a token, and the tokens' texts, so that every
+// character of a comment comes back whatever the code page lacks or its
+// fields hold. Never changed once made.
+struct FBDStoredNetwork {
+    std::string record;
+    TextTokenTable texts;
+};
 
 class CFBDNetwork {
 public:
@@ -111,7 +121,7 @@ public:
     int32_t m_top = 0;
     // The undo history's frozen record of this network while the network
     // still holds exactly that content; null once it changed.
-    std::shared_ptr<const std::string> m_savedRecord;
+    std::shared_ptr<const FBDStoredNetwork> m_savedRecord;
 };
 
 } // namespace qv

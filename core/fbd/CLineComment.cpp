@@ -1,8 +1,10 @@
 #include "core/fbd/CLineComment.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace qv {
 
@@ -19,12 +21,12 @@ std::string CLineComment::WrapText(const std::string& text, int32_t& lines) {
         } else if (column >= kLineCommentColumns) {
             copy.insert(i, "\r\n");
             ++column;
-        } else if (IsLeadByte936(uint8_t(copy[i])) || IsLeadByte950(uint8_t(copy[i]))) {
-            i += 2;
-            column += 2;
         } else {
-            ++i;
-            ++column;
+            // A character takes the columns of its bytes once written.
+            const std::string_view rest = std::string_view(copy).substr(i);
+            const size_t length = ReadTextCharacter(rest).length;
+            i += length;
+            column += int32_t(EncodedLength(rest.substr(0, length), SystemCodePage()));
         }
     }
     if (column >= kLineCommentColumns) {

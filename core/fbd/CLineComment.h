@@ -1,7 +1,8 @@
 #pragma once
 // A line of free text shown in a band above a network's blocks. The text is
-// kept as typed; for display it wraps at 110 columns (never inside a
-// double-byte character), 18 pixels a line.
+// kept as typed; for display it wraps at 110 columns, a column a byte of the
+// text as written in the project's code page (never inside a character),
+// 18 pixels a line.
 #include "core/element/ViewGeometry.h"
 
 #include <cstdint>

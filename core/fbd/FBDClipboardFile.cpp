@@ -18,12 +18,11 @@
 namespace qv {
 namespace {
 
-using ClipFileText = std::function<std::string(const std::string&)>;
-
 // The network body of a clipboard record, as CFBDNetwork::WriteBody writes
 // one: the records point at elements they do not own, whose comments are
 // written as fileText gives them and then given back.
-void WriteClipBody(ElementRecordWriter& writer, const CFBDClipNetwork& clip, const ClipFileText& fileText) {
+void WriteClipBody(ElementRecordWriter& writer, const CFBDClipNetwork& clip,
+                   const FBDClipboardText& fileText) {
     const auto asWritten = [&fileText](const std::string& text) { return fileText ? fileText(text) : text; };
     writer.WriteInt32(int32_t(clip.m_lineComments.size()));
     for (const CLineComment& comment : clip.m_lineComments)
@@ -51,7 +50,7 @@ std::string FBDClipboardPath() {
 }
 
 bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNetwork>& clip,
-                           const std::function<std::string(const std::string&)>& fileText) {
+                           const FBDClipboardText& fileText, const std::function<std::string()>& after) {
     if (path.empty()) return false;
     const std::string temporary = path + ".new";
     {
@@ -61,6 +60,10 @@ bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNe
         writer.WriteInt32(int32_t(clip.size()));
         for (const CFBDClipNetwork& network : clip)
             WriteClipBody(writer, network, fileText);
+        if (after) {
+            const std::string trailer = after();
+            file.Write(trailer.data(), uint32_t(trailer.size()));
+        }
         const bool written = writer.Ok() && !file.HasWriteError() && file.Flush();
         file.Close();
         if (!written) {
@@ -77,13 +80,22 @@ bool WriteFBDClipboardFile(const std::string& path, const std::vector<CFBDClipNe
 
 bool ReadFBDClipboardFile(const std::string& path, std::vector<CFBDNetwork>& networks, std::string* error) {
     networks.clear();
+    std::string bytes;
+    if (path.empty() || !ReadWholeFile(path, bytes, error)) {
+        if (error && error->empty()) *error = "no clipboard file";
+        return false;
+    }
+    return ReadFBDClipboardBytes(bytes, networks, {}, error);
+}
+
+bool ReadFBDClipboardBytes(std::string_view bytes, std::vector<CFBDNetwork>& networks,
+                           const FBDClipboardText& text, std::string* error) {
+    networks.clear();
     auto fail = [error](const std::string& reason) {
         if (error) *error = reason;
         return false;
     };
-    std::string bytes;
-    if (path.empty() || !ReadWholeFile(path, bytes, error)) return fail(error ? *error : "no clipboard file");
-    CMemFile memory(bytes);
+    CMemFile memory{std::string(bytes)};
     CScrambledFile file(memory);
     ElementRecordReader reader(file);
     int32_t count = 0;
@@ -100,6 +112,12 @@ bool ReadFBDClipboardFile(const std::string& path, std::vector<CFBDNetwork>& net
         if (!body.ReadBody(reader)) return fail(reader.Error());
         CFBDClipNetwork clip;
         clip.m_lineComments = body.m_lineComments;
+        if (text) {
+            for (CLineComment& comment : clip.m_lineComments)
+                comment.SetText(text(comment.GetText()));
+            for (auto& e : body.m_elements)
+                if (!e->GetComment().empty()) e->SetComment(text(e->GetComment()));
+        }
         for (auto& e : body.m_elements) {
             clip.m_elements.push_back(e.get());
             owned.emplace(e.get(), std::move(e));

@@ -4,6 +4,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/SfcBlockBytes.h"
+#include "core/statement/DisplayTextConversion.h"
 
 #include <algorithm>
 #include <array>
@@ -262,6 +263,7 @@ int32_t CSFCProgram::GetMaxColumns() {
 void CSFCProgram::ConvertBlockTexts() {
     SyncBlocks();
     for (SFCBlockEntry& entry : m_blocks) {
+        entry.name = ConvertDisplayText(entry.name);
         switch (entry.type) {
         case SfcBlockType::Chart:
             static_cast<CSFCChart*>(entry.object)->ConvertElementTexts();

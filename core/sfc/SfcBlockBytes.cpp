@@ -1,6 +1,7 @@
 #include "core/sfc/SfcBlockBytes.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <cstring>
 #include <string_view>
@@ -10,7 +11,17 @@ namespace qv::sfc_bytes {
 void PutText(unsigned char* field, size_t fieldBytes, const std::string& text) {
     if (fieldBytes == 0) return;
     const std::string_view bytes(text.c_str(), std::strlen(text.c_str()));
-    const size_t length = FitToByteLength(bytes, fieldBytes - 1);
+    size_t length = FitToByteLength(bytes, fieldBytes - 1);
+    if (length > fieldBytes - 1) {
+        // A text in memory whose written form fits takes more bytes as it
+        // is: the field holds what it is given, cut after a whole character.
+        length = 0;
+        while (length < bytes.size()) {
+            const size_t next = length + ReadTextCharacter(bytes.substr(length)).length;
+            if (next > fieldBytes - 1) break;
+            length = next;
+        }
+    }
     std::memcpy(field, bytes.data(), length);
 }
 

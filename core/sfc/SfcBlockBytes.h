@@ -13,7 +13,9 @@ namespace qv::sfc_bytes {
 
 // The bytes of the text up to its first zero byte that fit a field of
 // fieldBytes (one byte stays for the terminator), never ending inside a
-// double-byte character; copied into the zero-filled field.
+// character; copied into the zero-filled field. The writer hands the text
+// as the file holds it (code-page bytes inside a CodePageBytesScope, where
+// no double-byte character is cut); its written length decides the cut.
 void PutText(unsigned char* field, size_t fieldBytes, const std::string& text);
 // The text of a field: its bytes up to the first zero, at most fieldBytes.
 std::string GetText(const unsigned char* field, size_t fieldBytes);

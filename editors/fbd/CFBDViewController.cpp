@@ -6,6 +6,7 @@
 #include "core/fbd/FBDClipboardFile.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ResourceStrings.h"
+#include "editors/fbd/FBDClipboardTexts.h"
 #include "editors/fbd/FBDNetworkOps.h"
 #include "editors/fbd/FBDOperandTip.h"
 #include "editors/fbd/FBDPalette.h"
@@ -375,7 +376,7 @@ FBDViewResponse CFBDViewController::OnEditCopy() {
     EndLinkTool(response);
     SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
-    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks, m_host.ClipboardFileTexts());
+    WriteFBDClipboardWithTexts(ClipboardPath(), m_program->m_clipNetworks);
     response.repaint = true;
     return response;
 }
@@ -388,7 +389,7 @@ FBDViewResponse CFBDViewController::OnEditCut() {
     SaveUndo();
     SelectContentsOfSelectedNetworks(*m_program);
     m_program->CopySelection();
-    WriteFBDClipboardFile(ClipboardPath(), m_program->m_clipNetworks, m_host.ClipboardFileTexts());
+    WriteFBDClipboardWithTexts(ClipboardPath(), m_program->m_clipNetworks);
     if (!m_program->m_clipNetworks.empty() && DeleteSelection(*m_program)) m_host.MarkProjectModified();
     // The list pointed at the elements just deleted; it keeps its records
     // (they tell that a copy was made) but no pointer.
@@ -408,7 +409,7 @@ FBDViewResponse CFBDViewController::OnEditPaste() {
     CFBDProgram& program = *m_program;
     // A missing or damaged file pastes nothing.
     std::vector<CFBDNetwork> pasted;
-    ReadFBDClipboardFile(ClipboardPath(), pasted);
+    ReadFBDClipboardWithTexts(ClipboardPath(), pasted, m_host.ProjectTextCodePage());
     FoldCommentNetworks(pasted);
     // A selected network or line comment is the paste point, also when the
     // current position was cleared since it was selected.

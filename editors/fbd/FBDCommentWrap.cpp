@@ -1,16 +1,26 @@
 #include "editors/fbd/FBDCommentWrap.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace qv {
 
 namespace {
 
-bool IsCommentLeadByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return IsLeadByte950(byte) || IsLeadByte936(byte);
+// The character at 'at' of the text: its bytes in memory and the columns
+// (bytes) it takes once written in the project's code page.
+struct CommentCharacter {
+    size_t length = 1;
+    int32_t columns = 1;
+};
+CommentCharacter CommentCharacterAt(const std::string& text, size_t at) {
+    const std::string_view rest = std::string_view(text).substr(at);
+    const size_t length = ReadTextCharacter(rest).length;
+    return {length, int32_t(EncodedLength(rest.substr(0, length), SystemCodePage()))};
 }
 
 // The wrapped text and where its breaks were inserted.
@@ -27,12 +37,10 @@ std::string WrapCommentRecordingBreaks(const std::string& text, std::vector<int3
             out.insert(i, "\r\n");
             i += 2;
             column = 0;
-        } else if (IsCommentLeadByte(out[i])) {
-            i += 2;
-            column += 2;
         } else {
-            i += 1;
-            column += 1;
+            const CommentCharacter c = CommentCharacterAt(out, i);
+            i += c.length;
+            column += c.columns;
         }
     }
     return out;
@@ -58,10 +66,13 @@ FBDCommentEdit EditFBDComment(const std::string& previous, const std::string& ed
     const bool followsBreak = selectionStart > 2 && size_t(selectionStart - 2) < edited.size() &&
                               edited[size_t(selectionStart - 2)] == '\r';
     const std::string flat = UnwrapFBDComment(edited);
-    if (flat.size() > kFBDCommentBytes) {
+    if (EncodedLength(flat, SystemCodePage()) > kFBDCommentBytes) {
+        // The caret goes back over what was typed (one character when the
+        // change typed nothing longer).
+        const int32_t typed = edited.size() > previous.size() ? int32_t(edited.size() - previous.size()) : 1;
         result.text = previous;
-        result.selectionStart = selectionStart > 0 ? selectionStart - 1 : 0;
-        result.selectionEnd = selectionEnd > 0 ? selectionEnd - 1 : 0;
+        result.selectionStart = std::min(std::max(selectionStart - typed, 0), int32_t(previous.size()));
+        result.selectionEnd = std::min(std::max(selectionEnd - typed, 0), int32_t(previous.size()));
         result.refused = true;
         return result;
     }
@@ -71,9 +82,12 @@ FBDCommentEdit EditFBDComment(const std::string& previous, const std::string& ed
     int32_t end = selectionEnd;
     // The edit's selection counts the breaks the user's text had; moving it
     // over each break inserted before it keeps the caret after the same byte.
+    // A caret right after the character the break moved to the new line
+    // moves with it.
     for (int32_t p : breaks) {
-        if (!followsBreak && start == p + 2 && size_t(p + 3) < result.text.size() &&
-            IsCommentLeadByte(result.text[size_t(p + 3)])) {
+        const size_t first =
+            size_t(p) + 2 < result.text.size() ? CommentCharacterAt(result.text, size_t(p) + 2).length : 1;
+        if (first > 1 && !followsBreak && start == p + int32_t(first)) {
             start += 2;
             end += 2;
         }

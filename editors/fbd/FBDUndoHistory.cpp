@@ -4,10 +4,13 @@
 #include "core/fbd/CFBDProgram.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
+#include "core/statement/DisplayTextConversion.h"
 #include "document/ProgramUndoSteps.h"
 #include "platform/File.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -22,11 +25,43 @@ std::string NetworkRecordBytes(CFBDNetwork& network) {
     return memory.Data();
 }
 
-bool ReadNetworkRecord(const std::string& bytes, CFBDNetwork& network) {
-    CMemFile memory(bytes);
+// Every text of the network through the conversion.
+void ConvertNetworkTexts(CFBDNetwork& network, DisplayTextConversionScope::Conversion conversion) {
+    DisplayTextConversionScope scope(std::move(conversion));
+    std::unordered_map<std::string, std::string> converted;
+    network.ConvertDisplayTexts(converted);
+}
+
+// The network as a state keeps it: written with its texts as tokens, which
+// it then takes back (the record it carries stays).
+std::shared_ptr<const FBDStoredNetwork> StoreNetwork(CFBDNetwork& network) {
+    const std::shared_ptr<const FBDStoredNetwork> carried = network.m_savedRecord;
+    auto stored = std::make_shared<FBDStoredNetwork>();
+    TextTokenTable& texts = stored->texts;
+    ConvertNetworkTexts(network,
+                        [&texts](std::string_view text, const TextPlace&) { return texts.Written(text); });
+    stored->record = NetworkRecordBytes(network);
+    if (!texts.Empty())
+        ConvertNetworkTexts(network, [&texts](std::string_view text, const TextPlace&) {
+            return texts.Read(text).value_or(std::string(text));
+        });
+    network.m_savedRecord = carried;
+    return stored;
+}
+
+bool ReadNetworkRecord(const FBDStoredNetwork& stored, CFBDNetwork& network) {
+    CMemFile memory(stored.record);
     CScrambledFile file(memory);
     ElementRecordReader reader(file);
-    return network.Read(reader) && reader.Ok();
+    if (!network.Read(reader) || !reader.Ok()) return false;
+    if (stored.texts.Empty()) return true;
+    bool unknown = false;
+    ConvertNetworkTexts(network, [&](std::string_view text, const TextPlace&) {
+        std::optional<std::string> held = stored.texts.Read(text);
+        unknown = unknown || !held;
+        return held.value_or(std::string(text));
+    });
+    return !unknown;
 }
 
 // The compiled flag a network record starts with (a plain little-endian int32).
@@ -83,20 +118,20 @@ std::shared_ptr<const FBDProgramState> FBDUndoHistory::Take(CFBDProgram& program
     for (CFBDNetwork& network : program.m_networks) {
         // A change that cleared the compiled flag without MarkChanged still
         // shows in the flag the record starts with.
-        if (network.m_savedRecord && RecordCompiledFlag(*network.m_savedRecord) != network.m_compiled)
+        if (network.m_savedRecord && RecordCompiledFlag(network.m_savedRecord->record) != network.m_compiled)
             network.m_savedRecord.reset();
-        if (!network.m_savedRecord)
-            network.m_savedRecord = std::make_shared<const std::string>(NetworkRecordBytes(network));
+        if (!network.m_savedRecord) network.m_savedRecord = StoreNetwork(network);
         state->networks.push_back(network.m_savedRecord);
     }
     return state;
 }
 
 bool FBDUndoHistory::Restore(CFBDProgram& program, const FBDProgramState& state, std::vector<bool>* rebuilt) {
-    std::unordered_map<const std::string*, size_t> live;
+    std::unordered_map<const FBDStoredNetwork*, size_t> live;
     live.reserve(program.m_networks.size());
     for (size_t i = 0; i < program.m_networks.size(); ++i)
-        if (const std::string* record = program.m_networks[i].m_savedRecord.get()) live.emplace(record, i);
+        if (const FBDStoredNetwork* record = program.m_networks[i].m_savedRecord.get())
+            live.emplace(record, i);
 
     // First the networks that must be read back, so that a failure changes
     // nothing; a live network is taken at most once.
@@ -144,8 +179,12 @@ bool FBDUndoHistory::Matches(CFBDProgram& program, const FBDProgramState& state)
         return false;
     if (!state.deviceTables || *state.deviceTables != DeviceTablesOf(program)) return false;
     if (program.m_networks.size() != state.networks.size()) return false;
-    for (size_t i = 0; i < state.networks.size(); ++i)
-        if (NetworkRecordBytes(program.m_networks[i]) != *state.networks[i]) return false;
+    for (size_t i = 0; i < state.networks.size(); ++i) {
+        const std::shared_ptr<const FBDStoredNetwork> now = StoreNetwork(program.m_networks[i]);
+        if (now->record != state.networks[i]->record ||
+            now->texts.Serialized() != state.networks[i]->texts.Serialized())
+            return false;
+    }
     return true;
 }
 

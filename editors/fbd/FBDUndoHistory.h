@@ -3,8 +3,9 @@
 // memory, at most 17 in each list.
 //
 // A state holds the program block's content: the display flags, the
-// device-use tables and one frozen record per network (its stored bytes),
-// each held by a shared pointer. A network that has not changed since the
+// device-use tables and one frozen record per network (its stored bytes,
+// with each text beyond ASCII as a token and the tokens' table beside them,
+// core/fbd/CFBDNetwork.h FBDStoredNetwork), each held by a shared pointer. A network that has not changed since the
 // last state was taken or restored still carries the record it matched
 // (CFBDNetwork::m_savedRecord, dropped by CFBDNetwork::MarkChanged and by
 // every operation that changes the network), so taking a state copies only
@@ -23,6 +24,7 @@
 namespace qv {
 
 class CFBDProgram;
+struct FBDStoredNetwork;
 class ProgramUndoStep;
 
 // One stored state of an FBD program.
@@ -32,7 +34,7 @@ struct FBDProgramState {
     int32_t elementCommentsShown = 0;
     // The eight device-use tables, shared between states while equal.
     std::shared_ptr<const std::vector<int32_t>> deviceTables;
-    std::vector<std::shared_ptr<const std::string>> networks;
+    std::vector<std::shared_ptr<const FBDStoredNetwork>> networks;
 };
 
 class FBDUndoHistory {

@@ -6,6 +6,7 @@
 // the project for the find that goes on past the shown program. The Qt view
 // implements it; tests hand the controller a fake.
 #include "core/controller/ControllerModel.h"
+#include "platform/CodePage.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,10 +55,9 @@ public:
     virtual void ShowAllComments(int32_t shown) { (void)shown; }
     // The project's find-all window with its search text preset.
     virtual void OpenFindAll(const std::string& preset) { (void)preset; }
-    // Makes, for one copy, what gives a comment of the program as the
-    // clipboard file holds it, so that a paste in any program reads it as
-    // the user saw it here; none where texts go as they are.
-    virtual std::function<std::string(const std::string&)> ClipboardFileTexts() { return {}; }
+    // The code page the project's texts are written in: a clipboard file of
+    // an older build, which carries no table of its texts, is read in it.
+    virtual CodePage ProjectTextCodePage() const { return SystemCodePage(); }
 
     // ---- Device comments and replace in other programs ---------------------------
     virtual std::string DeviceComment(const std::string& device) const {

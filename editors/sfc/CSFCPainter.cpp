@@ -4,6 +4,7 @@
 #include "editors/sfc/SfcLiveValues.h"
 #include "editors/sfc/SfcZoom.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <cmath>
 
@@ -31,15 +32,13 @@ SfcCellFigure SfcFigureOf(const Rect& cell) {
     return figure;
 }
 
+size_t SfcCommentBytesLeft(const std::string& text, size_t from) {
+    return from < text.size() ? EncodedLength(std::string_view(text).substr(from), SystemCodePage()) : 0;
+}
+
 size_t SfcCommentLineLength(const std::string& text, size_t from) {
-    const size_t left = text.size() - from;
-    if (left < kSfcCommentLineBytes) return left;
-    size_t i = 0;
-    while (i < kSfcCommentLineBytes) {
-        const auto c = static_cast<unsigned char>(text[from + i]);
-        i += (IsLeadByte950(c) || IsLeadByte936(c)) ? 2 : 1;
-    }
-    return i > kSfcCommentLineBytes ? kSfcCommentLineBytes - 1 : kSfcCommentLineBytes;
+    if (SfcCommentBytesLeft(text, from) < kSfcCommentLineBytes) return text.size() - from;
+    return FitEncodedLength(std::string_view(text).substr(from), kSfcCommentLineBytes, SystemCodePage());
 }
 
 CSFCPainter::CSFCPainter() = default;
@@ -284,7 +283,7 @@ void CSFCPainter::DrawComment(DrawContext& dc, const std::string& text, const Re
     for (int32_t line = 0; line < kSfcCommentMaxLines && from < text.size(); ++line) {
         const size_t length = SfcCommentLineLength(text, from);
         dc.TextOut({area.left, y}, text.substr(from, length));
-        if (text.size() - from < kSfcCommentLineBytes) break;
+        if (SfcCommentBytesLeft(text, from) < kSfcCommentLineBytes) break;
         from += length;
         y += SfcScaled(16.0f);
         if (y >= area.bottom) break;

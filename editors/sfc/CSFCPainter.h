@@ -91,8 +91,12 @@ struct SfcCellFigure {
 };
 SfcCellFigure SfcFigureOf(const Rect& cell);
 
-// The byte count of the next comment line of the text (14 or 13; the whole
-// rest when fewer than 14 bytes remain).
+// The bytes (in memory) of the next comment line of the text from 'from':
+// 14 bytes as the text is written in the project's code page, 13 when a
+// double-byte character would cross the 14th; the whole rest when it takes
+// fewer than 14.
 size_t SfcCommentLineLength(const std::string& text, size_t from);
+// The bytes the rest of the text from 'from' takes once written.
+size_t SfcCommentBytesLeft(const std::string& text, size_t from);
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "core/sfc/CSFCChart.h"
 #include "core/sfc/CSFCElement.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <cstdio>
 
@@ -39,8 +40,7 @@ SfcElementFieldStates SfcFieldStatesOf(int32_t kind) {
 }
 
 std::string SfcLimitName(const std::string& name) {
-    if (name.size() <= kSfcNameMaxBytes) return name;
-    return name.substr(0, FitToByteLength(name, kSfcNameMaxBytes));
+    return FitEncoded(name, kSfcNameMaxBytes, SystemCodePage());
 }
 
 namespace {

@@ -23,8 +23,8 @@ struct SfcElementFieldStates {
 };
 SfcElementFieldStates SfcFieldStatesOf(int32_t kind);
 
-// The name as the element record holds it: at most 49 bytes, never cutting
-// a double-byte character.
+// The name as the element record holds it: at most 49 bytes as it is written
+// in the project's code page, never cutting a character.
 inline constexpr size_t kSfcNameMaxBytes = 49;
 std::string SfcLimitName(const std::string& name);
 

@@ -7,6 +7,7 @@
 #include "core/sfc/CSFCElement.h"
 #include "core/sfc/CSFCProgram.h"
 #include "core/sfc/CSFCRow.h"
+#include "core/statement/DisplayTextConversion.h"
 #include "document/ProgramUndoSteps.h"
 #include "platform/File.h"
 
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace qv {
 
@@ -49,11 +51,42 @@ void SfcLadderFingerprint(const CLadderProgram& block, std::vector<uint64_t>& pr
 
 namespace {
 
+// Every comment of the block through the conversion.
+template <typename Block>
+void SfcConvertBlockTexts(Block& block, DisplayTextConversionScope::Conversion conversion) {
+    DisplayTextConversionScope scope(std::move(conversion));
+    block.ConvertRowTexts();
+}
+
+// Writes the block with its comments as tokens of a new table, which the
+// block then takes back; the table, or null when every text is ASCII.
+template <typename Block, typename Write>
+std::shared_ptr<const TextTokenTable> SfcWriteWithTokens(Block& block, Write write) {
+    auto table = std::make_shared<TextTokenTable>();
+    SfcConvertBlockTexts(block,
+                         [&table](std::string_view text, const TextPlace&) { return table->Written(text); });
+    write();
+    if (table->Empty()) return nullptr;
+    SfcConvertBlockTexts(block, [&table](std::string_view text, const TextPlace&) {
+        return table->Read(text).value_or(std::string(text));
+    });
+    return table;
+}
+
+// Gives a block read from stored bytes its comments back.
+template <typename Block> void SfcTakeTextsBack(Block& block, const SfcStoredBlock& stored) {
+    if (!stored.texts) return;
+    const TextTokenTable& table = *stored.texts;
+    SfcConvertBlockTexts(block, [&table](std::string_view text, const TextPlace&) {
+        return table.Read(text).value_or(std::string(text));
+    });
+}
+
 std::shared_ptr<const SfcStoredBlock> SfcStoreLadder(CLadderProgram& block) {
     auto stored = std::make_shared<SfcStoredBlock>();
     CMemFile memory;
     CScrambledFile file(memory);
-    block.Write(file);
+    stored->texts = SfcWriteWithTokens(block, [&] { block.Write(file); });
     stored->ladder = 1;
     stored->ladderKind = int32_t(block.programKind);
     stored->sfcBlockType = block.sfcBlockType;
@@ -63,10 +96,10 @@ std::shared_ptr<const SfcStoredBlock> SfcStoreLadder(CLadderProgram& block) {
     return stored;
 }
 
-std::shared_ptr<const SfcStoredBlock> SfcStoreIL(const CBooleanProgram& block) {
+std::shared_ptr<const SfcStoredBlock> SfcStoreIL(CBooleanProgram& block) {
     auto stored = std::make_shared<SfcStoredBlock>();
     CMemFile memory;
-    block.WritePlain(memory);
+    stored->texts = SfcWriteWithTokens(block, [&] { block.WritePlain(memory); });
     stored->ladder = 0;
     stored->bytes = std::make_shared<const std::string>(memory.Data());
     stored->source = &block;
@@ -117,7 +150,7 @@ std::shared_ptr<const SfcChartState> SfcUndoHistory::Capture(CSFCProgram& progra
             if (CLadderProgram* ladder = element->GetLadderBlock()) {
                 stored.block = KnownBlock(*ladder, state->elements.size());
                 if (!stored.block) stored.block = SfcStoreLadder(*ladder);
-            } else if (const CBooleanProgram* il = element->GetILBlock()) {
+            } else if (CBooleanProgram* il = element->GetILBlock()) {
                 stored.block = SfcStoreIL(*il);
             }
             state->elements.push_back(std::move(stored));
@@ -237,6 +270,7 @@ void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
                         CMemFile memory(*block->bytes);
                         CScrambledFile file(memory);
                         ladder->Read(file);
+                        SfcTakeTextsBack(*ladder, *block);
                         ladder->sfcBlockType = block->sfcBlockType;
                         // The new object's record shares the bytes.
                         auto renewed = std::make_shared<SfcStoredBlock>(*block);
@@ -249,6 +283,7 @@ void SfcUndoHistory::Restore(CSFCProgram& program, const SfcChartState& state) {
                     auto il = std::make_unique<CBooleanProgram>();
                     CMemFile memory(*block->bytes);
                     il->ReadPlain(memory, kCurrentFileFormatVersion);
+                    SfcTakeTextsBack(*il, *block);
                     element->AdoptILBlock(std::move(il));
                 }
             }

@@ -12,6 +12,8 @@
 // held before it the comment the relay had (the undo of a step placed on a
 // relay with a comment puts that comment back). Each list holds at most 17
 // states.
+#include "platform/TextTokens.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -30,12 +32,15 @@ class CSFCChart;
 class CSFCProgram;
 class ProgramUndoStep;
 
-// The body of an attached block as it was taken.
+// The body of an attached block as it was taken: its bytes hold each
+// comment beyond ASCII as a token of 'texts', so that every character comes
+// back whatever the code page lacks or its fields hold.
 struct SfcStoredBlock {
     int32_t ladder = 1;       // 1 ladder block, 0 IL block
     int32_t ladderKind = 1;   // the ladder program's kind
     int32_t sfcBlockType = 0; // the ladder block's role
     std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const TextTokenTable> texts;
     // The live block it was taken from and what identified its content then
     // (empty for IL blocks, which are always taken anew).
     const void* source = nullptr;

@@ -30,7 +30,6 @@ public:
     void ShowErrorText(const std::string& text) override { errors.push_back(text); }
     void ShowAllComments(int32_t shown) override { commentsShownEverywhere = shown; }
     void OpenFindAll(const std::string& preset) override { findAllPreset.push_back(preset); }
-    std::function<std::string(const std::string&)> ClipboardFileTexts() override { return clipboardText; }
 
     std::string DeviceComment(const std::string& device) const override {
         const auto it = comments.find(device);
@@ -71,8 +70,6 @@ public:
     std::vector<std::string> errors;
     int32_t commentsShownEverywhere = -1;
     std::vector<std::string> findAllPreset;
-    // The open project's form of a comment in the clipboard file.
-    std::function<std::string(const std::string&)> clipboardText;
 
     // The project's programs: kinds, the FBD ones, the shown one, and which
     // IL or ladder program reports a hit.

@@ -1,7 +1,6 @@
 #include "editors/fbd/ui/FBDCommentEditor.h"
 
 #include "editors/fbd/FBDCommentWrap.h"
-#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtText.h"
 
 #include <QPlainTextEdit>
@@ -11,16 +10,16 @@ namespace qv {
 
 namespace {
 
-// The edit holds "\n" and characters; the rules count code-page bytes with
-// "\r\n" line breaks.
+// The edit holds "\n" and characters; the rules take the text with "\r\n"
+// line breaks, offsets into it in memory.
 std::string CommentBytesOf(const QString& text) {
     QString crlf = text;
     crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return ToCodePage(crlf);
+    return TextOfQString(crlf);
 }
 
 QString CommentTextOf(const std::string& bytes) {
-    QString text = KeptBytesText(bytes).Shown();
+    QString text = QStringOfText(bytes);
     text.remove(QLatin1Char('\r'));
     return text;
 }
@@ -54,8 +53,7 @@ std::string FBDCommentEditor::Comment() const {
 }
 
 std::string FBDCommentEditor::EditBytes() const {
-    // The characters left as they were keep their bytes.
-    return KeptBytesText(m_shown).BytesOf(m_edit->toPlainText());
+    return CommentBytesOf(m_edit->toPlainText());
 }
 
 void FBDCommentEditor::OnChanged() {
@@ -64,7 +62,7 @@ void FBDCommentEditor::OnChanged() {
     const QTextCursor cursor = m_edit->textCursor();
     const int32_t start = ByteOffsetOf(text, cursor.selectionStart());
     const int32_t end = ByteOffsetOf(text, cursor.selectionEnd());
-    const FBDCommentEdit edit = EditFBDComment(m_shown, KeptBytesText(m_shown).BytesOf(text), start, end);
+    const FBDCommentEdit edit = EditFBDComment(m_shown, CommentBytesOf(text), start, end);
     m_shown = edit.text;
     const QString shown = CommentTextOf(edit.text);
     if (shown != text) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a multi-line comment edit in the dialogs' comment form: 64 bytes at
-// most, lines of 16 bytes, the caret where the user typed.
+// most as written in the project's code page, lines of 16 bytes, the caret
+// where the user typed.
 #include <QObject>
 
 #include <string>
@@ -15,12 +16,12 @@ public:
 
     // Shows a comment (without line breaks) wrapped into its lines.
     void SetComment(const std::string& comment);
-    // The comment without line breaks, in the system code page.
+    // The comment without line breaks.
     std::string Comment() const;
 
 private:
     void OnChanged();
-    // The edit's text with "\r\n" line breaks, in the system code page.
+    // The edit's text with "\r\n" line breaks.
     std::string EditBytes() const;
 
     QPlainTextEdit* m_edit;

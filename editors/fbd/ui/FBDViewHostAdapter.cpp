@@ -9,7 +9,6 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/FindAllSearch.h"
 #include "document/ProjectDocument.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/EditorHost.h"
 #include "editors/ladder/LadderFind.h"
 #include "editors/ladder/LadderReplace.h"
@@ -23,10 +22,9 @@ ProjectDocument* FBDViewHostAdapter::Doc() const {
     return m_host.GetProjectDoc();
 }
 
-std::function<std::string(const std::string&)> FBDViewHostAdapter::ClipboardFileTexts() {
-    ProjectDocument* doc = Doc();
-    if (!doc) return {};
-    return qv::ClipboardFileTexts(*doc);
+CodePage FBDViewHostAdapter::ProjectTextCodePage() const {
+    const ProjectDocument* doc = Doc();
+    return doc ? doc->textCodePage : SystemCodePage();
 }
 
 bool FBDViewHostAdapter::ProgramAccess() const {

@@ -31,7 +31,7 @@ public:
     void ShowErrorText(const std::string& text) override;
     void ShowAllComments(int32_t shown) override;
     void OpenFindAll(const std::string& preset) override;
-    std::function<std::string(const std::string&)> ClipboardFileTexts() override;
+    CodePage ProjectTextCodePage() const override;
     int32_t ProgramCount() const override;
     int32_t ProgramKind(int32_t index) const override;
     int32_t CurrentProgramIndex() const override;

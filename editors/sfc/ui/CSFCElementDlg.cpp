@@ -2,7 +2,6 @@
 
 #include "platform/DialogData.h"
 #include "platform/UiServices.h"
-#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -72,8 +71,7 @@ void CSFCElementDlg::OnInitDialog() {
     m_kinds->setCurrentIndex(index);
     m_number->setText(QString::number(std::atoi(m_setup.number.c_str())));
     if (m_setup.edit) {
-        KeptBytesText::SetField(*m_name, m_setup.name);
-        m_name->setText(KeptBytesText(m_setup.name).Shown());
+        m_name->setText(QStringOfText(m_setup.name));
     }
     UpdateFieldStates();
     if (m_setup.lock) {
@@ -101,11 +99,11 @@ void CSFCElementDlg::UpdateFieldStates() {
 void CSFCElementDlg::OnNameChanged() {
     // The name never grows past what the element record holds; a typed
     // character that would pass it is taken back at once.
-    const std::string text = KeptBytesText::FieldBytes(*m_name, m_name->text());
+    const std::string text = TextOfQString(m_name->text());
     const std::string limited = SfcLimitName(text);
     if (limited == text) return;
     const int caret = m_name->cursorPosition();
-    m_name->setText(ToQString(limited));
+    m_name->setText(QStringOfText(limited));
     m_name->setCursorPosition(std::max(0, std::min(caret - 1, int(m_name->text().size()))));
 }
 
@@ -125,10 +123,7 @@ void CSFCElementDlg::OnOK() {
         return;
     }
     m_setup.kind = m_listKinds[size_t(index)];
-    std::optional<QString> shown;
-    const std::string name = KeptBytesText::TakeField(*m_name, m_name->text(), shown);
-    if (shown) m_name->setText(*shown);
-    m_setup.name = SfcLimitName(SfcTrimmed(name));
+    m_setup.name = SfcLimitName(SfcTrimmed(TextOfQString(m_name->text())));
     if (onApply && !onApply(*this)) {
         activateWindow();
         m_number->setFocus();

@@ -56,7 +56,10 @@ TEST(LineComment, Wrapping) {
         std::string text;
         int32_t height;
     };
-    const std::string dbcs = FromUtf8("中", CodePage::Gbk936);
+    // A column is a byte of the text as the project's code page writes it.
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    const std::string dbcs = "中";
     const Case cases[] = {
         {"", 18},
         {std::string(110, 'a'), 36},
@@ -72,7 +75,8 @@ TEST(LineComment, Wrapping) {
     }
     int32_t lines = 0;
     const std::string wrapped = CLineComment::WrapText(std::string(109, 'a') + dbcs + "b", lines);
-    EXPECT_EQ(wrapped.find("\r\n"), 111u); // the double-byte character stays whole
+    EXPECT_EQ(wrapped.find("\r\n"), 109u + dbcs.size()); // the double-byte character stays whole
+    SetSystemCodePage(saved);
     CLineComment comment;
     comment.SetText("x");
     comment.SetPosition(50, 100);
@@ -93,7 +97,7 @@ TEST(LineComment, TheDisplaySwitchPassTakesEveryStoredCommentOnce) {
                             {-1, TextEntryKind::ElementComment, "<block", 0},
                             {1, TextEntryKind::Statement, "LD X000", 0}};
     network.m_compiled = 1;
-    network.m_savedRecord = std::make_shared<const std::string>("record");
+    network.m_savedRecord = std::make_shared<const FBDStoredNetwork>(FBDStoredNetwork{"record", {}});
     // One copy of the band, one copied before the band was edited.
     program.m_clipNetworks.emplace_back().m_lineComments.resize(2);
     program.m_clipNetworks[0].m_lineComments[0].SetText("band");

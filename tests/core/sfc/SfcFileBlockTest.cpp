@@ -5,6 +5,7 @@
 
 #include "core/sfc/SfcBlockBytes.h"
 #include "platform/CodePage.h"
+#include "platform/TextTokens.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,8 @@ TEST(SfcFileBlock, RowsAndColumnsPastTheGridAreRead) {
 
 TEST(SfcFileBlock, WriterCutsTextsWithoutSplittingACharacter) {
     SetSystemCodePage(CodePage::Gbk936);
+    // The save hands the writer the file's bytes.
+    const CodePageBytesScope fileBytes(CodePage::Gbk936);
     const struct {
         std::string text;
         size_t field;
@@ -207,6 +210,31 @@ TEST(SfcFileBlock, WriterCutsTextsWithoutSplittingACharacter) {
     EXPECT_EQ(back->number, "12345");
     EXPECT_EQ(back->comment.size(), 48u);
     EXPECT_EQ(back->kind, SfcKind::InitialStep);
+}
+
+// A text handed as it is held in memory (a token of a memory file, or
+// characters) is cut at the field's bytes after a whole character: nothing
+// is written past the field.
+TEST(SfcFileBlock, AFieldNeverTakesMoreThanItHolds) {
+    SetSystemCodePage(CodePage::Gbk936);
+    std::string chinese;
+    for (int i = 0; i < 30; ++i)
+        chinese += "马";
+    TextTokenTable table;
+    const std::string token = table.Written(chinese);
+    const struct {
+        std::string text;
+        std::string stored;
+    } cases[] = {{chinese, chinese.substr(0, 16 * 3)}, {token, token}};
+    for (const auto& c : cases) {
+        std::string field(kSfcCommentFieldBytes + 1, '\x7F');
+        std::fill(field.begin(), field.end() - 1, '\0');
+        sfc_bytes::PutText(reinterpret_cast<unsigned char*>(field.data()), kSfcCommentFieldBytes, c.text);
+        EXPECT_EQ(
+            sfc_bytes::GetText(reinterpret_cast<const unsigned char*>(field.data()), kSfcCommentFieldBytes),
+            c.stored);
+        EXPECT_EQ(field.back(), '\x7F');
+    }
 }
 
 // ---- Damaged blocks ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "editors/fbd/FBDDeviceDialogRules.h"
 #include "editors/fbd/FBDJumpTargetRules.h"
 #include "editors/fbd/FBDPinOperandRules.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -218,9 +219,18 @@ TEST(FBDDeviceDialogRules, OkComposesAndRefusesExactlyWhatTheListLacks) {
 
 TEST(FBDCommentWrap, LinesOf16BytesWithDoubleByteCharactersWhole) {
     EXPECT_EQ(WrapFBDComment("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMNOP\r\nQRST");
-    // A double-byte character at column 15 stays whole: a line of 17 bytes.
-    const std::string wide = std::string(15, 'a') + "\xB0\xA1" + "bc";
-    EXPECT_EQ(WrapFBDComment(wide), std::string(15, 'a') + "\xB0\xA1" + "\r\nbc");
+    // A double-byte character at column 15 stays whole: a line of 17 bytes
+    // as the project's code page writes it (the character lacking there
+    // takes two bytes as well).
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Big5_950);
+    for (const std::string wideCharacter : {"啊", "马"}) {
+        const std::string wide = std::string(15, 'a') + wideCharacter + "bc";
+        EXPECT_EQ(WrapFBDComment(wide), std::string(15, 'a') + wideCharacter + "\r\nbc");
+    }
+    // Eight Chinese characters fill a line.
+    EXPECT_EQ(WrapFBDComment("马达运转反馈温度压力"), "马达运转反馈温度\r\n压力");
+    SetSystemCodePage(saved);
     EXPECT_EQ(WrapFBDComment("AB\r\nCD"), "AB\r\nCD");
     EXPECT_EQ(UnwrapFBDComment("AB\r\nC\nD\r"), "ABCD");
 }
@@ -242,6 +252,21 @@ TEST(FBDCommentWrap, EditingKeepsTheCaretAndRefusesThe65thByte) {
     // Line breaks typed by the user are dropped and the text wrapped anew.
     edit = EditFBDComment("", "ab\r\ncd", 6, 6);
     EXPECT_EQ(edit.text, "abcd");
+    // A Chinese character typed after 16 bytes moves to the next line with
+    // the caret after it; one typed into a full comment is refused with the
+    // caret back before it (offsets into the text as held).
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
+    edit = EditFBDComment(sixteen, sixteen + "马", 19, 19);
+    EXPECT_EQ(edit.text, sixteen + "\r\n马");
+    EXPECT_EQ(edit.selectionStart, 21);
+    const std::string chinese =
+        WrapFBDComment("马达运转反馈温度马达运转反馈温度马达运转反馈温度马达运转反馈温度");
+    edit = EditFBDComment(chinese, chinese + "压", int32_t(chinese.size() + 3), int32_t(chinese.size() + 3));
+    EXPECT_TRUE(edit.refused);
+    EXPECT_EQ(edit.text, chinese);
+    EXPECT_EQ(edit.selectionStart, int32_t(chinese.size()));
+    SetSystemCodePage(saved);
 }
 
 TEST(FBDPinOperandRules, ParsesTheParts) {

@@ -2,12 +2,8 @@
 #include "core/fbd/FBDClipboardFile.h"
 #include "core/file/CScrambledFile.h"
 #include "core/file/ElementRecordIO.h"
-#include "document/CDeviceCommentStore.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectRecords.h"
-#include "document/ProjectTexts.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/fbd/CFBDViewController.h"
+#include "editors/fbd/FBDClipboardTexts.h"
 #include "editors/fbd/FBDUndoHistory.h"
 #include "instructions/basic/CInstrAND.h"
 #include "instructions/basic/CInstrM.h"
@@ -15,7 +11,7 @@
 #include "instructions/basic/CInstrY.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
-#include "platform/TextOrigins.h"
+#include "platform/TextCodec.h"
 #include "support/CodePageCharacters.h"
 #include "support/FakeFBDViewHost.h"
 #include "support/FbdTestNetwork.h"
@@ -49,13 +45,25 @@ std::string NetworkBytesOf(CFBDNetwork& network) {
     return memory.Data();
 }
 
+// The line and element comments of the networks, in order.
+std::vector<std::string> CommentsOf(const std::vector<CFBDNetwork>& networks) {
+    std::vector<std::string> texts;
+    for (const CFBDNetwork& network : networks) {
+        for (const CLineComment& line : network.m_lineComments)
+            texts.push_back(line.GetText());
+        for (const auto& e : network.m_elements)
+            if (!e->GetComment().empty()) texts.push_back(e->GetComment());
+    }
+    return texts;
+}
+
 // Every network that claims to match a stored record does: no edit went
-// unnoted.
+// unnoted. (The networks' texts are ASCII: the records hold them as they are.)
 void ExpectSavedRecordsHold(CFBDProgram& program, const char* after) {
     for (size_t i = 0; i < program.m_networks.size(); ++i) {
         CFBDNetwork& network = program.m_networks[i];
         if (network.m_savedRecord) {
-            EXPECT_EQ(NetworkBytesOf(network), *network.m_savedRecord) << after << " " << i;
+            EXPECT_EQ(NetworkBytesOf(network), network.m_savedRecord->record) << after << " " << i;
         }
     }
 }
@@ -187,6 +195,44 @@ TEST(FbdUndo, KeptNetworksOnlyMoveToTheirNewTops) {
         rig.view.Relayout();
         EXPECT_EQ(total.cy, rig.view.ScrollTotal().cy);
     }
+}
+
+// Comments go through undo and redo with every character: one the project's
+// code page lacks, and a line comment of 400 Chinese characters (800 of its
+// 999 bytes once written, more as it is held).
+TEST(FbdUndo, CommentsComeBackWithEveryCharacter) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Big5_950);
+    std::string longComment;
+    for (int i = 0; i < 100; ++i)
+        longComment += "輸送馬達";
+    const std::vector<std::string> comments{"马达 反馈", longComment};
+    UndoRig rig;
+    BuildGates(rig.program, 2);
+    rig.program.m_commentsShown = 1;
+    rig.program.m_lineCommentsShown = 1;
+    rig.Attach();
+    for (size_t n = 0; n < comments.size(); ++n) {
+        rig.program.ClearSelection();
+        rig.program.m_networks[n].m_selected = 1;
+        ASSERT_TRUE(rig.view.BeginLineComment());
+        rig.view.FinishLineComment(comments[n]);
+    }
+    const std::string commented = BlockBytesOf(rig.program);
+    // A later edit, then back over it and over the comments, and forward again.
+    rig.program.ClearSelection();
+    rig.program.m_networks[0].m_elements[3]->m_selected = 1;
+    rig.view.OnDelete();
+    rig.view.OnEditUndo();
+    EXPECT_EQ(BlockBytesOf(rig.program), commented);
+    rig.view.OnEditUndo();
+    rig.view.OnEditUndo();
+    EXPECT_TRUE(rig.program.m_networks[0].m_lineComments.empty());
+    rig.view.OnEditRedo();
+    rig.view.OnEditRedo();
+    EXPECT_EQ(CommentsOf(rig.program.m_networks), comments);
+    EXPECT_EQ(BlockBytesOf(rig.program), commented);
+    SetSystemCodePage(saved);
 }
 
 TEST(FbdUndo, StatesShareUnchangedNetworksAndNeverChangeLater) {
@@ -414,7 +460,7 @@ TEST(FbdClipboard, ANetworkSelectedAsAWholeCopiesAndPastes) {
     ASSERT_FALSE(rig.view.CanUndo());
     rig.view.OnEditCopy();
     std::vector<CFBDNetwork> held;
-    ASSERT_TRUE(ReadFBDClipboardFile(rig.dir.File(kFbdClipboardFileName), held));
+    ASSERT_TRUE(ReadFBDClipboardWithTexts(rig.dir.File(kFbdClipboardFileName), held, SystemCodePage()));
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0].m_elements.size(), 4u);
     EXPECT_EQ(held[0].m_links.size(), 3u);
@@ -464,8 +510,7 @@ TEST(FbdClipboard, CommentsAloneNeedACurrentNetwork) {
     EXPECT_EQ(source.program.m_networks.size(), 1u);
 }
 
-// Copies the whole program into the clipboard file at path through a view
-// of the host, whose clipboard texts the copy writes.
+// Copies the whole program into the clipboard file at path through a view.
 void CopyAllToClipboardFile(test::FakeFBDViewHost& host, CFBDProgram& program, const std::string& path) {
     CFBDViewController view(host);
     view.SetClipboardPath(path);
@@ -475,121 +520,140 @@ void CopyAllToClipboardFile(test::FakeFBDViewHost& host, CFBDProgram& program, c
     view.OnEditCopy();
 }
 
-// The line and element comments of a Big5 project copied in the simplified
-// interface go into the clipboard file in GBK with their characters, and a
-// paste into another program of the project shows them; the program copied
-// from keeps its bytes.
-TEST(FbdClipboard, CommentsGoIntoTheFileInTheInterfacesCodePage) {
-    const CodePage saved = SystemCodePage();
-    SetSystemCodePage(CodePage::Gbk936);
-    ProjectDocument doc;
-    ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::FBD));
-    ASSERT_TRUE(doc.AddProgram(1, "other", ProgramKind::FBD));
-    auto& source = static_cast<CFBDProgram&>(*doc.programs[0].program);
-    auto& target = static_cast<CFBDProgram&>(*doc.programs[1].program);
-    BuildGates(source, 1);
-    const std::string lineComment = FromUtf8("輸送帶馬達", CodePage::Big5_950);
-    const std::string coilComment = FromUtf8("臺北", CodePage::Big5_950);
-    CLineComment comment;
-    comment.SetText(lineComment);
-    source.m_networks[0].m_lineComments.push_back(comment);
-    source.m_networks[0].m_elements[3]->SetComment(coilComment);
-    doc.GetDeviceComments().SetComment("X1", FromUtf8("準備", CodePage::Big5_950));
-    doc.GetDeviceComments().SetComment("X2", FromUtf8("電腦", CodePage::Big5_950));
-    // The project's texts were read from a Big5 file, whose code page no
-    // save nor switch has decided yet: their characters decide it.
-    ProjectRecords none;
-    none.printSettings.szHeader = none.printSettings.szFooter = {};
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)));
-
-    test::TempDir dir;
-    const std::string path = dir.File(kFbdClipboardFileName);
-    test::FakeFBDViewHost host;
-    host.clipboardText = ClipboardFileTexts(doc);
-    CopyAllToClipboardFile(host, source, path);
-
-    const auto commentsOf = [](const std::vector<CFBDNetwork>& networks) {
-        std::vector<std::string> texts;
-        for (const CFBDNetwork& network : networks) {
-            for (const CLineComment& line : network.m_lineComments)
-                texts.push_back(ToUtf8(line.GetText(), CodePage::Gbk936));
-            for (const auto& e : network.m_elements)
-                if (!e->GetComment().empty()) texts.push_back(ToUtf8(e->GetComment(), CodePage::Gbk936));
-        }
-        return texts;
-    };
-    const std::vector<std::string> shown{"輸送帶馬達", "臺北"};
-    std::vector<CFBDNetwork> held;
-    ASSERT_TRUE(ReadFBDClipboardFile(path, held));
-    EXPECT_EQ(commentsOf(held), shown);
-    EXPECT_EQ(source.m_networks[0].m_lineComments[0].GetText(), lineComment);
-    EXPECT_EQ(source.m_networks[0].m_elements[3]->GetComment(), coilComment);
-
-    CFBDViewController other(host);
-    other.SetClipboardPath(path);
-    other.AttachProgram(&target);
-    other.SetViewport({0, 0, 800, 600});
-    other.OnEditPaste();
-    EXPECT_EQ(commentsOf(target.m_networks), shown);
-    SetSystemCodePage(saved);
+// Every element, link and line comment of the program selected.
+void SelectEverything(CFBDProgram& program) {
+    for (CFBDNetwork& n : program.m_networks) {
+        for (auto& e : n.m_elements)
+            e->m_selected = 1;
+        for (CFBDLink& link : n.m_links)
+            link.m_selected = 1;
+        for (CLineComment& comment : n.m_lineComments)
+            comment.m_selected = 1;
+    }
 }
 
-// There and back over every character of both code pages: line comments
-// holding them all go into the clipboard file and come back byte for byte
-// when typed in the interface; read from a file of the other code page, each
-// comes back with its characters where the interface's code page holds them
-// and as it was otherwise.
-TEST(FbdClipboard, CommentsOfEveryCharacterComeBackAsShown) {
+// A copy in a project of one code page pasted into a project of either:
+// every comment reads as copied, characters the pasting project's code page
+// lacks included, and the program copied from keeps its texts.
+TEST(FbdClipboard, CommentsKeepTheirCharactersBetweenProjectsOfBothCodePages) {
     const CodePage saved = SystemCodePage();
-    for (const CodePage system : {CodePage::Gbk936, CodePage::Big5_950})
-        for (const CodePage file :
-             {system, system == CodePage::Gbk936 ? CodePage::Big5_950 : CodePage::Gbk936}) {
-            SCOPED_TRACE(int(system) * 10 + int(file));
-            SetSystemCodePage(system);
-            ProjectDocument doc;
-            ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::FBD));
-            auto& source = static_cast<CFBDProgram&>(*doc.programs[0].program);
+    const std::vector<std::string> comments{"輸送帶马达", "反馈 100Ω 한"};
+    for (const CodePage from : {CodePage::Gbk936, CodePage::Big5_950})
+        for (const CodePage into : {CodePage::Gbk936, CodePage::Big5_950}) {
+            SCOPED_TRACE(int(from) * 10 + int(into));
+            SetSystemCodePage(from);
+            CFBDProgram source;
             BuildGates(source, 1);
-            const std::vector<std::string> characters = test::CodePageCharacters(file);
-            std::vector<std::string> comments;
-            for (size_t i = 0; i < characters.size(); i += 20) {
-                std::string text;
-                for (size_t k = i; k < characters.size() && k < i + 20; ++k)
-                    text += characters[k];
-                CLineComment comment;
-                comment.SetText(text);
-                source.m_networks[0].m_lineComments.push_back(comment);
-                comments.push_back(text);
-            }
-            if (file != system) {
-                ProjectRecords none;
-                none.printSettings.szHeader = none.printSettings.szFooter = {};
-                doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)), {file, {}});
-            }
+            CLineComment comment;
+            comment.SetText(comments[0]);
+            source.m_networks[0].m_lineComments.push_back(comment);
+            source.m_networks[0].m_elements[3]->SetComment(comments[1]);
             test::TempDir dir;
             const std::string path = dir.File(kFbdClipboardFileName);
             test::FakeFBDViewHost host;
-            host.clipboardText = ClipboardFileTexts(doc);
             CopyAllToClipboardFile(host, source, path);
-            std::vector<CFBDNetwork> held;
-            ASSERT_TRUE(ReadFBDClipboardFile(path, held));
-            ASSERT_EQ(held.size(), 1u);
-            ASSERT_EQ(held[0].m_lineComments.size(), comments.size());
-            size_t converted = 0;
-            for (size_t n = 0; n < comments.size(); ++n) {
-                const std::string& back = held[0].m_lineComments[n].GetText();
-                if (file == system || back == comments[n]) {
-                    EXPECT_EQ(back, comments[n]) << n;
-                    continue;
-                }
-                EXPECT_EQ(ToUtf8(back, system), ToUtf8(comments[n], file)) << n;
-                ++converted;
-            }
-            if (file != system) {
-                EXPECT_GT(converted, 0u);
-            }
-            EXPECT_EQ(source.m_networks[0].m_lineComments[0].GetText(), comments[0]);
+            EXPECT_EQ(CommentsOf(source.m_networks), comments);
+
+            SetSystemCodePage(into);
+            CFBDProgram target;
+            CFBDViewController other(host);
+            other.SetClipboardPath(path);
+            other.AttachProgram(&target);
+            other.SetViewport({0, 0, 800, 600});
+            other.OnEditPaste();
+            EXPECT_EQ(CommentsOf(target.m_networks), comments);
         }
+    SetSystemCodePage(saved);
+}
+
+// A clipboard file of an older build carries no table: its comments are the
+// bytes of a code page, read in the pasting project's.
+TEST(FbdClipboard, AFileWithoutATableReadsInThePastingProjectsCodePage) {
+    const CodePage saved = SystemCodePage();
+    const struct {
+        CodePage project;
+        std::string comment;
+    } cases[] = {{CodePage::Gbk936, "马达运转"}, {CodePage::Big5_950, "馬達運轉"}};
+    for (const auto& c : cases) {
+        SetSystemCodePage(c.project);
+        CFBDProgram source;
+        BuildGates(source, 1);
+        source.m_networks[0].m_elements[3]->SetComment(c.comment);
+        CLineComment line;
+        line.SetText(c.comment + "1");
+        source.m_networks[0].m_lineComments.push_back(line);
+        SelectEverything(source);
+        source.CopySelection();
+        test::TempDir dir;
+        const std::string path = dir.File(kFbdClipboardFileName);
+        ASSERT_TRUE(WriteFBDClipboardFile(path, source.m_clipNetworks, [&c](const std::string& text) {
+            return *EncodeText(text, c.project);
+        }));
+        test::FakeFBDViewHost host;
+        CFBDProgram target;
+        CFBDViewController view(host);
+        view.SetClipboardPath(path);
+        view.AttachProgram(&target);
+        view.OnEditPaste();
+        EXPECT_EQ(CommentsOf(target.m_networks), (std::vector<std::string>{c.comment + "1", c.comment}));
+    }
+    SetSystemCodePage(saved);
+}
+
+// A table cut or changed: the paste inserts nothing.
+TEST(FbdClipboard, AFileWhoseTableDoesNotHoldPastesNothing) {
+    CFBDProgram source;
+    BuildGates(source, 1);
+    source.m_networks[0].m_elements[3]->SetComment("马达");
+    SelectEverything(source);
+    source.CopySelection();
+    test::TempDir dir;
+    const std::string path = dir.File(kFbdClipboardFileName);
+    ASSERT_TRUE(WriteFBDClipboardWithTexts(path, source.m_clipNetworks));
+    std::string good;
+    ASSERT_TRUE(ReadWholeFile(path, good));
+    std::vector<CFBDNetwork> held;
+    ASSERT_TRUE(ReadFBDClipboardWithTexts(path, held, SystemCodePage()));
+    std::string changed = good;
+    changed[good.size() - 20] = char(changed[good.size() - 20] ^ 0x01);
+    for (const std::string& bytes : {good.substr(0, good.size() - 1), changed}) {
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+        std::string error;
+        EXPECT_FALSE(ReadFBDClipboardWithTexts(path, held, SystemCodePage(), &error));
+        EXPECT_TRUE(held.empty());
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// Line comments of every character of both code pages, copied in a project
+// of the other code page, come back each as it was.
+TEST(FbdClipboard, CommentsOfEveryCharacterComeBackAsTheyWere) {
+    const CodePage saved = SystemCodePage();
+    for (const CodePage characters : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SCOPED_TRACE(int(characters));
+        SetSystemCodePage(OtherCodePage(characters));
+        CFBDProgram source;
+        BuildGates(source, 1);
+        const std::vector<std::string> all = test::CodePageCharacters(characters);
+        std::vector<std::string> comments;
+        for (size_t i = 0; i < all.size(); i += 20) {
+            std::string text;
+            for (size_t k = i; k < all.size() && k < i + 20; ++k)
+                text += DecodeText(all[k], characters);
+            CLineComment comment;
+            comment.SetText(text);
+            source.m_networks[0].m_lineComments.push_back(comment);
+            comments.push_back(text);
+        }
+        test::TempDir dir;
+        const std::string path = dir.File(kFbdClipboardFileName);
+        test::FakeFBDViewHost host;
+        CopyAllToClipboardFile(host, source, path);
+        std::vector<CFBDNetwork> held;
+        ASSERT_TRUE(ReadFBDClipboardWithTexts(path, held, SystemCodePage()));
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(CommentsOf(held), comments);
+    }
     SetSystemCodePage(saved);
 }
 

@@ -3,7 +3,6 @@
 #include "editors/sfc/SfcElementDialogRules.h"
 #include "core/sfc/CSFCChart.h"
 #include "platform/CodePage.h"
-#include "tests/support/GbkText.h"
 #include "tests/support/sfc/SfcChartText.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +39,20 @@ TEST(SfcElementDialogRulesTest, NameKeepsFortyNineBytesWithoutSplittingACharacte
     EXPECT_EQ(SfcLimitName(std::string(60, 'a')).size(), 49u);
     // 48 single bytes and a double-byte character: the character would end
     // at byte 50, so it goes whole.
-    const std::string name = std::string(48, 'a') + test::Gbk("中");
+    const std::string name = std::string(48, 'a') + "中";
     EXPECT_EQ(SfcLimitName(name), std::string(48, 'a'));
     EXPECT_EQ(SfcLimitName("short"), "short");
+    // Bytes as the project's code page writes the name: 24 Chinese characters
+    // and one more byte fit; one the code page lacks takes two bytes too.
+    std::string chinese;
+    for (int i = 0; i < 6; ++i)
+        chinese += "马达运转";
+    EXPECT_EQ(SfcLimitName(chinese + "1"), chinese + "1");
+    EXPECT_EQ(SfcLimitName(chinese + "12"), chinese + "1");
+    EXPECT_EQ(SfcLimitName(chinese + "한"), chinese);
+    SetSystemCodePage(CodePage::Big5_950);
+    EXPECT_EQ(SfcLimitName(chinese + "1"), chinese + "1");
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 TEST(SfcElementDialogRulesTest, PreparationForToolsAndForTheCursorElement) {

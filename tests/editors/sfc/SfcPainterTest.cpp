@@ -9,7 +9,7 @@
 #include "editors/sfc/SfcChartLayout.h"
 #include "editors/sfc/SfcLiveValues.h"
 #include "editors/sfc/SfcZoom.h"
-#include "tests/support/GbkText.h"
+#include "platform/CodePage.h"
 #include "tests/support/RecordingDrawContext.h"
 #include "tests/support/sfc/SfcChartText.h"
 
@@ -253,13 +253,25 @@ TEST(SfcPainterTest, CommentLinesBreakAtFourteenBytesWithoutSplittingACharacter)
                                       "textout '" + std::string(14, 'a') + "' 44,59", "textout 'aa' 44,75"}));
     }
     {
-        // The 14th byte is the first of a double-byte character.
-        const std::string text = std::string(13, 'b') + test::Gbk("中文");
-        RecordingDrawContext dc;
-        painter.DrawComment(dc, text, {44, 43, 128, 114});
-        ASSERT_EQ(dc.texts.size(), 2u);
-        EXPECT_EQ(dc.texts[0], std::string(13, 'b'));
-        EXPECT_EQ(dc.texts[1], test::Gbk("中文"));
+        // The 14th byte (as the project's code page writes the comment) is
+        // the first of a double-byte character, in either code page.
+        for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+            const CodePage saved = SystemCodePage();
+            SetSystemCodePage(cp);
+            const std::string text = std::string(13, 'b') + "中文";
+            RecordingDrawContext dc;
+            painter.DrawComment(dc, text, {44, 43, 128, 114});
+            ASSERT_EQ(dc.texts.size(), 2u);
+            EXPECT_EQ(dc.texts[0], std::string(13, 'b'));
+            EXPECT_EQ(dc.texts[1], "中文");
+            // Seven Chinese characters fill a line of 14 bytes.
+            RecordingDrawContext seven;
+            painter.DrawComment(seven, "马达运转反馈乾燥机", {44, 43, 128, 114});
+            ASSERT_EQ(seven.texts.size(), 2u);
+            EXPECT_EQ(seven.texts[0], "马达运转反馈乾");
+            EXPECT_EQ(seven.texts[1], "燥机");
+            SetSystemCodePage(saved);
+        }
     }
     {
         // Never a fifth line, and never past the bottom.

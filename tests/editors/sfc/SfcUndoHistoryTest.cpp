@@ -3,9 +3,13 @@
 // states that later block edits leave alone.
 #include "editors/sfc/SfcUndoHistory.h"
 #include "core/file/CScrambledFile.h"
+#include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/CLadderRow.h"
 #include "core/sfc/CSFCProgram.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
+#include "support/sfc/SfcTestPrograms.h"
 #include "support/sfc/SfcTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +103,71 @@ TEST_F(SfcUndoHistoryTest, UnchangedBlocksShareTheirBytesAndLiveBlocksAreKept) {
     history.Restore(program, *first);
     EXPECT_EQ(Chart().GetLadderBlockAt(1, 1), kept);
     EXPECT_NE(Chart().GetLadderBlockAt(4, 1), changed);
+}
+
+// The comments of a chart go through undo and redo with every character, in
+// a project of either code page: a step's name of 25 Chinese characters (50
+// bytes once written, its relay's comment), a ladder block comment with
+// characters the code page lacks, and an IL block comment of 400 Chinese
+// characters (800 of its row's 999 bytes once written, more as it is held).
+TEST_F(SfcUndoHistoryTest, CommentsComeBackWithEveryCharacter) {
+    const CodePage saved = SystemCodePage();
+    std::string name;
+    for (int i = 0; i < 5; ++i)
+        name += "输送带马达";
+    std::string longComment;
+    for (int i = 0; i < 100; ++i)
+        longComment += "輸送馬達";
+    const std::string blockComment = "* 反馈 乾燥機 한";
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SCOPED_TRACE(int(cp));
+        SetSystemCodePage(cp);
+        test::FakeSfcProject project;
+        CSFCProgram chartProgram(nullptr, &converter);
+        chartProgram.SetOwner(&project);
+        SfcUndoHistory steps;
+        CSFCChart& chart = *chartProgram.GetChart();
+        ASSERT_TRUE(BuildChart(chart, "1: I0\n2: T0\n3: |\n4: S50\n6: IL\n"));
+        project.comments["S50"] = name;
+        CLadderProgram& action = *chart.GetLadderBlockAt(4, 1);
+        auto row = std::make_unique<CLadderRow>(&action);
+        row->kind = RowBlockComment;
+        row->blockCommentText = blockComment;
+        action.rows.insert(action.rows.begin(), std::move(row));
+        ++action.rowCount;
+        for (size_t i = 0; i < action.rows.size(); ++i)
+            action.rows[i]->rowNumber = int32_t(i);
+        test::FillILBlock(*chart.GetElement(6, 1)->GetILBlock(), {"*" + longComment, "LD X003", "OUT Y003"});
+
+        // Taken twice unchanged, the states share the blocks with comments.
+        const auto first = steps.Capture(chartProgram);
+        const auto again = steps.Capture(chartProgram);
+        ASSERT_EQ(first->elements.size(), again->elements.size());
+        for (size_t i = 0; i < first->elements.size(); ++i)
+            if (first->elements[i].block && first->elements[i].block->ladder == 1) {
+                EXPECT_EQ(first->elements[i].block, again->elements[i].block) << i;
+            }
+        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows[0]->blockCommentText, blockComment);
+
+        // The step and the IL node deleted, then back and forth.
+        steps.TakeSnapshot(chartProgram);
+        ASSERT_EQ(chart.DeleteElementAt(6, 1), 1);
+        steps.TakeSnapshot(chartProgram);
+        ASSERT_EQ(chart.DeleteElementAt(4, 1), 1);
+        ASSERT_TRUE(steps.Undo(chartProgram));
+        ASSERT_TRUE(steps.Undo(chartProgram));
+        ASSERT_TRUE(steps.Redo(chartProgram));
+        ASSERT_TRUE(steps.Undo(chartProgram));
+        ASSERT_NE(chart.GetElement(4, 1), nullptr);
+        EXPECT_EQ(chart.GetElement(4, 1)->comment, name);
+        EXPECT_EQ(project.comments["S50"], name);
+        ASSERT_NE(chart.GetLadderBlockAt(4, 1), nullptr);
+        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows[0]->blockCommentText, blockComment);
+        ASSERT_NE(chart.GetElement(6, 1), nullptr);
+        ASSERT_NE(chart.GetElement(6, 1)->GetILBlock(), nullptr);
+        EXPECT_EQ(chart.GetElement(6, 1)->GetILBlock()->Rows()[0].text, "*" + longComment);
+    }
+    SetSystemCodePage(saved);
 }
 
 } // namespace
