@@ -7,9 +7,10 @@
 // operand edit. The FBD view, the monitor and the simulator install their
 // own; without one, comments are hidden, nothing is monitored, no edit is
 // open, the style is the view's at 96 dots per inch and texts are measured at
-// a fixed 8 by 16 pixels per character, so that layout and drawing work
-// headless.
+// a fixed 8 by 16 pixels per column (a double-width character takes two), so
+// that layout and drawing work headless.
 #include "core/element/ElementViewStyle.h"
+#include "platform/TextCodec.h"
 
 #include <cstdint>
 #include <string_view>
@@ -25,7 +26,9 @@ public:
     // The comment display flag of the FBD program shown in the active view.
     virtual int32_t ElementCommentsShown() const { return 0; }
     // Width and height of a text in the view's operand font.
-    virtual int32_t OperandTextWidth(std::string_view text) const { return int32_t(text.size()) * 8; }
+    virtual int32_t OperandTextWidth(std::string_view text) const {
+        return int32_t(EncodedLength(text, SystemCodePage())) * 8;
+    }
     virtual int32_t OperandTextHeight() const { return 16; }
     // The pens, fonts and colours of the active view.
     virtual const ElementViewStyle& ViewStyle() const;

@@ -1,5 +1,6 @@
 // The standard box drawing and its operand hit test (on the stand-in box),
 // the element comment band and the live-value texts.
+#include "core/element/ElementEnvironment.h"
 #include "core/element/ElementViewStyle.h"
 #include "core/services/ResourceStrings.h"
 #include "instructions/StandInInstruction.h"
@@ -355,6 +356,13 @@ TEST(ElementComment, LinesOfSixteenBytesBottomAligned) {
         EXPECT_EQ(dc.texts[0], c.drawn);
         EXPECT_EQ(e.GetComment(), c.comment);
     }
+}
+
+// Without a view, texts are measured by the columns they are written in.
+TEST(ElementEnvironmentDefaults, TextsTakeTheColumnsOfTheirCharacters) {
+    const ElementEnvironment env;
+    EXPECT_EQ(env.OperandTextWidth("D0"), 16);
+    EXPECT_EQ(env.OperandTextWidth("D0中"), 32);
 }
 
 TEST(ElementComment, FontColourAndRectangle) {
