@@ -74,7 +74,8 @@ CommentRangeFilter CommentFilterOfFamily(int32_t family, int32_t version) {
 }
 
 CommentRecords BuildCommentRecords(const CDeviceCommentStore& store, const std::vector<PLabelAlias>& aliases,
-                                   const CommentRangeFilter& filter) {
+                                   const CommentRangeFilter& filter, CodePage cp) {
+    const CodePageBytesScope bytes(cp);
     // The aliases join the key-11 table the way setting them in the store
     // would, without touching the store the editors read.
     const CDeviceCommentTable* storeAliases = store.FindTable(CommentClass::Aliases);

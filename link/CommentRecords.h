@@ -7,6 +7,7 @@
 // splitting a double-byte character.
 #include "core/controller/ControllerModel.h"
 #include "document/PLabelAlias.h"
+#include "platform/CodePage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,11 +46,12 @@ struct CommentRecords {
 // The records of every comment of the store, tables in store order and
 // entries by number, with the aliases that have a text merged into the
 // store's first key-11 table (or, without one, added as the last table).
-// The store itself is not changed.
+// The store's and the aliases' texts are bytes of code page 'cp', cut by its
+// lead bytes. The store itself is not changed.
 CommentRecords BuildCommentRecords(const CDeviceCommentStore& store, const std::vector<PLabelAlias>& aliases,
-                                   const CommentRangeFilter& filter);
+                                   const CommentRangeFilter& filter, CodePage cp);
 
-// One record read back.
+// One record read back; its text as the controller keeps it (bytes).
 struct CommentRecordFields {
     int32_t classKey = 0;
     int32_t number = 0;

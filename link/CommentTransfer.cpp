@@ -7,6 +7,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "link/CommentRecords.h"
+#include "link/ControllerReadTexts.h"
 #include "link/ControllerTexts.h"
 #include "link/DataTransferSteps.h"
 #include "link/LinkResultMessages.h"
@@ -73,8 +74,8 @@ int32_t WriteComments(ProjectDocument& document, const ControllerTexts& texts, O
                            ResourceString(kMsgPlcVersion) + Format("%d.%d", version / 10, version % 10));
 
     const int32_t family = online.ModelFamily();
-    const CommentRecords records =
-        BuildCommentRecords(texts.comments, texts.aliases, CommentFilterOfFamily(family, version));
+    const CommentRecords records = BuildCommentRecords(
+        texts.comments, texts.aliases, CommentFilterOfFamily(family, version), texts.codePage);
     if (!FitCommentArea(document, *link, online, family, records.count)) return 0;
     uint16_t address = CommentAreaFirstAddress(document.programCapacity, document.commentCapacity);
     if (records.textCut) PostNotice(ResourceString(kMsgTextCut));
@@ -111,7 +112,7 @@ int32_t WriteCommentsToPlc(ProjectDocument& document, const ControllerTexts& tex
 }
 
 int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                            TransferProgress& progress) {
+                            TransferProgress& progress, ControllerReadTexts* together) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgCommentReadFailed);
@@ -164,12 +165,13 @@ int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     }
     progress.SetPosition(count);
 
-    std::vector<PLabelAlias> aliases;
-    TakeAliasesFromStore(store, aliases);
-    document.EnsureCommentStores();
-    // The store object stays where the programs point to; its tables change.
-    document.GetDeviceComments() = std::move(store);
-    document.aliases = std::move(aliases);
+    ControllerReadTexts::Comments read;
+    TakeAliasesFromStore(store, read.aliases);
+    read.store = std::move(store);
+    ControllerReadTexts alone;
+    ControllerReadTexts& texts = together ? *together : alone;
+    texts.comments = std::move(read);
+    if (!together) DecodeControllerTexts(document, alone);
     return 1;
 }
 

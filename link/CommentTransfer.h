@@ -12,6 +12,7 @@
 
 namespace qv {
 
+struct ControllerReadTexts;
 struct ControllerTexts;
 class OnlineState;
 class ProjectDocument;
@@ -34,8 +35,10 @@ int32_t WriteCommentsToPlc(ProjectDocument& document, const ControllerTexts& tex
 // Reads the records back into the project's comment store, which they
 // replace, and the key-11 records into the alias list. Records without a text
 // (the zero padding of an area) are passed over. On failure the project's
-// comments and aliases are kept as they were.
+// comments and aliases are kept as they were. The texts are decoded in the
+// code page they decide (ControllerReadTexts.h); with 'together' they stay
+// the controller's bytes, for the caller to decode with the other parts.
 int32_t ReadCommentsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                            TransferProgress& progress);
+                            TransferProgress& progress, ControllerReadTexts* together = nullptr);
 
 } // namespace qv

@@ -1,12 +1,13 @@
 #pragma once
 // The project's texts that a write gives the controller (the device
 // comments with the P-label aliases, and the documents), as the controller
-// keeps them: in the one code page the project's writers write its texts in.
-// They are taken on the window's thread before the transfers start, so that
-// the link's worker sends copies and the project's own texts never change
-// while the window shows them.
+// keeps them: a copy encoded into the project's code page. They are taken
+// on the window's thread before the transfers start, so that the link's
+// worker sends copies and the project's own texts never change.
 #include "document/CDeviceCommentStore.h"
+#include "document/DeviceValueTable.h"
 #include "document/PLabelAlias.h"
+#include "platform/CodePage.h"
 
 #include <string>
 #include <vector>
@@ -16,12 +17,28 @@ namespace qv {
 class ProjectDocument;
 
 struct ControllerTexts {
+    // The code page of every text here (the project's).
+    CodePage codePage = CodePage::Gbk936;
     CDeviceCommentStore comments;
     std::vector<PLabelAlias> aliases;
     std::vector<std::string> documents;
 };
 
-// The texts of the project, taken on the window's thread.
+// The texts of the project as the controller keeps them, taken on the
+// window's thread.
 ControllerTexts ControllerTextsOf(ProjectDocument& document);
+
+// Before a write, on the window's thread: says which of the texts the write
+// gives the controller (the comments, aliases and documents, the program
+// names when programs go, the names of the element tables sent) hold
+// characters the project's code page lacks, with what the controller gets
+// instead. Nothing is said when all go as they are.
+struct ControllerTextsWritten {
+    bool comments = false;
+    bool documents = false;
+    bool programNames = false;
+    const std::vector<DeviceValueTable>* elementTables = nullptr;
+};
+void SayControllerTextsRewritten(ProjectDocument& document, const ControllerTextsWritten& parts);
 
 } // namespace qv

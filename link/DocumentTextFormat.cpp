@@ -1,6 +1,7 @@
 #include "link/DocumentTextFormat.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,9 +32,10 @@ bool StoredLevelWithLowByte(int32_t level, int32_t unlocked, int32_t low1, int32
 
 } // namespace
 
-DocumentField DocumentTextField(std::string_view text) {
+DocumentField DocumentTextField(std::string_view text, CodePage cp) {
     DocumentField field;
     field.fill(' ');
+    const CodePageBytesScope bytes(cp);
     const size_t length = FitToByteLength(text, kDocumentBytes);
     std::copy_n(text.begin(), length, field.begin());
     return field;
@@ -81,19 +83,20 @@ std::string AlignDocumentText(std::string_view text, DocumentAlignment alignment
     while (last > first && IsBlank(text[last - 1]))
         --last;
     std::string s(text.substr(first, last - first));
-    if (s.empty() || s.size() >= kDocumentBytes) return s;
+    const size_t length = EncodedLength(s, SystemCodePage());
+    if (s.empty() || length >= kDocumentBytes) return s;
     switch (alignment) {
     case DocumentAlignment::Left:
-        s.append(kDocumentBytes - s.size(), ' ');
+        s.append(kDocumentBytes - length, ' ');
         break;
     case DocumentAlignment::Right:
-        s.insert(0, kDocumentBytes - s.size(), ' ');
+        s.insert(0, kDocumentBytes - length, ' ');
         break;
     case DocumentAlignment::Center: {
-        // One blank either side while 18 characters or fewer, then one more
+        // One blank either side while 18 bytes or fewer, then one more
         // before when still short of 20.
-        const size_t pairs = s.size() <= kDocumentBytes - 2 ? (kDocumentBytes - 2 - s.size()) / 2 + 1 : 0;
-        const size_t before = pairs + (s.size() + 2 * pairs < kDocumentBytes ? 1 : 0);
+        const size_t pairs = length <= kDocumentBytes - 2 ? (kDocumentBytes - 2 - length) / 2 + 1 : 0;
+        const size_t before = pairs + (length + 2 * pairs < kDocumentBytes ? 1 : 0);
         s.insert(0, before, ' ');
         s.append(pairs, ' ');
         break;

@@ -4,6 +4,8 @@
 // register, the first in the high byte) at 19198 + 10 * number. Also the
 // number list of the document dialog, the alignment of a text in its 20
 // bytes, and the password levels at which the document transfers ask.
+#include "platform/CodePage.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,11 +26,11 @@ inline constexpr uint16_t DocumentAddress(int32_t number) {
 }
 
 using DocumentField = std::array<uint8_t, kDocumentBytes>;
-// The text in 20 bytes filled with blanks; a longer text is cut, never
-// inside a double-byte character.
-DocumentField DocumentTextField(std::string_view text);
-// The text of 20 bytes read back: up to the first zero byte (all 20 when
-// none is zero).
+// The text (bytes of code page 'cp') in 20 bytes filled with blanks; a
+// longer text is cut, never inside a double-byte character.
+DocumentField DocumentTextField(std::string_view text, CodePage cp);
+// The text of 20 bytes read back, as the controller keeps it: up to the
+// first zero byte (all 20 when none is zero).
 std::string DocumentTextOfField(const uint8_t* bytes);
 
 // The document numbers of the dialog's number field: items cut at ",", an
@@ -39,8 +41,9 @@ std::string DocumentTextOfField(const uint8_t* bytes);
 int32_t ParseDocumentNumbers(std::string_view text, std::vector<int32_t>& numbers);
 
 enum class DocumentAlignment { Left, Center, Right };
-// The text trimmed of leading and trailing blanks, then placed in 20
-// characters; an empty or 20-character-or-longer result stays as trimmed.
+// The text trimmed of leading and trailing blanks, then placed in 20 bytes
+// as the project's code page writes it (a double-byte character takes two);
+// an empty or 20-byte-or-longer result stays as trimmed.
 std::string AlignDocumentText(std::string_view text, DocumentAlignment alignment);
 
 // The password levels at which a document transfer asks: the write at 1

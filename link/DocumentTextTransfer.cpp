@@ -1,13 +1,15 @@
 #include "link/DocumentTextTransfer.h"
 
 #include "document/ProjectDocument.h"
-#include "document/ProjectTextsInOneCodePage.h"
+#include "link/ControllerReadTexts.h"
+#include "link/ControllerTextBytes.h"
 #include "link/DocumentTextFormat.h"
 #include "link/LinkResultMessages.h"
 #include "link/OnlineState.h"
 #include "link/PasswordGate.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
+#include "platform/UiServices.h"
 #include "platform/UiThreadCheck.h"
 
 #include <algorithm>
@@ -34,22 +36,15 @@ bool ReadOneText(ProjectDocument& document, CPlcLink& link, uint8_t station, uin
 
 } // namespace
 
-// The dialog's texts stand in the project's places meanwhile (one edited
-// there and not yet copied into the project is the interface's), then the
-// project holds its own again.
 std::vector<std::string> DocumentTextsAsWritten(ProjectDocument& document,
                                                 const std::vector<std::string>& texts) {
     QV_ASSERT_UI_THREAD();
-    const size_t count = std::min(texts.size(), document.documentTexts.size());
-    const std::vector<std::string> held(document.documentTexts.begin(),
-                                        document.documentTexts.begin() + ptrdiff_t(count));
-    std::copy_n(texts.begin(), count, document.documentTexts.begin());
-    std::vector<std::string> written = texts;
-    {
-        const DocumentTextsWritten asWritten(document);
-        std::copy_n(document.documentTexts.begin(), count, written.begin());
-    }
-    std::copy(held.begin(), held.end(), document.documentTexts.begin());
+    const CodePage cp = document.textCodePage;
+    const std::string rewritten = ControllerTextsRewrittenMessage(texts, cp);
+    if (!rewritten.empty()) Ui().MessageBox(rewritten, {}, MsgBox::Ok | MsgBox::IconWarning);
+    std::vector<std::string> written;
+    for (const std::string& text : texts)
+        written.push_back(ControllerBytesOf(text, cp));
     return written;
 }
 
@@ -67,8 +62,8 @@ int32_t WriteDocumentTexts(ProjectDocument& document, const std::vector<std::str
         uint8_t area[kTextsPerBlock * kDocumentBytes];
         for (int32_t m = 0; m < kTextsPerBlock; ++m) {
             const size_t number = size_t(kTextsPerBlock * k + m);
-            const DocumentField field =
-                DocumentTextField(number < texts.size() ? texts[number] : std::string());
+            const DocumentField field = DocumentTextField(
+                number < texts.size() ? texts[number] : std::string(), document.textCodePage);
             std::copy(field.begin(), field.end(), area + m * kDocumentBytes);
         }
         const uint16_t address = uint16_t(kDocumentBaseAddress + kTextsPerBlock * kDocumentRegisters * k);
@@ -80,8 +75,11 @@ int32_t WriteDocumentTexts(ProjectDocument& document, const std::vector<std::str
     return 1;
 }
 
-int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                          TransferProgress& progress, GatePassword* asked) {
+namespace {
+
+int32_t ReadDocumentTextBytes(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                              TransferProgress& progress, GatePassword* asked,
+                              std::vector<std::string>& read) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kDocumentReadErrorText);
@@ -95,10 +93,25 @@ int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, Transf
         if (!ReadOneText(document, *link, online.station,
                          uint16_t(kDocumentBaseAddress + kDocumentRegisters * i), text))
             return 0;
-        document.documentTexts[size_t(i)] = std::move(text);
+        read.push_back(std::move(text));
         progress.SetPosition(i + 1);
     }
     return 1;
+}
+
+} // namespace
+
+int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                          TransferProgress& progress, GatePassword* asked, ControllerReadTexts* together) {
+    std::vector<std::string> read;
+    const int32_t result = ReadDocumentTextBytes(document, online, prompt, progress, asked, read);
+    // The texts read before a failure replace the project's too.
+    if (read.empty()) return result;
+    ControllerReadTexts alone;
+    ControllerReadTexts& texts = together ? *together : alone;
+    texts.documents = std::move(read);
+    if (!together) DecodeControllerTexts(document, alone);
+    return result;
 }
 
 static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState& online,
@@ -116,8 +129,8 @@ static ChosenDocumentsResult WriteChosen(ProjectDocument& document, OnlineState&
             return result;
         }
         const size_t index = size_t(n - 1);
-        const DocumentField field =
-            DocumentTextField(index < texts.size() ? std::string_view(texts[index]) : "");
+        const DocumentField field = DocumentTextField(
+            index < texts.size() ? std::string_view(texts[index]) : "", document.textCodePage);
         if (!WriteRegisters(document, *link, online.station, DocumentAddress(n), field.data(),
                             kDocumentRegisters, kDocumentSetFailedText))
             return result;
@@ -147,6 +160,16 @@ static ChosenDocumentsResult ReadChosen(ProjectDocument& document, OnlineState& 
     return result;
 }
 
+// The texts read, decoded together (those read before a failure too).
+static void DecodeChosenDocuments(ChosenDocumentsResult& result, CodePage project) {
+    std::vector<std::string> texts;
+    for (const auto& [number, text] : result.read)
+        texts.push_back(text);
+    DecodeControllerTexts(texts, project);
+    for (size_t i = 0; i < texts.size(); ++i)
+        result.read[i].second = std::move(texts[i]);
+}
+
 ChosenDocumentsResult WriteChosenDocuments(ProjectDocument& document, OnlineState& online,
                                            TransferPrompt& prompt, const ChosenDocuments& chosen) {
     ChosenDocumentsResult result = WriteChosen(document, online, prompt, chosen);
@@ -157,6 +180,7 @@ ChosenDocumentsResult WriteChosenDocuments(ProjectDocument& document, OnlineStat
 ChosenDocumentsResult ReadChosenDocuments(ProjectDocument& document, OnlineState& online,
                                           TransferPrompt& prompt, const ChosenDocuments& chosen) {
     ChosenDocumentsResult result = ReadChosen(document, online, prompt, chosen);
+    DecodeChosenDocuments(result, document.textCodePage);
     if (!result.ok) result.error = TransferErrorText(document);
     return result;
 }

@@ -15,6 +15,7 @@
 
 namespace qv {
 
+struct ControllerReadTexts;
 class OnlineState;
 class ProjectDocument;
 class TransferPrompt;
@@ -28,14 +29,16 @@ inline constexpr int32_t kDocumentReadCaption = 61595;    // "读文档"
 
 // The Write command: the project's 130 texts in 13 frames of 100 registers,
 // each text blank-padded in its 20 bytes.
-// The texts sent are 'texts' (taken from the project on the window's
-// thread), by number - 1.
+// The texts sent are 'texts' (ControllerTextsOf's, in the project's code
+// page), by number - 1.
 int32_t WriteDocumentTexts(ProjectDocument& document, const std::vector<std::string>& texts,
                            OnlineState& online, TransferPrompt& prompt, TransferProgress& progress);
 // The Read command: the 130 texts one by one into the project; a failure
 // leaves the texts before it replaced. asked: the password the gate took.
+// The texts are decoded as ReadCommentsFromPlc's are ('together' too).
 int32_t ReadDocumentTexts(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                          TransferProgress& progress, GatePassword* asked = nullptr);
+                          TransferProgress& progress, GatePassword* asked = nullptr,
+                          ControllerReadTexts* together = nullptr);
 
 // The document dialog's transfers of chosen documents (numbers 1-130, in
 // their order), each one frame. cancel, when set between two frames, ends
@@ -48,16 +51,17 @@ struct ChosenDocuments {
 };
 struct ChosenDocumentsResult {
     int32_t ok = 0;
-    // Read: the documents read before the end, as (number, text).
+    // Read: the documents read before the end, as (number, text), decoded
+    // in the code page they decide together, else the project's.
     std::vector<std::pair<int32_t, std::string>> read;
     GatePassword password;
     // The failure's text (the document's error text), shown by the caller.
     std::string error;
 };
-// The dialog's texts as the controller keeps them: in the one code page the
-// project's writers write its texts in (a text edited in the dialog is the
-// interface's). It reads the project's texts: on the window's thread, before
-// the transfer starts.
+// The dialog's texts as the controller keeps them: a copy encoded into the
+// project's code page, on the window's thread before the transfer starts.
+// Texts that code page lacks characters of are named in a message first
+// (the controller gets them folded into the other script, else with '?').
 std::vector<std::string> DocumentTextsAsWritten(ProjectDocument& document,
                                                 const std::vector<std::string>& texts);
 ChosenDocumentsResult WriteChosenDocuments(ProjectDocument& document, OnlineState& online,

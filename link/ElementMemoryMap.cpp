@@ -1,6 +1,7 @@
 #include "link/ElementMemoryMap.h"
 
 #include "core/controller/ModelFamilies.h"
+#include "link/ControllerTextBytes.h"
 #include "link/ElementMemoryFrames.h"
 #include "platform/CodePage.h"
 
@@ -75,7 +76,7 @@ std::vector<ElementPiece> ElementTablePieces(int32_t kind, int32_t first, int32_
     return pieces;
 }
 
-ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table) {
+ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table, CodePage cp) {
     ElementTableHeader header{};
     header[0] = uint8_t(table.kind);
     header[1] = uint8_t(table.firstDevice >> 8);
@@ -83,8 +84,10 @@ ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table) {
     header[3] = uint8_t(table.lastDevice >> 8);
     header[4] = uint8_t(table.lastDevice);
     // Never half a double-byte character at the end of the name.
-    const size_t nameBytes = FitToByteLength(table.name, kElementTableNameBytes);
-    std::copy_n(table.name.begin(), nameBytes, header.begin() + 5);
+    const std::string name = ControllerBytesOf(table.name, cp);
+    const CodePageBytesScope bytes(cp);
+    const size_t nameBytes = FitToByteLength(name, kElementTableNameBytes);
+    std::copy_n(name.begin(), nameBytes, header.begin() + 5);
     return header;
 }
 

@@ -7,6 +7,7 @@
 // split there, each part going to its own area.
 #include "core/controller/ControllerModel.h"
 #include "document/DeviceValueTable.h"
+#include "platform/CodePage.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +42,12 @@ struct ElementPiece {
 std::vector<ElementPiece> ElementTablePieces(int32_t kind, int32_t first, int32_t last, int32_t family);
 
 // The 16-byte header: kind; first and last device numbers, high byte first;
-// the first 10 bytes of the name (never half a character), zero-padded; a zero.
+// the first 10 bytes of the name in code page 'cp' (never half a
+// character), zero-padded; a zero.
 using ElementTableHeader = std::array<uint8_t, 2 * kElementTableHeaderWords>;
-ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table);
-// A table with the header's kind, range and name (up to its first zero) and
-// no values.
+ElementTableHeader EncodeElementTableHeader(const DeviceValueTable& table, CodePage cp);
+// A table with the header's kind, range and name (up to its first zero, the
+// controller's bytes) and no values.
 DeviceValueTable DecodeElementTableHeader(const ElementTableHeader& header);
 
 // Whether the controller of the family allows a table of kind over

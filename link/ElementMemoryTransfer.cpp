@@ -5,6 +5,7 @@
 #include "core/controller/ModelFamilies.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
+#include "link/ControllerReadTexts.h"
 #include "link/DataTransferSteps.h"
 #include "link/ElementMemoryFrames.h"
 #include "link/ElementMemoryMap.h"
@@ -123,7 +124,7 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
         return 0;
     for (int32_t j = 0; j < count; ++j) {
         if (TransferCancelled(document, progress, 0)) return 0;
-        const ElementTableHeader header = EncodeElementTableHeader(tables[size_t(j)]);
+        const ElementTableHeader header = EncodeElementTableHeader(tables[size_t(j)], document.textCodePage);
         if (!WriteDataWords(document, *link, station, uint16_t(kElementTableHeaderAddress + 8 * j),
                             header.data(), kElementTableHeaderWords, 0))
             return 0;
@@ -144,9 +145,11 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
     return WriteDataWord(document, *link, station, kElementTableCountAddress, count, 0) ? 1 : 0;
 }
 
-int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                          TransferProgress& progress, std::optional<std::vector<DeviceValueTable>>& tables) {
-    tables.reset();
+namespace {
+
+int32_t ReadElementTableBytes(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                              TransferProgress& progress,
+                              std::optional<std::vector<DeviceValueTable>>& tables) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kMsgTransferComm);
@@ -188,6 +191,21 @@ int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, Transf
     }
     tables = std::move(read);
     return 1;
+}
+
+} // namespace
+
+int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                          TransferProgress& progress, std::optional<std::vector<DeviceValueTable>>& tables,
+                          ControllerReadTexts* together) {
+    tables.reset();
+    const int32_t result = ReadElementTableBytes(document, online, prompt, progress, tables);
+    if (!tables) return result;
+    ControllerReadTexts alone;
+    ControllerReadTexts& texts = together ? *together : alone;
+    texts.elementTables = &*tables;
+    if (!together) DecodeControllerTexts(document, alone);
+    return result;
 }
 
 } // namespace qv

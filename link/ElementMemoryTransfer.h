@@ -16,6 +16,7 @@
 
 namespace qv {
 
+struct ControllerReadTexts;
 class OnlineState;
 class ProjectDocument;
 class TransferPrompt;
@@ -39,8 +40,11 @@ int32_t WriteElementTables(ProjectDocument& document, OnlineState& online,
 // Reads the controller's tables with their values. On success tables holds
 // them, to replace the main frame's; it stays empty when the controller's
 // list ends in a header of no known kind (the main frame keeps its tables
-// then). A range the family does not allow fails the read (62817).
+// then). A range the family does not allow fails the read (62817). The
+// tables' names are decoded as ReadCommentsFromPlc's texts are ('together'
+// too: it points to 'tables' then, which must outlive it).
 int32_t ReadElementTables(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                          TransferProgress& progress, std::optional<std::vector<DeviceValueTable>>& tables);
+                          TransferProgress& progress, std::optional<std::vector<DeviceValueTable>>& tables,
+                          ControllerReadTexts* together = nullptr);
 
 } // namespace qv

@@ -199,8 +199,8 @@ bool WriteStationNumbers(ProjectDocument& document, CPlcLink& link, OnlineState&
 // here must hold their records, when the program capacity leaves room.
 void FitCommentCapacity(ProjectDocument& document, const ControllerTexts& texts, int32_t family,
                         int32_t version) {
-    const CommentRecords records =
-        BuildCommentRecords(texts.comments, texts.aliases, CommentFilterOfFamily(family, version));
+    const CommentRecords records = BuildCommentRecords(
+        texts.comments, texts.aliases, CommentFilterOfFamily(family, version), texts.codePage);
     const int32_t needed = records.count * kCommentRecordWords;
     if (document.commentCapacity >= needed || document.programCapacity < needed) return;
     document.commentCapacity = needed;

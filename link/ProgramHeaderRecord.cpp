@@ -70,6 +70,7 @@ uint16_t ProgramHeaderAddress(int32_t position) {
 }
 
 std::string FitProgramHeaderName(const std::string& name, bool hasPassword) {
+    const CodePageBytesScope bytes(SystemCodePage());
     return name.substr(0, FitToByteLength(name, hasPassword ? kProtectedNameBytes : kNameBytes));
 }
 

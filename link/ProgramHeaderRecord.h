@@ -27,6 +27,7 @@ struct ProgramHeader {
     int32_t kind = 0; // ProgramKind
     bool active = false;
     int32_t codeWords = 0;
+    // The name as the controller keeps it: bytes of the project's code page.
     std::string name;
     bool hasPassword = false;
     // Eight hexadecimal characters when hasPassword is set.
@@ -40,8 +41,8 @@ uint16_t ProgramHeaderAddress(int32_t position);
 
 // The longest name a record keeps whole: 27 bytes (bytes 3-29, no zero byte
 // needed after a name that fills them), or 24 with a password (bytes 27-31
-// then carry the FBD mark and the password). Cut at a character boundary of
-// the system code page.
+// then carry the FBD mark and the password). The name's bytes are cut at a
+// character boundary by the lead bytes (those of both code pages alike).
 std::string FitProgramHeaderName(const std::string& name, bool hasPassword);
 
 // The 32-bit value of a password text: its first eight characters read as

@@ -6,6 +6,7 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/sfc/CSFCProgram.h"
 #include "document/ProjectDocument.h"
+#include "link/ControllerReadTexts.h"
 #include "link/ControllerWordReads.h"
 #include "link/FrameBuilders.h"
 #include "link/LinkResultMessages.h"
@@ -154,8 +155,12 @@ void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const Prog
 
 } // namespace
 
-int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                            TransferProgress& progress) {
+namespace {
+
+// 'replaced' tells that the project's programs gave way to those read
+// (named in the controller's bytes).
+int32_t ReadProgramsReplacing(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                              TransferProgress& progress, bool& replaced) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kReadFailedText);
@@ -173,6 +178,7 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     if (!RunPasswordGate(document, online, prompt, level, kReadCancelledText)) return 0;
 
     RemoveAllPrograms(document);
+    replaced = true;
     ProgramReader reader(document, online, *link, progress);
     const int32_t count = reader.ReadProgramCount();
     if (count < 0) return 0;
@@ -221,6 +227,20 @@ int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, Tran
     if (!CloseMaskedTransfer(document, online, kReadCloseValue)) return 0;
     document.ActivateProgram(activeIndex);
     return 1;
+}
+
+} // namespace
+
+int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
+                            TransferProgress& progress, ControllerReadTexts* together) {
+    bool replaced = false;
+    const int32_t result = ReadProgramsReplacing(document, online, prompt, progress, replaced);
+    if (!replaced) return result;
+    ControllerReadTexts alone;
+    ControllerReadTexts& texts = together ? *together : alone;
+    texts.programNames = true;
+    if (!together) DecodeControllerTexts(document, alone);
+    return result;
 }
 
 } // namespace qv

@@ -20,6 +20,7 @@ inline constexpr int32_t kReadProgramCaption = 61551; // "读程序"
 inline constexpr int32_t kProgressPerProgram = 1000;
 inline constexpr int32_t kHeaderProgress = 50;
 
+struct ControllerReadTexts;
 class CPlcLink;
 class OnlineState;
 class ProjectDocument;
@@ -46,7 +47,9 @@ bool ReadProgramCodePieces(ProjectDocument& document, CPlcLink& link, uint8_t st
 
 // 1 on success; 0 with the reason in the document's error text (61538 for a
 // reply the controller refused). A failure leaves the programs read so far.
+// The program names are decoded as ReadCommentsFromPlc's texts are
+// ('together' too).
 int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                            TransferProgress& progress);
+                            TransferProgress& progress, ControllerReadTexts* together = nullptr);
 
 } // namespace qv

@@ -6,6 +6,7 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
+#include "link/ControllerTextBytes.h"
 #include "link/ProgramCodeImage.h"
 #include "link/TransferExchange.h"
 
@@ -107,7 +108,7 @@ int32_t PrepareProgramWrite(ProjectDocument& document, const ControllerVersions&
         header.kind = entry.kind;
         header.active = int32_t(i) == document.activeProgramIndex;
         header.codeWords = position - start;
-        header.name = entry.name;
+        header.name = ControllerBytesOf(entry.name, document.textCodePage);
         header.hasPassword = program.m_passwordState != 0;
         if (header.hasPassword) {
             header.password = program.m_password;

@@ -4,6 +4,7 @@
 #include "core/controller/ModelFamilies.h"
 #include "document/ProjectDocument.h"
 #include "link/CommentTransfer.h"
+#include "link/ControllerReadTexts.h"
 #include "link/DocumentTextTransfer.h"
 #include "link/ElementMemoryTransfer.h"
 #include "link/LinkResultMessages.h"
@@ -136,19 +137,25 @@ private:
         if (const int32_t widened = WidenToWholeController(m_outcome.selection, ModelModeOf(code)))
             PostRoadMessage(widened);
         m_doc = m_host.NewDocument();
+        m_madeDocument = true;
         return m_doc != nullptr;
     }
 
     // The texts read from the controller were read together, as a file's
-    // are: their code page is decided for all of them together.
+    // are: they are decoded together, in the code page all of them decide
+    // (those read before a failure too). A project the read made holds its
+    // texts in that code page from then on.
     bool RunTransfers() {
-        ProjectDocument::ControllerReadParts parts;
-        const bool read = RunTransfers(parts);
-        if (m_doc) m_doc->NoteTextsReadFromController(parts);
+        ControllerReadTexts texts;
+        const bool read = RunTransfers(texts);
+        if (m_doc) {
+            const CodePage cp = DecodeControllerTexts(*m_doc, texts);
+            if (m_madeDocument) m_doc->textCodePage = cp;
+        }
         return read;
     }
 
-    bool RunTransfers(ProjectDocument::ControllerReadParts& parts) {
+    bool RunTransfers(ControllerReadTexts& texts) {
         for (const ReadStep step : ReadSteps(m_outcome.selection, m_family)) {
             switch (step) {
             case ReadStep::Parameters:
@@ -159,31 +166,30 @@ private:
             case ReadStep::Programs:
                 // What is read is a project without a file.
                 m_host.ClearProjectPath();
-                if (!ReadProgramsFromPlc(*m_doc, m_online, m_prompt, m_progress)) {
+                if (!ReadProgramsFromPlc(*m_doc, m_online, m_prompt, m_progress, &texts)) {
                     ShowErrorText();
                     // Half a program list is no project.
                     m_host.CloseProject();
                     m_doc = nullptr;
                     return false;
                 }
-                parts.programs = true;
                 break;
             case ReadStep::Comments:
-                if (!ReadCommentsFromPlc(*m_doc, m_online, m_prompt, m_progress)) return ShowErrorText();
-                parts.comments = true;
+                if (!ReadCommentsFromPlc(*m_doc, m_online, m_prompt, m_progress, &texts))
+                    return ShowErrorText();
                 break;
             case ReadStep::Documents: {
                 GatePassword asked;
-                if (!ReadDocumentTexts(*m_doc, m_online, m_prompt, m_progress, &asked))
+                if (!ReadDocumentTexts(*m_doc, m_online, m_prompt, m_progress, &asked, &texts))
                     return ShowErrorText();
-                parts.documents = true;
                 // The password given here is the main frame's from now on.
                 if (asked.entered)
                     m_outcome.enteredPassword = EnteredPlcPassword{true, asked.password, asked.level % 4};
                 break;
             }
             case ReadStep::ElementMemory:
-                if (!ReadElementTables(*m_doc, m_online, m_prompt, m_progress, m_outcome.elementTables))
+                if (!ReadElementTables(*m_doc, m_online, m_prompt, m_progress, m_outcome.elementTables,
+                                       &texts))
                     return ShowErrorText();
                 break;
             }
@@ -202,6 +208,8 @@ private:
     RoadPrompt& m_prompt;
     TransferProgress& m_progress;
     ProjectDocument* m_doc;
+    // The read made the project it reads into.
+    bool m_madeDocument = false;
     int32_t m_modelCode;
     int32_t m_family;
     ReadRoadOutcome m_outcome;

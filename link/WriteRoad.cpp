@@ -7,7 +7,6 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/ProjectCommandHost.h"
 #include "document/ProjectDocument.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "link/CheckAllPrograms.h"
 #include "link/CommentTransfer.h"
 #include "link/ControllerCommandFrames.h"
@@ -244,12 +243,16 @@ private:
     bool RunTransfers() {
         const WriteSelection& parts = m_outcome.selection;
         // The controller keeps the comments (some families take them with
-        // the parameters) and documents in the one code page the project's
-        // writers write its texts in: taken so on the window's thread, and
-        // sent from the copy.
+        // the parameters) and documents in the project's code page: a copy
+        // is encoded on the window's thread and sent. Texts that code page
+        // cannot take as they are are named before anything is written.
         ControllerTexts texts;
-        if (parts.comments || parts.documents)
-            m_host.OnWindowThread([&] { texts = ControllerTextsOf(m_doc); });
+        m_host.OnWindowThread([&] {
+            SayControllerTextsRewritten(m_doc,
+                                        {parts.comments != 0, parts.documents != 0, parts.programs != 0,
+                                         parts.elementMemory ? &parts.elementTables : nullptr});
+            if (parts.comments || parts.documents) texts = ControllerTextsOf(m_doc);
+        });
         if (parts.parameters) {
             ParameterWriteRequest parameters;
             parameters.modelCode = m_modelCode;

@@ -15,7 +15,8 @@
 
 namespace qv {
 
-// Imported names keep their first 10 bytes; renamed ones at most 99.
+// Imported names keep their first 10 bytes; renamed ones at most 99 (bytes
+// of the project's code page).
 inline constexpr size_t kImportedTableNameBytes = 10;
 inline constexpr size_t kTableNameFieldBytes = 99;
 
@@ -69,11 +70,12 @@ struct ElementTableImport {
 ElementTableImport ParseElementTableData(const std::vector<std::string>& lines,
                                          const ElementTableShape& shape, const MonitorModel& model);
 
-// The name of a table imported from a file: the file name (filesystem bytes)
-// before its last '.', in the system code page, cut to 10 bytes without
-// splitting a double-byte character.
+// The name of a table imported from a file: the file name before its last
+// '.', cut to 10 bytes as the project's code page writes it, never inside a
+// character.
 std::string ElementTableNameOfPath(const std::string& path);
-// A name cut to at most the bytes given, never inside a double-byte character.
+// A name cut to at most the bytes given as the project's code page writes
+// it (a double-byte character takes two), never inside a character.
 std::string CutTableName(std::string_view name, size_t bytes);
 
 } // namespace qv

@@ -27,7 +27,7 @@ std::vector<uint8_t> Record(int32_t key, int32_t number, const std::string& text
 TEST(CommentRecordsTest, PacksKeyNumberHighByteFirstAndZeroFilledText) {
     CDeviceCommentStore store;
     store.SetComment("D300", "speed");
-    CommentRecords out = BuildCommentRecords(store, {}, FilterFor(ModelMode::Base));
+    CommentRecords out = BuildCommentRecords(store, {}, FilterFor(ModelMode::Base), CodePage::Gbk936);
     ASSERT_EQ(out.count, 1);
     EXPECT_EQ(out.bytes, Record(CommentClass::D, 300, "speed"));
     EXPECT_FALSE(out.textCut);
@@ -52,7 +52,7 @@ TEST(CommentRecordsTest, CutsLongTextsAtSixteenBytesWithoutSplittingACharacter) 
     for (const Case& c : cases) {
         CDeviceCommentStore store;
         store.SetComment("M1", c.text);
-        CommentRecords out = BuildCommentRecords(store, {}, FilterFor(ModelMode::Base));
+        CommentRecords out = BuildCommentRecords(store, {}, FilterFor(ModelMode::Base), CodePage::Gbk936);
         ASSERT_EQ(out.count, 1);
         EXPECT_EQ(out.bytes, Record(CommentClass::M, 1, c.kept)) << c.text;
         EXPECT_EQ(out.textCut, c.cut) << c.text;
@@ -134,7 +134,7 @@ TEST(CommentRecordsTest, CountsOnlyTheRecordsBuilt) {
     store.SetComment("W5", "word");
     store.SetComment("D600", "far");
     store.SetComment("D10", "near");
-    CommentRecords out = BuildCommentRecords(store, {}, FilterFor(ModelMode::QH));
+    CommentRecords out = BuildCommentRecords(store, {}, FilterFor(ModelMode::QH), CodePage::Gbk936);
     EXPECT_EQ(out.count, 2);
     EXPECT_EQ(out.bytes.size(), 2 * kCommentRecordBytes);
 }
@@ -144,7 +144,7 @@ TEST(CommentRecordsTest, AliasesTravelAsKeyElevenWithoutChangingTheStore) {
     store.SetComment("X1", "in");
     store.SetComment("Y2", "out");
     std::vector<PLabelAlias> aliases{{12, "LOOP"}, {3, "START"}, {7, ""}};
-    CommentRecords out = BuildCommentRecords(store, aliases, FilterFor(ModelMode::Base));
+    CommentRecords out = BuildCommentRecords(store, aliases, FilterFor(ModelMode::Base), CodePage::Gbk936);
     ASSERT_EQ(out.count, 4);
     std::vector<uint8_t> expected;
     for (const auto& r :
@@ -163,7 +163,8 @@ TEST(CommentRecordsTest, AliasesMergeIntoAKeyElevenTableOfTheStore) {
     store.SetCommentByKey(CommentClass::Aliases, 3, "OLD");
     store.SetCommentByKey(CommentClass::Aliases, 5, "KEEP");
     store.SetComment("M1", "flag");
-    CommentRecords out = BuildCommentRecords(store, {{3, "NEW"}}, FilterFor(ModelMode::Base));
+    CommentRecords out =
+        BuildCommentRecords(store, {{3, "NEW"}}, FilterFor(ModelMode::Base), CodePage::Gbk936);
     ASSERT_EQ(out.count, 3);
     std::vector<uint8_t> expected;
     for (const auto& r : {Record(CommentClass::Aliases, 3, "NEW"), Record(CommentClass::Aliases, 5, "KEEP"),

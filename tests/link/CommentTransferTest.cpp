@@ -60,18 +60,18 @@ TEST_P(CommentRoundTripTest, CommentsAndAliasesComeBackAsWritten) {
     ProjectDocument& doc = *bench.doc;
     doc.commentCapacity = 400;
     CDeviceCommentStore& store = doc.GetDeviceComments();
-    const std::string start = Gbk("启动按钮");
-    const std::string longText = Gbk("这是一个很长的元件注释文字");
+    const std::string start = "启动按钮";
+    const std::string longText = "这是一个很长的元件注释文字";
     store.SetComment("X0", start);
     store.SetComment("Y1", "lamp");
-    store.SetComment("M8000", Gbk("运行"));
+    store.SetComment("M8000", "运行");
     store.SetComment("D100", longText);
     store.SetComment("T5", "delay");
     store.SetComment("C20", "count");
     store.SetComment("W12", "word");
     for (int32_t i = 0; i < 12; ++i)
         store.SetComment("D" + std::to_string(200 + i), "d" + std::to_string(i));
-    doc.aliases = {{3, "LOOP"}, {10, Gbk("结束")}, {20, ""}};
+    doc.aliases = {{3, "LOOP"}, {10, "结束"}, {20, ""}};
 
     // The area's size, as the parameter write gives it.
     bench.Fake().SetWord(Area::Data, 0xF082, 400);
@@ -90,15 +90,15 @@ TEST_P(CommentRoundTripTest, CommentsAndAliasesComeBackAsWritten) {
 
     std::vector<Comment> expected{{CommentClass::X, 0, start},
                                   {CommentClass::Y, 1, "lamp"},
-                                  {CommentClass::M, 8000, Gbk("运行")},
-                                  {CommentClass::D, 100, Gbk("这是一个很长的元")}};
+                                  {CommentClass::M, 8000, "运行"},
+                                  {CommentClass::D, 100, "这是一个很长的元"}};
     for (int32_t i = 0; i < 12; ++i)
         expected.emplace_back(CommentClass::D, 200 + i, "d" + std::to_string(i));
     expected.emplace_back(CommentClass::T, 5, "delay");
     expected.emplace_back(CommentClass::C, 20, "count");
     if (keepsW) expected.emplace_back(CommentClass::W, 12, "word");
     EXPECT_EQ(Comments(doc.GetDeviceComments()), expected);
-    EXPECT_EQ(doc.aliases, (std::vector<PLabelAlias>{{3, "LOOP"}, {10, Gbk("结束")}}));
+    EXPECT_EQ(doc.aliases, (std::vector<PLabelAlias>{{3, "LOOP"}, {10, "结束"}}));
     EXPECT_EQ(doc.GetDeviceComments().FindTable(CommentClass::Aliases), nullptr);
 }
 

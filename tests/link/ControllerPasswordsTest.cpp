@@ -5,7 +5,6 @@
 
 #include "LinkMessages.h"
 #include "document/ProjectDocument.h"
-#include "support/GbkText.h"
 #include "support/ScriptedPasswordHost.h"
 
 #include <gtest/gtest.h>
@@ -127,7 +126,7 @@ protected:
         for (auto [kind, name] : {std::pair{ProgramKind::Ladder, "主程序"},
                                   {ProgramKind::IL, "子程序1"},
                                   {ProgramKind::FBD, "子程序2"}})
-            ASSERT_TRUE(doc.AddProgram(int32_t(doc.programs.size()), test::Gbk(name), kind));
+            ASSERT_TRUE(doc.AddProgram(int32_t(doc.programs.size()), name, kind));
         doc.ActivateProgram(0);
     }
 

@@ -64,11 +64,11 @@ TEST(DocumentTextFormatTest, Alignment) {
 }
 
 TEST(DocumentTextFormatTest, FieldIsBlankPaddedAndNeverSplitsACharacter) {
-    const DocumentField abc = DocumentTextField("abc");
+    const DocumentField abc = DocumentTextField("abc", CodePage::Gbk936);
     EXPECT_EQ(std::string(abc.begin(), abc.end()), "abc" + std::string(17, ' '));
     // 19 single bytes and a double-byte character: the character does not fit.
     const std::string text = std::string(19, 'x') + Gbk("文");
-    const DocumentField cut = DocumentTextField(text);
+    const DocumentField cut = DocumentTextField(text, CodePage::Gbk936);
     EXPECT_EQ(std::string(cut.begin(), cut.end()), std::string(19, 'x') + " ");
     const uint8_t read[20] = {'h', 'e', 'l', 'l', 'o', 0, 'x', 'y'};
     EXPECT_EQ(DocumentTextOfField(read), "hello");
@@ -98,7 +98,7 @@ TEST(DocumentTextTransferTest, AllTextsGoInThirteenBlocksAndComeBack) {
     ProjectDocument& doc = *bench.doc;
     doc.documentTexts[0] = "abc";
     doc.documentTexts[9] = std::string(20, 'T');
-    doc.documentTexts[129] = Gbk("最后一个文档");
+    doc.documentTexts[129] = "最后一个文档";
     ASSERT_EQ(WriteDocumentTexts(doc, ControllerTextsOf(doc).documents, bench.Online(), bench.prompt,
                                  bench.progress),
               1)
@@ -121,7 +121,7 @@ TEST(DocumentTextTransferTest, AllTextsGoInThirteenBlocksAndComeBack) {
     EXPECT_EQ(doc.documentTexts[0], "abc" + std::string(17, ' '));
     EXPECT_EQ(doc.documentTexts[9], std::string(20, 'T'));
     EXPECT_EQ(doc.documentTexts[1], std::string(20, ' '));
-    EXPECT_EQ(doc.documentTexts[129], Gbk("最后一个文档") + std::string(8, ' '));
+    EXPECT_EQ(doc.documentTexts[129], "最后一个文档" + std::string(8, ' '));
     EXPECT_EQ(bench.FramesOf(0x03).size(), 130u);
 }
 

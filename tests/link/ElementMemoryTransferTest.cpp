@@ -117,15 +117,15 @@ TEST(ElementMemoryFramesTest, CoilFramesPackEightToAByteFirstInBitZero) {
 
 TEST(ElementMemoryMapTest, HeaderCarriesKindRangeAndTenNameBytes) {
     DeviceValueTable t = Table("abcdefghijKLM", ValueTableKind::C32, 0x0102, 0x0304);
-    const ElementTableHeader h = EncodeElementTableHeader(t);
+    const ElementTableHeader h = EncodeElementTableHeader(t, CodePage::Gbk936);
     EXPECT_EQ(std::vector<uint8_t>(h.begin(), h.end()),
               (std::vector<uint8_t>{3, 1, 2, 3, 4, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 0}));
     // A double-byte character that does not fit whole is left out.
-    t.name = "abcdefghi" + Gbk("表");
-    EXPECT_EQ(EncodeElementTableHeader(t)[14], 0);
-    EXPECT_EQ(DecodeElementTableHeader(EncodeElementTableHeader(t)).name, "abcdefghi");
+    t.name = "abcdefghi表";
+    EXPECT_EQ(EncodeElementTableHeader(t, CodePage::Gbk936)[14], 0);
+    EXPECT_EQ(DecodeElementTableHeader(EncodeElementTableHeader(t, CodePage::Gbk936)).name, "abcdefghi");
     t.name = "ab";
-    const DeviceValueTable back = DecodeElementTableHeader(EncodeElementTableHeader(t));
+    const DeviceValueTable back = DecodeElementTableHeader(EncodeElementTableHeader(t, CodePage::Gbk936));
     EXPECT_EQ(back.name, "ab");
     EXPECT_EQ(back.kind, 3);
     EXPECT_EQ(back.firstDevice, 0x0102);

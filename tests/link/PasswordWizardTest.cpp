@@ -5,7 +5,6 @@
 
 #include "LinkMessages.h"
 #include "document/ProjectDocument.h"
-#include "support/GbkText.h"
 #include "support/ScriptedPasswordHost.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ class PasswordWizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (auto [kind, name] : {std::pair{ProgramKind::Ladder, "主程序"}, {ProgramKind::IL, "子程序1"}})
-            ASSERT_TRUE(doc.AddProgram(int32_t(doc.programs.size()), test::Gbk(name), kind));
+            ASSERT_TRUE(doc.AddProgram(int32_t(doc.programs.size()), name, kind));
         doc.ActivateProgram(0);
     }
 
@@ -38,7 +37,7 @@ protected:
 };
 
 TEST_F(PasswordWizardTest, ListsTheProgramNamesInProjectOrder) {
-    EXPECT_EQ(wizard.ProgramNames(), (Calls{test::Gbk("主程序"), test::Gbk("子程序1")}));
+    EXPECT_EQ(wizard.ProgramNames(), (Calls{"主程序", "子程序1"}));
 }
 
 TEST_F(PasswordWizardTest, ProjectChoiceRunsTheProjectPasswordCommands) {

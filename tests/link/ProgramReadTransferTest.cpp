@@ -117,7 +117,7 @@ TEST(ProgramRead, KindsNamesPasswordsAndTheActiveProgram) {
         EXPECT_EQ(entry.program->m_password, passwords[i]) << i;
         EXPECT_EQ(entry.program->m_passwordState, i == 1 || i == 3 ? 1 : 0) << i;
     }
-    EXPECT_EQ(t.doc.programs[1].name, name);
+    EXPECT_EQ(t.doc.programs[1].name, "子程序") << "the name read is decoded";
     // The last record marked active wins.
     EXPECT_EQ(t.doc.activeProgramIndex, 2);
     // An IL program read back reaches the project's comments.

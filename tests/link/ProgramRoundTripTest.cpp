@@ -29,10 +29,10 @@ TEST_P(ProgramRoundTrip, ProjectComesBackEqual) {
     ProgramTransferRig t;
     ASSERT_TRUE(t.Connect({c.family, 25, 2500, c.ascii, c.transport}));
     AddTestProgram(t.doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000", "MOV K10 D0", "DMOV D0 D2"});
-    AddTestProgram(t.doc, ProgramKind::Ladder, Gbk("梯形图程序"),
-                   {"LD X000", "OR Y000", "ANI X001", "OUT Y000"}, "1234abcd");
+    AddTestProgram(t.doc, ProgramKind::Ladder, "梯形图程序", {"LD X000", "OR Y000", "ANI X001", "OUT Y000"},
+                   "1234abcd");
     AddTestProgram(t.doc, ProgramKind::FBD, "blocks", {"LD X002", "AND X003", "OUT Y001"});
-    AddTestProgram(t.doc, ProgramKind::IL, Gbk("加密的指令表"), {"LD M0", "OUT T0 K100", "END"}, "00c0ffee");
+    AddTestProgram(t.doc, ProgramKind::IL, "加密的指令表", {"LD M0", "OUT T0 K100", "END"}, "00c0ffee");
     t.doc.ActivateProgram(1);
     ASSERT_EQ(t.Write(), 1) << TransferErrorText(t.doc);
 

@@ -35,8 +35,9 @@ protected:
 };
 
 TEST_F(ProgramWritePlanTest, RecordsAndCodeOfEveryProgram) {
+    doc.textCodePage = CodePage::Gbk936;
     AddTestProgram(doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000", "MOV K10 D0"});
-    AddTestProgram(doc, ProgramKind::Ladder, Gbk("梯形图"), kProgramWritePlanRung, "1234abcd");
+    AddTestProgram(doc, ProgramKind::Ladder, "梯形图", kProgramWritePlanRung, "1234abcd");
     AddTestProgram(doc, ProgramKind::FBD, "fbd", kProgramWritePlanRung);
     doc.ActivateProgram(1);
     ASSERT_EQ(Prepare(), 1) << TransferErrorText(doc);
@@ -49,7 +50,7 @@ TEST_F(ProgramWritePlanTest, RecordsAndCodeOfEveryProgram) {
     EXPECT_EQ(headers[0].kind, ProgramKind::IL);
     EXPECT_EQ(headers[1].kind, ProgramKind::Ladder);
     EXPECT_EQ(headers[2].kind, ProgramKind::FBD);
-    EXPECT_EQ(headers[1].name, Gbk("梯形图"));
+    EXPECT_EQ(headers[1].name, Gbk("梯形图")) << "the name in the project's code page";
     EXPECT_FALSE(headers[0].active);
     EXPECT_TRUE(headers[1].active);
     EXPECT_EQ(headers[1].password, "1234abcd");
@@ -76,7 +77,8 @@ TEST_F(ProgramWritePlanTest, AnEmptyProgramHasNoCode) {
 }
 
 TEST_F(ProgramWritePlanTest, LadderKeepsItsViewAndWidth) {
-    auto& ladder = static_cast<CLadderProgram&>(AddTestProgram(doc, ProgramKind::Ladder, "lad", kProgramWritePlanRung));
+    auto& ladder =
+        static_cast<CLadderProgram&>(AddTestProgram(doc, ProgramKind::Ladder, "lad", kProgramWritePlanRung));
     ladder.commentDisplayFlags = {1, 1, 1, 1};
     ladder.maxColumns = 12;
     ASSERT_EQ(Prepare(), 1);
@@ -94,7 +96,8 @@ TEST_F(ProgramWritePlanTest, FailuresNameTheirCause) {
         {"IL with errors",
          [](ProjectDocument& d) {
              AddTestProgram(d, ProgramKind::IL, "ok", kProgramWritePlanRung);
-             auto& il = static_cast<CBooleanProgram&>(AddTestProgram(d, ProgramKind::IL, "bad", kProgramWritePlanRung));
+             auto& il = static_cast<CBooleanProgram&>(
+                 AddTestProgram(d, ProgramKind::IL, "bad", kProgramWritePlanRung));
              il.hasErrors = 1;
          },
          [this] { return FailureOf("bad"); }},

@@ -76,7 +76,7 @@ struct RoadFaultScenario {
 void RoadFaultMakeProject(ProjectDocument& doc) {
     AddTestProgram(doc, ProgramKind::IL, "il", {"LD X000", "OUT Y000"});
     AddTestProgram(doc, ProgramKind::Ladder, "ladder", {"LD X001", "OUT Y001"}, "1234abcd");
-    doc.GetDeviceComments().SetComment("X0", Gbk("启动"));
+    doc.GetDeviceComments().SetComment("X0", "启动");
     doc.aliases = {{3, "LOOP"}};
     doc.commentCapacity = 100;
 }

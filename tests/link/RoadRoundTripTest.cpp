@@ -1,21 +1,17 @@
 // A whole project through the Write command into the fake controller and
 // back through the Read command into no open project: programs of every
-// kind with and without passwords, the active program, double-byte names and
-// comments, aliases and the parameter set come back equal, for a family-0 and
-// a family-4 controller, in both frame forms, over both transports.
+// kind with and without passwords, the active program, Chinese names and
+// comments (16 bytes of the project's code page the longest kept whole),
+// aliases and the parameter set come back equal, for a family-0 and a
+// family-4 controller, in both frame forms, over both transports.
 #include "RoadFrames.h"
 #include "RoadRig.h"
 #include "TestProjects.h"
 
 #include "document/CDeviceCommentStore.h"
-#include "document/CNetworkNode.h"
-#include "document/DeviceValueTable.h"
 #include "document/ModuleAddresses.h"
-#include "document/PrintSettings.h"
-#include "document/ProjectTexts.h"
 #include "link/ParameterWords.h"
 #include "platform/CodePage.h"
-#include "platform/TextOrigins.h"
 
 #include <gtest/gtest.h>
 
@@ -52,19 +48,19 @@ struct RoadRoundTripParameterFields {
 
 void RoadRoundTripMakeProject(ProjectDocument& doc) {
     AddTestProgram(doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000", "MOV K10 D0", "DMOV D0 D2"});
-    AddTestProgram(doc, ProgramKind::Ladder, Gbk("梯形图程序"),
-                   {"LD X000", "OR Y000", "ANI X001", "OUT Y000"}, "1234abcd");
+    AddTestProgram(doc, ProgramKind::Ladder, "梯形图程序", {"LD X000", "OR Y000", "ANI X001", "OUT Y000"},
+                   "1234abcd");
     AddTestProgram(doc, ProgramKind::FBD, "blocks", {"LD X002", "AND X003", "OUT Y001"});
-    AddTestProgram(doc, ProgramKind::IL, Gbk("加密的指令表"), {"LD M0", "OUT T0 K100", "END"}, "00c0ffee");
+    AddTestProgram(doc, ProgramKind::IL, "加密的指令表", {"LD M0", "OUT T0 K100", "END"}, "00c0ffee");
     doc.ActivateProgram(2);
 
     CDeviceCommentStore& store = doc.GetDeviceComments();
-    store.SetComment("X0", Gbk("启动按钮"));
+    store.SetComment("X0", "启动按钮");
     store.SetComment("Y1", "lamp");
-    store.SetComment("M100", Gbk("八个汉字八个汉字")); // 16 bytes, the longest kept whole
-    store.SetComment("D100", Gbk("计数值a"));
+    store.SetComment("M100", "八个汉字八个汉字"); // 16 bytes in GBK, the longest kept whole
+    store.SetComment("D100", "计数值a");
     store.SetComment("T5", "delay");
-    doc.aliases = {{3, "LOOP"}, {10, Gbk("结束")}};
+    doc.aliases = {{3, "LOOP"}, {10, "结束"}};
 
     doc.commentCapacity = 100;
     FillTestParameters(doc);
@@ -92,6 +88,7 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     ASSERT_TRUE(t.Connect(c.transport, c.ascii, c.modelCode));
     const bool small = t.family < 2;
     auto doc = t.NewProject();
+    doc->textCodePage = CodePage::Gbk936;
     RoadRoundTripMakeProject(*doc);
     // The document texts and element-memory tables have no transfer yet:
     // chosen, they are passed over.
@@ -140,23 +137,9 @@ TEST_P(RoadRoundTrip, ProjectComesBackEqual) {
     EXPECT_EQ(SortedComments(back.GetDeviceComments()), SortedComments(doc->GetDeviceComments()));
     EXPECT_EQ(back.aliases, doc->aliases);
     EXPECT_EQ(RoadRoundTripParameterFields(back), RoadRoundTripParameterFields(*doc));
-    // The texts read from the controller came together, as a file's do: the
-    // display switch decides their code page for all of them, never takes
-    // them for texts typed in the interface.
-    PrintSettings noSlots;
-    std::vector<DeviceValueTable> noTables;
-    std::vector<CNetworkNode> noNodes;
-    const PlacedTexts texts = CollectPlacedProjectTexts(back, {noSlots, noTables, noNodes});
-    const std::vector<int32_t> sources = back.textOrigins.SourcesOf(texts);
-    const auto sourceOf = [&](const std::string& text) {
-        const auto found = std::find(texts.texts.begin(), texts.texts.end(), text);
-        return found == texts.texts.end() ? TextOrigins::kTyped
-                                          : sources[size_t(found - texts.texts.begin())];
-    };
-    const int32_t source = sourceOf(Gbk("启动按钮"));
-    EXPECT_NE(source, TextOrigins::kTyped);
-    for (const std::string& text : {Gbk("梯形图程序"), Gbk("八个汉字八个汉字"), Gbk("结束")})
-        EXPECT_EQ(sourceOf(text), source) << ToUtf8(text, CodePage::Gbk936);
+    // The texts read came together, and decide their code page together:
+    // the project the read made writes them in the one they were sent in.
+    EXPECT_EQ(back.textCodePage, doc->textCodePage);
 }
 
 INSTANTIATE_TEST_SUITE_P(FormsTransportsFamilies, RoadRoundTrip,

@@ -3,7 +3,7 @@
 // line checks, and the names taken from file names.
 #include "monitor/ElementTableFile.h"
 #include "document/DeviceValueGrid.h"
-#include "support/GbkText.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -397,16 +397,21 @@ TEST(ElementTableFile, ValueTextsAndTheirLimits) {
     }
 }
 
+// The names are characters; their limits are bytes as the project's code
+// page writes them (two for a Chinese character, three in memory).
 TEST(ElementTableFile, NamesComeFromTheFileNameCutWithoutSplittingACharacter) {
+    const CodePage before = SystemCodePage();
+    SetSystemCodePage(CodePage::Big5_950);
     EXPECT_EQ(ElementTableNameOfPath("/tmp/x/plant_table_2.txt"), "plant_tabl");
     EXPECT_EQ(ElementTableNameOfPath("/tmp/a.b.txt"), "a.b");
     EXPECT_EQ(ElementTableNameOfPath("noext"), "noext");
-    EXPECT_EQ(ElementTableNameOfPath("/x/ab元件表格数.txt"), Gbk("ab元件表格"));
-    EXPECT_EQ(ElementTableNameOfPath("/x/abc元件表格数.txt"), Gbk("abc元件表"));
-    const std::string longName = "a" + Gbk("元件表格数据") + std::string(88, 'b');
-    EXPECT_EQ(CutTableName(longName, kTableNameFieldBytes), longName.substr(0, 99));
-    const std::string oddName = std::string(98, 'a') + Gbk("元");
+    EXPECT_EQ(ElementTableNameOfPath("/x/ab元件表格数.txt"), "ab元件表格");
+    EXPECT_EQ(ElementTableNameOfPath("/x/abc元件表格数.txt"), "abc元件表");
+    const std::string longName = "a" + std::string("元件表格數據") + std::string(88, 'b');
+    EXPECT_EQ(CutTableName(longName, kTableNameFieldBytes), "a元件表格數據" + std::string(86, 'b'));
+    const std::string oddName = std::string(98, 'a') + "元";
     EXPECT_EQ(CutTableName(oddName, kTableNameFieldBytes), std::string(98, 'a'));
+    SetSystemCodePage(before);
 }
 
 } // namespace
