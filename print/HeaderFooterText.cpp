@@ -15,10 +15,8 @@ namespace {
 // The page-number field of the slot texts ("页码#").
 constexpr int32_t kPageNumberFieldText = 61682;
 
-// The file name of a path. Paths name files in filesystem bytes (UTF-8);
-// slot texts are code-page text that the project file keeps, so the name is
-// converted, a character the code page lacks becoming '?' (its UTF-8 bytes
-// would read as other characters, and a shown path may not be stored).
+// The file name of a path, with its characters: the save writes the slot
+// in the project's code page and asks first about a character it lacks.
 std::string ProjectFileName(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);

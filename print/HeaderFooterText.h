@@ -24,10 +24,10 @@ HeaderFooterSources TodaysHeaderFooterSources(int32_t modelCode, std::string pro
 // page-number marker (message 61682) for 61530, the model name for 61531, the
 // project's file name (the path after its last folder separator) for 61533;
 // empty for any other kind (0 and the custom kind 61532 included). At most
-// 99 bytes.
+// 99 bytes once written in the project's code page.
 std::string GetHeaderFooterText(int32_t kind, const HeaderFooterSources& sources);
 
-// The text cut to the 99 bytes a slot holds, never inside a double-byte
+// The text cut to the 99 bytes a slot holds once written, never inside a
 // character.
 std::string CutSlotText(std::string_view text);
 
