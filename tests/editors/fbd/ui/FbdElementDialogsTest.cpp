@@ -12,6 +12,7 @@
 #include "editors/fbd/ui/CFBDPinCountDlg.h"
 #include "editors/fbd/ui/CFBDPointerDlg.h"
 #include "instructions/CreateElementOfType.h"
+#include "platform/CodePage.h"
 #include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "support/ElementLinks.h"
@@ -19,7 +20,9 @@
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -337,6 +340,54 @@ TEST(FbdIoDialog, FamilyListsCoilFormAndComment) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.comment, "ABCDEFGHIJKLMNOPQRSTUV");
     EXPECT_EQ(dialog.deviceText, "M8000");
+}
+
+// Types the characters as a keyboard without an input method does: a key
+// press carrying each character.
+void TypeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// A comment of Chinese characters (one the project's code page lacks among
+// them) shows in lines of 16 bytes as the code page writes it, takes a
+// character typed at its end onto a new line and refuses one past 64 bytes;
+// OK gives back every character.
+TEST(FbdIoDialog, ACommentOfChineseCharactersKeepsThemInLinesOf16Bytes) {
+    const CodePage saved = SystemCodePage();
+    SetSystemCodePage(CodePage::Big5_950);
+    auto source = CreateElementOfType(70000);
+    auto m = CreateElementOfType(70002);
+    Connect(source.get(), m.get());
+    CFBDIoDlg dialog;
+    dialog.kind = 1;
+    dialog.family = ModelMode::QH;
+    dialog.ranges = RangesOf(ModelMode::QH);
+    dialog.element = m.get();
+    dialog.deviceText = "M8000";
+    const std::string lines = "马達運轉反饋溫度馬達運轉反饋溫度馬達運轉反饋溫度";
+    dialog.comment = lines; // 24 characters: 48 bytes, three lines
+    ShowDialog(dialog);
+    auto* comment = FindControl<QPlainTextEdit>(dialog, CFBDDeviceDlg::kCommentEditId);
+    EXPECT_EQ(comment->toPlainText(),
+              QString::fromUtf8("马達運轉反饋溫度\n馬達運轉反饋溫度\n馬達運轉反饋溫度"));
+    comment->moveCursor(QTextCursor::End);
+    TypeCharacters(comment, QString::fromUtf8("壓"));
+    EXPECT_EQ(comment->toPlainText(),
+              QString::fromUtf8("马達運轉反饋溫度\n馬達運轉反饋溫度\n馬達運轉反饋溫度\n壓"));
+    EXPECT_EQ(comment->textCursor().position(), comment->toPlainText().size());
+    // Seven more fill the 64 bytes; the next is refused.
+    TypeCharacters(comment, QString::fromUtf8("力開關閥門電機"));
+    TypeCharacters(comment, QString::fromUtf8("組"));
+    EXPECT_EQ(comment->textCursor().position(), comment->toPlainText().size());
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.comment, lines + "壓力開關閥門電機");
+    SetSystemCodePage(saved);
 }
 
 TEST(FbdIoDialog, UnlinkedInputShowsTheCommentDisabled) {

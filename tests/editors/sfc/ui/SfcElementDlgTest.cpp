@@ -1,13 +1,16 @@
 // The element dialog offscreen: its picture in the three languages, the
 // fields of each kind, and OK applying through its owner while it is open.
 #include "editors/sfc/ui/CSFCElementDlg.h"
+#include "platform/CodePage.h"
 #include "platform/DialogData.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -96,6 +99,56 @@ TEST_F(SfcElementDlgTest, NumberOutsideZeroTo4096StaysInTheDialog) {
         EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 4096)});
         EXPECT_EQ(dialog.NumberField().selectedText(), QString::fromLatin1(text));
     }
+}
+
+// Types the characters as a keyboard without an input method does: a key
+// press carrying each character.
+void TypeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// A step's name shows its characters in a project of either code page, those
+// the code page lacks included, and OK gives them back as they were; typing
+// stops at 49 bytes as the project's code page writes the name.
+TEST_F(SfcElementDlgTest, NameKeepsItsCharactersAndStopsAtFortyNineBytes) {
+    const CodePage saved = SystemCodePage();
+    std::string name;
+    for (int i = 0; i < 5; ++i)
+        name += "马达运转";
+    name += "反馈温";
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SCOPED_TRACE(int(cp));
+        SetSystemCodePage(cp);
+        SfcElementDialogSetup setup;
+        setup.offered = 1;
+        setup.kind = 1;
+        setup.number = "10";
+        setup.edit = 1;
+        setup.name = name; // 23 characters: 46 bytes
+        CSFCElementDlg dialog(setup);
+        std::string applied;
+        dialog.onApply = [&](const CSFCElementDlg& entry) {
+            applied = entry.Name();
+            return true;
+        };
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.NameField().text(), QString::fromUtf8(name.c_str()));
+        dialog.NameField().setFocus();
+        dialog.NameField().end(false);
+        TypeCharacters(&dialog.NameField(), QString::fromUtf8("度"));
+        TypeCharacters(&dialog.NameField(), QString::fromUtf8("压"));
+        QTest::keyClicks(&dialog.NameField(), "1");
+        QTest::keyClick(&dialog.NameField(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(applied, name + "度1");
+    }
+    SetSystemCodePage(saved);
 }
 
 // Escape asks before it drops a kind chosen, a number typed or the name of
