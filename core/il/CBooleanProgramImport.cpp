@@ -76,19 +76,18 @@ std::string ColumnField(std::string_view line, int k) {
 
 // Brings a pasted ASC line into the library's layout: mnemonic and
 // destination upper-cased, the text operand kept as typed and made exactly
-// eight characters long.
+// eight bytes long as written (cut between characters, padded with blanks).
 std::string LayOutAscLine(std::string line) {
-    const ptrdiff_t firstBlank = ptrdiff_t(line.find(' '));
-    ptrdiff_t lastBlank = ptrdiff_t(line.rfind(' '));
-    for (ptrdiff_t i = 0; i < ptrdiff_t(line.size()); ++i)
-        if (i < 3 || i >= lastBlank) line[size_t(i)] = ToUpper(line.substr(size_t(i), 1))[0];
-    // Pad or cut just before the last blank (with a single blank the text is
-    // still empty once the first blank has been inserted).
-    while (lastBlank - firstBlank - 1 < ptrdiff_t(kAscTextLength))
-        line.insert(size_t(lastBlank++), 1, ' ');
-    while (lastBlank - firstBlank - 1 > ptrdiff_t(kAscTextLength))
-        line.erase(size_t(--lastBlank), 1);
-    return line;
+    const size_t firstBlank = line.find(' ');
+    const size_t lastBlank = line.rfind(' ');
+    for (size_t i = 0; i < line.size(); ++i)
+        if (i < 3 || i >= lastBlank) line[i] = ToUpper(line.substr(i, 1))[0];
+    // With a single blank the text is empty.
+    const std::string text =
+        lastBlank > firstBlank ? line.substr(firstBlank + 1, lastBlank - firstBlank - 1) : "";
+    std::string operand = FitEncoded(text, kAscTextLength, SystemCodePage());
+    operand.append(kAscTextLength - EncodedLength(operand, SystemCodePage()), ' ');
+    return line.substr(0, firstBlank + 1) + operand + line.substr(lastBlank);
 }
 
 // The number, counted from 1, of the line that begins at position, with

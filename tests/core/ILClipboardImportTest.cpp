@@ -35,7 +35,7 @@ TEST_F(ILClipboard, CopyPutsTheStatementsOfTheSelection) {
 }
 
 TEST_F(ILClipboard, PasteNormalisesValidLinesAndAddsDeviceComments) {
-    test::MapCommentSource project{{"X000", "START"}, {"Y000", "LAMP"}};
+    test::MapCommentSource project{{"X000", "START"}, {"Y000", "LAMP"}, {"X001", "馬達運轉"}};
     test::MapCommentSource notes{{"M8000", "RUN"}};
     program.projectComments = &project;
     program.specialNotes = &notes;
@@ -54,6 +54,7 @@ TEST_F(ILClipboard, PasteNormalisesValidLinesAndAddsDeviceComments) {
          {{1, BoolRowStatement, "LD M8000", 0},
           {-1, BoolRowDeviceComment, ";M8000=RUN", 0},
           {5, BoolRowStatement, "MOV K10 D0", 0}}},
+        {"ld x1", {{1, BoolRowStatement, "LD X001", 0}, {-1, BoolRowDeviceComment, ";X001=馬達運轉", 0}}},
         {"bad x0", {{0, BoolRowStatement, "BAD X0", 1}}}, // kept as typed: X0 has no comment
         {"LD X000\r\n\r\nOUT Y001",
          {{1, BoolRowStatement, "LD X000", 0},
@@ -65,6 +66,9 @@ TEST_F(ILClipboard, PasteNormalisesValidLinesAndAddsDeviceComments) {
         {"ASC ABCDEFGHIJK D10", {{1, BoolRowStatement, "ASC ABCDEFGH D10", 0}}},
         {"ASC ABC DEF D10", {{1, BoolRowStatement, "ASC ABC DEF  D10", 0}}},
         {"ASC D10", {{1, BoolRowStatement, "ASC          D10", 0}}},
+        // Eight bytes as written, never half a character.
+        {"ASC 中文字中文字 D10", {{1, BoolRowStatement, "ASC 中文字中 D10", 0}}},
+        {"ASC A中文字中 D10", {{1, BoolRowStatement, "ASC A中文字  D10", 0}}},
         {"", {}},
     };
     for (const Case& c : cases) {
