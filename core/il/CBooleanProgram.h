@@ -109,7 +109,8 @@ public:
     // --- Statement texts --------------------------------------------------
     // The canonical form of a text of that kind; "" for a kind outside ILTextKind.
     static std::string NormalizeStatementText(std::string_view text, ILTextKind mode);
-    // The text before the first blank or tab, at most 200 characters.
+    // The text before the first blank or tab, at most 200 bytes as written
+    // (never half a character).
     static std::string GetFirstWord(std::string_view text);
     static bool HasDeviceOperand(std::string_view text);
     // The device operands of a statement in token order, at most 20.

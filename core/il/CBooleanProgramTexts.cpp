@@ -2,11 +2,12 @@
 // operands, first words, device operands and device-comment row texts.
 #include "core/il/CBooleanProgram.h"
 
-#include "core/statement/CanonicalOperandText.h"
 #include "core/catalogue/InstrCatalogue.h"
 #include "core/services/ResourceStrings.h"
+#include "core/statement/CanonicalOperandText.h"
 #include "core/statement/StatementText.h"
 #include "platform/ByteString.h"
+#include "platform/CodePage.h"
 
 namespace qv {
 
@@ -69,8 +70,8 @@ std::string CBooleanProgram::NormalizeStatementText(std::string_view text, ILTex
 }
 
 std::string CBooleanProgram::GetFirstWord(std::string_view text) {
-    size_t end = text.find_first_of(" \t");
-    return std::string(text.substr(0, std::min({end, text.size(), kMaxFirstWord})));
+    const std::string_view word = text.substr(0, std::min(text.find_first_of(" \t"), text.size()));
+    return std::string(word.substr(0, FitToByteLength(word, kMaxFirstWord)));
 }
 
 bool CBooleanProgram::HasDeviceOperand(std::string_view text) {

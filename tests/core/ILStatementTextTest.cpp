@@ -88,6 +88,10 @@ TEST(ILStatementText, FirstWord) {
     EXPECT_EQ(CBooleanProgram::GetFirstWord("LD X000"), "LD");
     EXPECT_EQ(CBooleanProgram::GetFirstWord(""), "");
     EXPECT_EQ(CBooleanProgram::GetFirstWord(std::string(300, 'W')), std::string(200, 'W'));
+    std::string chinese;
+    for (int i = 0; i < 101; ++i)
+        chinese += "中";
+    EXPECT_EQ(CBooleanProgram::GetFirstWord(chinese + " D0"), chinese.substr(0, 300)) << "100 characters";
 }
 
 TEST(ILStatementText, HasDeviceOperand) {
