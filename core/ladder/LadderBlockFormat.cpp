@@ -9,6 +9,7 @@
 #include "core/ladder/CLadderProgram.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -142,10 +143,24 @@ void CLadderRow::Write(CScrambledFile& file) const {
             w.WriteInt32(cell->verticalLink);
         return;
     }
-    // A comment field holds at most 1999 bytes and a terminating zero.
+    // A comment field holds at most 1999 bytes and a terminating zero. The
+    // writers hand over their texts written (in a code page's bytes, or as
+    // tokens), which are cut as those bytes; a text still in characters may
+    // take more bytes in memory than written, and is cut to whole
+    // characters within the field.
+    constexpr size_t kMostBytes = kLadderCommentFieldSize - 1;
     const std::string& comment = kind == RowOutputComment ? outputCommentText : blockCommentText;
+    size_t length = FitToByteLength(comment, kMostBytes);
+    if (length > kMostBytes) {
+        length = 0;
+        for (;;) {
+            const size_t next = length + ReadTextCharacter(std::string_view(comment).substr(length)).length;
+            if (next > kMostBytes) break;
+            length = next;
+        }
+    }
     std::string field(size_t(kLadderCommentFieldSize), '\0');
-    std::memcpy(field.data(), comment.data(), FitToByteLength(comment, kLadderCommentFieldSize - 1));
+    std::memcpy(field.data(), comment.data(), length);
     file.WriteScrambled(field.data(), uint32_t(field.size()));
 }
 

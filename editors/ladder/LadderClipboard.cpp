@@ -253,8 +253,7 @@ bool LadderClipboard::HasItemAtCursor(const CLadderProgram& program) {
     return head && head->kind != CellEmpty;
 }
 
-bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copied,
-                                   const FileTextFn& toFile) {
+bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copied) {
     // An empty cell (the step-number cell of a row without a label, say) is
     // nothing to copy: its paste would only blank the cell it lands on.
     if (!HasItemAtCursor(program)) return false;
@@ -265,7 +264,7 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
         record.row = row->rowNumber;
         record.kind = ItemKindOfRow(row->kind);
         record.column = row->kind == RowOutputComment ? 0 : -1;
-        record.text = FileText(toFile, RowCommentText(*row));
+        record.text = RowCommentText(*row);
         copied.push_back(std::move(record));
         return true;
     }
@@ -291,7 +290,6 @@ bool LadderClipboard::CopyAtCursor(CLadderProgram& program, ClipRecordList& copi
 bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelectionItems& selection) {
     tookNothing = false;
     ClipRecordList copied;
-    const FileTextFn toFile = fileTexts ? fileTexts() : FileTextFn{};
     if (!selection.empty()) {
         if (!ValidateSelection(program, selection)) return false;
         for (const LadderSelectionItem& item : selection) {
@@ -308,11 +306,11 @@ bool LadderClipboard::CopySelection(CLadderProgram& program, const LadderSelecti
                 record.cell->column = item.column;
                 record.link = row && row->IsNormal() ? LinkRightOf(*row, item.column) : 0;
             } else {
-                record.text = FileText(toFile, item.text);
+                record.text = item.text;
             }
             copied.push_back(std::move(record));
         }
-    } else if (!CopyAtCursor(program, copied, toFile)) {
+    } else if (!CopyAtCursor(program, copied)) {
         tookNothing = true;
         return false;
     }
@@ -519,7 +517,9 @@ bool LadderClipboard::CheckPasteFits(CLadderProgram& program, LadderPasteMode mo
 
 bool LadderClipboard::ReadClipboard() {
     std::string error;
-    return ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error) && !HoldsNothing(clipboardRows);
+    return ReadLadderClipboardFile(clipboardFilePath, clipboardRows, &error,
+                                   pasteCodePage ? std::optional<CodePage>(pasteCodePage()) : std::nullopt) &&
+           !HoldsNothing(clipboardRows);
 }
 
 bool LadderClipboard::PasteClipboard(CLadderProgram& program, bool insertMode) {

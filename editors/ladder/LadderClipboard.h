@@ -8,6 +8,7 @@
 // that does not fit), leaving the program unchanged.
 #include "editors/ladder/ClipRecord.h"
 #include "editors/ladder/LadderSelectionItem.h"
+#include "platform/CodePage.h"
 
 #include <cstdint>
 #include <functional>
@@ -79,21 +80,17 @@ public:
 
     ClipRecordList clipboardRows;
     std::string clipboardFilePath;
-    // Makes, for one copy, what gives a comment text as the file holds it
-    // (ClipboardFileTexts of the open project, so that a paste reads it as
-    // the user saw it); without one, texts go as they are.
-    using FileTextFn = std::function<std::string(const std::string&)>;
-    std::function<FileTextFn()> fileTexts;
+    // The code page of the project pasted into (its textCodePage), in which
+    // the texts of a clipboard file of an older build, which carries them as
+    // bytes, are read; without one, SystemCodePage().
+    std::function<CodePage()> pasteCodePage;
     // The last copy found nothing to take.
     bool tookNothing = false;
     int32_t selectedColumnCount = 0;
     int32_t selectedRowCount = 0;
 
 private:
-    static std::string FileText(const FileTextFn& toFile, const std::string& text) {
-        return toFile ? toFile(text) : text;
-    }
-    bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied, const FileTextFn& toFile);
+    bool CopyAtCursor(CLadderProgram& program, ClipRecordList& copied);
     void DeleteCopiedAtCursor(CLadderProgram& program, const ClipRecordList& copied);
     // Reads the file into the buffer; false when it holds nothing to paste.
     bool ReadClipboard();

@@ -4,8 +4,12 @@
 #include "core/file/ScrambledBlockReader.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/ladder/CLadderRow.h"
+#include "document/ProjectFileTrailer.h"
 #include "platform/BinaryIO.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
+#include "platform/TextTokens.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,6 +30,37 @@ bool Fail(std::string* error, const std::string& reason) {
     if (error) *error = reason;
     return false;
 }
+
+// The cell as the file holds it: its texts through the table.
+void WriteClipCell(CScrambledFile& file, const CLadderCell& cell, TextTokenTable& table) {
+    std::string text = table.Written(cell.text);
+    std::string fullText = table.Written(cell.fullText);
+    if (text == cell.text && fullText == cell.fullText) {
+        cell.Write(file);
+        return;
+    }
+    CLadderCell written(nullptr);
+    written.CopyElementFrom(cell);
+    written.column = cell.column;
+    written.text = std::move(text);
+    written.fullText = std::move(fullText);
+    written.Write(file);
+}
+
+// How the texts of a file are read back: through the table it carries, or,
+// in a file of an older build that carries none, as bytes of the code page
+// the paste takes them in. A token without its table (the file was cut in
+// its table) cannot be read: no text of a code page begins with its byte.
+struct ClipTextReading {
+    std::optional<TextTokenTable> table;
+    CodePage olderFile = CodePage::Gbk936;
+
+    std::optional<std::string> Read(const std::string& field) const {
+        if (table) return table->Read(field);
+        if (TextTokenTable::IsToken(field)) return std::nullopt;
+        return DecodeText(field, olderFile);
+    }
+};
 
 } // namespace
 
@@ -48,6 +83,7 @@ bool WriteLadderClipboardFile(const std::string& path, const ClipRecordList& rec
     CScrambledFile file;
     if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite)) return false;
     BinaryWriter w(file);
+    TextTokenTable table;
     w.WriteInt32(int32_t(records.size()));
     for (const ClipRecord& record : records) {
         w.WriteInt32(int32_t(record.kind));
@@ -56,18 +92,21 @@ bool WriteLadderClipboardFile(const std::string& path, const ClipRecordList& rec
         if (record.kind == ClipItemKind::Cell) {
             w.WriteInt32(record.link);
             if (record.cell) {
-                record.cell->Write(file);
+                WriteClipCell(file, *record.cell, table);
             } else {
                 CLadderCell(nullptr).Write(file);
             }
         } else {
             // The text and its zero byte, padded to the fixed field.
-            std::string field = record.text;
+            std::string field = table.Written(record.text);
             field.push_back('\0');
             if (field.size() < size_t(kClipCommentField)) field.resize(size_t(kClipCommentField), '\0');
             w.WriteBytes(field);
         }
     }
+    // The table of the texts' tokens, framed at the file's end.
+    const std::string trailer = FramedTrailer(table.Serialized());
+    file.Write(trailer.data(), uint32_t(trailer.size()));
     const bool ok = !file.HasWriteError() && file.Flush();
     file.Close();
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -77,13 +116,24 @@ bool WriteLadderClipboardFile(const std::string& path, const ClipRecordList& rec
     return true;
 }
 
-bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, std::string* error) {
+bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, std::string* error,
+                             std::optional<CodePage> olderFile) {
     records.clear();
     CScrambledFile file;
     std::string openError;
     if (path.empty() || !file.Open(path, CFile::modeRead, &openError))
         return Fail(error, "cannot open: " + openError);
-    const int64_t length = file.GetLength();
+    std::string whole;
+    if (!ReadWholeFile(path, whole, &openError)) return Fail(error, "cannot read: " + openError);
+    const FileTrailer trailer = TrailerOf(whole);
+    ClipTextReading texts;
+    texts.olderFile = olderFile.value_or(SystemCodePage());
+    if (trailer.state == FileTrailer::State::Read) {
+        texts.table = TextTokenTable::FromSerialized(trailer.bytes);
+        if (!texts.table) return Fail(error, "the table of the texts is damaged");
+    }
+    // The records end where the table begins.
+    const int64_t length = std::min(file.GetLength(), int64_t(trailer.from));
     ClipRecordList read;
     {
         ScrambledBlockReader reader(file);
@@ -109,6 +159,11 @@ bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, s
                 if (!record.cell->Read(reader)) return Fail(error, reader.Error());
                 if (int32_t(record.cell->kind) < 0 || int32_t(record.cell->kind) >= kLadderCellKindCount)
                     return Fail(error, "unknown cell kind");
+                std::optional<std::string> text = texts.Read(record.cell->text);
+                std::optional<std::string> fullText = texts.Read(record.cell->fullText);
+                if (!text || !fullText) return Fail(error, "a text the file's table does not hold");
+                record.cell->text = std::move(*text);
+                record.cell->fullText = std::move(*fullText);
             } else {
                 const char* field = reader.Next(uint32_t(kClipCommentField));
                 if (!field) return Fail(error, reader.Error());
@@ -128,6 +183,9 @@ bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, s
                         record.text.push_back(*byte);
                     }
                 }
+                std::optional<std::string> text = texts.Read(record.text);
+                if (!text) return Fail(error, "a text the file's table does not hold");
+                record.text = std::move(*text);
             }
             read.push_back(std::move(record));
         }

@@ -6,6 +6,7 @@
 #include "core/statement/StatementText.h"
 #include "document/CDeviceCommentStore.h"
 #include "platform/ByteString.h"
+#include "platform/TextCodec.h"
 
 #include <cstring>
 #include <vector>
@@ -31,7 +32,9 @@ std::string PresetComment(const CLadderRow& row, const std::string* typedText) {
 } // namespace
 
 int32_t CommentLengthError(LadderCommentKind kind, const std::string& text) {
-    const auto bytes = int32_t(text.size());
+    // Measured as the text will be written: a Chinese character takes two
+    // bytes of the project's code page, whatever it takes in memory.
+    const auto bytes = int32_t(EncodedLength(text, SystemCodePage()));
     switch (kind) {
     case LadderCommentKind::Element:
         return bytes > kElementCommentLimit ? 39 : 0;

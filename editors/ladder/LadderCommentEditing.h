@@ -21,8 +21,8 @@ enum class LadderCommentKind : int32_t { Element = 0, Block = 1, Output = 2 };
 inline constexpr int32_t kElementCommentLimit = 50;
 inline constexpr int32_t kBlockCommentLimit = 900;
 inline constexpr int32_t kOutputCommentLimit = 64;
-// 0 when the text (system code page bytes) fits its kind, else the ladder
-// error code: 39 element, 40 block, 41 output.
+// 0 when the text, as written in the project's code page, fits its kind,
+// else the ladder error code: 39 element, 40 block, 41 output.
 int32_t CommentLengthError(LadderCommentKind kind, const std::string& text);
 
 // What the dialog shows: for an element comment the device (the caption is

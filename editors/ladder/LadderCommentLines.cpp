@@ -1,20 +1,20 @@
 #include "editors/ladder/LadderCommentLines.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
 namespace {
 
-// A lead byte of either Chinese code page starts a double-byte character,
-// whichever page the text is in.
-bool StartsDoubleByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return IsLeadByte950(b) || IsLeadByte936(b);
+// The columns a character takes: the bytes it is written in, so that a
+// Chinese character takes two.
+int32_t Columns(std::string_view character) {
+    return int32_t(EncodedLength(character, SystemCodePage()));
 }
 
-// Breaks the copy in place and counts its lines. The byte under examination
-// always has a byte after it, so the last byte never starts a line.
+// Breaks the copy in place and counts its lines. The character under
+// examination always has a byte after it, so the last character never
+// starts a line.
 int32_t BreakInPlace(std::string& copy) {
     int32_t lines = 1, column = 0;
     size_t i = 0;
@@ -26,12 +26,10 @@ int32_t BreakInPlace(std::string& copy) {
         } else if (column >= kCommentLineColumns) {
             copy.insert(i, "\r\n");
             ++column; // the inserted pair is met by the next step
-        } else if (StartsDoubleByte(copy[i])) {
-            i += 2;
-            column += 2;
         } else {
-            ++i;
-            ++column;
+            const size_t length = ReadTextCharacter(std::string_view(copy).substr(i)).length;
+            column += Columns(std::string_view(copy).substr(i, length));
+            i += length;
         }
     }
     return lines;

@@ -1,7 +1,9 @@
 #pragma once
 // How a device comment breaks into the short lines drawn under a cell: 14
 // bytes a line under a label, 10 under every other element, a double-byte
-// character kept whole by moving it to the next line.
+// character kept whole by moving it to the next line. The bytes are those
+// the comment is written in (the project's code page), so a Chinese
+// character takes two.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,11 +1,14 @@
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
+#include "platform/CodePage.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qv {
 namespace {
@@ -133,14 +136,43 @@ TEST(LadderBlockFormat, BlockCommentRowOccupiesAFixedField) {
     EXPECT_EQ(block.substr(28, row.s.size()), row.s);
 }
 
+// The project's writer hands over a comment in its code page's bytes (in
+// that code page's scope); other writers may hand one over in characters,
+// measured as the project's code page writes them. Either is cut to the
+// field without splitting a character, and a long text of characters that
+// take more bytes in memory than written still writes no more than the
+// field holds.
 TEST(LadderBlockFormat, OverlongCommentIsCutToTheFieldWithoutSplittingACharacter) {
-    CLadderProgram program;
-    // 1998 ASCII bytes and one double-byte character would need 2000 bytes.
-    std::string comment = "*" + std::string(1997, 'x') + "\xB5\xE7";
-    BuildRows(program, {comment, "."});
-    CLadderProgram read;
-    ASSERT_TRUE(ReadBlock(read, WriteBlock(program), kCurrentFileFormatVersion));
-    EXPECT_EQ(read.rows[0]->blockCommentText, comment.substr(0, 1998));
+    const std::string x1997 = "*" + std::string(1997, 'x');
+    std::string manyCharacters = "*";
+    for (int i = 0; i < 1000; ++i)
+        manyCharacters += "电";
+    struct Case {
+        const char* what;
+        std::optional<CodePage> bytesOf;
+        std::string comment;
+        std::string read;
+    } cases[] = {
+        {"GBK bytes", CodePage::Gbk936, x1997 + "\xB5\xE7", x1997},
+        {"Big5 bytes", CodePage::Big5_950, x1997 + "\xB9\x71", x1997},
+        {"characters", std::nullopt, x1997 + "电", x1997},
+        {"characters longer in memory than the field", std::nullopt, manyCharacters,
+         manyCharacters.substr(0, 1 + 666 * 3)},
+    };
+    for (const Case& c : cases) {
+        CLadderProgram program;
+        BuildRows(program, {c.comment, "."});
+        std::string block;
+        if (c.bytesOf) {
+            const CodePageBytesScope scope(*c.bytesOf);
+            block = WriteBlock(program);
+        } else {
+            block = WriteBlock(program);
+        }
+        CLadderProgram read;
+        ASSERT_TRUE(ReadBlock(read, block, kCurrentFileFormatVersion)) << c.what;
+        EXPECT_EQ(read.rows[0]->blockCommentText, c.read) << c.what;
+    }
 }
 
 class LadderBlockRoundTrip : public ::testing::Test {

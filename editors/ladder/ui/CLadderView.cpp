@@ -8,7 +8,6 @@
 #include "core/services/ResourceStrings.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/NextProgram.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderGoto.h"
@@ -58,10 +57,9 @@ CLadderView::CLadderView(EditorHost& host, QWidget* parent)
     m_searchHost = std::make_unique<SearchHost>(*this);
     m_search = std::make_unique<LadderSearchCommands>(*m_searchHost);
     m_keys.LoadHotKeys(HotKeyFilePath());
-    m_clipboard.fileTexts = [this]() -> LadderClipboard::FileTextFn {
-        ProjectDocument* doc = m_host.GetProjectDoc();
-        if (!doc) return {};
-        return ClipboardFileTexts(*doc);
+    m_clipboard.pasteCodePage = [this] {
+        const ProjectDocument* doc = m_host.GetProjectDoc();
+        return doc ? doc->textCodePage : SystemCodePage();
     };
     RegisterCommands();
     OnProgramActivated();

@@ -1,8 +1,8 @@
 #include "editors/ladder/ui/CommentEditDialog.h"
 
 #include "core/services/CResTextService.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
-#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtText.h"
@@ -36,10 +36,10 @@ void CommentEditDialog::OnInitDialog() {
     setWindowTitle(ToQString(Caption()));
     if (auto* edit = FindControl<QLineEdit>(*this, m_editId)) {
         edit->setFocus(Qt::OtherFocusReason);
-        // A one-byte comment is usually the key that started the edit: the
+        // A one-character comment is usually the key that started the edit: the
         // caret goes after it so typing goes on. Set once the window has
         // given the edit the focus, which would select the whole text.
-        const bool caretAfter = m_comment.size() == 1;
+        const bool caretAfter = !m_comment.empty() && ReadTextCharacter(m_comment).length == m_comment.size();
         QTimer::singleShot(0, edit, [edit, caretAfter] {
             if (caretAfter) {
                 edit->deselect();
@@ -53,7 +53,7 @@ void CommentEditDialog::OnInitDialog() {
 
 void CommentEditDialog::OnOK() {
     const auto* edit = FindControl<QLineEdit>(*this, m_editId);
-    const std::string text = edit ? KeptBytesText::FieldBytes(*edit, edit->text()) : std::string();
+    const std::string text = edit ? ToCodePage(edit->text()) : std::string();
     m_errorCode = CommentLengthError(m_kind, text);
     if (m_errorCode != 0) {
         CResTextService* texts = CResTextService::Instance();

@@ -1,7 +1,6 @@
 #include "editors/ladder/InstructionHelp.h"
 
 #include "core/ladder/CLadderProgram.h"
-#include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
 
@@ -111,7 +110,7 @@ TEST(InstructionHelp, MissingManualIsReported) {
         viewer.manualExists = false;
         ShowInstructionHelp(&program, 0, column, "/nowhere", viewer);
         ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0], test::Gbk("无法找到Help.chm"));
+        EXPECT_EQ(ui.shown[0], std::string("无法找到Help.chm"));
     }
 }
 

@@ -4,8 +4,11 @@
 
 #include "core/ladder/CLadderProgram.h"
 
+#include "document/ProjectFileTrailer.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
-#include "support/GbkText.h"
+#include "platform/TextCodec.h"
+#include "platform/TextTokens.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
 
@@ -63,7 +66,7 @@ std::string Int32(int32_t v) {
 QV_BEGIN_STRING_TABLE
 ClipRecordList Sample() {
     ClipRecordList records;
-    records.push_back(CommentRecord(0, ClipItemKind::BlockComment, test::Gbk("启动 条件")));
+    records.push_back(CommentRecord(0, ClipItemKind::BlockComment, "启动 条件"));
     records.push_back(CellRecord(1, 0, CellCompareHead, "=", 0, 3));
     records.push_back(CellRecord(1, 1, CellCompareMiddle, "D0"));
     records.push_back(CellRecord(1, 2, CellCompareEnd, "K10", 1, 1, 1));
@@ -111,9 +114,67 @@ TEST(LadderClipboardFile, KeepsTheRecordLayout) {
     records.push_back(CommentRecord(7, ClipItemKind::OutputComment, "ab"));
     ASSERT_TRUE(WriteLadderClipboardFile(path, records));
     const std::string bytes = Bytes(path);
-    ASSERT_EQ(bytes.size(), size_t(4 + 12 + 900));
+    ASSERT_EQ(bytes.size(), size_t(4 + 12 + 900) + FramedTrailer(TextTokenTable().Serialized()).size());
     EXPECT_EQ(bytes.substr(0, 16), Int32(1) + Int32(2) + Int32(7) + Int32(0));
     EXPECT_EQ(bytes.substr(16, 3), std::string("ab\0", 3));
+    // The table of the texts' tokens follows the records, framed.
+    EXPECT_EQ(bytes.substr(4 + 12 + 900), FramedTrailer(TextTokenTable().Serialized()));
+}
+
+// A comment goes into the file with every character, whichever code page
+// holds it or none does, and comes back so in a program of either code
+// page; a cell's texts too.
+TEST(LadderClipboardFile, TextsKeepEveryCharacter) {
+    test::TempDir dir;
+    const std::string path = dir.File(kLadderClipboardFileName);
+    const std::string mixed = "马达運轉 \xF0\x9F\x98\x80 100\xCE\xA9";
+    ClipRecordList records;
+    records.push_back(CommentRecord(0, ClipItemKind::BlockComment, mixed));
+    records.push_back(CommentRecord(1, ClipItemKind::OutputComment, "输出"));
+    records.push_back(CellRecord(2, 0, CellBoxHead, "ASC"));
+    records.push_back(CellRecord(2, 1, CellBoxEnd, "乾燥機"));
+    ASSERT_TRUE(WriteLadderClipboardFile(path, records));
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        ClipRecordList read;
+        std::string error;
+        ASSERT_TRUE(ReadLadderClipboardFile(path, read, &error, cp)) << error;
+        ASSERT_EQ(read.size(), 4u);
+        EXPECT_EQ(read[0].text, mixed);
+        EXPECT_EQ(read[1].text, "输出");
+        EXPECT_EQ(read[2].cell->text, "ASC");
+        EXPECT_EQ(read[3].cell->text, "乾燥機");
+    }
+}
+
+// A file an older build wrote holds its comments as bytes of its code page
+// and no table: they are read in the code page the paste names.
+TEST(LadderClipboardFile, AnOlderFilesCommentsReadInThePastesCodePage) {
+    test::TempDir dir;
+    const std::string path = dir.File(kLadderClipboardFileName);
+    const std::string gbk = FromUtf8("马达运转", CodePage::Gbk936);
+    const std::string big5 = FromUtf8("準備", CodePage::Big5_950);
+    std::string older = Int32(2);
+    for (const std::string& bytes : {gbk, big5}) {
+        std::string field = bytes;
+        field.resize(900, '\0');
+        older += Int32(1) + Int32(0) + Int32(-1) + field;
+    }
+    Put(path, older);
+    struct Case {
+        CodePage cp;
+        std::string first, second;
+    } cases[] = {
+        {CodePage::Gbk936, "马达运转", DecodeText(big5, CodePage::Gbk936)},
+        {CodePage::Big5_950, DecodeText(gbk, CodePage::Big5_950), "準備"},
+    };
+    for (const Case& c : cases) {
+        ClipRecordList read;
+        std::string error;
+        ASSERT_TRUE(ReadLadderClipboardFile(path, read, &error, c.cp)) << error;
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0].text, c.first);
+        EXPECT_EQ(read[1].text, c.second);
+    }
 }
 
 // Each damaged file reads as no records at all.

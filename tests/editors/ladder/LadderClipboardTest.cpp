@@ -6,9 +6,9 @@
 #include "core/file/CScrambledFile.h"
 #include "core/ladder/CLadderProgram.h"
 #include "document/CDeviceCommentStore.h"
+#include "document/ProgramEntry.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "editors/ladder/LadderClipboardCommandState.h"
 #include "editors/ladder/LadderClipboardFile.h"
 #include "editors/ladder/LadderClipboardSelection.h"
@@ -16,6 +16,8 @@
 #include "editors/ladder/LadderSelectAll.h"
 #include "editors/ladder/LadderSelection.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/TextCodec.h"
 #include "support/CodePageCharacters.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
@@ -54,6 +56,17 @@ protected:
     void Cursor(CLadderProgram& p, int32_t row, int32_t column) {
         p.cursorRow = row;
         p.cursorColumn = column;
+    }
+    // Copies whole rows, as a drag down the step-number column from
+    // pressRow to lastRow selects them.
+    bool CopyWholeRows(CLadderProgram& p, int32_t pressRow, int32_t lastRow) {
+        const int32_t anchor = RowDragAnchor(p, pressRow);
+        MarkWholeRows(p, anchor, lastRow, -1);
+        LadderSelection selection;
+        selection.Build(p, anchor, -1, lastRow);
+        const bool copied = clipboard.CopySelection(p, ClipboardItemsOf(selection.Records()));
+        selection.Clear(p);
+        return copied;
     }
 
     test::TempDir dir;
@@ -173,43 +186,70 @@ TEST_F(LadderClipboardTest, CommentRowsAreCopiedWholeWhateverTheirLength) {
     }
 }
 
-// A comment of a Big5 project copied in the simplified interface goes into
-// the clipboard file in GBK with its characters, as a paste takes it; one
-// typed here goes as it is. The file's code page need not have been decided
-// yet (no save nor switch since it was opened): the characters of its texts
-// decide it.
-TEST_F(LadderClipboardTest, CommentsGoIntoTheFileInTheInterfacesCodePage) {
+// The bytes of a text as a project file holds it in a ladder block: masked.
+std::string MaskedInFile(const std::string& text, CodePage cp) {
+    std::string bytes = EncodeText(text, cp).value_or(std::string());
+    for (char& c : bytes)
+        c = char(c ^ kScrambleKey);
+    return bytes;
+}
+
+// A ladder copy from a project of one code page pasted into a project of
+// the other: the pasted comments read as they were copied, whatever the
+// pasting project's code page holds, and its file holds them in its own
+// code page's bytes (a character it lacks folded into its form there).
+TEST_F(LadderClipboardTest, ACopyIntoAProjectOfTheOtherCodePageKeepsItsCharacters) {
     const CodePage saved = SystemCodePage();
-    SetSystemCodePage(CodePage::Gbk936);
-    const std::string read = FromUtf8("臺北輸送帶", CodePage::Big5_950);
-    const std::string typed = FromUtf8("输出", CodePage::Gbk936);
-    for (const bool decided : {true, false}) {
-        // The project read from the Big5 file holds the text (here as X0's
-        // comment) among others; the typed one it does not hold yet.
+    struct Case {
+        CodePage from, to;
+        std::string both;    // characters both code pages hold
+        std::string lacking; // characters the pasting project's lacks
+    } cases[] = {
+        {CodePage::Gbk936, CodePage::Big5_950, "水位上限", "马达运转"},
+        {CodePage::Big5_950, CodePage::Gbk936, "水位上限", "準備"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to == CodePage::Big5_950 ? "into Big5" : "into GBK");
+        SetSystemCodePage(c.from);
+        CLadderProgram source(ProgramStandalone);
+        source.SetEditListener(&listener);
+        const std::string block = c.both + " " + c.lacking;
+        test::BuildEditableProgram(
+            source, {"* " + block, "<" + c.lacking, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
+        source.maxColumns = 5;
+        ASSERT_TRUE(CopyWholeRows(source, 2, 2));
+
+        // The other project, open in its own code page; a new clipboard
+        // object, as in another running program.
+        SetSystemCodePage(c.to);
         ProjectDocument doc;
-        doc.GetDeviceComments().SetComment("X0", read);
-        for (const auto& [device, utf8] : {std::pair<const char*, const char*>{"X1", "準備"},
-                                           {"X2", "電腦"},
-                                           {"X3", "顯示"},
-                                           {"X4", "停止按鈕"}})
-            doc.GetDeviceComments().SetComment(device, FromUtf8(utf8, CodePage::Big5_950));
-        ProjectRecords none;
-        none.printSettings.szHeader = none.printSettings.szFooter = {};
-        doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(none)),
-                                  decided ? TextSource{CodePage::Big5_950, ChineseScript::Traditional}
-                                          : TextSource{});
-        clipboard.fileTexts = [&doc]() -> LadderClipboard::FileTextFn { return ClipboardFileTexts(doc); };
-        test::BuildEditableProgram(program,
-                                   {"*" + read, "<" + typed, ". X:X0 - - - (:Y0", kLadderClipboardTrailing});
-        for (const auto& [row, utf8] : {std::pair<int32_t, const char*>{0, "臺北輸送帶"}, {1, "输出"}}) {
-            Cursor(program, row, -2);
-            ASSERT_TRUE(clipboard.CopySelection(program, {})) << row;
-            ClipRecordList records;
-            ASSERT_TRUE(ReadLadderClipboardFile(clipboard.clipboardFilePath, records));
-            ASSERT_EQ(records.size(), 1u);
-            EXPECT_EQ(ToUtf8(records[0].text, CodePage::Gbk936), utf8) << row << (decided ? " decided" : "");
-        }
-        clipboard.fileTexts = {};
+        doc.textCodePage = c.to;
+        ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::Ladder));
+        doc.ActivateProgram(0);
+        CLadderProgram* target = doc.GetActiveLadderProgram();
+        ASSERT_NE(target, nullptr);
+        target->SetEditListener(&listener);
+        test::BuildEditableProgram(*target, {kLadderClipboardTrailing});
+        target->maxColumns = 5;
+        LadderClipboard other(dir.File(kLadderClipboardFileName));
+        other.pasteCodePage = [&doc] { return doc.textCodePage; };
+        Cursor(*target, 0, -1);
+        ASSERT_TRUE(other.PasteClipboard(*target, false));
+        EXPECT_EQ(test::DescribeRows(*target), test::DescribeRows(source));
+        EXPECT_EQ(target->GetRow(0)->blockCommentText, source.GetRow(0)->blockCommentText);
+        EXPECT_EQ(target->GetRow(1)->outputCommentText, source.GetRow(1)->outputCommentText);
+
+        ASSERT_EQ(target->CompileToStatements(), 1) << target->compileErrorCode;
+        const std::string path = dir.File("pasted.zrc");
+        doc.silentSave = 1;
+        ASSERT_EQ(doc.WriteProjectFile(path, ProjectRecords()), 1);
+        std::string file;
+        ASSERT_TRUE(ReadWholeFile(path, file));
+        const std::string folded = FoldIntoCodePage(block, c.to).value_or(std::string());
+        EXPECT_NE(file.find(MaskedInFile(folded, c.to)), std::string::npos);
+        EXPECT_EQ(file.find(MaskedInFile(block, c.from)), std::string::npos);
+        // The project is left as the user saw it.
+        EXPECT_EQ(target->GetRow(0)->blockCommentText, source.GetRow(0)->blockCommentText);
     }
     SetSystemCodePage(saved);
 }
@@ -558,12 +598,7 @@ TEST_F(LadderClipboardTest, WholeRowsPasteAtTheClickedRowWhicheverCellIsClicked)
             copied.SetEditListener(&listener);
             test::BuildEditableProgram(copied, source);
             copied.maxColumns = 5;
-            const int32_t anchor = RowDragAnchor(copied, 1);
-            MarkWholeRows(copied, anchor, 2, -1);
-            LadderSelection selection;
-            selection.Build(copied, anchor, -1, 2);
-            ASSERT_TRUE(clipboard.CopySelection(copied, ClipboardItemsOf(selection.Records()))) << what;
-            selection.Clear(copied);
+            ASSERT_TRUE(CopyWholeRows(copied, 1, 2)) << what;
 
             auto pasted = [&](int32_t clicked, Rows* rows) {
                 CLadderProgram target(ProgramStandalone);
@@ -608,12 +643,7 @@ TEST_F(LadderClipboardTest, ANetworkPastedIntoAnEmptyProgramIsTheSameBlock) {
     ASSERT_EQ(source.CompileToStatements(), 1);
     const auto copied = blockBytes(source);
 
-    const int32_t anchor = RowDragAnchor(source, 2);
-    MarkWholeRows(source, anchor, 3, -1);
-    LadderSelection selection;
-    selection.Build(source, anchor, -1, 3);
-    ASSERT_TRUE(clipboard.CopySelection(source, ClipboardItemsOf(selection.Records())));
-    selection.Clear(source);
+    ASSERT_TRUE(CopyWholeRows(source, 2, 3));
     Cursor(target, 0, -1);
     ASSERT_TRUE(clipboard.PasteClipboard(target, false));
     ASSERT_EQ(target.CompileToStatements(), 1) << target.compileErrorCode;
@@ -648,12 +678,7 @@ TEST_F(LadderClipboardTest, CommentsOfEveryCharacterPasteAsCopied) {
         test::BuildEditableProgram(target, {kLadderClipboardTrailing});
         source.maxColumns = target.maxColumns = 5;
         const int32_t lastRow = int32_t(rows.size()) - 2;
-        const int32_t anchor = RowDragAnchor(source, 1);
-        MarkWholeRows(source, anchor, lastRow, -1);
-        LadderSelection selection;
-        selection.Build(source, anchor, -1, lastRow);
-        ASSERT_TRUE(clipboard.CopySelection(source, ClipboardItemsOf(selection.Records()))) << int(codePage);
-        selection.Clear(source);
+        ASSERT_TRUE(CopyWholeRows(source, 1, lastRow)) << int(codePage);
         Cursor(target, 0, -1);
         ASSERT_TRUE(clipboard.PasteClipboard(target, false)) << int(codePage);
         EXPECT_EQ(test::DescribeRows(target), test::DescribeRows(source)) << int(codePage);

@@ -4,7 +4,7 @@
 #include "document/CDeviceCommentStore.h"
 #include "editors/ladder/LadderCommentEditing.h"
 #include "editors/ladder/LadderCommentTools.h"
-#include "support/GbkText.h"
+#include "platform/CodePage.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
@@ -48,7 +48,17 @@ TEST(LadderCommentTools, ATooltogglesItsSwitchUnlessAllCommentsAreShown) {
     EXPECT_EQ(program.commentDisplayFlags, (std::array<int32_t, 4>{0, 0, 0, 0}));
 }
 
+// The limits count the bytes a comment is written in, in the project's code
+// page: a Chinese character takes two (three in memory), so 25 of them fill
+// an element comment and 450 a block comment, in either code page; a
+// character the code page lacks counts the two it will take.
 TEST(LadderCommentLimits, CountCodePageBytes) {
+    const auto repeated = [](const std::string& text, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += text;
+        return out;
+    };
     struct Case {
         LadderCommentKind kind;
         std::string text;
@@ -56,20 +66,26 @@ TEST(LadderCommentLimits, CountCodePageBytes) {
     } cases[] = {
         {LadderCommentKind::Block, std::string(900, 'a'), 0},
         {LadderCommentKind::Block, std::string(901, 'a'), 40},
-        {LadderCommentKind::Block, test::Gbk("注").append(std::string()), 0},
+        {LadderCommentKind::Block, "注", 0},
         {LadderCommentKind::Output, std::string(64, 'a'), 0},
         {LadderCommentKind::Output, std::string(65, 'a'), 41},
+        {LadderCommentKind::Output, repeated("注", 32), 0},
+        {LadderCommentKind::Output, repeated("注", 32) + "a", 41},
         {LadderCommentKind::Element, std::string(50, 'a'), 0},
         {LadderCommentKind::Element, std::string(51, 'a'), 39},
+        {LadderCommentKind::Element, repeated("马", 25), 0},
+        {LadderCommentKind::Element, repeated("马", 25) + "a", 39},
+        {LadderCommentKind::Block, repeated("注", 450), 0},
+        {LadderCommentKind::Block, repeated("注", 450) + "a", 40},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CommentLengthError(c.kind, c.text), c.error) << c.text.size();
-    std::string chinese;
-    for (int i = 0; i < 450; ++i)
-        chinese += test::Gbk("注");
-    EXPECT_EQ(chinese.size(), 900u);
-    EXPECT_EQ(CommentLengthError(LadderCommentKind::Block, chinese), 0);
-    EXPECT_EQ(CommentLengthError(LadderCommentKind::Block, chinese + "a"), 40);
+    const CodePage saved = SystemCodePage();
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(cp);
+        for (const Case& c : cases)
+            EXPECT_EQ(CommentLengthError(c.kind, c.text), c.error)
+                << c.text << (cp == CodePage::Gbk936 ? " GBK" : " Big5");
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST(LadderCommentEditing, FirstDeviceOperand) {
@@ -198,7 +214,10 @@ TEST_F(LadderCommentEdits, OutputCommentsReplaceTheOneAboveTheOutput) {
         int32_t row;
         Rows expected;
     } cases[] = {
-        {"a new one", {". X:X0 - - - (:Y0", kLadderCommentsTrailing}, 0, {"<new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
+        {"a new one",
+         {". X:X0 - - - (:Y0", kLadderCommentsTrailing},
+         0,
+         {"<new", ". X:X0 - - - (:Y0", kLadderCommentsTrailing}},
         {"not stacked on an existing one",
          {"<old", ". X:X0 - - - (:Y0", kLadderCommentsTrailing},
          1,

@@ -12,7 +12,6 @@
 #include "editors/ladder/LadderKeyHandler.h"
 #include "editors/ladder/LadderSelection.h"
 #include "editors/ladder/LadderSetValueRequest.h"
-#include "support/GbkText.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"
 #include "support/TempDir.h"
@@ -286,7 +285,7 @@ TEST(LadderMousePress, EveryPressShowsTheInsertOrOverwriteMode) {
         Mouse m({"L:P0 X:X0 - - - (:Y0", kLadderMouseEditingTrailing});
         m.host.insertMode = c.insertMode;
         m.mouse.OnLButtonDown(c.onCell ? m.At(0, 1) : Mouse::OffCells());
-        EXPECT_EQ(m.host.modeText, test::Gbk(c.text));
+        EXPECT_EQ(m.host.modeText, std::string(c.text));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "editors/ladder/LadderPrintCommand.h"
 
 #include "core/ladder/CLadderProgram.h"
-#include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
 
@@ -11,8 +10,8 @@ namespace qv {
 namespace {
 
 TEST(LadderPrintCommand, ChecksDependOnHowThePrintWasAskedFor) {
-    const std::string uncompiled = test::Gbk("存在未编译梯形图块,请在打印前编译!");
-    const std::string question = test::Gbk("是否打印梯形图程序?");
+    const std::string uncompiled = std::string("存在未编译梯形图块,请在打印前编译!");
+    const std::string question = std::string("是否打印梯形图程序?");
     struct Case {
         const char* name;
         bool uncompiledNetworks;

@@ -3,7 +3,6 @@
 #include "document/PrintSettings.h"
 #include "editors/ladder/LadderPrintPage.h"
 #include "print/PrintJobInfo.h"
-#include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/RecordingDrawContext.h"
 #include "support/ScriptedUiServices.h"
@@ -154,7 +153,7 @@ TEST(LadderPrintJob, RefusesWhatCannotPrint) {
             EXPECT_TRUE(ui.shown.empty()) << c.name;
         } else {
             ASSERT_EQ(ui.shown.size(), 1u) << c.name;
-            EXPECT_EQ(ui.shown[0], test::Gbk(c.message)) << c.name;
+            EXPECT_EQ(ui.shown[0], std::string(c.message)) << c.name;
         }
     }
 }
@@ -221,8 +220,8 @@ TEST(LadderPrintJob, GeometryPlacesTheWindowBetweenTheMarginsAtOneScale) {
 }
 
 TEST(LadderPrintPage, SlotTextsAndStepNumbersAsPrinted) {
-    EXPECT_EQ(PrintSlotTextForPage(test::Gbk("页码#"), 3), test::Gbk("页码 3"));
-    EXPECT_EQ(PrintSlotTextForPage(test::Gbk("第页码#"), 3), test::Gbk("第页码#"));
+    EXPECT_EQ(PrintSlotTextForPage(std::string("页码#"), 3), std::string("页码 3"));
+    EXPECT_EQ(PrintSlotTextForPage(std::string("第页码#"), 3), std::string("第页码#"));
     EXPECT_EQ(PrintSlotTextForPage("", 3), "");
     EXPECT_EQ(PrintStepText(7), "0007");
     EXPECT_EQ(PrintStepText(0), "0000");
@@ -243,9 +242,7 @@ TEST(LadderPrintPage, ThePageNumberFieldOfEveryLanguageIsThePageNumber) {
     for (const auto& language : printed) {
         test::InterfaceLanguageScope scope(language.language);
         for (int32_t writer = 0; writer < 3; ++writer) {
-            const std::string field = FromUtf8(
-                fields[writer], writer == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936);
-            EXPECT_EQ(ToUtf8(PrintSlotTextForPage(field, 3)), language.utf8)
+            EXPECT_EQ(PrintSlotTextForPage(fields[writer], 3), language.utf8)
                 << "written in " << writer << ", printed in " << language.language;
         }
         EXPECT_EQ(PrintSlotTextForPage("Page #2", 3), "Page #2");
@@ -260,8 +257,8 @@ TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {
     BuildRows(program, rows);
     program.compiledNetworks = {{0, 0, 0, 2}, {1, 1, 3, 5}, {2, 23, 6, 40}, {24, 26, 41, 45}};
     PrintSettings settings;
-    settings.szHeader = {test::Gbk("页码#"), "center", ""};
-    settings.szFooter = {"", test::Gbk("页码#"), "right"};
+    settings.szHeader = {std::string("页码#"), "center", ""};
+    settings.szFooter = {"", std::string("页码#"), "right"};
     LadderPrintJob job;
     ASSERT_TRUE(job.Prepare({&program, &settings}));
     test::RecordingDrawContext dc;
@@ -272,9 +269,11 @@ TEST(LadderPrintPage, PageShowsItsStepsHeaderAndFooter) {
         int32_t page;
         Rows present, absent;
     } cases[] = {
-        {1, {"0000", "0003", "0006", test::Gbk("页码 1"), "center", "right"}, {"0041", test::Gbk("页码 2")}},
+        {1,
+         {"0000", "0003", "0006", std::string("页码 1"), "center", "right"},
+         {"0041", std::string("页码 2")}},
         // The network of step 6 began on page 1: no step beside its later rows.
-        {2, {"0041", test::Gbk("页码 2")}, {"0000", "0006", test::Gbk("页码 1")}},
+        {2, {"0041", std::string("页码 2")}, {"0000", "0006", std::string("页码 1")}},
     };
     for (const Case& c : cases) {
         test::RecordingDrawContext page;

@@ -7,7 +7,6 @@
 #include "editors/ladder/LadderViewGeometry.h"
 #include "editors/ladder/LadderZoom.h"
 #include "platform/qt/QtDrawContext.h"
-#include "support/GbkText.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderRowText.h"
 
@@ -61,9 +60,10 @@ protected:
         program.rows[1]->cells.back()->text = "T5 K100";
         program.rows[4]->cells[1]->selected = 1;
         program.commentDisplayFlags = {1, 1, 1, 0};
-        comments.comments = {{"X000", test::Gbk("启动按钮")},       {"X001", test::Gbk("停止按钮常闭触点")},
-                             {"Y000", test::Gbk("运行指示灯输出")}, {"D0", test::Gbk("设定值")},
-                             {"T5", test::Gbk("延时十秒")},         {"M0", "Auto mode on"}};
+        comments.comments = {
+            {"X000", std::string("启动按钮")},       {"X001", std::string("停止按钮常闭触点")},
+            {"Y000", std::string("运行指示灯输出")}, {"D0", std::string("设定值")},
+            {"T5", std::string("延时十秒")},         {"M0", "Auto mode on"}};
         aliases = {{5, "START"}};
         painter.labelAliases = &aliases;
         painter.pen = Pen{PenStyle::Solid, 1, Rgb(0, 0, 0)};
@@ -215,7 +215,7 @@ std::pair<int, int> InkedRows(const TextNotingContext::Line& line, QSize size) {
 // zoom list with the fonts of the screen: the second line's ink starts
 // below the first line's.
 TEST_F(LadderPicture, TheLinesOfADeviceCommentStandApartAtEveryZoom) {
-    const std::string comment = test::Gbk("温度设定 SP2");
+    const std::string comment = std::string("温度设定 SP2");
     for (float zoom = ZoomOfComboItem(0);; zoom = ZoomedIn(zoom)) {
         SCOPED_TRACE(zoom);
         SetLadderZoomFactor(zoom);
@@ -236,7 +236,7 @@ TEST_F(LadderPicture, TheLinesOfADeviceCommentStandApartAtEveryZoom) {
                 if (line.font.face == "Courier New") lines.push_back(line);
         }
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0].text, test::Gbk("温度设定 S"));
+        EXPECT_EQ(lines[0].text, std::string("温度设定 S"));
         EXPECT_EQ(lines[1].text, "P2");
         const auto [firstTop, firstBottom] = InkedRows(lines[0], picture.size());
         const auto [secondTop, secondBottom] = InkedRows(lines[1], picture.size());

@@ -8,10 +8,10 @@
 #include "editors/ladder/ui/LadderCommentDialogRunner.h"
 #include "platform/CodePage.h"
 #include "platform/DialogData.h"
+#include "platform/TextCodec.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -26,8 +26,14 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
+
+std::string Repeated(const std::string& text, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
 
 class LadderCommentDialogs : public ::testing::Test {
 protected:
@@ -41,11 +47,11 @@ protected:
         }
         if (kind == LadderCommentKind::Block) {
             auto d = std::make_unique<CBlockCommentDlg>();
-            d->SetTitle(Gbk("块注释编辑"));
+            d->SetTitle("块注释编辑");
             return d;
         }
         auto d = std::make_unique<COutputCommentDlg>();
-        d->SetTitle(Gbk("输出注释编辑"));
+        d->SetTitle("输出注释编辑");
         return d;
     }
     static QLineEdit* Edit(CommentEditDialog& dialog) {
@@ -71,7 +77,7 @@ TEST_F(LadderCommentDialogs, ShowCaptionCommentAndFocus) {
     };
     for (const Case& c : cases) {
         auto dialog = Make(c.kind);
-        dialog->SetComment(Gbk("启动按钮"));
+        dialog->SetComment("启动按钮");
         ASSERT_TRUE(ShowActive(*dialog)) << c.shot;
         EXPECT_EQ(dialog->windowTitle(), c.caption) << c.shot;
         auto* edit = FindControl<QLineEdit>(*dialog, c.editId);
@@ -84,19 +90,22 @@ TEST_F(LadderCommentDialogs, ShowCaptionCommentAndFocus) {
     }
 }
 
-// A one-byte comment (the key that opened the dialog) keeps the caret after
-// it, so the next key adds to it.
-TEST_F(LadderCommentDialogs, AOneByteCommentGoesOnBeingTyped) {
-    auto dialog = Make(LadderCommentKind::Block);
-    dialog->SetComment("a");
-    ASSERT_TRUE(ShowActive(*dialog));
-    QLineEdit* edit = Edit(*dialog);
-    EXPECT_FALSE(edit->hasSelectedText());
-    EXPECT_EQ(edit->cursorPosition(), 1);
-    test::TypeText(edit, QStringLiteral("bc"));
-    Click(*dialog, kIdOk);
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->Comment(), "abc");
+// A one-character comment (the key that opened the dialog, a Chinese one
+// from an input method too) keeps the caret after it, so the next key adds
+// to it.
+TEST_F(LadderCommentDialogs, AOneCharacterCommentGoesOnBeingTyped) {
+    for (const std::string first : {"a", "注"}) {
+        auto dialog = Make(LadderCommentKind::Block);
+        dialog->SetComment(first);
+        ASSERT_TRUE(ShowActive(*dialog));
+        QLineEdit* edit = Edit(*dialog);
+        EXPECT_FALSE(edit->hasSelectedText()) << first;
+        EXPECT_EQ(edit->cursorPosition(), 1) << first;
+        test::TypeText(edit, QStringLiteral("bc"));
+        Click(*dialog, kIdOk);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->Comment(), first + "bc");
+    }
 }
 
 TEST_F(LadderCommentDialogs, OkRefusesATooLongCommentAndStaysOpen) {
@@ -108,6 +117,10 @@ TEST_F(LadderCommentDialogs, OkRefusesATooLongCommentAndStaysOpen) {
         {LadderCommentKind::Element, std::string(50, 'e'), 39},
         {LadderCommentKind::Block, std::string(900, 'b'), 40},
         {LadderCommentKind::Output, std::string(64, 'o'), 41},
+        // A Chinese character is written in two bytes: 25 fill an element
+        // comment, 32 an output comment.
+        {LadderCommentKind::Element, Repeated("马", 25), 39},
+        {LadderCommentKind::Output, Repeated("出", 32), 41},
     };
     for (const Case& c : cases) {
         ui.shown.clear();
@@ -133,17 +146,28 @@ TEST_F(LadderCommentDialogs, OkRefusesATooLongCommentAndStaysOpen) {
     }
 }
 
-// Double-byte characters count two bytes: 450 of them fill a block comment.
+// Double-byte characters count two bytes, in either code page: 450 of them
+// fill a block comment, one more is refused.
 TEST_F(LadderCommentDialogs, ChineseCharactersCountTwoBytes) {
-    auto dialog = Make(LadderCommentKind::Block);
-    std::string comment;
-    for (int i = 0; i < 450; ++i)
-        comment += Gbk("注");
-    dialog->SetComment(comment);
-    ASSERT_TRUE(ShowActive(*dialog));
-    Click(*dialog, kIdOk);
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(ui.shown.empty());
+    const CodePage saved = SystemCodePage();
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(cp);
+        ui.shown.clear();
+        auto dialog = Make(LadderCommentKind::Block);
+        dialog->SetComment(Repeated("注", 451));
+        ASSERT_TRUE(ShowActive(*dialog));
+        Click(*dialog, kIdOk);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->ErrorCode(), 40);
+        QLineEdit* edit = Edit(*dialog);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        Click(*dialog, kIdOk);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->Comment(), Repeated("注", 450));
+        EXPECT_EQ(ui.shown.size(), 1u);
+    }
+    SetSystemCodePage(saved);
 }
 
 TEST_F(LadderCommentDialogs, TheRunnerGivesTheTextOnOkAndNothingOnCancel) {
@@ -179,20 +203,21 @@ TEST_F(LadderCommentDialogs, TheRunnerGivesTheTextOnOkAndNothingOnCancel) {
     }
 }
 
-// A comment from a file of the other code page reads garbled here: OK on
-// it unchanged gives back its bytes. A typed change closed by Esc asks
+// A comment holds its characters, whichever code page holds them, and
+// bytes of its file that were no character (kept as escapes): OK on it
+// unchanged gives back every one. A typed change closed by Esc asks
 // whether to save it; Cancel stays in the dialog.
-TEST_F(LadderCommentDialogs, AnUnchangedCommentKeepsItsBytesAndEscAsksAboutATypedOne) {
-    const std::string big5 = FromUtf8("臺北", CodePage::Big5_950);
+TEST_F(LadderCommentDialogs, AnUnchangedCommentComesBackWholeAndEscAsksAboutATypedOne) {
+    const std::string held = "臺北马达" + TextOfCodePoint(kFirstByteEscape + 0x01);
     for (const LadderCommentKind kind :
          {LadderCommentKind::Element, LadderCommentKind::Block, LadderCommentKind::Output}) {
         SCOPED_TRACE(int(kind));
         auto dialog = Make(kind);
-        dialog->SetComment(big5);
+        dialog->SetComment(held);
         ASSERT_TRUE(ShowActive(*dialog));
         Click(*dialog, kIdOk);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(dialog->Comment(), big5);
+        EXPECT_EQ(dialog->Comment(), held);
 
         dialog = Make(kind);
         dialog->SetComment("old");

@@ -7,7 +7,6 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeVorbix.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -238,9 +237,9 @@ TEST_F(LadderIODlgTest, ADeviceTheModelLacksIsNamedWithItsRange) {
         const char* text;
         std::string shown;
     } cases[] = {
-        {"LD X9", test::Gbk("此机型没有元件X9：它的X元件为X000-X377(八进制)。")},
-        {"ld x777", test::Gbk("此机型没有元件X777：它的X元件为X000-X377(八进制)。")},
-        {"OUT Y400", test::Gbk("此机型没有元件Y400：它的Y元件为Y000-Y377(八进制)。")},
+        {"LD X9", std::string("此机型没有元件X9：它的X元件为X000-X377(八进制)。")},
+        {"ld x777", std::string("此机型没有元件X777：它的X元件为X000-X377(八进制)。")},
+        {"OUT Y400", std::string("此机型没有元件Y400：它的Y元件为Y000-Y377(八进制)。")},
         {"LDD X5", CResTextService::Instance()->FindLadErrorStr(25)},
     };
     Open("");

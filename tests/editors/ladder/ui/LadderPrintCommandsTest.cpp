@@ -11,7 +11,6 @@
 #include "platform/qt/QtCommandActions.h"
 #include "print/PrintState.h"
 #include "print/ui/PrintJobRunner.h"
-#include "support/GbkText.h"
 #include "support/ui/PrintedPages.h"
 
 #include <QAction>
@@ -102,7 +101,7 @@ QImage PreviewedPage(QPrintPreviewDialog& preview) {
 
 TEST_F(LadderPrintCommands, ThePreviewOfAProgramWithDeviceCommentsShowsItsPages) {
     Fill({"LD X000", "OUT Y000", "LD X001", "OUT Y001", "END"});
-    window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X0", Gbk("启动按钮"));
+    window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X0", std::string("启动按钮"));
     ASSERT_TRUE(window.RunCommand(FrameCommand::ShowComments));
     Compile();
     Settings().bElementComments = 1;
@@ -200,7 +199,7 @@ TEST_F(LadderPrintCommands, ADeviceCommentPrintsUnderItsDevice) {
     Compile();
     CDeviceCommentStore none;
     CDeviceCommentStore comments;
-    comments.SetComment("X0", Gbk("启动按钮"));
+    comments.SetComment("X0", std::string("启动按钮"));
     PrintSettings settings;
     settings.Reset();
     settings.bElementComments = 1;

@@ -14,7 +14,6 @@
 #include "print/PageBandText.h"
 #include "print/PrintJobInfo.h"
 #include "print/ui/PrintJobRunner.h"
-#include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -52,13 +51,13 @@ int PdfPageCount(const QString& path) {
 // wider than the page, then enough rows for a second page.
 void BuildSample(CLadderProgram& program) {
     std::vector<std::string> rows = {
-        "* " + Gbk("启动电机"),
+        "* " + std::string("启动电机"),
         ". X:X0| /:X1 - - - - - - - - (:Y0",
         ". X:Y0 . . . . . . . . . .",
-        "<" + Gbk("输出说明"),
+        "<" + std::string("输出说明"),
         ". ^:X2 =:D>=#3 c:D0 C:K100 - B:MOV#3 b:K10 E:D10 X:X3 v:X4 I (:M0",
         ". X:X5 - - - - B:ADD#4 b:D0 b:D2 E:D4",
-        "* " + Gbk("计数"),
+        "* " + std::string("计数"),
     };
     for (int i = 0; i < 20; ++i)
         rows.push_back(". X:X" + std::to_string(10 + i) + " - - - - - - - - (:Y" + std::to_string(10 + i));
@@ -77,7 +76,7 @@ PrintSettings SampleSettings() {
     settings.bBlockComments = 1;
     settings.bOutputComments = 1;
     settings.szHeader[1] = "KVX-QORVEN";
-    settings.szFooter[2] = Gbk("电机控制");
+    settings.szFooter[2] = std::string("电机控制");
     return settings;
 }
 
@@ -264,12 +263,11 @@ TEST(LadderPrinting, ALongCentreHeaderFitsTheMiddleThirdOfThePage) {
 TEST(LadderPrinting, ThePdfTextReadsAsTheCharactersPrinted) {
     ScriptedUiServices ui;
     InterfaceLanguageScope scope(GlossiaTraditionalChinese);
-    const auto big5 = [](const char* utf8) { return FromUtf8Exact(utf8, CodePage::Big5_950).value_or(""); };
     CLadderProgram program;
     BuildSample(program);
-    program.rows[0]->blockCommentText = "* " + big5("馬達停止 輸入顯示 一大小用行");
+    program.rows[0]->blockCommentText = "* " + std::string("馬達停止 輸入顯示 一大小用行");
     PrintSettings settings = SampleSettings();
-    settings.szHeader = {ResourceString(61682), big5("台北廠 輸送帶馬達控制"), ""};
+    settings.szHeader = {ResourceString(61682), std::string("台北廠 輸送帶馬達控制"), ""};
     settings.szFooter = {"", ResourceString(61682), ""};
     LadderPrintRequest request;
     request.program = &program;
@@ -291,9 +289,9 @@ TEST(LadderPrinting, ThePdfTextReadsAsTheCharactersPrinted) {
 class SampleComments : public DeviceCommentSource {
 public:
     std::string GetComment(const std::string& device) const override {
-        if (device == "X0") return Gbk("启动按钮");
-        if (device == "X1") return Gbk("停止按钮常闭触点");
-        if (device == "Y0") return Gbk("运行指示灯输出");
+        if (device == "X0") return std::string("启动按钮");
+        if (device == "X1") return std::string("停止按钮常闭触点");
+        if (device == "Y0") return std::string("运行指示灯输出");
         if (device == "D0") return "set value";
         return "";
     }

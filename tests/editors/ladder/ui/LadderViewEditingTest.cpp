@@ -16,9 +16,11 @@
 #include "editors/ladder/ui/CElementCommentDlg.h"
 #include "editors/ladder/ui/CLadderIODlg.h"
 #include "editors/ladder/ui/CMaxColumnsDlg.h"
+#include "editors/ladder/ui/COutputCommentDlg.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "hotkeys/HotKeyEntry.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/UserInput.h"
 #include "support/LadderRowText.h"
 #include "support/ui/Screenshot.h"
 
@@ -34,6 +36,7 @@ namespace {
 
 constexpr uint32_t kUndo = 57643;
 constexpr uint32_t kRedo = 32796;
+constexpr uint32_t kCut = 57635;
 constexpr uint32_t kCopy = 57634;
 constexpr uint32_t kPaste = 57637;
 
@@ -605,6 +608,68 @@ TEST_F(LadderViewEditing, TheElementCommentToolEditsTheDevicesCommentThroughItsD
     EXPECT_TRUE(seen);
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X000"), "start");
     EXPECT_GT(view->UndoHistory().UndoStateCount(), statesBefore);
+}
+
+// An output comment of 25 Chinese characters (50 bytes as the project
+// writes it, 75 in memory) typed into its dialog is taken whole, and stays
+// whole through Undo and Redo and through Copy, Cut and Paste.
+TEST_F(LadderViewEditing, AChineseOutputCommentOfFiftyBytesStaysWhole) {
+    const QString typed = QString::fromUtf8("启动按钮常闭触点运行指示灯输出设定值延时十秒温度上");
+    ASSERT_EQ(typed.size(), 25);
+    const std::string comment = "<" + typed.toStdString();
+    CLadderProgram& program = Fill(kTwoRungs);
+    view->TakeUndoSnapshot();
+    const std::vector<std::string> before = DescribeRows(program);
+    int32_t coil = -1;
+    for (const auto& cell : program.GetRow(0)->cells)
+        if (cell->kind == CellCoil) coil = cell->column;
+    ASSERT_GE(coil, 0);
+
+    ASSERT_TRUE(window.RunCommand(LadderEditCommand::OutputCommentTool));
+    bool seen = false;
+    WhenModal<COutputCommentDlg>(
+        [&typed](COutputCommentDlg& dialog) {
+            auto* edit = FindControl<QLineEdit>(dialog, COutputCommentDlg::kIdComment);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            TypeText(edit, typed);
+            QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "the dialog refused the comment: " << dialog.ErrorCode();
+                dialog.reject();
+            }
+        },
+        &seen);
+    program.cursorRow = 0;
+    program.cursorColumn = coil;
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, CellPoint(0, coil));
+    ASSERT_TRUE(seen) << "cursor " << program.cursorRow << "," << program.cursorColumn;
+    ASSERT_EQ(Program().GetRow(0)->kind, RowOutputComment);
+    EXPECT_EQ(Program().GetRow(0)->outputCommentText, comment);
+    const std::vector<std::string> after = DescribeRows(Program());
+    ASSERT_TRUE(window.RunCommand(LadderEditCommand::OutputCommentTool)); // back to the arrow
+
+    EXPECT_TRUE(window.RunCommand(kUndo));
+    EXPECT_EQ(DescribeRows(Program()), before);
+    EXPECT_TRUE(window.RunCommand(kRedo));
+    EXPECT_EQ(DescribeRows(Program()), after);
+    EXPECT_EQ(Program().GetRow(0)->outputCommentText, comment);
+
+    // Copied and cut from the comment row, pasted back where it was.
+    Program().cursorRow = 0;
+    Program().cursorColumn = 0;
+    EXPECT_TRUE(window.RunCommand(kCopy));
+    ClipRecordList copied;
+    ASSERT_TRUE(ReadLadderClipboardFile(LadderClipboardPath(LadderClipboardFolder()), copied));
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0].text, typed.toStdString());
+    EXPECT_TRUE(window.RunCommand(kCut));
+    EXPECT_EQ(DescribeRows(Program()), before);
+    Program().cursorRow = 0;
+    Program().cursorColumn = 0;
+    EXPECT_TRUE(window.RunCommand(kPaste));
+    EXPECT_EQ(DescribeRows(Program()), after);
+    EXPECT_EQ(Program().GetRow(0)->outputCommentText, comment);
 }
 
 TEST_F(LadderViewEditing, TheZoomBoxFollowsTheZoomCommands) {
