@@ -353,6 +353,16 @@ TEST(FbdClipboard, PastedTwiceGivesIndependentCopies) {
     EXPECT_EQ(target.m_networks[1].m_lineComments.size(), 1u);
 }
 
+// Pastes the clipboard file at path into the program through a view of the
+// host.
+void PasteClipboardFile(test::FakeFBDViewHost& host, CFBDProgram& program, const std::string& path) {
+    CFBDViewController view(host);
+    view.SetClipboardPath(path);
+    view.AttachProgram(&program);
+    view.SetViewport({0, 0, 800, 600});
+    view.OnEditPaste();
+}
+
 TEST(FbdClipboard, DamagedFilesAreRefusedWhole) {
     test::TempDir dir;
     const std::string path = dir.File(kFbdClipboardFileName);
@@ -386,10 +396,7 @@ TEST(FbdClipboard, DamagedFilesAreRefusedWhole) {
     // A paste of a damaged file inserts nothing.
     test::FakeFBDViewHost host;
     CFBDProgram target;
-    CFBDViewController view(host);
-    view.SetClipboardPath(path);
-    view.AttachProgram(&target);
-    view.OnEditPaste();
+    PasteClipboardFile(host, target, path);
     EXPECT_TRUE(target.m_networks.empty());
     EXPECT_EQ(host.modified, 0);
 }
@@ -556,11 +563,7 @@ TEST(FbdClipboard, CommentsKeepTheirCharactersBetweenProjectsOfBothCodePages) {
 
             SetSystemCodePage(into);
             CFBDProgram target;
-            CFBDViewController other(host);
-            other.SetClipboardPath(path);
-            other.AttachProgram(&target);
-            other.SetViewport({0, 0, 800, 600});
-            other.OnEditPaste();
+            PasteClipboardFile(host, target, path);
             EXPECT_EQ(CommentsOf(target.m_networks), comments);
         }
     SetSystemCodePage(saved);
@@ -591,10 +594,7 @@ TEST(FbdClipboard, AFileWithoutATableReadsInThePastingProjectsCodePage) {
         }));
         test::FakeFBDViewHost host;
         CFBDProgram target;
-        CFBDViewController view(host);
-        view.SetClipboardPath(path);
-        view.AttachProgram(&target);
-        view.OnEditPaste();
+        PasteClipboardFile(host, target, path);
         EXPECT_EQ(CommentsOf(target.m_networks), (std::vector<std::string>{c.comment + "1", c.comment}));
     }
     SetSystemCodePage(saved);

@@ -19,10 +19,9 @@
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TypedCharacters.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -314,16 +313,24 @@ TEST(FbdElementDialogs, ClosingAsksBeforeDroppingWhatWasTyped) {
     }
 }
 
-TEST(FbdIoDialog, FamilyListsCoilFormAndComment) {
-    auto source = CreateElementOfType(70000);
-    auto m = CreateElementOfType(70002);
-    Connect(source.get(), m.get());
+// The dialog of an M8000 coil fed by a contact, for the QH family.
+struct CoilDialogRig {
+    std::unique_ptr<CElement> source = CreateElementOfType(70000);
+    std::unique_ptr<CElement> m = CreateElementOfType(70002);
     CFBDIoDlg dialog;
-    dialog.kind = 1;
-    dialog.family = ModelMode::QH;
-    dialog.ranges = RangesOf(ModelMode::QH);
-    dialog.element = m.get();
-    dialog.deviceText = "M8000";
+    CoilDialogRig() {
+        Connect(source.get(), m.get());
+        dialog.kind = 1;
+        dialog.family = ModelMode::QH;
+        dialog.ranges = RangesOf(ModelMode::QH);
+        dialog.element = m.get();
+        dialog.deviceText = "M8000";
+    }
+};
+
+TEST(FbdIoDialog, FamilyListsCoilFormAndComment) {
+    CoilDialogRig rig;
+    CFBDIoDlg& dialog = rig.dialog;
     dialog.coilForm = 1;
     dialog.comment = "ABCDEFGHIJKLMNOPQRST";
     ShowDialog(dialog);
@@ -342,17 +349,6 @@ TEST(FbdIoDialog, FamilyListsCoilFormAndComment) {
     EXPECT_EQ(dialog.deviceText, "M8000");
 }
 
-// Types the characters as a keyboard without an input method does: a key
-// press carrying each character.
-void TypeCharacters(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
 // A comment of Chinese characters (one the project's code page lacks among
 // them) shows in lines of 16 bytes as the code page writes it, takes a
 // character typed at its end onto a new line and refuses one past 64 bytes;
@@ -360,15 +356,8 @@ void TypeCharacters(QWidget* widget, const QString& text) {
 TEST(FbdIoDialog, ACommentOfChineseCharactersKeepsThemInLinesOf16Bytes) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Big5_950);
-    auto source = CreateElementOfType(70000);
-    auto m = CreateElementOfType(70002);
-    Connect(source.get(), m.get());
-    CFBDIoDlg dialog;
-    dialog.kind = 1;
-    dialog.family = ModelMode::QH;
-    dialog.ranges = RangesOf(ModelMode::QH);
-    dialog.element = m.get();
-    dialog.deviceText = "M8000";
+    CoilDialogRig rig;
+    CFBDIoDlg& dialog = rig.dialog;
     const std::string lines = "马達運轉反饋溫度馬達運轉反饋溫度馬達運轉反饋溫度";
     dialog.comment = lines; // 24 characters: 48 bytes, three lines
     ShowDialog(dialog);

@@ -7,10 +7,9 @@
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
+#include "support/ui/TypedCharacters.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -98,17 +97,6 @@ TEST_F(SfcElementDlgTest, NumberOutsideZeroTo4096StaysInTheDialog) {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(ui.shown, std::vector<std::string>{IntegerRangeMessage(0, 4096)});
         EXPECT_EQ(dialog.NumberField().selectedText(), QString::fromLatin1(text));
-    }
-}
-
-// Types the characters as a keyboard without an input method does: a key
-// press carrying each character.
-void TypeCharacters(QWidget* widget, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
     }
 }
 
