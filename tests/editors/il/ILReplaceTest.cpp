@@ -154,6 +154,7 @@ TEST_F(ILReplaceTest, SelectedReplaceRecountsStepsRebuildsCommentRowsAndUndoes) 
     EXPECT_EQ(Texts(), (std::vector<std::string>{"MOV D0 D1", ";D0=PRESS", ";D1=TARGET", "END"}));
 }
 
+// The comment moves once, as its characters.
 TEST_F(ILReplaceTest, KeepingCommentsMovesTheCommentOnce) {
     struct Case {
         const char* name;
@@ -164,13 +165,13 @@ TEST_F(ILReplaceTest, KeepingCommentsMovesTheCommentOnce) {
                           Case{"all programs", ReplaceParam::All | ReplaceParam::KeepComments}}) {
         SCOPED_TRACE(c.name);
         comments.Clear();
-        comments.SetComment("D0", "PRESS");
+        comments.SetComment("D0", "馬達運轉");
         Load({"MOV D0 D1", "ADD D0 D2 D3", "END"});
         SelectRow(0);
         replace.OnReplace(ReplaceRequest{1, "D0", "D9"}, c.mode);
-        EXPECT_EQ(comments.GetComment("D9"), "PRESS");
+        EXPECT_EQ(comments.GetComment("D9"), "馬達運轉");
         EXPECT_EQ(comments.GetComment("D0"), "");
-        EXPECT_EQ(Texts()[1], ";D9=PRESS");
+        EXPECT_EQ(Texts()[1], ";D9=馬達運轉");
     }
 }
 
