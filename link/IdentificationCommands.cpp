@@ -4,6 +4,7 @@
 #include "link/LinkResultMessages.h"
 #include "link/OnlineState.h"
 #include "link/RoadSteps.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
@@ -17,8 +18,9 @@ bool IsHexText(std::string_view text) {
     return true;
 }
 
+// The length is that of the code as the project's code page writes it.
 int32_t CodeMessage(std::string_view code) {
-    if (code.size() != kCodeLength) return kIdCodeLengthText;
+    if (EncodedLength(code, SystemCodePage()) != kCodeLength) return kIdCodeLengthText;
     if (!IsHexText(code)) return kIdCodeNotHexText;
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The text the password and identification-code entry dialogs accept:
-// exactly 8 characters (code-page bytes), each a hexadecimal digit in either
-// case.
+// exactly 8 bytes as the project's code page writes it (a double-byte
+// character takes two), each a hexadecimal digit in either case.
 #include <cstdint>
 #include <string_view>
 

@@ -27,6 +27,8 @@ TEST(IdentificationChecksTest, FirstFailingCheckGivesItsMessage) {
         {"1234", "1234", kIdCodeLengthText},
         {"1234ABCG", "1234ABCG", kIdCodeNotHexText},
         {"", "", kIdCodeLengthText},
+        // Four Chinese characters take 8 bytes as the project writes them.
+        {"中文字符", "中文字符", kIdCodeNotHexText},
     };
     for (const auto& c : set)
         EXPECT_EQ(IdentificationSetMessage(c.code, c.confirmation), c.message) << c.code;

@@ -22,8 +22,9 @@ TEST(PasswordEntry, EightHexadecimalDigitsInEitherCase) {
         {"1234567G", 62724},
         {"1234 567", 62724},
         {"-1234567", 62724},
-        // Four double-byte characters are 8 bytes, but no digits.
-        {"\xD6\xD0\xCE\xC4\xD7\xD6\xB7\xFB", 62724},
+        // Four Chinese characters are 8 bytes (12 in memory), but no digits.
+        {"中文字符", 62724},
+        {"中文字符1", 62723},
         {std::string("1234\0"
                      "567",
                      8),
