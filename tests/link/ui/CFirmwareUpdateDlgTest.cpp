@@ -8,7 +8,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeBootLoader.h"
-#include "support/GbkText.h"
 #include "support/ManualClock.h"
 #include "support/PtyPair.h"
 #include "support/ScriptedUiServices.h"
@@ -124,7 +123,7 @@ TEST_F(CFirmwareUpdateDlgTest, TheProbeStartsTheUpdateAndTheProgressRunsToTheEnd
     ui.shown.clear();
     ChoosePty(dialog);
     ASSERT_TRUE(dialog.Session().PortOpen());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{test::Gbk("正在更新MV200的固件...")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"正在更新MV200的固件..."});
     ui.answers = {MsgBox::IdNo};
     ASSERT_TRUE(RunUpdate(dialog));
 

@@ -6,7 +6,6 @@
 #include "platform/DialogData.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -86,7 +85,7 @@ TEST_F(CIdSettingDialogs, OneValueWarnsOnlyWhereTheValueIsKept) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.family;
         EXPECT_EQ(dialog.Value(), 9);
         EXPECT_EQ(ids.pendingStation, c.warns ? 9 : 0) << c.family;
-        EXPECT_EQ(ui.shown, c.warns ? std::vector<std::string>{Gbk(kChangesAfterWrite.c_str())}
+        EXPECT_EQ(ui.shown, c.warns ? std::vector<std::string>{kChangesAfterWrite}
                                     : std::vector<std::string>{})
             << c.family;
     }
@@ -117,7 +116,7 @@ TEST_F(CIdSettingDialogs, FourValuesStartFromTheKeptValuesAndTheFourthFollowsThe
     ClickOk(changed);
     EXPECT_EQ(changed.result(), QDialog::Accepted);
     EXPECT_EQ(ids.pendingPorts, (std::array<int32_t, 4>{1, 2, 30, 4}));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(kChangesAfterWrite.c_str())});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{kChangesAfterWrite});
 
     // Not connected: closes with OK, keeps nothing.
     ui.shown.clear();

@@ -11,7 +11,6 @@
 #include "PasswordDialogHost.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedPasswordHost.h"
 #include "support/ScriptedUiServices.h"
@@ -43,7 +42,7 @@ protected:
         for (auto [kind, name] : {std::pair{ProgramKind::Ladder, "主程序"},
                                   {ProgramKind::IL, "子程序1"},
                                   {ProgramKind::FBD, "子程序2"}})
-            ASSERT_TRUE(doc.AddProgram(int32_t(doc.programs.size()), test::Gbk(name), kind));
+            ASSERT_TRUE(doc.AddProgram(int32_t(doc.programs.size()), std::string(name), kind));
         doc.ActivateProgram(0);
     }
 
@@ -175,7 +174,7 @@ TEST(PasswordWizardRun, SetsAndDeletesThroughTheDialogsAndStaysOpen) {
     test::UseResourceLibrary();
     test::ScriptedUiServices ui;
     ProjectDocument doc;
-    ASSERT_TRUE(doc.AddProgram(0, test::Gbk("主程序"), ProgramKind::Ladder));
+    ASSERT_TRUE(doc.AddProgram(0, "主程序", ProgramKind::Ladder));
     ProjectPassword projectPassword;
     OnlineState online;
     FrameSide frame(nullptr, online);
@@ -205,7 +204,7 @@ TEST(PasswordWizardRun, SetsAndDeletesThroughTheDialogsAndStaysOpen) {
         QTest::mouseClick(FindControl<QPushButton>(wizard, Wizard::kIdDelete), Qt::LeftButton);
         ASSERT_TRUE(wizard.isVisible()) << typed;
     }
-    EXPECT_EQ(ui.shown, std::vector<std::string>{test::Gbk("密码出错 !")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"密码出错 !"});
     EXPECT_EQ(projectPassword, (ProjectPassword{LockState::None, 0, 0, 1, kNoProgramPassword}));
     EXPECT_EQ(frame.calls, (Calls{"modified", "modified", "tree"}));
 }

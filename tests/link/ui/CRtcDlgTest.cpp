@@ -8,7 +8,6 @@
 #include "platform/qt/UserInput.h"
 #include "support/AsciiFrame.h"
 #include "support/FakeLinkRig.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -142,7 +141,7 @@ TEST_F(CRtcDlgTest, YearsOutsideTheCenturyAreRefusedWithoutSending) {
         ui.shown.clear();
         Retype(*dialog, CRtcDlg::kIdYear, QString::fromLatin1(year));
         Click(*dialog, CRtcDlg::kIdSet);
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("年份设置请选择2000至2099!")}) << year;
+        EXPECT_EQ(ui.shown, std::vector<std::string>{"年份设置请选择2000至2099!"}) << year;
         EXPECT_TRUE(SetFrames().empty()) << year;
         EXPECT_FALSE(dialog->Refreshing()) << year;
         EXPECT_TRUE(dialog->isVisible());
@@ -240,7 +239,7 @@ TEST_F(CRtcDlgTest, TheSystemTimeButtonSendsTheComputersClock) {
 TEST_F(CRtcDlgTest, AControllerThatDoesNotAnswerGivesOneMessageAndNoRefresh) {
     rig.Fake().FailFunction(0x03, 0, FakeController::Fault::NoReply);
     auto dialog = Open();
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("超时!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"超时!"});
     EXPECT_FALSE(dialog->Refreshing());
     const size_t before = FrameCount();
     dialog->Tick();

@@ -22,7 +22,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 using test::TypeText;
 
@@ -117,7 +116,7 @@ TEST_F(CodeEntryDialogTest, OkTakesEightHexadecimalDigitsOnly) {
             QTest::keyClick(edit, Qt::Key_Return);
             if (s.message) {
                 ASSERT_FALSE(ui.shown.empty()) << what;
-                EXPECT_EQ(ui.shown.back(), Gbk(s.message)) << what;
+                EXPECT_EQ(ui.shown.back(), std::string(s.message)) << what;
                 EXPECT_TRUE(dialog->isVisible()) << what;
                 EXPECT_EQ(QApplication::focusWidget(), edit) << what;
                 EXPECT_EQ(edit->selectedText(), s.typed) << what;

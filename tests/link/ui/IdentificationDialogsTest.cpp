@@ -8,7 +8,6 @@
 #include "link/ui/CProgIdSetDlg.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -22,7 +21,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 using test::TypeText;
 

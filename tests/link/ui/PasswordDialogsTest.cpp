@@ -9,7 +9,6 @@
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -31,7 +30,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 using test::TypeText;
 
@@ -178,7 +176,7 @@ TEST_F(PasswordDialogsTest, OkRefusesBadEntriesInOrder) {
             ui.shown.clear();
             Fill(*dialog, kind->fields, s->oldText, s->newText, s->confirmation);
             ClickOk(*dialog);
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(s->message)}) << what;
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(s->message)}) << what;
             EXPECT_TRUE(dialog->isVisible()) << what;
             const int fieldId = s->field == 0   ? kind->fields.oldId
                                 : s->field == 1 ? kind->fields.newId
@@ -214,7 +212,7 @@ TEST_F(PasswordDialogsTest, TheNoteOnlyWhileConnectedToFamiliesTwoToFive) {
             std::vector<std::string> expected;
             if (c.connected && c.family >= 2)
                 expected.push_back(
-                    Gbk(change ? "新密码将在程序写入后起作用!" : "密码设置将在程序写入后起作用!"));
+                    std::string(change ? "新密码将在程序写入后起作用!" : "密码设置将在程序写入后起作用!"));
             EXPECT_EQ(ui.shown, expected) << what;
         }
     }

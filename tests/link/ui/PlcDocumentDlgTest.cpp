@@ -9,7 +9,6 @@
 #include "link/ui/CPlcDocumentDlg.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -24,7 +23,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 using test::TypeText;
 using PlcDocumentDlgDlg = CPlcDocumentDlg;
@@ -40,7 +38,7 @@ protected:
     void SetUp() override {
         test::UseResourceLibrary();
         texts[0] = "first";
-        texts[129] = Gbk("最后");
+        texts[129] = "最后";
     }
 
     std::unique_ptr<PlcDocumentDlgDlg> Open(bool withLink = true) {
@@ -85,12 +83,12 @@ TEST_F(PlcDocumentDialog, RowsLabelsAndJump) {
     CGridListCtrl* table = dialog->Table();
     ASSERT_EQ(table->Content().ItemCount(), 130);
     EXPECT_EQ(table->Content().Column(0).width, 0);
-    EXPECT_EQ(table->Content().Column(1).heading, Gbk("文档编号"));
-    EXPECT_EQ(table->Content().Column(2).heading, Gbk("内容"));
-    EXPECT_EQ(table->GetItemText(0, 1), Gbk("文档1"));
-    EXPECT_EQ(table->GetItemText(129, 1), Gbk("文档130"));
+    EXPECT_EQ(table->Content().Column(1).heading, "文档编号");
+    EXPECT_EQ(table->Content().Column(2).heading, "内容");
+    EXPECT_EQ(table->GetItemText(0, 1), "文档1");
+    EXPECT_EQ(table->GetItemText(129, 1), "文档130");
     EXPECT_EQ(table->GetItemText(0, 2), "first");
-    EXPECT_EQ(table->GetItemText(129, 2), Gbk("最后"));
+    EXPECT_EQ(table->GetItemText(129, 2), "最后");
     auto* jump = FindControl<QComboBox>(*dialog, PlcDocumentDlgDlg::kIdJump);
     ASSERT_EQ(jump->count(), 130);
     EXPECT_EQ(jump->currentIndex(), 0);
@@ -129,7 +127,7 @@ TEST_F(PlcDocumentDialog, InPlaceEditHoldsTwentyBytesAndOkCopiesRows) {
     EXPECT_EQ(editor->text(), QStringLiteral("一二三四五六七八九ab"));
     Click(*dialog, kIdOk);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(texts[1], Gbk("一二三四五六七八九ab"));
+    EXPECT_EQ(texts[1], "一二三四五六七八九ab");
     EXPECT_EQ(texts[0], "first");
 }
 
@@ -183,7 +181,7 @@ TEST_F(PlcDocumentDialog, NumberFieldRefusalsSendNothing) {
         Numbers(*dialog, text);
         Click(*dialog, PlcDocumentDlgDlg::kIdWrite);
         ASSERT_EQ(ui.shown.size(), 1u) << text.toStdString();
-        EXPECT_EQ(ui.shown[0], Gbk("越界!"));
+        EXPECT_EQ(ui.shown[0], "越界!");
         EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(*dialog, PlcDocumentDlgDlg::kIdNumbers));
     }
     Numbers(*dialog, QStringLiteral("7~5"));
@@ -210,10 +208,10 @@ TEST_F(PlcDocumentDialog, TransfersCarryTheChosenDocumentsAndTheirResults) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(calls[0].chosen.cancel->load());
     ChosenDocumentsResult failed;
-    failed.error = Gbk("写失败!");
+    failed.error = "写失败!";
     calls[0].done(failed);
     EXPECT_FALSE(dialog->TransferRunning());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("写失败!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"写失败!"});
 
     // A read puts each document into its row and the project at once.
     Numbers(*dialog, QStringLiteral("3,130"));

@@ -6,7 +6,6 @@
 #include "link/ui/PasswordDialogParts.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
@@ -21,7 +20,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 using test::TypeText;
 
@@ -85,7 +83,7 @@ TEST_F(PlcPasswordDialogsTest, OkRefusesInOrderAndReturnsTheChoice) {
             Retype(dialog, 1171, s.texts[0]);
             Retype(dialog, 1172, s.texts[1]);
             ClickOk(dialog);
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(s.message)}) << s.texts[0];
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(s.message)}) << s.texts[0];
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(dialog, s.field)) << s.texts[0];
         }
@@ -113,7 +111,7 @@ TEST_F(PlcPasswordDialogsTest, OkRefusesInOrderAndReturnsTheChoice) {
             Retype(dialog, 1024, s.texts[1]);
             Retype(dialog, 1169, s.texts[2]);
             ClickOk(dialog);
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(s.message)}) << s.texts[1];
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(s.message)}) << s.texts[1];
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(dialog, s.field)) << s.texts[1];
         }
@@ -138,7 +136,7 @@ TEST_F(PlcPasswordDialogsTest, FamiliesTwoToFiveAreToldTheChangeWaitsForTheWrite
             Retype(option, 1171, "12345678");
             Retype(option, 1172, "12345678");
             ClickOk(option);
-            EXPECT_EQ(ui.shown, note ? std::vector<std::string>{Gbk("密码设置将在程序写入后起作用!")}
+            EXPECT_EQ(ui.shown, note ? std::vector<std::string>{"密码设置将在程序写入后起作用!"}
                                      : std::vector<std::string>{});
             ui.shown.clear();
             CPasswordSetDlg set(connected, family);
@@ -147,7 +145,7 @@ TEST_F(PlcPasswordDialogsTest, FamiliesTwoToFiveAreToldTheChangeWaitsForTheWrite
             Retype(set, 1024, "87654321");
             Retype(set, 1169, "87654321");
             ClickOk(set);
-            EXPECT_EQ(ui.shown, note ? std::vector<std::string>{Gbk("新密码将在程序写入后起作用!")}
+            EXPECT_EQ(ui.shown, note ? std::vector<std::string>{"新密码将在程序写入后起作用!"}
                                      : std::vector<std::string>{});
         }
     }

@@ -10,7 +10,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -25,7 +24,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 
 class TransferSelectionDialogsTest : public ::testing::Test {
@@ -134,7 +132,7 @@ TEST_F(TransferSelectionDialogsTest, ReadSelectionRootTicksEverythingAndOkKeepsT
     ASSERT_TRUE(ShowActive(empty));
     ClickBox(empty.Tree(), empty.Item(ReadItem::Programs));
     ClickOk(empty);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("必须至少选择一项!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"必须至少选择一项!"});
     EXPECT_TRUE(empty.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), empty.Tree());
 }
@@ -201,7 +199,7 @@ TEST_F(TransferSelectionDialogsTest, WriteSelectionRefusalsKeepTheDialogOpen) {
         ASSERT_TRUE(ShowActive(dialog));
         ClickBox(dialog.Tree(), dialog.Item(WriteItem::Programs));
         ClickOk(dialog);
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.family;
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.message)}) << c.family;
         EXPECT_TRUE(dialog.isVisible()) << c.family;
         EXPECT_EQ(QApplication::focusWidget(), dialog.Tree()) << c.family;
         // The user's ticks stay as they were.

@@ -12,7 +12,6 @@
 #include "platform/qt/UserInput.h"
 #include "simulator/SimInputRuleCheck.h"
 #include "simulator/ui/CSimRulePage.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -34,7 +33,6 @@
 namespace qv {
 namespace {
 
-using test::Gbk;
 using test::ShowActive;
 using Page = CSimRulePage;
 
@@ -182,7 +180,7 @@ TEST_F(SimSettingsDialog, AddsRulesUpTo256) {
 
     Click(CSimSettingsDlg::kIdAdd);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], Gbk("错误:规则条数超过256."));
+    EXPECT_EQ(ui.shown[0], "错误:规则条数超过256.");
     EXPECT_EQ(dialog->Rules().size(), 256u);
     EXPECT_EQ(Labels().size(), 257u);
     EXPECT_EQ(rules, kept); // nothing reaches the owner before OK
@@ -312,7 +310,7 @@ TEST_F(SimSettingsDialog, OkChecksTheRulesInOrderAndStaysOpenOnTheFirstFailure) 
         ui.shown.clear();
         Click(kIdOk);
         ASSERT_EQ(ui.shown.size(), 1u);
-        EXPECT_EQ(ui.shown[0], Gbk(c.message));
+        EXPECT_EQ(ui.shown[0], std::string(c.message));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(rules, kept);
     }
@@ -381,7 +379,7 @@ TEST_F(SimSettingsDialog, AValueItsWidthCannotHoldIsRefusedNamingTheRange) {
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
             continue;
         }
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.refusal)});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.refusal)});
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), Edit(c.field));
         EXPECT_EQ(rules, kept);
@@ -394,7 +392,7 @@ TEST_F(SimSettingsDialog, AValueItsWidthCannotHoldIsRefusedNamingTheRange) {
     ClickCheck();
     ui.shown.clear();
     Click(kIdOk);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("元件2的值出错(规则1)!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"元件2的值出错(规则1)!"});
 }
 
 TEST_F(SimSettingsDialog, OkHandsBackTheRulesOnceAllPass) {
