@@ -1,6 +1,6 @@
 #include "app/AutosaveManager.h"
 
-#include "app/AutosaveTextsNote.h"
+#include "app/AutosaveCopy.h"
 #include "app/InstanceProcessName.h"
 #include "core/services/ResourceStrings.h"
 #include "document/FileFailureMessages.h"
@@ -340,7 +340,7 @@ void AutosaveManager::RestoreEntry() {
 void AutosaveManager::RemoveCopy(const std::string& path) const {
     // The note an older program kept of the copy's texts beside it goes
     // with it, the same way: it belongs to no other file.
-    const std::string note = AutosaveTextsNotePath(path);
+    const std::string note = OldTextsNotePath(path);
     struct stat noteStat {};
     if (::lstat(note.c_str(), &noteStat) == 0 && m_env.deletePath(note, 0) != 0) ::unlink(note.c_str());
     if (m_env.deletePath(path, 0) == 0) return;
@@ -604,7 +604,7 @@ void AutosaveManager::AskToRecover(const AutosaveEntry& entry, const std::string
     std::string question =
         ResourceString(kRecoveryQuestionText) + "\n\n" +
         FormatMessageArgs(kRecoveryChoicesText, {projectText, QuotedPath(entry.path), times});
-    if (const std::string texts = AutosaveTextsNoteText(entry.path); !texts.empty())
+    if (const std::string texts = AutosaveCopyTextsText(entry.path); !texts.empty())
         question += "\n\n" + texts;
     switch (Ui().MessageBox(question, {}, MsgBox::YesNoCancel | MsgBox::IconQuestion)) {
     case MsgBox::IdYes:

@@ -1,6 +1,7 @@
 #include "app/InterfaceLanguage.h"
 
 #include "glossia/Glossia.h"
+#include "platform/ResourceModule.h"
 
 #include <cstdlib>
 
@@ -21,8 +22,13 @@ std::string MessageLocale() {
 }
 
 int32_t ChooseInterfaceLanguage(std::optional<int32_t> setting, const std::string& locale) {
-    if (setting && *setting >= GlossiaSimplifiedChinese && *setting <= GlossiaTraditionalChinese) return *setting;
+    if (setting && *setting >= GlossiaSimplifiedChinese && *setting <= GlossiaTraditionalChinese)
+        return *setting;
     return LanguageOfLocale(locale);
+}
+
+CodePage InterfaceCodePage() {
+    return ResourceLanguage() == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936;
 }
 
 } // namespace qv

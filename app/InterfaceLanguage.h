@@ -1,6 +1,8 @@
 #pragma once
 // The interface language the program starts in: the one chosen in the
 // program's settings when there is one, else the one of the system locale.
+#include "platform/CodePage.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,5 +26,10 @@ std::string MessageLocale();
 // The language to start in: the setting when it names one of the three,
 // else the locale's.
 int32_t ChooseInterfaceLanguage(std::optional<int32_t> setting, const std::string& locale);
+
+// The code page of the interface language in force (the resource library's):
+// 950 for traditional Chinese, else 936. A new project's texts are written
+// in it, and byte rules measure in it while no project is open.
+CodePage InterfaceCodePage();
 
 } // namespace qv

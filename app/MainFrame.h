@@ -283,6 +283,9 @@ public:
     void OnFileSaveAs();
     void OnFileClose();
     void CloseProject();
+    // Byte rules measure in the open project's code page from here on, or in
+    // the interface's when no project is open.
+    void FollowProjectCodePage();
     // The open dialog: the chosen path, or empty when it was cancelled.
     std::string PromptOpenPath();
     bool PromptSavePath();

@@ -1,9 +1,10 @@
 // The main frame's project file commands: new, open (by dialog or by path),
 // save, save as, close, the model command and the import of a program.
+#include "app/AutosaveCopy.h"
 #include "app/FrameDisplaySwitchHost.h"
-#include "app/AutosaveTextsNote.h"
+#include "app/InterfaceLanguage.h"
 #include "app/MainFrame.h"
-#include "app/display/DisplaySwitch.h"
+#include "app/display/ProjectTextMessages.h"
 #include "app/display/SaveInOneCodePage.h"
 #include "canopen/PlacementSettling.h"
 #include "core/controller/ControllerModel.h"
@@ -159,6 +160,11 @@ void MainFrame::CloseProject() {
     m_window.SetStatusPaneText(0, ResourceString(61497));
     m_window.SetStatusPaneText(1, ResourceString(61498));
     ResetControllerStatePanes();
+    FollowProjectCodePage();
+}
+
+void MainFrame::FollowProjectCodePage() {
+    SetSystemCodePage(m_doc ? m_doc->textCodePage : InterfaceCodePage());
 }
 
 void MainFrame::OnFileNew() {
@@ -193,6 +199,7 @@ void MainFrame::OnFileNew() {
         m_doc.reset();
         return;
     }
+    FollowProjectCodePage();
     m_records = ProjectRecords{};
     ++m_recordsSerial;
     m_records.programDirectory = m_programDir;
@@ -219,7 +226,11 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     ProjectRecords records;
     records.programDirectory = m_programDir;
     records.edsCatalogue = m_edsCatalogue;
+    // A file whose texts do not tell their code page asks which it is, each
+    // text shown in both readings; Cancel opens nothing.
+    doc->askTextCodePage = [](const CodePageQuestion& question) { return AskCodePage(question); };
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
+        if (doc->lastReadCancelled) return false;
         ShowFileFailure(fromRecentList ? RecentFileDroppedText(path, doc->lastFileErrorReason)
                                        : doc->lastFileErrorText);
         return false;
@@ -227,6 +238,8 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     LeaveSyncUpdate();
     if (m_doc) CloseProject();
     m_doc = std::move(doc);
+    m_doc->askTextCodePage = nullptr;
+    FollowProjectCodePage();
     m_records = std::move(records);
     ++m_recordsSerial;
     m_projectPath = path;
@@ -241,7 +254,6 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     if (m_autosave->IsInSaveFolder(path)) {
         m_projectPath.clear();
         m_modified = true;
-        RestoreAutosaveTexts(path, *m_doc, RecordTextsOf(m_records));
         m_autosave->TakeOverCopy(path);
     } else {
         m_autosave->ProjectFileRead();
@@ -429,7 +441,6 @@ bool MainFrame::SaveProjectForTransfer() {
         return false;
     }
     if (!SettleTextsForSave() || !m_doc->WriteProjectFile(path, m_records, CurrentModel())) return false;
-    ForgetSwitchIntoOtherCodePage(*m_doc);
     m_projectPath = path;
     m_modified = false;
     // The autosave copy goes: the project file holds what it held.
@@ -461,7 +472,6 @@ void MainFrame::OnFileSaveAs() {
     // The autosave entry follows only a save that succeeded: after a failed
     // one its file still holds the only copy of the unsaved changes.
     if (!m_doc->WriteProjectFile(path, m_records, CurrentModel())) return;
-    ForgetSwitchIntoOtherCodePage(*m_doc);
     m_projectPath = path;
     m_modified = false;
     AddToRecentFileList(m_projectPath);
@@ -567,10 +577,6 @@ void MainFrame::OnImportProgram() {
     entry.position = position;
     m_doc->programs.push_back(std::move(entry));
     m_doc->RenumberPrograms();
-    // Texts whose code page the file's bytes do not tell are the file's, as
-    // a project file's are: decided from their characters or asked about at
-    // the save or the switch, never taken for the interface's.
-    if (failure.codePageUntold) m_doc->NoteTextsImportedInto(int32_t(m_doc->programs.size()) - 1);
     BuildProjectTree();
     ActivateProgram(int32_t(m_doc->programs.size()) - 1);
     MarkProjectModified();

@@ -13,6 +13,7 @@ ProjectDocument* MainFrame::NewReadDocument() {
     auto doc = std::make_unique<ProjectDocument>(CurrentModel());
     if (!doc->OnNewDocument()) return nullptr;
     m_doc = std::move(doc);
+    FollowProjectCodePage();
     m_records = ProjectRecords{};
     ++m_recordsSerial;
     m_records.programDirectory = m_programDir;

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/TextPlace.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,14 @@ struct TextForm {
 // left it in its place, and what the next switch gives back there (the
 // text as it was before). Two texts may take one form (臺北 and 台北 both
 // become 台北): each gets its own characters back, by its place. A text
-// changed since in its place is converted like any other.
+// changed since in its place is converted like any other, and so is one
+// typed since the switch before this one that this one found in the script
+// it gives already (nothing to give back: it is the user's in that script).
 struct ScriptSwitchMemory {
     CodePage from = CodePage::Gbk936;
     CodePage to = CodePage::Big5_950;
     PlacedTexts given;
-    std::vector<std::string> back;
+    std::vector<std::optional<std::string>> back;
 };
 
 } // namespace qv

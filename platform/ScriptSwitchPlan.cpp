@@ -184,16 +184,18 @@ ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& texts, CodePage from,
     const size_t count = texts.texts.size();
     // The texts the switch before took into this code page and finds
     // unchanged in their places get back what they were.
+    const bool after =
+        previous && previous->to == from && previous->back.size() == previous->given.texts.size();
     std::vector<int64_t> match(count, -1);
-    if (previous && previous->to == from && previous->back.size() == previous->given.texts.size())
-        match = MatchTextPlaces(previous->given, texts);
+    if (after) match = MatchTextPlaces(previous->given, texts);
     // Every other text beyond ASCII is converted, each distinct one once and
     // all of them in one pass of the tables.
     std::unordered_map<std::string_view, size_t> index;
     std::vector<std::string_view> pending;
+    const auto givenBack = [&](size_t i) { return match[i] >= 0 && previous->back[size_t(match[i])]; };
     for (size_t i = 0; i < count; ++i) {
         const std::string& text = texts.texts[i];
-        if (match[i] >= 0 || IsAscii(text)) continue;
+        if (givenBack(i) || IsAscii(text)) continue;
         if (index.emplace(text, pending.size()).second) pending.push_back(text);
     }
     const std::vector<std::optional<std::string>> converted = ConvertChineseScript(pending, script);
@@ -201,8 +203,8 @@ ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& texts, CodePage from,
     for (size_t i = 0; i < count; ++i) {
         const std::string& text = texts.texts[i];
         std::string result;
-        if (match[i] >= 0) {
-            result = previous->back[size_t(match[i])];
+        if (givenBack(i)) {
+            result = *previous->back[size_t(match[i])];
         } else if (IsAscii(text)) {
             result = text;
         } else {
@@ -216,7 +218,15 @@ ScriptSwitchPlan PlanScriptSwitch(const PlacedTexts& texts, CodePage from,
     plan.memory.from = from;
     plan.memory.to = plan.to;
     plan.memory.given = {texts.places, plan.results};
-    plan.memory.back = texts.texts;
+    // A text put in since the switch before (it matched none of its texts)
+    // that this one left as it was is the user's in the script it gives.
+    plan.memory.back.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (after && match[i] < 0 && plan.results[i] == texts.texts[i])
+            plan.memory.back.emplace_back();
+        else
+            plan.memory.back.emplace_back(texts.texts[i]);
+    }
     return plan;
 }
 

@@ -1,23 +1,14 @@
 #include "app/display/DisplaySwitch.h"
 
-#include "app/display/ProjectTextMessages.h"
 #include "core/services/ResourceStrings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectTexts.h"
 #include "editors/EditorView.h"
-#include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitchPlan.h"
 #include "platform/UiServices.h"
 
-#include <optional>
-
 namespace qv {
-
-void ForgetSwitchIntoOtherCodePage(ProjectDocument& doc) {
-    if (doc.lastDisplaySwitch && doc.lastDisplaySwitch->from.codePage != SystemCodePage())
-        doc.lastDisplaySwitch.reset();
-}
 
 ProjectRecordTexts RecordTextsOf(DisplaySwitchHost& host) {
     return {host.GetPrintSettings(), host.GetValueTables(), host.GetCanNodes()};
@@ -25,58 +16,7 @@ ProjectRecordTexts RecordTextsOf(DisplaySwitchHost& host) {
 
 namespace {
 
-// Converts the project's texts as one plan, after asking the user which
-// code page texts read together are in when they do not tell. What the
-// switch has to say afterwards: how many texts it left, or which texts kept
-// it from converting any; nothing when the user cancelled.
-std::optional<std::string> SwitchProjectTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
-    const ProjectRecordTexts records = RecordTextsOf(host);
-    const PlacedTexts texts = CollectPlacedProjectTexts(doc, records);
-    const ScriptSwitchMemory* previous = doc.lastDisplaySwitch ? &*doc.lastDisplaySwitch : nullptr;
-    ScriptSwitchPlan plan;
-    for (;;) {
-        plan = PlanScriptSwitch(texts, doc.textOrigins, SystemCodePage(), previous);
-        for (const auto& [source, codePage] : plan.decided)
-            doc.textOrigins.Decide(source, codePage);
-        if (!plan.undecided) break;
-        const std::optional<CodePage> chosen = AskCodePage(*plan.undecided);
-        if (!chosen) return std::nullopt;
-        doc.textOrigins.Decide(plan.undecided->source, *chosen);
-    }
-    if (!plan.unwritable.empty())
-        return Format(ResourceString(DisplaySwitchText::TextsUnwritable).c_str(),
-                      int(PlacesOf(plan.unwritable)), CodePageName(plan.to.codePage),
-                      NamedTexts(plan.unwritable).c_str());
-    // Each text where the plan found it (a place that holds another text
-    // keeps it).
-    const bool changed = PlaceProjectTexts(doc, records, plan.results, &texts.texts);
-    doc.lastDisplaySwitch = std::move(plan.memory);
-    if (changed) {
-        // The device-comment rows of IL programs follow the converted comments.
-        doc.RebuildDeviceCommentRows();
-        host.ForgetEditHistories();
-        host.MarkProjectModified();
-    }
-    // Every text is in the form the switch wrote now.
-    doc.textOrigins.Reset(CollectPlacedProjectTexts(doc, records), plan.to);
-    if (plan.leftTexts == 0) return std::string();
-    return Format(ResourceString(DisplaySwitchText::TextsLeft).c_str(), int(plan.leftTexts));
-}
-
-} // namespace
-
-bool SwitchProjectDisplay(DisplaySwitchHost& host) {
-    std::string said;
-    if (ProjectDocument* doc = host.GetProjectDoc()) {
-        const std::optional<std::string> outcome = SwitchProjectTexts(host, *doc);
-        if (!outcome) return false;
-        said = *outcome;
-    } else {
-        // Without a project the print slots (those the next project
-        // replaces) pass through the conversion with none in force.
-        ConvertPrintSlots(host.GetPrintSettings());
-    }
-
+void RefreshFrame(DisplaySwitchHost& host) {
     host.InvalidateFrame();
     host.ShowDeviceCommentsAnew();
     // The IL view rebuilds its list twice, as its rebuild command is sent.
@@ -85,8 +25,40 @@ bool SwitchProjectDisplay(DisplaySwitchHost& host) {
         host.RebuildActiveViewList();
     }
     host.RebuildProjectTree();
-    if (!said.empty()) Ui().MessageBox(said, {}, MsgBox::Ok | MsgBox::IconInformation);
-    return true;
+}
+
+} // namespace
+
+void ShowRewrittenTexts(DisplaySwitchHost& host, ProjectDocument& doc) {
+    doc.RebuildDeviceCommentRows();
+    host.ForgetEditHistories();
+    host.MarkProjectModified();
+    RefreshFrame(host);
+}
+
+void SwitchProjectDisplay(DisplaySwitchHost& host) {
+    ProjectDocument* doc = host.GetProjectDoc();
+    if (!doc) {
+        // Without a project the print slots (those the next project
+        // replaces) pass through the conversion with none in force.
+        ConvertPrintSlots(host.GetPrintSettings());
+        RefreshFrame(host);
+        return;
+    }
+    const ProjectRecordTexts records = RecordTextsOf(host);
+    const PlacedTexts texts = CollectPlacedProjectTexts(*doc, records);
+    const ScriptSwitchMemory* previous = doc->lastDisplaySwitch ? &*doc->lastDisplaySwitch : nullptr;
+    ScriptSwitchPlan plan = PlanScriptSwitch(texts, doc->textCodePage, previous);
+    // Byte rules (a print slot's length among them) measure in the new code
+    // page from here on.
+    doc->textCodePage = plan.to;
+    SetSystemCodePage(plan.to);
+    const bool changed = PlaceProjectTexts(*doc, records, plan.results);
+    doc->lastDisplaySwitch = std::move(plan.memory);
+    if (changed)
+        ShowRewrittenTexts(host, *doc);
+    else
+        RefreshFrame(host);
 }
 
 bool OnDisplaySwitch(DisplaySwitchHost& host) {
@@ -94,18 +66,14 @@ bool OnDisplaySwitch(DisplaySwitchHost& host) {
                                        ResourceString(DisplaySwitchText::SaveCaption),
                                        MsgBox::YesNoCancel | MsgBox::IconQuestion);
     if (answer == MsgBox::IdYes) {
-        ProjectDocument* doc = host.GetProjectDoc();
-        const uint64_t before = doc ? doc->textOrigins.Version() : 0;
         if (!host.SaveProject()) return false;
-        // The save converted the project into this interface's code page
-        // first, at the user's choice: that was the switch.
-        if (doc && doc->textOrigins.Version() != before) return true;
     } else if (answer != MsgBox::IdNo) {
         return false;
     }
     // No goes on without saving: the project keeps its unsaved changes and
     // still counts as modified.
-    return SwitchProjectDisplay(host);
+    SwitchProjectDisplay(host);
+    return true;
 }
 
 } // namespace qv

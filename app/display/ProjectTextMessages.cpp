@@ -1,8 +1,9 @@
 #include "app/display/ProjectTextMessages.h"
 
+#include "app/InterfaceLanguage.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/ByteString.h"
-#include "platform/ShownPath.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -20,24 +21,21 @@ constexpr size_t kLeadingCharacters = 10;
 constexpr size_t kNamedTexts = 10;
 constexpr std::string_view kCut = "\xE2\x80\xA6"; // U+2026, in UTF-8
 
-// The UTF-8 text's characters, each as its bytes.
-std::vector<std::string_view> Characters(std::string_view utf8) {
+// The text's characters, each as its bytes.
+std::vector<std::string_view> Characters(std::string_view text) {
     std::vector<std::string_view> characters;
-    while (!utf8.empty()) {
-        const Utf8Sequence sequence = ReadUtf8Sequence(utf8);
-        const size_t length = std::max<size_t>({sequence.length, sequence.skipped, 1});
-        characters.push_back(utf8.substr(0, std::min(length, utf8.size())));
-        utf8.remove_prefix(std::min(length, utf8.size()));
+    while (!text.empty()) {
+        const size_t length = std::min(ReadTextCharacter(text).length, text.size());
+        characters.push_back(text.substr(0, length));
+        text.remove_prefix(length);
     }
     return characters;
 }
 
-// The text, held in code page cp, as the messages show it, read in that code
-// page whichever code page the interface shows.
-std::string ShownText(std::string_view text, CodePage cp) {
-    const std::string utf8 = ToUtf8(text, cp);
-    const std::vector<std::string_view> characters = Characters(utf8);
-    if (characters.size() <= kShownCharacters) return ShownPath(utf8);
+// The text as the messages show it.
+std::string ShownText(std::string_view text) {
+    const std::vector<std::string_view> characters = Characters(text);
+    if (characters.size() <= kShownCharacters) return std::string(text);
     const auto beyondAscii = std::find_if(characters.begin(), characters.end(), [](std::string_view c) {
         return static_cast<unsigned char>(c[0]) >= 0x80;
     });
@@ -48,22 +46,23 @@ std::string ShownText(std::string_view text, CodePage cp) {
     for (size_t i = first; i < first + kShownCharacters; ++i)
         shown += characters[i];
     if (first + kShownCharacters < characters.size()) shown += kCut;
-    return ShownPath(shown);
+    return shown;
 }
 
-// The texts read in code page cp, one a line.
+// The texts, bytes of a source, read in code page cp, one a line.
 std::string ShownTexts(const std::vector<std::string>& texts, CodePage cp) {
     std::string shown;
     for (const std::string& text : texts)
-        shown += (shown.empty() ? "" : "\n") + ShownText(text, cp);
+        shown += (shown.empty() ? "" : "\n") + ShownText(DecodeText(text, cp));
     return shown;
 }
 
 } // namespace
 
 std::optional<CodePage> AskCodePage(const CodePageQuestion& question) {
-    const CodePage system = SystemCodePage();
-    const CodePage other = system == CodePage::Big5_950 ? CodePage::Gbk936 : CodePage::Big5_950;
+    // The interface's reading first.
+    const CodePage system = InterfaceCodePage();
+    const CodePage other = OtherCodePage(system);
     const int answer = Ui().MessageBox(
         Format(ResourceString(ProjectTextMessage::WhichCodePage).c_str(), CodePageName(system),
                ShownTexts(question.texts, system).c_str(), CodePageName(other),
@@ -77,7 +76,7 @@ std::optional<CodePage> AskCodePage(const CodePageQuestion& question) {
 std::string NamedTexts(const std::vector<PlacedText>& texts) {
     std::string named;
     for (size_t i = 0; i < texts.size() && i < kNamedTexts; ++i)
-        named += (i ? "\n" : "") + ShownText(texts[i].text, texts[i].codePage);
+        named += (i ? "\n" : "") + ShownText(texts[i].text);
     return named;
 }
 

@@ -1,15 +1,11 @@
 #pragma once
-// A saved project file holds its texts in one code page
-// (document/ProjectTextsInOneCodePage.h). The writer puts a text typed in
-// this interface into a project of the other code page there with the same
-// characters; before a save the user learns of the texts whose characters
-// that code page lacks, and chooses: Yes converts the whole project into
-// this interface's code page first, as the display switch does, and the
-// save goes on; No goes back without saving, so that the user can change
-// those texts. Where the project's texts do not tell their code page and
-// read better in the other code page than in this interface's, the user is
-// asked it first, as the switch asks; texts that read no better there are
-// this interface's, and nothing is asked.
+// A saved project file holds its texts in one code page, the project's
+// (ProjectDocument::textCodePage). Before a save the user learns of the
+// texts that hold characters that code page lacks, named as the user sees
+// them, and chooses: save the whole project in the other code page (when
+// every text has its characters there), write those characters in their
+// other script's form that the code page holds (FoldIntoCodePage: the
+// texts change, as the message shows them), or go back without saving.
 #include "app/display/DisplaySwitchHost.h"
 
 #include <cstdint>
@@ -17,7 +13,12 @@
 namespace qv {
 
 namespace SaveCodePageText {
-enum : int32_t { TextsTheFileLacks = 64479 };
+enum : int32_t {
+    OtherCodePageOnly = 64479,
+    OtherCodePageOrFolded = 70860,
+    FoldedOnly = 70861,
+    NeitherWay = 70862,
+};
 }
 
 // False when the project is not to be saved now.

@@ -2,7 +2,6 @@
 
 #include "core/services/ResourceStrings.h"
 #include "document/PrintSettings.h"
-#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
 #include "platform/qt/QtText.h"
@@ -98,17 +97,13 @@ void CPrintHeaderFooterPage::OnSlotChosen(int slot) {
 void CPrintHeaderFooterPage::ShowSlotKind(int32_t band, int32_t slot) {
     m_kind = m_kinds.Kinds(band)[size_t(slot)];
     m_list->setCurrentRow(HeaderFooterSelection::RowOfKind(m_kind));
-    // A custom slot shows its own text, so that Apply keeps it, byte for
-    // byte while it is left as it is.
-    const std::string text = m_kinds.SlotText(band, slot, m_settings);
-    KeptBytesText::SetField(*m_text, text);
-    m_text->setText(KeptBytesText(text).Shown());
+    // A custom slot shows its own text, so that Apply keeps it as it is.
+    m_text->setText(ToQString(m_kinds.SlotText(band, slot, m_settings)));
 }
 
 void CPrintHeaderFooterPage::OnRowChosen(int row) {
     m_kind = HeaderFooterSelection::KindOfRow(row);
     if (m_kind == 0) return;
-    KeptBytesText::SetField(*m_text, ResourceString(m_kind));
     m_text->setText(ToQString(ResourceString(m_kind)));
     if (m_kind == PrintSlotKind::Custom) {
         m_text->setFocus(Qt::OtherFocusReason);
@@ -122,16 +117,12 @@ bool CPrintHeaderFooterPage::HoldsUnapplied() const {
     if (slot < 0 || slot > 2) return false;
     if (m_kind != m_kinds.Kinds(band)[size_t(slot)]) return m_kind != PrintSlotKind::None;
     if (m_kind != PrintSlotKind::Custom) return false;
-    return CutSlotText(KeptBytesText::FieldBytes(*m_text, m_text->text())) !=
-           m_kinds.SlotText(band, slot, m_settings);
+    return CutSlotText(ToCodePage(m_text->text())) != m_kinds.SlotText(band, slot, m_settings);
 }
 
 void CPrintHeaderFooterPage::ApplyShown() {
     const int32_t band = Band();
-    std::optional<QString> kept;
-    const std::string text = KeptBytesText::TakeField(*m_text, m_text->text(), kept);
-    if (kept) m_text->setText(*kept);
-    m_kinds.Apply(band, m_slot->currentIndex(), m_kind, text, m_settings);
+    m_kinds.Apply(band, m_slot->currentIndex(), m_kind, ToCodePage(m_text->text()), m_settings);
 }
 
 } // namespace qv

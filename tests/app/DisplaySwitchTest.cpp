@@ -18,7 +18,7 @@
 #include "document/ProjectTexts.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
-#include "platform/ShownPath.h"
+#include "platform/TextCodec.h"
 #include "support/SampleProjectTexts.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -31,7 +31,6 @@
 namespace qv {
 namespace {
 
-using test::AsReadFromFile;
 using test::RecordingFrame;
 
 class DisplaySwitchTest : public ::testing::Test {
@@ -98,23 +97,22 @@ TEST_F(DisplaySwitchTest, WithoutAProjectThePrintSlotsAreStillConverted) {
     EXPECT_EQ(frame.print.szHeader[0], ResourceString(61682));
 }
 
-// A project's texts in one code page and script: a program name, an IL
-// comment row, a device comment, a P-label alias, the title, a document
-// text, a print header and a device value table's name.
+// A project's texts: a program name, an IL comment row, a device comment, a
+// P-label alias, the title, a document text, a print header, a device value
+// table's name, an FBD line comment and an FBD block comment.
 struct ProjectTexts {
     std::string name, row, comment, alias, title, documentText, header, table, lineComment, blockComment;
 
-    // The sample texts in one script, held in code page cp.
-    static ProjectTexts In(std::string (test::SampleText::*script)(CodePage) const, CodePage cp) {
+    // The sample texts in one script.
+    static ProjectTexts In(const char* test::SampleText::*script) {
         using namespace test::sample;
-        return {(kConveyor.*script)(cp),           (kInputStartRow.*script)(cp),
-                (kThermalRelay.*script)(cp),       (kMotorSpeed.*script)(cp),
-                (kTemperatureSetting.*script)(cp), (kHighAlarmOutput.*script)(cp),
-                (kPageHeader.*script)(cp),         (kTemperatureTable.*script)(cp),
-                (kConveyorStart.*script)(cp),      (kEmergencyStopButton.*script)(cp)};
+        return {kConveyor.*script,           kInputStartRow.*script,      kThermalRelay.*script,
+                kMotorSpeed.*script,         kTemperatureSetting.*script, kHighAlarmOutput.*script,
+                kPageHeader.*script,         kTemperatureTable.*script,   kConveyorStart.*script,
+                kEmergencyStopButton.*script};
     }
-    static ProjectTexts Simplified(CodePage cp) { return In(&test::SampleText::Simplified, cp); }
-    static ProjectTexts Traditional(CodePage cp) { return In(&test::SampleText::Traditional, cp); }
+    static ProjectTexts Simplified() { return In(&test::SampleText::simplified); }
+    static ProjectTexts Traditional() { return In(&test::SampleText::traditional); }
     bool operator==(const ProjectTexts&) const = default;
 };
 
@@ -172,39 +170,41 @@ ProjectTexts TextsOf(ProjectDocument& doc, const PrintSettings& print,
             blockComment};
 }
 
-// Each interface with a project of its own and one of the other Chinese
-// interface: one switch shows the same words in the other script (or reads
-// the other interface's project in this one's), saying nothing, and the
-// next switch gives every text back byte for byte.
+// A GBK project and a Big5 one, whichever the interface: one switch shows
+// every text in the other script and moves the project into the other code
+// page (byte rules measure there from then on), saying nothing, and the
+// next switch gives every text back and the project its code page.
 TEST_F(DisplaySwitchTest, TwoSwitchesGiveBackEveryTextOfTheProject) {
     constexpr CodePage kGbk = CodePage::Gbk936, kBig5 = CodePage::Big5_950;
     struct Case {
         const char* what;
-        CodePage system;
+        CodePage interface, project;
         ProjectTexts written, switched;
     };
     const Case cases[] = {
-        {"simplified interface, its own project", kGbk, ProjectTexts::Simplified(kGbk),
-         ProjectTexts::Traditional(kGbk)},
-        {"simplified interface, a traditional project", kGbk, ProjectTexts::Traditional(kBig5),
-         ProjectTexts::Simplified(kGbk)},
-        {"traditional interface, a simplified project", kBig5, ProjectTexts::Simplified(kGbk),
-         ProjectTexts::Traditional(kBig5)},
+        {"simplified interface, a GBK project", kGbk, kGbk, ProjectTexts::Simplified(),
+         ProjectTexts::Traditional()},
+        {"simplified interface, a Big5 project", kGbk, kBig5, ProjectTexts::Traditional(),
+         ProjectTexts::Simplified()},
+        {"traditional interface, a GBK project", kBig5, kGbk, ProjectTexts::Simplified(),
+         ProjectTexts::Traditional()},
     };
     for (const Case& c : cases) {
-        SetSystemCodePage(c.system);
+        SetSystemCodePage(c.interface);
         ProjectDocument doc;
+        doc.textCodePage = c.project;
         RecordingFrame f;
         // The project's texts alone, none of the interface's default slots.
         f.print.szHeader = f.print.szFooter = {"", "", ""};
         PutTexts(doc, f.print, f.tables, c.written);
-        AsReadFromFile(doc, f);
         f.doc = &doc;
 
         ui.answers = {MsgBox::IdNo};
         ui.shown.clear();
         EXPECT_TRUE(OnDisplaySwitch(f));
         EXPECT_EQ(TextsOf(doc, f.print, f.tables), c.switched) << c.what;
+        EXPECT_EQ(doc.textCodePage, OtherCodePage(c.project)) << c.what;
+        EXPECT_EQ(SystemCodePage(), OtherCodePage(c.project)) << c.what;
         EXPECT_EQ(f.calls, (std::vector<std::string>{"forget", "modified", "invalidate", "comments", "tree"}))
             << c.what;
         EXPECT_EQ(ui.shown.size(), 1u) << c.what << ": only the save question";
@@ -212,95 +212,9 @@ TEST_F(DisplaySwitchTest, TwoSwitchesGiveBackEveryTextOfTheProject) {
         ui.answers = {MsgBox::IdNo};
         EXPECT_TRUE(OnDisplaySwitch(f));
         EXPECT_EQ(TextsOf(doc, f.print, f.tables), c.written) << c.what;
+        EXPECT_EQ(doc.textCodePage, c.project) << c.what;
     }
     SetSystemCodePage(kGbk);
-}
-
-// In the traditional interface a project of its own has no simplified form
-// that 950 can hold: its texts stay, the switch says how many, and the next
-// switch leaves them as well.
-TEST_F(DisplaySwitchTest, TextsThatCouldNotComeBackAreLeftAndCounted) {
-    SetSystemCodePage(CodePage::Big5_950);
-    ProjectDocument doc;
-    const ProjectTexts written = ProjectTexts::Traditional(CodePage::Big5_950);
-    PutTexts(doc, frame.print, frame.tables, written);
-    frame.print.szHeader[1] = frame.print.szHeader[2] = "";
-    frame.print.szFooter = {"", "", ""};
-    frame.doc = &doc;
-    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), written);
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), 10))
-        << "each FBD comment is counted once, not again for its compiled statement";
-
-    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), written);
-    ASSERT_EQ(ui.shown.size(), 4u) << "each switch says what it left";
-    EXPECT_EQ(ui.shown[3], ui.shown[1]);
-    SetSystemCodePage(CodePage::Gbk936);
-}
-
-// A project of one device comment.
-class OneCommentProject : public DisplaySwitchTest {
-protected:
-    void Open(CodePage system, const std::string& comment) {
-        SetSystemCodePage(system);
-        ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
-        doc.GetDeviceComments().SetComment("X000", comment);
-        frame.print.szHeader = frame.print.szFooter = {"", "", ""};
-        frame.doc = &doc;
-        AsReadFromFile(doc, frame);
-    }
-    ~OneCommentProject() override { SetSystemCodePage(CodePage::Gbk936); }
-    std::string Comment() { return doc.GetDeviceComments().GetComment("X000"); }
-
-    ProjectDocument doc;
-};
-
-// Four characters do not tell a Big5 comment from a GBK one: the switch
-// shows the comment in both readings, and the user's answer says which to
-// take; Cancel changes nothing.
-TEST_F(OneCommentProject, TextsThatDoNotTellTheirCodePageAreAskedAbout) {
-    const std::string big5 = test::sample::kMotorSpeed.Traditional(CodePage::Big5_950);
-    Open(CodePage::Gbk936, big5);
-    ui.answers = {MsgBox::IdNo, MsgBox::IdCancel};
-    EXPECT_FALSE(OnDisplaySwitch(frame));
-    EXPECT_EQ(Comment(), big5);
-    EXPECT_FALSE(doc.lastDisplaySwitch);
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1],
-              Format(ResourceString(64477).c_str(), "GBK", ShownPath(ToUtf8(big5, CodePage::Gbk936)).c_str(),
-                     "Big5", ShownPath(test::sample::kMotorSpeed.traditional).c_str(), "GBK", "Big5"));
-
-    ui.answers = {MsgBox::IdNo, MsgBox::IdNo};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(Comment(), test::sample::kMotorSpeed.Simplified(CodePage::Gbk936));
-    ui.answers = {MsgBox::IdNo};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(Comment(), big5);
-}
-
-// In the traditional interface a project of the simplified one whose texts
-// Big5 cannot hold keeps every text: the switch names them, and converts
-// none, so that the file is never saved with texts of two code pages.
-TEST_F(OneCommentProject, ASwitchIntoTheOtherCodePageThatCannotTakeEveryTextConvertsNone) {
-    constexpr CodePage kGbk = CodePage::Gbk936;
-    const std::string kana = FromUtf8("基本ポンプ", kGbk);
-    Open(CodePage::Big5_950, kana);
-    doc.GetDeviceComments().SetComment("X001", test::sample::kConveyorStart.Simplified(kGbk));
-    doc.GetDeviceComments().SetComment("X002", test::sample::kThermalRelay.Simplified(kGbk));
-    AsReadFromFile(doc, frame);
-    ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(Comment(), kana);
-    EXPECT_EQ(doc.GetDeviceComments().GetComment("X001"), test::sample::kConveyorStart.Simplified(kGbk));
-    EXPECT_FALSE(doc.lastDisplaySwitch);
-    EXPECT_EQ(std::count(frame.calls.begin(), frame.calls.end(), "modified"), 0);
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1],
-              Format(ResourceString(64478).c_str(), 1, "Big5", ShownPath(ToUtf8(kana, kGbk)).c_str()));
 }
 
 // The device-comment rows of an IL program are made anew from the converted
@@ -310,13 +224,14 @@ TEST_F(DisplaySwitchTest, DeviceCommentRowsFollowTheConvertedComments) {
     ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
     auto& il = static_cast<CBooleanProgram&>(*doc.programs[0].program);
     il.m_steps = {{1, 1, "LD X000", 0}};
-    doc.GetDeviceComments().SetComment("X000", test::sample::kThermalRelay.Simplified(CodePage::Gbk936));
+    doc.GetDeviceComments().SetComment("X000", test::sample::kThermalRelay.simplified);
     frame.doc = &doc;
     ui.answers = {MsgBox::IdNo};
     EXPECT_TRUE(OnDisplaySwitch(frame));
     ASSERT_EQ(il.m_steps.size(), 2u);
-    EXPECT_EQ(il.m_steps[1].text, CBooleanProgram::MakeDeviceCommentText(
-                                      "X000", test::sample::kThermalRelay.Traditional(CodePage::Gbk936)));
+    EXPECT_EQ(il.m_steps[1].text,
+              CBooleanProgram::MakeDeviceCommentText("X000", test::sample::kThermalRelay.traditional));
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {
@@ -335,49 +250,52 @@ TEST_F(DisplaySwitchTest, TextsWithoutChineseStayAndTheProjectStaysUnmodified) {
     EXPECT_EQ(frame.tables[0].name, "T1");
     EXPECT_EQ(frame.print.szHeader[0], "Page");
     EXPECT_EQ(frame.calls, (std::vector<std::string>{"invalidate", "comments", "tree"}));
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
-// The text's characters repeated, then 'x', to fill exactly 'bytes' bytes of
-// code page cp.
+// The text's characters repeated, then 'x', to take exactly 'bytes' bytes
+// once written in code page cp.
 std::string FilledText(const char* utf8, CodePage cp, size_t bytes) {
-    const std::string unit = FromUtf8(utf8, cp);
+    const size_t unit = EncodedLength(utf8, cp);
     std::string text;
-    while (text.size() + unit.size() <= bytes)
-        text += unit;
-    return text + std::string(bytes - text.size(), 'x');
+    size_t length = 0;
+    for (; length + unit <= bytes; length += unit)
+        text += utf8;
+    return text + std::string(bytes - length, 'x');
 }
 
-// What engineers write, in each Chinese interface: Greek letters, kana (936
-// only: 950 has none), the characters with several forms in the other script
-// (发 干 后 里 面 台), and texts at their field's length (a 1999-byte device
-// comment, a print slot's 99 bytes, a value table's 10).
+// What engineers write in each code page: Greek letters, the characters
+// with several forms in the other script (发 干 后 里 面 台, 乾 麵 後 臺),
+// and texts at their field's length (a 1999-byte device comment, a print
+// slot's 99 bytes).
 ProjectTexts EngineeringTexts(CodePage cp) {
     if (cp == CodePage::Gbk936)
-        return {FromUtf8("电机α角", cp),
-                FromUtf8("*ΔT μs Ω モータ发干后", cp),
+        return {"电机α角",
+                "*ΔT μs Ω 发干后",
                 FilledText("发干后里面台α", cp, kMaxCommentBytes),
-                FromUtf8("α轴", cp),
-                FromUtf8("R=10kΩ 10μs", cp),
-                FromUtf8("θ角度φ50孔", cp),
+                "α轴",
+                "R=10kΩ 10μs",
+                "θ角度φ50孔",
                 FilledText("热继电器后面", cp, kPrintSlotBytes - 1),
-                FromUtf8("温度表发干", cp),
-                FromUtf8("里面台发干后α 输送线", cp),
-                FromUtf8("急停按钮后面", cp)};
-    return {FromUtf8("後面", cp),
-            FromUtf8("*臺北 ΔT μs Ω", cp),
+                "温度表发干",
+                "里面台发干后α 输送线",
+                "急停按钮后面"};
+    return {"後面",
+            "*臺北 ΔT μs Ω",
             FilledText("乾燥機麵包機後面α", cp, kMaxCommentBytes),
-            FromUtf8("α軸", cp),
-            FromUtf8("R=10kΩ 10μs", cp),
-            FromUtf8("θ角度φ50孔", cp),
+            "α軸",
+            "R=10kΩ 10μs",
+            "θ角度φ50孔",
             FilledText("臺北後面", cp, kPrintSlotBytes - 1),
-            FromUtf8("麵包機後面", cp),
-            FromUtf8("乾燥機後面α 輸送線", cp),
-            FromUtf8("急停按鈕後面", cp)};
+            "麵包機後面",
+            "乾燥機後面α 輸送線",
+            "急停按鈕後面"};
 }
 
-// In each Chinese interface its own project is switched once, twice and a
-// third time, saved, read again and switched: every text is as it was, byte
-// for byte, although the reader knows nothing of the switches.
+// A project of each code page is switched once, twice and a third time:
+// every text is as it was. Saved after a switch and read again, it holds the
+// switched texts in the other code page; the memory of the switch outlives
+// a save, so the switch back still gives every text back.
 TEST_F(DisplaySwitchTest, AProjectComesBackAfterASaveAndReopen) {
     for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
         SetSystemCodePage(cp);
@@ -385,65 +303,44 @@ TEST_F(DisplaySwitchTest, AProjectComesBackAfterASaveAndReopen) {
         ProjectDocument doc;
         doc.mainProgramKind = ProgramKind::IL;
         ASSERT_EQ(doc.OnNewDocument(), 1);
+        ASSERT_EQ(doc.textCodePage, cp);
         RecordingFrame f;
         f.print.Reset();
         PutTexts(doc, f.print, f.tables, original);
         f.doc = &doc;
         const auto switchTexts = [&] {
-            ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+            ui.answers = {MsgBox::IdNo};
             EXPECT_TRUE(OnDisplaySwitch(f));
             return TextsOf(*f.doc, f.print, f.tables);
         };
         const ProjectTexts once = switchTexts();
         EXPECT_NE(once.comment, original.comment) << int(cp);
+        EXPECT_LE(EncodedLength(once.header, OtherCodePage(cp)), kPrintSlotBytes - 1) << int(cp);
         EXPECT_EQ(switchTexts(), original) << int(cp);
         EXPECT_EQ(switchTexts(), once) << int(cp);
 
         test::TempDir dir;
         const std::string path = dir.File("plant.zrc");
-        ProjectRecords records;
-        records.printSettings = f.print;
-        records.valueTables = f.tables;
-        ASSERT_EQ(doc.WriteProjectFile(path, records), 1);
+        ASSERT_EQ(doc.WriteProjectFile(path, f.Records()), 1);
         ProjectDocument reopened;
         ProjectRecords read;
         ASSERT_EQ(reopened.ReadProjectFile(path, read), 1);
-        f.doc = &reopened;
-        f.print = read.printSettings;
-        f.tables = read.valueTables;
-        ASSERT_EQ(TextsOf(reopened, f.print, f.tables), once) << int(cp);
+        EXPECT_EQ(reopened.textCodePage, OtherCodePage(cp)) << int(cp);
+        EXPECT_EQ(TextsOf(reopened, read.printSettings, read.valueTables), once) << int(cp);
         EXPECT_EQ(switchTexts(), original) << int(cp);
     }
     SetSystemCodePage(CodePage::Gbk936);
 }
 
-// A project of the traditional interface switched in the simplified one and
-// saved there is the simplified interface's own: the next switch shows its
-// texts in traditional characters of 936, never as Big5 bytes read as 936.
-TEST_F(DisplaySwitchTest, ASavedProjectSwitchesWithinTheInterfacesCodePage) {
-    ProjectDocument doc;
-    PutTexts(doc, frame.print, frame.tables, ProjectTexts::Traditional(CodePage::Big5_950));
-    AsReadFromFile(doc, frame);
-    frame.doc = &doc;
-    ui.answers = {MsgBox::IdNo};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), ProjectTexts::Simplified(CodePage::Gbk936));
-    ForgetSwitchIntoOtherCodePage(doc);
-    ui.answers = {MsgBox::IdNo};
-    EXPECT_TRUE(OnDisplaySwitch(frame));
-    EXPECT_EQ(TextsOf(doc, frame.print, frame.tables), ProjectTexts::Traditional(CodePage::Gbk936));
-}
-
 // A comment typed into an SFC chart's ladder block while the project shows
 // traditional characters is converted by the next switches like the others.
 TEST_F(DisplaySwitchTest, ACommentTypedIntoAnSfcLadderBlockAfterASwitchIsConverted) {
-    constexpr CodePage kGbk = CodePage::Gbk936;
     ProjectDocument doc;
-    ASSERT_TRUE(doc.AddProgram(0, test::sample::kConveyor.Simplified(kGbk), ProgramKind::SFC));
+    ASSERT_TRUE(doc.AddProgram(0, test::sample::kConveyor.simplified, ProgramKind::SFC));
     auto& sfc = static_cast<CSFCProgram&>(*doc.programs[0].program);
     auto block = std::make_unique<CLadderProgram>();
     CLadderProgram* ladder = block.get();
-    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kConveyorStart.Simplified(kGbk)), 1);
+    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kConveyorStart.simplified), 1);
     sfc.AddLadderBlock("", std::move(block));
     sfc.RebuildChart();
     frame.doc = &doc;
@@ -457,13 +354,14 @@ TEST_F(DisplaySwitchTest, ACommentTypedIntoAnSfcLadderBlockAfterASwitchIsConvert
         return false;
     };
     switchOnce();
-    ASSERT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
-    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kThermalRelay.Simplified(kGbk)), 1);
+    ASSERT_TRUE(holds(test::sample::kConveyorStart.traditional));
+    ASSERT_EQ(ladder->InsertBlockComment(0, test::sample::kThermalRelay.simplified), 1);
     switchOnce();
-    EXPECT_TRUE(holds(test::sample::kThermalRelay.Simplified(kGbk)));
+    EXPECT_TRUE(holds(test::sample::kThermalRelay.simplified));
     switchOnce();
-    EXPECT_TRUE(holds(test::sample::kThermalRelay.Traditional(kGbk)));
-    EXPECT_TRUE(holds(test::sample::kConveyorStart.Traditional(kGbk)));
+    EXPECT_TRUE(holds(test::sample::kThermalRelay.traditional));
+    EXPECT_TRUE(holds(test::sample::kConveyorStart.traditional));
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 // The texts of an SFC chart: the comment rows of a step's action ladder and
@@ -498,54 +396,45 @@ SfcChartTexts TextsOf(const CSFCChart& chart) {
 
 // The ladders of an SFC program's steps and transitions hold most of its
 // logic and its comments: the switch converts them as it converts every other
-// program's texts, gives them back byte for byte, and counts those it leaves.
+// program's texts and gives them back.
 TEST_F(DisplaySwitchTest, TheTextsOfAnSfcProgramsStepsAndTransitionsSwitch) {
-    constexpr CodePage kGbk = CodePage::Gbk936, kBig5 = CodePage::Big5_950;
     using test::sample::kHighAlarmOutput, test::sample::kInputStartRow, test::sample::kThermalRelay;
-    const auto texts = [&](std::string (test::SampleText::*script)(CodePage) const, CodePage cp) {
-        return SfcChartTexts{(kInputStartRow.*script)(cp), (kThermalRelay.*script)(cp),
-                             (kHighAlarmOutput.*script)(cp)};
+    const auto texts = [&](const char* test::SampleText::*script) {
+        return SfcChartTexts{kInputStartRow.*script, kThermalRelay.*script, kHighAlarmOutput.*script};
     };
-    const auto simplified = [&](CodePage cp) { return texts(&test::SampleText::Simplified, cp); };
-    const auto traditional = [&](CodePage cp) { return texts(&test::SampleText::Traditional, cp); };
     struct Case {
         const char* what;
-        CodePage system;
+        CodePage project;
         SfcChartTexts written, switched;
-        size_t left;
     };
     const Case cases[] = {
-        {"simplified interface, its own project", kGbk, simplified(kGbk), traditional(kGbk), 0},
-        // 950 holds no simplified form of these: all three are left and said.
-        {"traditional interface, its own project", kBig5, traditional(kBig5), traditional(kBig5), 3},
+        {"a GBK project", CodePage::Gbk936, texts(&test::SampleText::simplified),
+         texts(&test::SampleText::traditional)},
+        {"a Big5 project", CodePage::Big5_950, texts(&test::SampleText::traditional),
+         texts(&test::SampleText::simplified)},
     };
     for (const Case& c : cases) {
-        SetSystemCodePage(c.system);
         ProjectDocument doc;
+        doc.textCodePage = c.project;
         RecordingFrame f; // with empty print slots: the chart's texts are all the project has
         f.doc = &doc;
         CSFCChart& chart = AddSfcChart(doc, c.written);
         const SfcChartTexts written = TextsOf(chart);
 
-        ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+        ui.answers = {MsgBox::IdNo};
         ui.shown.clear();
         EXPECT_TRUE(OnDisplaySwitch(f));
         const SfcChartTexts switched = TextsOf(chart);
         EXPECT_NE(switched.stepRow.find(c.switched.stepRow), std::string::npos) << c.what;
         EXPECT_NE(switched.transitionRow.find(c.switched.transitionRow), std::string::npos) << c.what;
         EXPECT_EQ(switched.transition, c.switched.transition) << c.what;
-        if (c.left == 0) {
-            EXPECT_EQ(ui.shown.size(), 1u) << c.what << ": only the save question";
-        } else {
-            ASSERT_EQ(ui.shown.size(), 2u) << c.what;
-            EXPECT_EQ(ui.shown[1], Format(ResourceString(64470).c_str(), int(c.left))) << c.what;
-        }
+        EXPECT_EQ(ui.shown.size(), 1u) << c.what << ": only the save question";
 
-        ui.answers = {MsgBox::IdNo, MsgBox::IdOk};
+        ui.answers = {MsgBox::IdNo};
         EXPECT_TRUE(OnDisplaySwitch(f));
         EXPECT_EQ(TextsOf(chart), written) << c.what;
     }
-    SetSystemCodePage(kGbk);
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 // The IL blocks of an SFC chart keep undo records of their own: the switch
@@ -574,8 +463,7 @@ TEST(ForgetEditRecords, TheILBlocksOfAnSfcChartForgetTheirRecords) {
 TEST(ConvertPrintSlots, ASlotStaysBelowItsHundredBytesWithoutAHalfCharacter) {
     PrintSettings print;
     print.Reset();
-    const std::string chinese = FromUtf8("页", CodePage::Gbk936);
-    print.szHeader[1] = std::string(98, 'a') + chinese;
+    print.szHeader[1] = std::string(98, 'a') + "页";
     print.szFooter[0] = "short";
     ConvertPrintSlots(print);
     EXPECT_EQ(print.szHeader[1], std::string(98, 'a')) << "99 bytes would end inside the character";

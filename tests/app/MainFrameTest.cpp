@@ -835,9 +835,9 @@ TEST_F(MainFrameTest, AProgramImportChecksTheFileBeforeAskingForItsName) {
         {"empty.txt", "", ResourceString(65038)},
         {"empty.csv", "", ResourceString(65038)},
         // The bad line of a UTF-8 file as it was written.
-        {"utf8.txt", "LD X0\r\n温度 X1\r\nEND\r\n", FormatMessageArgs(65035, {2, FromUtf8("温度 X1")})},
+        {"utf8.txt", "LD X0\r\n温度 X1\r\nEND\r\n", FormatMessageArgs(65035, {2, "温度 X1"})},
         {"marked.txt", "\xEF\xBB\xBFLD X0\r\n温度 X1\r\n",
-         FormatMessageArgs(65035, {2, FromUtf8("温度 X1")})},
+         FormatMessageArgs(65035, {2, "温度 X1"})},
         // A statement file is no column file.
         {"statements.csv", "LD X0\r\nOUT Y0\r\nEND\r\n", ResourceString(65039)},
     };

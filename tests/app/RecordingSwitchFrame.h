@@ -59,11 +59,4 @@ struct RecordingFrame : DisplaySwitchHost {
     std::vector<std::string> calls;
 };
 
-// The project's texts as a project file gives them: read together, in the
-// file's code page.
-inline void AsReadFromFile(ProjectDocument& doc, RecordingFrame& frame) {
-    doc.textOrigins.Clear();
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, {frame.print, frame.tables, frame.nodes}));
-}
-
 } // namespace qv::test

@@ -4,12 +4,13 @@
 // and PZ.DAT reach their files when they change, not only at a clean exit.
 #include "AutosaveTestSupport.h"
 #include "FakeFrameWindow.h"
+#include "app/AutosaveCopy.h"
 #include "app/AutosaveList.h"
 #include "app/AutosaveManager.h"
-#include "app/AutosaveTextsNote.h"
 #include "app/MainFrame.h"
 #include "compile/InstallCompileHooks.h"
 #include "core/services/ResourceStrings.h"
+#include "document/CNetworkNode.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
@@ -18,9 +19,9 @@
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileIdentity.h"
-#include "platform/ScriptSwitch.h"
 #include "platform/Settings.h"
-#include "platform/ShownPath.h"
+#include "platform/TextCodec.h"
+#include "support/ProjectFileMark.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -42,6 +43,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace qv::test {
@@ -189,84 +191,219 @@ protected:
     int32_t killedPid = 0x7FFFFFF0;
 };
 
-// A project of the other Chinese interface, switched and then saved here, is
-// this interface's own: the display switch no longer takes its texts back
-// into the other code page, which this interface cannot show. A switch
-// within this interface's code page is still given back exactly.
-TEST_F(SavedWorkTest, ASavedProjectsTextsAreTheInterfacesOwn) {
-    constexpr TextForm kBig5{CodePage::Big5_950, ChineseScript::Traditional};
-    constexpr TextForm kGbk{CodePage::Gbk936, ChineseScript::Simplified};
-    constexpr TextForm kGbkTraditional{CodePage::Gbk936, ChineseScript::Traditional};
-    struct Case {
-        const char* what;
-        TextForm from, to;
-        bool saveAs;
-        bool remembered;
-    };
-    const Case cases[] = {
-        {"Save As after a switch out of Big5", kBig5, kGbk, true, false},
-        {"Save after a switch out of Big5", kBig5, kGbk, false, false},
-        {"Save after a switch within 936", kGbk, kGbkTraditional, false, true},
-    };
-    frame.OnFileNew();
-    ProjectDocument* doc = frame.GetProjectDoc();
-    ASSERT_NE(doc, nullptr);
-    int saves = 0;
-    for (const Case& c : cases) {
-        doc->lastDisplaySwitch = ScriptSwitchMemory{c.from, c.to, {}};
-        ui.saveFiles = {dir.File("p" + std::to_string(++saves) + ".zrc")};
-        if (c.saveAs)
-            frame.OnFileSaveAs();
-        else
-            ASSERT_TRUE(frame.SaveProject()) << c.what;
-        EXPECT_EQ(doc->lastDisplaySwitch.has_value(), c.remembered) << c.what;
-    }
+// The texts of a project file as the file holds them in code page cp: read
+// as the file of another writer, which does not name its code page, with
+// that code page chosen at the open's question.
+std::vector<std::string> CommentsWrittenIn(const std::string& path, CodePage cp,
+                                           const std::vector<std::string>& devices) {
+    const std::string copy = path + ".unmarked";
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    ForgetTextCodePageMark(copy);
+    ProjectDocument read;
+    read.askTextCodePage = [cp](const CodePageQuestion&) { return std::optional(cp); };
+    ProjectRecords records;
+    EXPECT_EQ(read.ReadProjectFile(copy, records), 1);
+    std::vector<std::string> comments;
+    for (const std::string& device : devices)
+        comments.push_back(read.GetDeviceComments().GetComment(device));
+    std::filesystem::remove(copy);
+    return comments;
 }
 
-// A project of the traditional interface, opened in the simplified one,
-// where the user typed a comment Big5 has no characters for: Save and Save
-// As say so and save nothing until the user chooses to convert the whole
-// project into GBK first; the file then holds every text in GBK.
-TEST_F(SavedWorkTest, ASaveKeepsTheFileInOneCodePage) {
-    SetSystemCodePage(CodePage::Big5_950);
-    frame.OnFileNew();
-    ProjectDocument* doc = frame.GetProjectDoc();
-    ASSERT_NE(doc, nullptr);
-    const char* read[] = {"開始按鈕", "溫度設定上限報警輸出", "熱繼電器"};
-    for (int i = 0; i < 3; ++i)
-        doc->GetDeviceComments().SetComment("X00" + std::to_string(i), FromUtf8(read[i], CodePage::Big5_950));
-    const std::string path = dir.File("plant.zrc");
-    ui.saveFiles = {path};
-    ASSERT_TRUE(frame.SaveProject());
-    frame.CloseProject();
-    const std::string written = FileBytes(path);
+// A Big5 project opened in the simplified interface, where the user typed a
+// comment with characters Big5 lacks: the save names the texts as the user
+// sees them and offers what can be done. Yes to the other code page saves
+// the whole project in GBK, every text as it is; the other script's form
+// writes 输出 as 輸出 in Big5, changing the text; going back saves nothing.
+// Where GBK lacks a text of the project (‧, which Big5 has) or a typed text
+// has no form Big5 holds (ā), that way is not offered.
+TEST_F(SavedWorkTest, TheSaveAsksAboutCharactersTheProjectsCodePageLacks) {
+    constexpr CodePage kGbk = CodePage::Gbk936, kBig5 = CodePage::Big5_950;
+    const std::vector<std::string> devices = {"X000", "X010", "X011"};
+    struct Case {
+        const char* what;
+        std::string x010, x011;
+        int32_t question;
+        int answer;
+        bool saved;
+        CodePage file;
+        std::vector<std::string> comments; // as the project then holds them
+    };
+    const Case cases[] = {
+        {"both ways, the other code page",
+         "输出",
+         "",
+         70860,
+         MsgBox::IdYes,
+         true,
+         kGbk,
+         {"開始按鈕", "输出", ""}},
+        {"both ways, the other script",
+         "输出",
+         "",
+         70860,
+         MsgBox::IdNo,
+         true,
+         kBig5,
+         {"開始按鈕", "輸出", ""}},
+        {"both ways, back", "输出", "", 70860, MsgBox::IdCancel, false, kBig5, {"開始按鈕", "输出", ""}},
+        {"the other code page alone", "ā角", "", 64479, MsgBox::IdYes, true, kGbk, {"開始按鈕", "ā角", ""}},
+        {"the other code page alone, back",
+         "ā角",
+         "",
+         64479,
+         MsgBox::IdNo,
+         false,
+         kBig5,
+         {"開始按鈕", "ā角", ""}},
+        {"the other script alone",
+         "输出",
+         "A‧B",
+         70861,
+         MsgBox::IdYes,
+         true,
+         kBig5,
+         {"開始按鈕", "輸出", "A‧B"}},
+        {"the other script alone, back",
+         "输出",
+         "A‧B",
+         70861,
+         MsgBox::IdNo,
+         false,
+         kBig5,
+         {"開始按鈕", "输出", "A‧B"}},
+        {"neither way", "ā角", "A‧B", 70862, MsgBox::IdOk, false, kBig5, {"開始按鈕", "ā角", "A‧B"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.File("plant" + std::to_string(++n) + ".zrc");
+        SetSystemCodePage(kBig5);
+        frame.OnFileNew();
+        ASSERT_NE(frame.GetProjectDoc(), nullptr);
+        ASSERT_EQ(frame.GetProjectDoc()->textCodePage, kBig5);
+        // Made in the traditional interface, whose words the print slots
+        // would hold: of ASCII here.
+        frame.Records().printSettings.szHeader = frame.Records().printSettings.szFooter = {"Plant", "", ""};
+        frame.GetProjectDoc()->GetDeviceComments().SetComment("X000", "開始按鈕");
+        ui.saveFiles = {path};
+        ASSERT_TRUE(frame.SaveProject());
+        frame.CloseProject();
+        const std::string written = FileBytes(path);
 
-    SetSystemCodePage(CodePage::Gbk936);
-    ASSERT_TRUE(frame.OpenProject(path));
-    doc = frame.GetProjectDoc();
-    doc->GetDeviceComments().SetComment("X010", FromUtf8("输出", CodePage::Gbk936));
-    frame.MarkProjectModified();
+        EXPECT_EQ(SystemCodePage(), kGbk) << "no project: the interface's code page";
+        ASSERT_TRUE(frame.OpenProject(path));
+        ProjectDocument* doc = frame.GetProjectDoc();
+        EXPECT_EQ(doc->textCodePage, kBig5);
+        EXPECT_EQ(SystemCodePage(), kBig5) << "byte rules measure in the project's code page";
+        doc->GetDeviceComments().SetComment("X010", c.x010);
+        doc->GetDeviceComments().SetComment("X011", c.x011);
+        frame.MarkProjectModified();
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        EXPECT_EQ(frame.SaveProject(), c.saved);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        // The text Big5 lacks, as the user sees it.
+        const std::string named = c.x010;
+        switch (c.question) {
+        case 70860:
+            EXPECT_EQ(ui.shown[0], Format(ResourceString(70860).c_str(), "Big5", 1, "Big5", named.c_str(),
+                                          "GBK", "Big5", "輸出"));
+            break;
+        case 64479:
+            EXPECT_EQ(ui.shown[0],
+                      Format(ResourceString(64479).c_str(), "Big5", 1, "Big5", named.c_str(), "GBK"));
+            break;
+        case 70861:
+            EXPECT_EQ(ui.shown[0], Format(ResourceString(70861).c_str(), "Big5", 1, "Big5", named.c_str(),
+                                          "Big5", "輸出"));
+            break;
+        default:
+            EXPECT_EQ(ui.shown[0],
+                      Format(ResourceString(70862).c_str(), "Big5", 1, "Big5", named.c_str(), "Big5", "GBK"));
+        }
+        EXPECT_EQ(doc->textCodePage, c.file);
+        std::vector<std::string> held;
+        for (const std::string& device : devices)
+            held.push_back(doc->GetDeviceComments().GetComment(device));
+        EXPECT_EQ(held, c.comments);
+        if (!c.saved) {
+            EXPECT_EQ(FileBytes(path), written);
+        } else {
+            EXPECT_EQ(CommentsWrittenIn(path, c.file, devices), c.comments);
+            // Saved in the other code page, the project measures there.
+            EXPECT_EQ(SystemCodePage(), c.file);
+        }
+        ui.answers = {MsgBox::IdNo};
+        frame.OnFileClose();
+    }
+    SetSystemCodePage(kGbk);
+}
+
+// A file of another writer whose few texts do not tell their code page asks
+// which it is at the open, once, each text in both readings; Cancel opens
+// nothing and the open project stays. A file this program wrote names its
+// code page and asks nothing.
+TEST_F(SavedWorkTest, TheOpenAsksOnceWhereTheTextsDoNotTellTheirCodePage) {
+    // A short Big5 project, and a GBK one, of one comment and texts of
+    // ASCII beside it.
+    const std::string path = dir.File("short.zrc"), gbkPath = dir.File("gbk.zrc");
+    for (const auto& [file, cp, comment] :
+         {std::tuple{path, CodePage::Big5_950, "馬達轉速"}, {gbkPath, CodePage::Gbk936, "温度"}}) {
+        ProjectDocument project;
+        project.textCodePage = cp;
+        ASSERT_TRUE(project.AddProgram(0, "main", ProgramKind::IL));
+        project.GetDeviceComments().SetComment("X000", comment);
+        ProjectRecords records;
+        records.printSettings.szHeader = records.printSettings.szFooter = {"Plant", "", ""};
+        records.canNodes = {MakeMasterNode()};
+        records.canNodes[0].name = "Master";
+        ASSERT_EQ(project.WriteProjectFile(file, records), 1);
+    }
+    const std::string big5 = FromUtf8("馬達轉速", CodePage::Big5_950);
+    const std::string unmarked = dir.File("unmarked.zrc");
+    std::filesystem::copy_file(path, unmarked);
+    ForgetTextCodePageMark(unmarked);
+
     ui.shown.clear();
-    ui.answers = {MsgBox::IdNo};
-    EXPECT_FALSE(frame.SaveProject());
-    ui.saveFiles = {dir.File("other.zrc")};
-    ui.answers = {MsgBox::IdNo};
-    frame.OnFileSaveAs();
-    EXPECT_EQ(FileBytes(path), written);
-    EXPECT_FALSE(FileExists(dir.File("other.zrc")));
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0],
-              Format(ResourceString(64479).c_str(), "Big5", 1, "Big5", ShownPath("输出").c_str(), "GBK"));
-    EXPECT_EQ(ui.shown[1], ui.shown[0]);
-
-    ui.answers = {MsgBox::IdYes};
-    ASSERT_TRUE(frame.SaveProject());
-    frame.CloseProject();
     ASSERT_TRUE(frame.OpenProject(path));
-    const CDeviceCommentStore& comments = frame.GetProjectDoc()->GetDeviceComments();
-    EXPECT_EQ(ToUtf8(comments.GetComment("X000"), CodePage::Gbk936), "开始按钮");
-    EXPECT_EQ(ToUtf8(comments.GetComment("X001"), CodePage::Gbk936), "温度设定上限报警输出");
-    EXPECT_EQ(ToUtf8(comments.GetComment("X010"), CodePage::Gbk936), "输出");
+    EXPECT_TRUE(ui.shown.empty()) << "a file this program wrote asks nothing";
+    EXPECT_EQ(frame.GetProjectDoc()->textCodePage, CodePage::Big5_950);
+    EXPECT_EQ(frame.GetProjectDoc()->GetDeviceComments().GetComment("X000"), "馬達轉速");
+    ASSERT_TRUE(frame.OpenProject(gbkPath));
+    ProjectDocument* before = frame.GetProjectDoc();
+
+    const std::string question =
+        Format(ResourceString(64477).c_str(), "GBK", DecodeText(big5, CodePage::Gbk936).c_str(), "Big5",
+               "馬達轉速", "GBK", "Big5");
+    struct Case {
+        int answer;
+        bool opened;
+        std::string comment;
+        CodePage codePage;
+    };
+    const Case cases[] = {
+        {MsgBox::IdCancel, false, "温度", CodePage::Gbk936},
+        {MsgBox::IdYes, true, DecodeText(big5, CodePage::Gbk936), CodePage::Gbk936},
+        {MsgBox::IdNo, true, "馬達轉速", CodePage::Big5_950},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        frame.OpenProject(unmarked);
+        ASSERT_EQ(ui.shown, std::vector<std::string>{question});
+        if (!c.opened) {
+            EXPECT_EQ(frame.GetProjectDoc(), before) << "the open project stays";
+            EXPECT_EQ(frame.ProjectPath(), gbkPath);
+        } else {
+            EXPECT_EQ(frame.ProjectPath(), unmarked);
+        }
+        EXPECT_EQ(frame.GetProjectDoc()->GetDeviceComments().GetComment("X000"), c.comment);
+        EXPECT_EQ(frame.GetProjectDoc()->textCodePage, c.codePage);
+        EXPECT_EQ(SystemCodePage(), c.codePage);
+    }
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 // Whatever does not save the project under a new name leaves the autosave
@@ -440,11 +577,11 @@ TEST_F(SavedWorkTest, ARecoveredProjectIsSavedWhereTheUserChooses) {
     EXPECT_EQ(frame.ProjectPath(), dir.File("projects/p1 recovered.zrc"));
 }
 
-// A GBK project opened in the traditional interface, 乾燥機 typed, the
-// program killed: the autosave's copy holds every text in GBK. Recovered in
-// that interface, the project is again as it was before the crash (乾燥機
-// shows as typed, the file's texts as they were read), and the save writes
-// them all in GBK with their characters.
+// A GBK project opened in the traditional interface, 乾燥機 and 马达 typed
+// (GBK holds both), the program killed before a save: the autosave's copy
+// holds every text. Recovered, the project is again as it was before the
+// crash, still a GBK project, and the save writes every text in GBK with
+// its characters, asking nothing.
 TEST_F(SavedWorkTest, ARecoveredCopyIsTheProjectAsItWas) {
     CrashedProgramLeftACopy();
     SetSystemCodePage(CodePage::Gbk936);
@@ -452,35 +589,56 @@ TEST_F(SavedWorkTest, ARecoveredCopyIsTheProjectAsItWas) {
         ProjectDocument written;
         ProjectRecords records;
         ASSERT_EQ(written.ReadProjectFile(dir.File("projects/p1.zrc"), records), 1);
-        written.GetDeviceComments().SetComment("X000", FromUtf8("100Ω", CodePage::Gbk936));
-        written.GetDeviceComments().SetComment("X001", FromUtf8("反馈", CodePage::Gbk936));
+        written.GetDeviceComments().SetComment("X000", "100Ω");
+        written.GetDeviceComments().SetComment("X001", "反馈");
         ASSERT_EQ(written.WriteProjectFile(dir.File("projects/p1.zrc"), records), 1);
     }
     SetSystemCodePage(CodePage::Big5_950);
-    std::string crashedX000;
     {
         ProjectDocument crashed;
         ProjectRecords records;
         ASSERT_EQ(crashed.ReadProjectFile(dir.File("projects/p1.zrc"), records), 1);
-        crashed.GetDeviceComments().SetComment("X100", FromUtf8("乾燥機", CodePage::Big5_950));
+        ASSERT_EQ(crashed.textCodePage, CodePage::Gbk936);
+        crashed.GetDeviceComments().SetComment("X100", "乾燥機");
+        crashed.GetDeviceComments().SetComment("X101", "马达");
         crashed.silentSave = 1;
         ASSERT_EQ(WriteAutosaveCopy(crashed, SaveFile("~p1.zrc"), records), 1);
-        crashedX000 = crashed.GetDeviceComments().GetComment("X000");
     }
+    EXPECT_FALSE(FileExists(SaveFile("~p1.zrc") + ".texts"));
     RecoverTheCopy();
-    const CDeviceCommentStore& comments = frame.GetProjectDoc()->GetDeviceComments();
-    EXPECT_EQ(comments.GetComment("X000"), crashedX000);
-    EXPECT_EQ(ToUtf8(comments.GetComment("X001"), CodePage::Gbk936), "反馈");
-    EXPECT_EQ(ToUtf8(comments.GetComment("X100"), CodePage::Big5_950), "乾燥機");
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"X000", "100Ω"}, {"X001", "反馈"}, {"X100", "乾燥機"}, {"X101", "马达"}};
+    ASSERT_NE(frame.GetProjectDoc(), nullptr);
+    EXPECT_EQ(frame.GetProjectDoc()->textCodePage, CodePage::Gbk936);
+    EXPECT_EQ(SystemCodePage(), CodePage::Gbk936);
+    for (const auto& [device, text] : texts)
+        EXPECT_EQ(frame.GetProjectDoc()->GetDeviceComments().GetComment(device), text) << device;
 
+    ui.shown.clear();
     ui.saveFiles = {dir.File("projects/p1 recovered.zrc")};
     ASSERT_TRUE(frame.SaveProject());
-    ProjectDocument saved;
-    ProjectRecords records;
-    ASSERT_EQ(saved.ReadProjectFile(dir.File("projects/p1 recovered.zrc"), records), 1);
-    for (const auto& [device, text] : {std::pair{"X000", "100Ω"}, {"X001", "反馈"}, {"X100", "乾燥機"}})
-        EXPECT_EQ(ToUtf8(saved.GetDeviceComments().GetComment(device), CodePage::Gbk936), text);
+    EXPECT_TRUE(ui.shown.empty());
+    std::vector<std::string> devices, expected;
+    for (const auto& [device, text] : texts) {
+        devices.push_back(device);
+        expected.push_back(text);
+    }
+    EXPECT_EQ(CommentsWrittenIn(dir.File("projects/p1 recovered.zrc"), CodePage::Gbk936, devices), expected);
     SetSystemCodePage(CodePage::Gbk936);
+}
+
+// A copy whose end, where it holds its texts, was cut or changed is offered
+// with the warning that its texts may read otherwise.
+TEST_F(SavedWorkTest, ACopyWhoseTextsAreDamagedSaysSo) {
+    frame.OnFileNew();
+    frame.GetProjectDoc()->GetDeviceComments().SetComment("X000", "马达运转");
+    const std::string copy = dir.File("copy.zrc");
+    ASSERT_EQ(WriteAutosaveCopy(*frame.GetProjectDoc(), copy, frame.Records()), 1);
+    EXPECT_EQ(AutosaveCopyTextsText(copy), "");
+    std::string bytes = FileBytes(copy);
+    bytes[bytes.size() - 20] ^= 0x55;
+    ASSERT_TRUE(WriteFileAtomically(copy, bytes));
+    EXPECT_EQ(AutosaveCopyTextsText(copy), ResourceString(70850));
 }
 
 // The user declines the recovery, or cancels the file chooser it opens, and

@@ -11,6 +11,7 @@
 #include "platform/FileErrorText.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/TextCodec.h"
 #include "platform/ShownPath.h"
 #include "support/FileWriteCounter.h"
 #include "support/ResourceLibrary.h"
@@ -70,7 +71,7 @@ TEST(ErrorTextFileTest, EveryLanguageExplainsTheSameCodes) {
         for (size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i].code, simplified[i].code);
             EXPECT_NE(texts[i].text, simplified[i].text) << texts[i].code << " is not translated";
-            EXPECT_EQ(FromUtf8(ToUtf8(texts[i].text)), texts[i].text) << texts[i].code;
+            EXPECT_TRUE(CanEncode(texts[i].text, SystemCodePage())) << texts[i].code;
             if (language == GlossiaEnglish) {
                 EXPECT_TRUE(std::all_of(texts[i].text.begin(), texts[i].text.end(), [](char c) {
                     return uint8_t(c) < 0x80;
@@ -328,7 +329,7 @@ TEST(ProjectTreeTest, BranchesAreNamedInTheDisplayLanguage) {
         std::vector<std::string> names;
         for (const ProjectTreeItem& item : tree.items)
             if (!IsProgramItem(item.data) && !IsElementTableItem(item.data))
-                names.push_back(ToUtf8(item.text));
+                names.push_back(item.text);
         EXPECT_EQ(names, std::vector<std::string>(c.names.begin(), c.names.end())) << c.language;
     }
 }

@@ -218,6 +218,16 @@ TEST(ScriptSwitchPlan, TheWayBackIsByPlace) {
     EXPECT_EQ(PlanScriptSwitch(added, kGbk, &first.memory).results,
               (std::vector<std::string>{"溫度", "臺北", "台北", "後退"}));
 
+    // A text typed since the switch before in the script a switch gives is
+    // the user's there: the switch after leaves it, and the one after that
+    // converts it like any other.
+    PlacedTexts typed = InPlaces(first.results);
+    typed.texts[2] = "後退";
+    const ScriptSwitchPlan second = PlanScriptSwitch(typed, kGbk, &first.memory);
+    ASSERT_EQ(second.results, (std::vector<std::string>{"臺北", "台北", "後退"}));
+    EXPECT_EQ(PlanScriptSwitch(InPlaces(second.results), kBig5, &second.memory).results,
+              (std::vector<std::string>{"台北", "台北", "后退"}));
+
     // The project went into GBK by another way (the save's question) and
     // back: the memory of the switch into GBK does not fit it.
     EXPECT_EQ(PlanScriptSwitch(InPlaces(first.results), kBig5, &first.memory).results,
