@@ -286,7 +286,7 @@ TEST_F(ILProgramModel, NetworkListComesFromTheInstalledSplitter) {
 }
 
 TEST_F(ILProgramModel, ConvertRowTextsLeavesEveryTextAsItIs) {
-    program.Rows() = {Statement("LD X000"), Comment(BoolRowBlockComment, "*\xD6\xD0\xCE\xC4")};
+    program.Rows() = {Statement("LD X000"), Comment(BoolRowBlockComment, "*中文")};
     auto before = program.Rows();
     program.ConvertRowTexts();
     EXPECT_EQ(program.Rows(), before);

@@ -87,8 +87,8 @@ TEST(StatementText, PrepareParserLineAndCollapseTabs) {
     CollapseTabs("  MOV\t\t\tK1  D0\t\n", out);
     EXPECT_EQ(out, "MOV K1  D0");
     EXPECT_EQ(CountLetters("K4M0Z1"), 3);
-    EXPECT_EQ(CountLetters("\xD6\xD0" "A1"), 1);
-    EXPECT_EQ(CopyCString("\xD6\xD0"), "\xD6\xD0");
+    EXPECT_EQ(CountLetters("中A1"), 1);
+    EXPECT_EQ(CopyCString("中"), "中");
 }
 
 } // namespace
