@@ -19,6 +19,8 @@
 #include "editors/ladder/ui/COutputCommentDlg.h"
 #include "editors/ladder/ui/LadderViewFixture.h"
 #include "hotkeys/HotKeyEntry.h"
+#include "platform/CodePage.h"
+#include "platform/File.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/LadderRowText.h"
@@ -670,6 +672,34 @@ TEST_F(LadderViewEditing, AChineseOutputCommentOfFiftyBytesStaysWhole) {
     EXPECT_TRUE(window.RunCommand(kPaste));
     EXPECT_EQ(DescribeRows(Program()), after);
     EXPECT_EQ(Program().GetRow(0)->outputCommentText, comment);
+}
+
+// A clipboard file of an older build holds its comments as bytes and no
+// table of its texts: Paste reads them in the code page of the project
+// pasted into, here a Big5 project, whatever the interface's.
+TEST_F(LadderViewEditing, PasteReadsAnOlderBuildsClipboardFileInTheProjectsCodePage) {
+    CLadderProgram& program = Fill(kTwoRungs);
+    ASSERT_EQ(SystemCodePage(), CodePage::Gbk936);
+    window.Frame().GetProjectDoc()->textCodePage = CodePage::Big5_950;
+    const auto int32 = [](int32_t v) {
+        std::string s(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            s[size_t(i)] = char((uint32_t(v) >> (8 * i)) & 0xFF);
+        return s;
+    };
+    // One output comment record: kind 2, row 0, column 0, its 900-byte field.
+    std::string field = FromUtf8("準備", CodePage::Big5_950);
+    field.resize(900, '\0');
+    ASSERT_TRUE(WriteFileAtomically(LadderClipboardPath(LadderClipboardFolder()),
+                                    int32(1) + int32(2) + int32(0) + int32(0) + field));
+    int32_t coil = -1;
+    for (const auto& cell : program.GetRow(0)->cells)
+        if (cell->kind == CellCoil) coil = cell->column;
+    program.cursorRow = 0;
+    program.cursorColumn = coil;
+    EXPECT_TRUE(window.RunCommand(kPaste));
+    ASSERT_EQ(Program().GetRow(0)->kind, RowOutputComment);
+    EXPECT_EQ(Program().GetRow(0)->outputCommentText, "<準備");
 }
 
 TEST_F(LadderViewEditing, TheZoomBoxFollowsTheZoomCommands) {
