@@ -135,7 +135,9 @@ bool CDeviceCommentTable::Write(CFile& file) const {
     for (const CommentEntry& entry : m_entries) {
         PutInt32At(record.data(), entry.number);
         const std::string_view text = TextOf(entry);
-        const size_t length = std::min(text.size(), kMaxCommentBytes);
+        // The writer hands the comments over encoded: no double-byte
+        // character is cut.
+        const size_t length = FitToByteLength(text, kMaxCommentBytes);
         std::memcpy(record.data() + 4, text.data(), length);
         // Clear what a longer text before this one left behind.
         std::memset(record.data() + 4 + length, 0, kCommentRecordSize - 4 - length);

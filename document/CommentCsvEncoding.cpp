@@ -280,15 +280,11 @@ CommentFileReading ChooseCommentFileReading(std::string_view bytes, CodePage cod
     return reading;
 }
 
-namespace {
-
 // The mark's text as UTF-8: a word every code page and both scripts hold,
 // then the code page's name.
 std::string Utf8CommentFileMark(CodePage codePage) {
     return std::string("#中文 ") + CodePageName(codePage);
 }
-
-} // namespace
 
 std::string CommentFileMark(CodePage codePage) {
     return FromUtf8(Utf8CommentFileMark(codePage), codePage);

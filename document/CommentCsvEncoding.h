@@ -104,6 +104,9 @@ bool HoldsUtf8Text(std::string_view bytes);
 
 // The mark line of an export in the code page, without its line end.
 std::string CommentFileMark(CodePage codePage);
+// The mark line of an export in UTF-8 (written by a project of the code
+// page), without its line end.
+std::string Utf8CommentFileMark(CodePage codePage);
 
 // The encoding a file's first line names as a mark: the mark of either code
 // page in its own bytes, or in UTF-8; blanks and commas after it (a

@@ -3,10 +3,12 @@
 
 #include "document/CDeviceCommentStore.h"
 #include "document/CommentCsvEncoding.h"
+#include "document/EncodedTexts.h"
 #include "document/FileFailureMessages.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,8 +40,22 @@ std::string EncodeCommentCsvField(std::string_view text) {
 }
 
 std::string FormatCommentCsv(const CDeviceCommentStore& store, CodePage codePage) {
-    std::string out;
+    // The comments go into the code page where it holds every character of
+    // them; else the file is UTF-8, and its mark line says so.
     bool marked = false;
+    bool inCodePage = true;
+    for (const auto& table : store.Tables())
+        for (const CommentEntry& entry : table->Entries()) {
+            const std::string_view text = table->TextOf(entry);
+            // The mark tells the import that control characters (a TAB, a
+            // byte read from a file or the controller) are the comments' own.
+            marked = marked || std::any_of(text.begin(), text.end(), [](char c) {
+                         return static_cast<unsigned char>(c) >= 0x80 || IsControlByte(c);
+                     });
+            inCodePage = inCodePage && (HoldsAsciiAlone(text) || CanEncode(text, codePage));
+        }
+    std::string out;
+    if (marked) out = (inCodePage ? CommentFileMark(codePage) : Utf8CommentFileMark(codePage)) + "\r\n";
     for (const auto& table : store.Tables()) {
         const std::string letter = CommentCsvLetter(table->classKey);
         for (const CommentEntry& entry : table->Entries()) {
@@ -47,16 +63,10 @@ std::string FormatCommentCsv(const CDeviceCommentStore& store, CodePage codePage
             out += std::to_string(entry.number);
             out += ',';
             const std::string_view text = table->TextOf(entry);
-            // The mark tells the import that control characters (a TAB, a
-            // byte read from a file or the controller) are the comments' own.
-            marked = marked || std::any_of(text.begin(), text.end(), [](char c) {
-                         return static_cast<unsigned char>(c) >= 0x80 || IsControlByte(c);
-                     });
-            out += EncodeCommentCsvField(text);
+            out += EncodeCommentCsvField(inCodePage ? EncodeForWriting(text, codePage) : std::string(text));
             out += "\r\n";
         }
     }
-    if (marked) out.insert(0, CommentFileMark(codePage) + "\r\n");
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The comment export: every comment of a store as one line of a
 // comma-separated text file, "<letter><number>,<field>" ended by CR LF, in
-// the code page the project's writers write its texts in
-// (ProjectTextsInOneCodePage.h).
+// the project's code page (or in UTF-8 when that code page lacks some
+// character of them).
 #include "platform/CodePage.h"
 
 #include <cstdint>
@@ -22,9 +22,11 @@ std::string CommentCsvLetter(int32_t classKey);
 std::string EncodeCommentCsvField(std::string_view text);
 
 // Every table in store order, every entry in number order, the comments
-// held in code page 'codePage'; when a comment holds a byte from 0x80 up or
-// a TAB, behind the mark line that names that code page (CommentFileMark),
-// so that the file imports back byte for byte.
+// encoded in code page 'codePage', or in UTF-8 when the code page lacks a
+// character of some comment; when a comment holds more than ASCII or a
+// control character, behind the mark line that names the encoding the file
+// is in (CommentFileMark, Utf8CommentFileMark), so that the file imports
+// back as it was.
 std::string FormatCommentCsv(const CDeviceCommentStore& store, CodePage codePage = SystemCodePage());
 
 // Writes the file the way a project is saved: to a new file beside the old,

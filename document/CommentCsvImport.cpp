@@ -3,20 +3,23 @@
 #include "document/CDeviceCommentStore.h"
 #include "document/CDeviceCommentTable.h"
 #include "document/CommentCsvEncoding.h"
+#include "document/EncodedTexts.h"
 #include "document/FileFailureMessages.h"
 #include "document/ImportableDevice.h"
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
-#include "platform/ChineseScriptConversion.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
+#include "platform/ScriptSwitchPlan.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace qv {
 
@@ -105,9 +108,7 @@ constexpr int32_t kNotTakenText = 65021;
 constexpr int32_t kReadAsUtf8Text = 65030;
 constexpr int32_t kReadInCodePageText = 65031;
 constexpr int32_t kCutText = 65032;
-constexpr int32_t kReplacedText = 65033;
 constexpr int32_t kTakenText = 65036;
-constexpr int32_t kReplaceQuestionText = 70102;
 
 // Where the row at the start of bytes ends: at the first line end that
 // stands outside the quotes of its comment field (npos for the last row).
@@ -136,11 +137,6 @@ void AddSkipped(SkippedCommentLines& skipped, int32_t number, std::string_view t
     BlankControlBytes(skipped.firstText);
 }
 
-bool HoldsNonAscii(std::string_view bytes) {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
 void ShowSkipped(int32_t messageId, const SkippedCommentLines& skipped) {
     if (skipped.count == 0) return;
     Ui().MessageBox(FormatMessageArgs(messageId, {skipped.count, skipped.firstNumber, skipped.firstText}), {},
@@ -151,46 +147,50 @@ void ShowReading(const CommentImportReport& report) {
     if (report.eitherWay.count == 0) return;
     const SkippedCommentLines& line = report.eitherWay;
     Ui().MessageBox(FormatMessageArgs(report.readAsUtf8 ? kReadAsUtf8Text : kReadInCodePageText,
-                                      {CodePageName(SystemCodePage()), line.firstNumber, line.firstText}),
+                                      {CodePageName(report.codePage), line.firstNumber, line.firstText}),
                     {}, MsgBox::Ok | MsgBox::IconInformation);
+}
+
+// The code page of a file that does not name its encoding: the one its lines
+// beyond ASCII decide together, else the project's.
+CodePage UnmarkedFileCodePage(std::string_view bytes, CodePage projectCodePage) {
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const size_t end = bytes.find('\n');
+        const std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!HoldsAsciiAlone(line)) lines.emplace_back(line);
+    }
+    if (const std::optional<TextForm> form = DetectTextForm(lines, projectCodePage)) return form->codePage;
+    return projectCodePage;
 }
 
 } // namespace
 
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
-                                          const CControllerModel& model, bool storing) {
+                                          const CControllerModel& model, bool storing,
+                                          std::optional<CodePage> projectCodePage) {
     CommentImportReport report;
-    const CodePage codePage = SystemCodePage();
     const bool byteOrderMark = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
     if (byteOrderMark) bytes.remove_prefix(kUtf8ByteOrderMark.size());
     const MarkedEncoding mark = ReadCommentFileMark(bytes.substr(0, bytes.find('\n')));
     bool utf8Lines = byteOrderMark || mark == MarkedEncoding::Utf8;
     bool eitherWay = false;
-    std::string converted;
-    if (!utf8Lines && mark != MarkedEncoding::None) {
-        // An export in the other code page comes in as its UTF-8 reading.
-        const CodePage marked = mark == MarkedEncoding::Big5_950 ? CodePage::Big5_950 : CodePage::Gbk936;
-        if (marked != codePage) {
-            converted = ToUtf8(bytes, marked);
-            bytes = converted;
-            utf8Lines = true;
-        }
+    // The file is read once, in the encoding its mark names, else in the
+    // one its lines tell.
+    CodePage codePage = projectCodePage.value_or(SystemCodePage());
+    if (mark == MarkedEncoding::Gbk936) {
+        codePage = CodePage::Gbk936;
+    } else if (mark == MarkedEncoding::Big5_950) {
+        codePage = CodePage::Big5_950;
     } else if (!utf8Lines) {
+        codePage = UnmarkedFileCodePage(bytes, codePage);
         const CommentFileReading reading = ChooseCommentFileReading(bytes, codePage);
         utf8Lines = reading.utf8;
         eitherWay = reading.eitherWay;
         report.readAsUtf8 = reading.utf8;
     }
-    // A UTF-8 file is converted whole when it can be; else line by line, so
-    // that only damaged lines are lost, and only the characters the code
-    // page lacks.
-    if (utf8Lines) {
-        if (std::optional<std::string> whole = FromUtf8Exact(bytes, codePage)) {
-            converted = std::move(*whole);
-            bytes = converted;
-            utf8Lines = false;
-        }
-    }
+    report.codePage = codePage;
 
     bool stopped = false;
     int32_t number = 0;
@@ -198,43 +198,30 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
         // In a file the export marked, a comment holding line ends stands in
         // quotes and its row goes on past them.
         const size_t end = mark != MarkedEncoding::None ? QuotedRowEnd(bytes) : bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
+        std::string_view bytesOfLine = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
         const int32_t firstNumber = ++number;
-        number += int32_t(std::count(line.begin(), line.end(), '\n'));
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        number += int32_t(std::count(bytesOfLine.begin(), bytesOfLine.end(), '\n'));
+        if (!bytesOfLine.empty() && bytesOfLine.back() == '\r') bytesOfLine.remove_suffix(1);
         // The mark line names the encoding and holds no comment.
         if (firstNumber == 1 && mark != MarkedEncoding::None) continue;
         // The first line beyond ASCII is the first that the two readings of
         // a file that reads both ways tell apart.
-        const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && HoldsNonAscii(line);
-        std::string lineInCodePage;
-        bool replacedLine = false;
-        if (utf8Lines) {
-            std::optional<std::string> exact = FromUtf8Exact(line, codePage);
-            // A damaged line is left out, and shown as it stands: most often
-            // it is a line in the code page. A character the code page
-            // lacks costs its line only that character, which is said.
-            const bool damaged = !exact && !IsMultiByteUtf8(line);
-            if (damaged) {
-                if (readsEitherWay) AddSkipped(report.eitherWay, firstNumber, line);
-                AddSkipped(stopped ? report.notTaken : report.notConverted, firstNumber, line);
-                continue;
-            }
-            // Characters of the other script the code page lacks go into its
-            // script, as the display switch carries them (马达 into 馬達).
-            if (!exact)
-                if (const std::optional<std::string> carried = ConvertChineseScript(
-                        line, codePage == CodePage::Big5_950 ? ChineseScript::Traditional
-                                                             : ChineseScript::Simplified))
-                    exact = FromUtf8Exact(*carried, codePage);
-            lineInCodePage = exact ? std::move(*exact) : FromUtf8(line, codePage);
-            replacedLine = !exact;
-            line = lineInCodePage;
+        const bool beyondAscii = !HoldsAsciiAlone(bytesOfLine);
+        const bool readsEitherWay = eitherWay && report.eitherWay.count == 0 && beyondAscii;
+        // A line of a UTF-8 file that is no UTF-8 is left out, and shown in
+        // the code page: most often it is a line in the code page.
+        if (utf8Lines && beyondAscii && !IsMultiByteUtf8(bytesOfLine)) {
+            const std::string shown = DecodeText(bytesOfLine, codePage);
+            if (readsEitherWay) AddSkipped(report.eitherWay, firstNumber, shown);
+            AddSkipped(stopped ? report.notTaken : report.notConverted, firstNumber, shown);
+            continue;
         }
+        const std::string line =
+            utf8Lines || !beyondAscii ? std::string(bytesOfLine) : DecodeText(bytesOfLine, codePage);
         if (readsEitherWay) AddSkipped(report.eitherWay, firstNumber, line);
         // The over-long line, blank or not, is the first of the lines left out.
-        if (!stopped && line.size() > kMaxImportLineBytes) {
+        if (!stopped && bytesOfLine.size() > kMaxImportLineBytes) {
             stopped = true;
             AddSkipped(report.notTaken, firstNumber, line);
             continue;
@@ -250,7 +237,6 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
                 report.changed = true;
             if (storing) store.SetCommentByKey(comment->classKey, comment->number, comment->text);
             ++report.taken;
-            if (replacedLine) AddSkipped(report.replaced, firstNumber, line);
             if (comment->cut) AddSkipped(report.cut, firstNumber, line);
         } else {
             AddSkipped(report.notTaken, firstNumber, line);
@@ -260,26 +246,17 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
 }
 
 std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
-                                                    const CControllerModel& model) {
+                                                    const CControllerModel& model,
+                                                    std::optional<CodePage> projectCodePage) {
     std::string bytes;
     std::string reason;
     if (!ReadWholeFile(path, bytes, &reason)) {
         ShowFileFailure(CannotOpenFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
         return std::nullopt;
     }
-    // No comment is replaced by one with characters put in for those the
-    // code page lacks before the user agrees.
-    const CommentImportReport trial = ImportCommentCsvBytes(bytes, store, model, false);
-    const bool asked = trial.replaced.count > 0;
-    if (asked && Ui().MessageBox(FormatMessageArgs(kReplaceQuestionText,
-                                                   {trial.replaced.count, trial.replaced.firstNumber,
-                                                    trial.replaced.firstText}),
-                                 {}, MsgBox::YesNo | MsgBox::IconWarning) != MsgBox::IdYes)
-        return CommentImportReport{};
-    CommentImportReport report = ImportCommentCsvBytes(bytes, store, model);
+    CommentImportReport report = ImportCommentCsvBytes(bytes, store, model, true, projectCodePage);
     ShowReading(report);
     ShowSkipped(kNotConvertedText, report.notConverted);
-    if (!asked) ShowSkipped(kReplacedText, report.replaced);
     ShowSkipped(kNotTakenText, report.notTaken);
     ShowSkipped(kCutText, report.cut);
     Ui().MessageBox(FormatMessageArgs(kTakenText, {report.taken}), {}, MsgBox::Ok | MsgBox::IconInformation);

@@ -2,6 +2,7 @@
 // The comment import: reads the lines of a comma-separated comment file (as
 // the export writes them, or as a spreadsheet saves them) into a store.
 #include "document/CDeviceCommentTable.h"
+#include "platform/CodePage.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,11 +48,11 @@ struct SkippedCommentLines {
 };
 
 struct CommentImportReport {
+    // The code page the file's lines were read in (that of its mark, the
+    // one its lines decide, or the project's), where it was not UTF-8.
+    CodePage codePage = CodePage::Gbk936;
     // Damaged lines of a UTF-8 file: bytes that are not well-formed UTF-8.
     SkippedCommentLines notConverted;
-    // Lines of a UTF-8 file holding a character the code page lacks: taken
-    // with each such character replaced (see FromUtf8), as converted.
-    SkippedCommentLines replaced;
     // Lines that do not fit, from an over-long line on every line; blank
     // lines are not counted.
     SkippedCommentLines notTaken;
@@ -72,32 +73,29 @@ struct CommentImportReport {
 inline constexpr size_t kShownSkippedLineBytes = 60;
 
 // Stores every fitting line of the bytes into the store, in file order;
-// lines end with LF or CR LF. Bytes that open with the UTF-8 byte-order mark
-// or a mark line in UTF-8 (ReadCommentFileMark), an export marked in the
-// other code page, and unmarked bytes that ChooseCommentFileReading reads
-// as UTF-8 are converted to the system code page, a line that is not
-// well-formed UTF-8 being counted as not converted and one with a character
-// the code page lacks as replaced; other bytes are already in the code
-// page. The mark line is no comment line. Reading stops at a line that is
-// too long; the lines before it stay imported. A line whose characters the
-// code page lacks in their script goes into the code page's script (as the
-// display switch carries texts) where that gives all of them. Without
-// 'storing', the store is left as it is and only the report made.
+// lines end with LF or CR LF. The bytes are read once into characters:
+// bytes that open with the UTF-8 byte-order mark or a mark line in UTF-8
+// (ReadCommentFileMark) as UTF-8, an export marked in a code page in that
+// code page, and unmarked bytes in the code page their lines beyond ASCII
+// decide (else the project's, SystemCodePage() when not given), or as
+// UTF-8 where ChooseCommentFileReading reads them so. A line of a UTF-8
+// file that is not well-formed UTF-8 is counted as not converted. The mark
+// line is no comment line. Reading stops at a line that is too long; the
+// lines before it stay imported. Without 'storing', the store is left as it
+// is and only the report made.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
-                                          const CControllerModel& model, bool storing = true);
+                                          const CControllerModel& model, bool storing = true,
+                                          std::optional<CodePage> projectCodePage = std::nullopt);
 
 // The comments of the file at path, as named, into the store. A file that
 // cannot be read is said as a file that cannot be opened (64480, the file
 // and the reason, with the warning icon), and leaves the store as it was.
-// When some line has characters the code page lacks even in its script,
-// the user is asked first (70102) whether to import them with characters
-// put in for those; No imports nothing (a report of nothing taken).
 // Afterwards messages say which way a file that reads both ways was read,
-// and name the lines that could not be converted, the lines whose
-// characters were replaced, the lines that were not taken and the comments
-// that were cut; last, how many comments were taken (none too). Nothing
-// when the file could not be read.
+// and name the lines that could not be converted, the lines that were not
+// taken and the comments that were cut; last, how many comments were taken
+// (none too). Nothing when the file could not be read.
 std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
-                                                    const CControllerModel& model);
+                                                    const CControllerModel& model,
+                                                    std::optional<CodePage> projectCodePage = std::nullopt);
 
 } // namespace qv

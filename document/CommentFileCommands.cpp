@@ -6,7 +6,6 @@
 #include "document/CommentCsvImport.h"
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -31,10 +30,8 @@ bool OnExportComments(ProjectDocument* doc) {
     // The chooser has given a new name its extension; a file chosen under
     // its own name is written there, as the chooser asked.
     doc->EnsureCommentStores();
-    // The comments in the code page the project's other writers write, as
-    // the mark line names it.
-    const DocumentTextsWritten written(*doc);
-    return ExportCommentCsv(path, doc->GetDeviceComments(), written.Texts().codePage);
+    // The comments in the project's code page, as the mark line names it.
+    return ExportCommentCsv(path, doc->GetDeviceComments(), doc->textCodePage);
 }
 
 bool OnImportComments(ProjectDocument* doc, const CControllerModel& model) {
@@ -42,7 +39,8 @@ bool OnImportComments(ProjectDocument* doc, const CControllerModel& model) {
     const std::string path = Ui().ChooseOpenFile({}, CommentFileFilter());
     if (path.empty()) return false;
     doc->EnsureCommentStores();
-    const std::optional<CommentImportReport> report = ImportCommentCsv(path, doc->GetDeviceComments(), model);
+    const std::optional<CommentImportReport> report =
+        ImportCommentCsv(path, doc->GetDeviceComments(), model, doc->textCodePage);
     return report && report->changed;
 }
 

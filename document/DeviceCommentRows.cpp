@@ -261,30 +261,6 @@ int32_t DeviceCommentRows::Paste(int32_t anchorRow, const std::string& clipboard
     return filled;
 }
 
-DeviceCommentRows::PasteResult DeviceCommentRows::PasteUtf8(int32_t anchorRow, std::string_view clipboard) {
-    const CodePage codePage = SystemCodePage();
-    std::string text;
-    std::vector<int32_t> replacedLines;
-    for (int32_t line = 0; !clipboard.empty(); ++line) {
-        const size_t end = clipboard.find('\n');
-        const std::string_view piece = clipboard.substr(0, end == std::string_view::npos ? end : end + 1);
-        clipboard.remove_prefix(piece.size());
-        if (std::optional<std::string> exact = FromUtf8Exact(piece, codePage)) {
-            text += *exact;
-        } else {
-            text += FromUtf8(piece, codePage);
-            replacedLines.push_back(line);
-        }
-    }
-    PasteResult result;
-    result.filled = Paste(anchorRow, text);
-    for (int32_t line : replacedLines) {
-        if (line >= result.filled) break;
-        if (result.replacedRows++ == 0) result.firstReplacedRow = anchorRow + line;
-    }
-    return result;
-}
-
 bool DeviceCommentRows::RowOfNumber(char letter, const std::string& digits, int32_t& row) const {
     const int32_t n = std::atoi(digits.c_str());
     const DeviceRanges& r = m_model.Ranges();

@@ -94,16 +94,6 @@ public:
     // blank. Rows past the end are not made; a negative anchor pastes
     // nothing. Returns the number of rows filled.
     int32_t Paste(int32_t anchorRow, const std::string& clipboard);
-    // Paste of the clipboard's text as UTF-8: each line goes into the system
-    // code page, a character the code page lacks becoming a similar one or
-    // "?", and the rows whose text lost a character are counted, so that
-    // the dialog can say so.
-    struct PasteResult {
-        int32_t filled = 0;
-        int32_t replacedRows = 0;
-        int32_t firstReplacedRow = -1;
-    };
-    PasteResult PasteUtf8(int32_t anchorRow, std::string_view clipboard);
 
 private:
     // A cell's comment as a commit stores it.

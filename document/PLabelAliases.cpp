@@ -1,5 +1,7 @@
 #include "document/PLabelAliases.h"
 
+#include "platform/TextCodec.h"
+
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
 
@@ -38,7 +40,7 @@ int32_t LabelOfAliasRow(int32_t row) {
 }
 
 int32_t AliasRefusal(std::string_view alias) {
-    if (alias.size() > kMaxAliasLength) return AliasMessage::TooLong;
+    if (EncodedLength(alias, SystemCodePage()) > kMaxAliasLength) return AliasMessage::TooLong;
     if (alias.find(' ') != std::string_view::npos) return AliasMessage::HasBlank;
     if (std::find(kReservedWords.begin(), kReservedWords.end(), alias) != kReservedWords.end())
         return AliasMessage::Reserved;

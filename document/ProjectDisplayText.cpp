@@ -1,5 +1,4 @@
-// The display switch's pass over the document's texts, and the texts a
-// read from the controller put in.
+// The pass of the display-text conversion over the document's texts.
 #include "core/fbd/CFBDProgram.h"
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
@@ -7,6 +6,7 @@
 #include "core/statement/DisplayTextConversion.h"
 #include "core/statement/StatementText.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectTexts.h"
 
 namespace qv {
 
@@ -30,55 +30,26 @@ void ProjectDocument::ConvertProgramRowTexts(ProgramEntry& entry) {
     }
 }
 
-void ProjectDocument::ConvertProgramTexts() {
-    for (ProgramEntry& entry : programs) {
+void PassContentTexts(ProjectContent& content) {
+    for (ProgramEntry& entry : content.programs) {
         entry.name =
             ConvertDisplayText(entry.name, {TextPlaceKind::ProgramName, 0, uint32_t(kMaxProgramNameBytes)});
-        ConvertProgramRowTexts(entry);
+        ProjectDocument::ConvertProgramRowTexts(entry);
     }
-}
-
-void ProjectDocument::ConvertCommentTexts() {
-    if (comments) comments->ConvertAllTexts();
-    for (PLabelAlias& alias : aliases)
+    if (content.comments) content.comments->ConvertAllTexts();
+    for (PLabelAlias& alias : content.aliases)
         alias.alias = ConvertDisplayText(alias.alias, {TextPlaceKind::Alias, alias.label});
-}
-
-void ProjectDocument::ConvertDocumentTexts() {
-    for (size_t i = 0; i < documentTexts.size(); ++i)
-        documentTexts[i] = ConvertDisplayText(
-            documentTexts[i], {TextPlaceKind::DocumentText, int64_t(i), uint32_t(kMaxDocumentTextBytes)});
+    content.title = ConvertDisplayText(content.title, {TextPlaceKind::Title, 0, uint32_t(kMaxTitleBytes)});
+    content.description = ConvertDisplayText(content.description,
+                                             {TextPlaceKind::Description, 0, uint32_t(kMaxDescriptionBytes)});
+    std::array<std::string, kDocumentTextCount>& texts = content.documentTexts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = ConvertDisplayText(
+            texts[i], {TextPlaceKind::DocumentText, int64_t(i), uint32_t(kMaxDocumentTextBytes)});
 }
 
 void ProjectDocument::ConvertTextScript() {
-    ConvertProgramTexts();
-    ConvertCommentTexts();
-    title = ConvertDisplayText(title, {TextPlaceKind::Title, 0, uint32_t(kMaxTitleBytes)});
-    description =
-        ConvertDisplayText(description, {TextPlaceKind::Description, 0, uint32_t(kMaxDescriptionBytes)});
-    ConvertDocumentTexts();
-}
-
-void ProjectDocument::NoteTextsReadFromController(ControllerReadParts parts) {
-    PlacedTexts texts;
-    {
-        const DisplayTextConversionScope collecting(texts.texts, &texts.places);
-        if (parts.programs) ConvertProgramTexts();
-        if (parts.comments) ConvertCommentTexts();
-        if (parts.documents) ConvertDocumentTexts();
-    }
-    if (!texts.texts.empty()) textOrigins.AddSource(texts);
-}
-
-void ProjectDocument::NoteTextsImportedInto(int32_t index) {
-    if (!IsValidProgramIndex(index)) return;
-    // The program's name was typed: it is the interface's.
-    PlacedTexts texts;
-    {
-        const DisplayTextConversionScope collecting(texts.texts, &texts.places);
-        ConvertProgramRowTexts(programs[size_t(index)]);
-    }
-    if (!texts.texts.empty()) textOrigins.AddSource(texts);
+    PassContentTexts(*this);
 }
 
 } // namespace qv

@@ -16,10 +16,9 @@
 #include "document/ProgramUndoSteps.h"
 #include "document/ProjectContent.h"
 #include "document/ProjectFileServices.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/CodePage.h"
 #include "platform/ScriptSwitch.h"
-#include "platform/TextOrigins.h"
+#include "platform/ScriptSwitchPlan.h"
 
 #include <atomic>
 #include <cstdint>
@@ -63,6 +62,10 @@ struct ProjectFileHeader {
     // The file carries bytes after its last section (header byte 18 'T',
     // document/ProjectFileTrailer.h), so that a file cut there is told.
     bool carriesTrailer = false;
+    // The file holds its texts beyond ASCII as tokens whose table (with the
+    // project's code page) is its trailer (header byte 19 'K'): a copy made
+    // for this program alone.
+    bool holdsTextTokens = false;
 };
 
 class ProjectDocument : public ProjectContent,
@@ -150,25 +153,12 @@ public:
     // next one gives every text it converted back exactly; empty until the
     // first switch after the project was made or read.
     std::optional<ScriptSwitchMemory> lastDisplaySwitch;
-    // Where the project's texts came from, and so the code page each is in:
-    // the file read (noted by the reader), a read from the controller, the
-    // last switch, each text while it stays unchanged in its place (the
-    // pass of document/ProjectTexts.h gives each its place); every other
-    // text was put in since, in the interface's code page. A new project's
-    // texts are all the interface's.
-    TextOrigins textOrigins;
-    // The texts of the parts just read from the controller were read
-    // together: their code page is decided for them together.
-    struct ControllerReadParts {
-        bool programs = false;
-        bool comments = false; // with the P-label aliases
-        bool documents = false;
-    };
-    void NoteTextsReadFromController(ControllerReadParts parts);
-    // The texts of the program at 'index' were imported from a file whose
-    // bytes do not tell their code page: they were read together, and their
-    // code page is decided for them together, as a project file's.
-    void NoteTextsImportedInto(int32_t index);
+    // The code page the project's texts are written in: the one its file
+    // names, the one its texts decided or the user chose when it was read;
+    // for a new project the code page of the interface that made it. Every
+    // writer encodes its copy of the texts into it; the display switch moves
+    // it to the other one.
+    CodePage textCodePage = SystemCodePage();
     // Compiles every program in list order and stops at the first that
     // fails, or whose size exceeds the program capacity (message 61590).
     int32_t CompileAll(ProjectCommandHost& host);
@@ -238,6 +228,14 @@ public:
     void SetLatchRanges(const LatchRanges& ranges) override;
 
     // ---- Project file ------------------------------------------------------
+    // Asked by the reader when the file names no code page and its texts do
+    // not decide one (the question names a few of them): the code page to
+    // read them in, nothing when the user cancelled. Unset: the code page
+    // of the interface.
+    std::function<std::optional<CodePage>(const CodePageQuestion&)> askTextCodePage;
+    // True after a read that the user cancelled at that question (it read
+    // nothing and returned 0).
+    bool lastReadCancelled = false;
     // Reads the file into a fresh project and hands it, the records and the
     // model over only when the whole file was read: 1. On 0 the document,
     // the records and the model are as before, lastFileErrorReason says why
@@ -256,18 +254,20 @@ public:
     // reason (unless silentSave is set).
     int32_t WriteProjectFile(const std::string& path, const ProjectRecords& records,
                              const CControllerModel& model = CurrentModel());
-    // Writes the whole project to an open file; false on a write error. The
-    // file holds its texts in one code page (ProjectTextsInOneCodePage.h): a
-    // text typed in this interface into a project of the other one goes
-    // there with its characters, the project keeping it as typed. The main
-    // frame asks the user before a save what the texts do not settle; an
-    // autosave cannot ask, and lastTextsWrite says what it did.
+    // Writes the whole project to an open file; false on a write error.
+    // The file holds a copy of every text encoded in textCodePage, and its
+    // header names that code page when every text went there with its
+    // characters; lastWriteFolded names the texts that did not (each
+    // written folded into the code page's script, else with '?' for what
+    // it lacks), for the caller to say so. The project is left as it was.
     bool WriteProject(CScrambledFile& file, const ProjectRecords& records, const CControllerModel& model);
-    TextsWriteNote lastTextsWrite;
-    // While set, a write ends the file with what this gives for its texts'
-    // note (document/ProjectFileTrailer.h), when it gives anything: the
-    // autosave's copy carries so what makes the project again as it was.
-    std::function<std::string(const TextsWriteNote&)> textsNoteTrailer;
+    std::vector<PlacedText> lastWriteFolded;
+    // While set, a write holds every text beyond ASCII as a token, with the
+    // table of the tokens and textCodePage after the file's last section,
+    // and says so in its header: a copy read back by this program alone
+    // (the autosave's), which gives the project back with every text and
+    // its code page as they were.
+    bool writesTextTokens = false;
 
     // ---- Fields (beside those of ProjectContent) ---------------------------
     CProgramUnit* activeSfc = nullptr;
@@ -315,12 +315,13 @@ private:
     // The sections of the project file, with the texts as they are.
     bool WriteProjectSections(CScrambledFile& file, const ProjectRecords& records,
                               const CControllerModel& model);
-    // The display-text pass over parts of the project: the programs' names
-    // and texts, or one program's texts alone.
-    void ConvertProgramTexts();
+
+public:
+    // The display-text pass over one program's texts (its rows, blocks or
+    // networks; not its name).
     static void ConvertProgramRowTexts(ProgramEntry& entry);
-    void ConvertCommentTexts();
-    void ConvertDocumentTexts();
+
+private:
     // Points an IL program at the document's comment stores.
     void AttachComments(CProgramUnit& program, int32_t kind) const;
     void ClearActivePointers();

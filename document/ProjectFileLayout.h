@@ -15,6 +15,9 @@ namespace qv::project_file {
 inline constexpr size_t kTextCodePageMarkAt = 14;
 // Where the header says that bytes follow the file's last section: 'T'.
 inline constexpr size_t kTrailerMarkAt = 18;
+// Where the header says that the file holds its texts as tokens, with their
+// table in its trailer: 'K'.
+inline constexpr size_t kTextTokensMarkAt = 19;
 
 inline std::optional<CodePage> TextCodePageMark(const unsigned char* header) {
     const unsigned char* mark = header + kTextCodePageMarkAt;

@@ -14,7 +14,9 @@
 #include "core/services/CVorbixLib.h"
 #include "core/services/ResourceStrings.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/statement/DisplayTextConversion.h"
 #include "document/BufferedFile.h"
+#include "document/EncodedTexts.h"
 #include "document/FileFailureMessages.h"
 #include "document/NodeRecordChecks.h"
 #include "document/NodeRecordIO.h"
@@ -22,17 +24,21 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFileFields.h"
 #include "document/ProjectFileLayout.h"
+#include "document/ProjectFileTrailer.h"
 #include "document/ProjectRecords.h"
 #include "document/ProjectTexts.h"
 #include "document/SavedControllerModel.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
+#include <unordered_set>
 
 namespace qv {
 
@@ -139,6 +145,39 @@ bool ReadPasswordBlock(ProjectFieldReader& r, const std::string& timestamp, int3
     return true;
 }
 
+// The pass over the texts a read took from the file: the document's, and
+// those of the records' parts the file held (an older file lacks the print
+// slots, and one without nodes gets the master node: the reader put their
+// texts in, as characters already).
+void PassReadTexts(ProjectContent& content, ProjectRecords& staged, bool printRead, bool nodesRead) {
+    PassContentTexts(content);
+    PrintSettings noSlots;
+    std::vector<CNetworkNode> noNodes;
+    PassRecordTexts({printRead ? staged.printSettings : noSlots, staged.valueTables,
+                     nodesRead ? staged.canNodes : noNodes});
+}
+
+// How many texts the question of the open shows in both readings.
+constexpr size_t kQuestionTexts = 5;
+
+// The code page the texts read (their bytes, each distinct text beyond
+// ASCII once) are in: the one they decide together, else the user's answer
+// (nothing when the user cancelled), else the interface's.
+std::optional<CodePage> DecideReadCodePage(const std::vector<std::string>& texts,
+                                           const ProjectDocument& doc) {
+    if (texts.empty()) return SystemCodePage();
+    if (const std::optional<TextForm> form = DetectTextForm(texts, SystemCodePage())) return form->codePage;
+    if (!doc.askTextCodePage) return SystemCodePage();
+    CodePageQuestion question;
+    for (const std::string& text : texts) {
+        if (DecodeText(text, CodePage::Gbk936) == DecodeText(text, CodePage::Big5_950)) continue;
+        question.texts.push_back(text);
+        if (question.texts.size() == kQuestionTexts) break;
+    }
+    if (question.texts.empty()) return SystemCodePage();
+    return doc.askTextCodePage(question);
+}
+
 } // namespace
 
 int32_t ProjectDocument::ReadProjectFile(const std::string& path, ProjectRecords& records,
@@ -163,6 +202,7 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
                                          CControllerModel& model) {
     lastFileErrorText = ResourceString(kCannotOpenFileText);
     lastFileErrorReason = ResourceString(kDamagedFileReason);
+    lastReadCancelled = false;
     BinaryReader reader(file);
     ProjectFieldReader r(reader);
 
@@ -175,6 +215,8 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     fileHeader.programCount = Int32At(head + 20);
     fileHeader.activeProgram = Int32At(head + 24);
     fileHeader.textCodePage = TextCodePageMark(head);
+    fileHeader.carriesTrailer = head[kTrailerMarkAt] == 'T';
+    fileHeader.holdsTextTokens = head[kTextTokensMarkAt] == 'K';
     if (fileHeader.one != kOneInHeader) return 0;
     if (fileHeader.version > kCurrentFileFormatVersion) {
         lastFileErrorText = ResourceString(kNewerFormatText);
@@ -186,6 +228,11 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     StagedModel stagedModel(model);
     ProjectRecords staged = records;
     ProjectContent content = ConstructedContent();
+    // The texts are read as the file's bytes, then decoded all at once: the
+    // readers measure them in the code page the file names (else the
+    // interface's).
+    std::optional<CodePageBytesScope> fileBytes;
+    fileBytes.emplace(fileHeader.textCodePage.value_or(SystemCodePage()));
 
     // Model code (later versions hold it before the programs).
     int32_t modelCode = 0;
@@ -448,6 +495,62 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
         if (!ReadPasswordBlock(r, content.timestamp, id.state, id.code)) return 0;
     }
 
+    // A copy of this program's own carries its texts' table at its end.
+    std::optional<TextTokensCopy> tokens;
+    if (fileHeader.holdsTextTokens) {
+        std::string rest(size_t(std::max<int64_t>(r.BytesLeft(), 0)), '\0');
+        if (file.Read(rest.data(), uint32_t(rest.size())) != rest.size()) return 0;
+        const FileTrailer trailer = TrailerOf(rest);
+        if (trailer.state != FileTrailer::State::Read) return 0;
+        tokens = ReadTextTokensTrailer(trailer.bytes);
+        if (!tokens) return 0;
+    }
+    fileBytes.reset();
+
+    // Every text read becomes its characters: a copy's by its table, the
+    // others decoded in the code page the file names, else in the one its
+    // texts decide together, else in the one the user answers.
+    const bool printRead = v >= kPrintSettingsFrom;
+    CodePage codePage = SystemCodePage();
+    if (tokens) {
+        codePage = tokens->codePage;
+        bool known = true;
+        {
+            const DisplayTextConversionScope reading([&](std::string_view text, const TextPlace&) {
+                if (!TextTokenTable::IsToken(text)) return std::string(text);
+                std::optional<std::string> held = tokens->table.Read(text);
+                known = known && held.has_value();
+                return held ? std::move(*held) : std::string(text);
+            });
+            PassReadTexts(content, staged, printRead, nodesRead);
+        }
+        if (!known) return 0;
+    } else {
+        if (fileHeader.textCodePage) {
+            codePage = *fileHeader.textCodePage;
+        } else {
+            std::vector<std::string> distinct;
+            {
+                std::unordered_set<std::string> seen;
+                const DisplayTextConversionScope collecting([&](std::string_view text, const TextPlace&) {
+                    if (!HoldsAsciiAlone(text) && seen.emplace(text).second) distinct.emplace_back(text);
+                    return std::string(text);
+                });
+                PassReadTexts(content, staged, printRead, nodesRead);
+            }
+            const std::optional<CodePage> decided = DecideReadCodePage(distinct, *this);
+            if (!decided) {
+                lastReadCancelled = true;
+                return 0;
+            }
+            codePage = *decided;
+        }
+        const DisplayTextConversionScope decoding([codePage](std::string_view text, const TextPlace&) {
+            return HoldsAsciiAlone(text) ? std::string(text) : DecodeText(text, codePage);
+        });
+        PassReadTexts(content, staged, printRead, nodesRead);
+    }
+
     // The whole file was read: hand everything over.
     stagedModel.Commit();
     static_cast<ProjectContent&>(*this) = std::move(content);
@@ -458,18 +561,9 @@ int32_t ProjectDocument::ReadProjectFile(CScrambledFile& file, ProjectRecords& r
     SelectProgram(fileHeader.activeProgram);
     header = fileHeader;
     records = std::move(staged);
-    // The texts are as the file holds them: no switch to give back. They are
-    // all in the file's code page, decided for them together; the texts the
-    // reader put in for parts an older file lacks (the print slots, the
-    // master node) are the interface's.
+    textCodePage = codePage;
+    // The texts are as the file holds them: no switch to give back.
     lastDisplaySwitch.reset();
-    PrintSettings noSlots;
-    std::vector<CNetworkNode> noNodes;
-    textOrigins.Clear();
-    textOrigins.AddSource(
-        CollectPlacedProjectTexts(*this, {v >= kPrintSettingsFrom ? records.printSettings : noSlots,
-                                          records.valueTables, nodesRead ? records.canNodes : noNodes}),
-        TextSource{fileHeader.textCodePage, std::nullopt});
     return 1;
 }
 

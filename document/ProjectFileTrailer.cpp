@@ -65,4 +65,21 @@ FileTrailer TrailerOf(std::string_view all) {
     return trailer;
 }
 
+std::string TextTokensTrailer(CodePage cp, const TextTokenTable& table) {
+    const auto number = uint16_t(cp);
+    std::string bytes = "CP";
+    bytes.push_back(char(uint8_t(number)));
+    bytes.push_back(char(uint8_t(number >> 8)));
+    return bytes + table.Serialized();
+}
+
+std::optional<TextTokensCopy> ReadTextTokensTrailer(std::string_view bytes) {
+    if (bytes.size() < 4 || bytes.substr(0, 2) != "CP") return std::nullopt;
+    const int number = uint8_t(bytes[2]) | uint8_t(bytes[3]) << 8;
+    if (number != int(CodePage::Gbk936) && number != int(CodePage::Big5_950)) return std::nullopt;
+    std::optional<TextTokenTable> table = TextTokenTable::FromSerialized(bytes.substr(4));
+    if (!table) return std::nullopt;
+    return TextTokensCopy{CodePage(number), std::move(*table)};
+}
+
 } // namespace qv

@@ -5,7 +5,11 @@
 // needs are written together, in one file, or not at all. The bytes are
 // framed (their length, their CRC-16 and a mark, at the very end), so that
 // a file cut short or changed is told from one that carries nothing.
+#include "platform/CodePage.h"
+#include "platform/TextTokens.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +33,15 @@ struct FileTrailer {
 FileTrailer TrailerOf(std::string_view file);
 // The same for the file at path (None when it cannot be read).
 FileTrailer ReadFileTrailer(const std::string& path);
+
+// What a copy that holds its texts as tokens carries in its trailer: the
+// code page of the project's texts and the tokens' table.
+struct TextTokensCopy {
+    CodePage codePage = CodePage::Gbk936;
+    TextTokenTable table;
+};
+std::string TextTokensTrailer(CodePage cp, const TextTokenTable& table);
+// Nothing for bytes that are no such trailer.
+std::optional<TextTokensCopy> ReadTextTokensTrailer(std::string_view bytes);
 
 } // namespace qv

@@ -7,7 +7,9 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/sfc/CSFCProgram.h"
+#include "core/statement/DisplayTextConversion.h"
 #include "document/BufferedFile.h"
+#include "document/EncodedTexts.h"
 #include "document/FileFailureMessages.h"
 #include "document/PasswordBlock.h"
 #include "document/ProjectDocument.h"
@@ -16,11 +18,11 @@
 #include "document/ProjectFileTrailer.h"
 #include "document/ProjectRecords.h"
 #include "document/ProjectTexts.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileReplacement.h"
+#include "platform/TextTokens.h"
 #include "platform/UiServices.h"
 
 #include <algorithm>
@@ -44,6 +46,7 @@ void WriteHeader(ProjectFieldWriter& w, const ProjectFileHeader& header) {
     bytes[12] = char(uint8_t(header.version));
     bytes[13] = char(uint8_t(header.version >> 8));
     if (header.carriesTrailer) bytes[kTrailerMarkAt] = 'T';
+    if (header.holdsTextTokens) bytes[kTextTokensMarkAt] = 'K';
     if (header.textCodePage) {
         const auto number = uint16_t(*header.textCodePage);
         bytes[kTextCodePageMarkAt] = 'C';
@@ -83,22 +86,53 @@ void WritePasswordBlock(ProjectFieldWriter& w, int32_t state, const std::string&
 
 bool ProjectDocument::WriteProject(CScrambledFile& file, const ProjectRecords& records,
                                    const CControllerModel& model) {
-    // The file holds the texts in one code page; the project keeps them as
-    // they were typed.
+    // The file holds a copy of every text: encoded in the project's code
+    // page, or for a copy made for this program alone, each text beyond
+    // ASCII as a token of the table the file carries at its end. The
+    // records are a copy already; the document's texts are put as written
+    // for the write and back as they were after it (on the window's thread,
+    // which alone paints them).
+    TextsEncoder encoder(textCodePage);
+    TextTokenTable tokens;
+    const bool asTokens = writesTextTokens;
+    const auto written = [&](std::string_view text) {
+        if (HoldsAsciiAlone(text)) return std::string(text);
+        return asTokens ? tokens.Written(text) : encoder(text);
+    };
     ProjectRecords fileRecords = records;
-    const ProjectRecordTexts recordTexts = RecordTextsOf(fileRecords);
-    const OneCodePageTexts texts = ProjectTextsInOneCodePage(*this, recordTexts, TextWriterAsks::No);
-    KeepDecidedCodePages(*this, texts);
-    lastTextsWrite = NoteOf(texts);
-    header.textCodePage = FileCodePageMark(texts);
-    const std::string trailer = textsNoteTrailer ? textsNoteTrailer(lastTextsWrite) : std::string();
-    header.carriesTrailer = !trailer.empty();
+    std::vector<std::string> held;
+    bool sectionsWritten = false;
     {
-        const ProjectTextsWritten written(*this, recordTexts, texts);
-        if (!WriteProjectSections(file, fileRecords, model)) return false;
+        const CodePageBytesScope fileBytes(textCodePage);
+        {
+            const DisplayTextConversionScope writing([&](std::string_view text, const TextPlace&) {
+                held.emplace_back(text);
+                return written(text);
+            });
+            ConvertTextScript();
+        }
+        const struct PutBack {
+            ProjectDocument& doc;
+            const std::vector<std::string>& texts;
+            ~PutBack() {
+                const DisplayTextConversionScope placing(DisplayTextConversionScope::ByPlace{texts});
+                doc.ConvertTextScript();
+            }
+        } putBack{*this, held};
+        {
+            const DisplayTextConversionScope writing(
+                [&](std::string_view text, const TextPlace&) { return written(text); });
+            PassRecordTexts(RecordTextsOf(fileRecords));
+        }
+        header.textCodePage = textCodePage;
+        header.holdsTextTokens = asTokens;
+        header.carriesTrailer = asTokens;
+        sectionsWritten = WriteProjectSections(file, fileRecords, model);
     }
-    if (trailer.empty()) return true;
-    const std::string framed = FramedTrailer(trailer);
+    lastWriteFolded = encoder.NotExact();
+    if (!sectionsWritten) return false;
+    if (!asTokens) return true;
+    const std::string framed = FramedTrailer(TextTokensTrailer(textCodePage, tokens));
     return file.Write(framed.data(), uint32_t(framed.size()));
 }
 

@@ -54,6 +54,10 @@ ProjectRecordTexts RecordTextsOf(ProjectRecords& records) {
 
 void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records) {
     doc.ConvertTextScript();
+    PassRecordTexts(records);
+}
+
+void PassRecordTexts(ProjectRecordTexts records) {
     ConvertPrintSlots(records.print);
     for (DeviceValueTable& table : records.tables)
         ConvertInPlace(table.name, {TextPlaceKind::ValueTableName});

@@ -5,12 +5,13 @@
 // texts (ProjectDocument::ConvertTextScript), the print headers and
 // footers, the device value tables' names, and the CANopen nodes' names
 // with the names their devices give their objects and PDOs. The display
-// switch, the reader (which notes the texts it read, platform/TextOrigins.h)
-// and the writer (which puts every text into the file's code page) use the
-// same pass, so that none of them can miss a text. Each text passes with
-// its place (platform/TextPlace.h): a device comment with its class and
-// number, a print slot, document text or node text with its index or node,
-// a program's name, rows, networks and chart blocks by their order.
+// switch, the reader (which decodes every text it read once, in the file's
+// code page) and the writers (which write a copy of every text encoded in
+// the project's code page, or as tokens) use the same pass, so that none of
+// them can miss a text. Each text passes with its place
+// (platform/TextPlace.h): a device comment with its class and number, a
+// print slot, document text or node text with its index or node, a
+// program's name, rows, networks and chart blocks by their order.
 #include "platform/TextPlace.h"
 
 #include <string>
@@ -20,6 +21,7 @@ namespace qv {
 
 class ProjectDocument;
 struct CNetworkNode;
+struct ProjectContent;
 struct DeviceValueTable;
 struct PrintSettings;
 struct ProjectRecords;
@@ -33,6 +35,10 @@ struct ProjectRecordTexts {
 ProjectRecordTexts RecordTextsOf(ProjectRecords& records);
 
 void PassProjectTexts(ProjectDocument& doc, ProjectRecordTexts records);
+// The two parts of that pass: the document's texts (programs, comments,
+// aliases, title, description, document texts), and the records' texts.
+void PassContentTexts(ProjectContent& content);
+void PassRecordTexts(ProjectRecordTexts records);
 // The part of the pass over one CANopen node: its name (the master's is the
 // resource library's, in the language of the interface that made it) and
 // what its file stores of its device's names, in their order.

@@ -1,6 +1,7 @@
 #include "document/SpecialElemNoteFile.h"
 
 #include "document/CDeviceCommentStore.h"
+#include "document/LocalisedDataFile.h"
 #include "platform/ByteString.h"
 #include "platform/File.h"
 
@@ -48,9 +49,9 @@ std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes) {
 }
 
 std::vector<SpecialNoteSection> ReadSpecialElemNoteFile(const std::string& path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return {};
-    return ParseSpecialElemNotes(bytes);
+    std::string text;
+    if (!ReadLocalisedDataFile({path, CodePage::Gbk936}, text)) return {};
+    return ParseSpecialElemNotes(text);
 }
 
 } // namespace qv

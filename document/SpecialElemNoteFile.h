@@ -42,7 +42,8 @@ inline constexpr size_t kMaxSpecialNoteLineLength = 65534;
 // notes and are left out.
 std::vector<SpecialNoteSection> ParseSpecialElemNotes(std::string_view bytes);
 
-// The sections of the file at path; none when it cannot be read.
+// The sections of the file at path (its GBK text decoded); none when it
+// cannot be read.
 std::vector<SpecialNoteSection> ReadSpecialElemNoteFile(const std::string& path);
 
 } // namespace qv

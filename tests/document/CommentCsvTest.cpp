@@ -11,6 +11,7 @@
 #include "platform/File.h"
 #include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
+#include "platform/TextCodec.h"
 #include "support/CodePageCharacters.h"
 #include "support/StringCopyWarnings.h"
 #include "support/TempDir.h"
@@ -190,7 +191,7 @@ TEST(CommentCsv, ControlCharactersOfExportedCommentsImportBack) {
     texts.push_back("\x7F");
     texts.push_back("line 1\r\nline 2");
     texts.push_back("\n\"quoted,\"\r");
-    texts.push_back(FromUtf8("马达\x01运转\n", CodePage::Gbk936));
+    texts.push_back("马达\x01运转\n");
     CDeviceCommentStore store;
     for (size_t n = 0; n < texts.size(); ++n)
         store.SetCommentByKey(CommentClass::M, int32_t(n), texts[n]);
@@ -216,14 +217,15 @@ TEST(CommentCsv, CommentsOfTheDialogsLengthImportBackWhole) {
                           Case{CodePage::Big5_950, "溫度設定壓力上限馬達運轉"}}) {
         SetSystemCodePage(c.codePage);
         std::string hanzi;
-        while (hanzi.size() < kMaxTypedCommentBytes)
-            hanzi += FromUtf8(c.hanzi, c.codePage);
+        while (hanzi.size() < kMaxTypedCommentBytes / 2 * 3)
+            hanzi += c.hanzi;
         CDeviceCommentStore store;
         int32_t number = 0;
         for (size_t length = 40; length <= kMaxTypedCommentBytes; ++length) {
             store.SetCommentByKey(CommentClass::D, number++, std::string(length, 'p'));
-            // Hanzi of the length, behind a letter when it is odd.
-            std::string text = hanzi.substr(0, length & ~size_t(1));
+            // Hanzi of the length (two bytes each in the code page, three
+            // in memory), behind a letter when it is odd.
+            std::string text = hanzi.substr(0, length / 2 * 3);
             if (length % 2 == 1) text = "P" + text;
             store.SetCommentByKey(CommentClass::M, number++, text);
         }
@@ -242,9 +244,10 @@ QV_BEGIN_STRING_TABLE
 TEST(CommentCsv, ImportedTextsAreCutTo50BytesWithoutSplittingACharacter) {
     const CodePage saved = SystemCodePage();
     SetSystemCodePage(CodePage::Gbk936);
+    // Two bytes each in GBK, three in memory.
     std::string doubleByte = "ab";
     for (int i = 0; i < 26; ++i)
-        doubleByte += "\xB0\xA1";
+        doubleByte += "啊";
     struct Case {
         std::string text;
         std::string imported;
@@ -252,10 +255,10 @@ TEST(CommentCsv, ImportedTextsAreCutTo50BytesWithoutSplittingACharacter) {
     const Case cases[] = {
         {std::string(51, 'q'), std::string(50, 'q')},
         {std::string(50, 'q'), std::string(50, 'q')},
-        {doubleByte, doubleByte.substr(0, 50)},
+        {doubleByte, doubleByte.substr(0, 2 + 24 * 3)},
         // Byte 50 is the first half of a character: the cut ends before it.
-        {"a" + doubleByte, ("a" + doubleByte).substr(0, 49)},
-        {doubleByte.substr(0, 50), doubleByte.substr(0, 50)},
+        {"a" + doubleByte, ("a" + doubleByte).substr(0, 3 + 23 * 3)},
+        {doubleByte.substr(0, 2 + 24 * 3), doubleByte.substr(0, 2 + 24 * 3)},
     };
     for (const Case& c : cases) {
         CDeviceCommentStore store;
@@ -274,16 +277,18 @@ TEST(CommentCsv, ImportedTextsAreCutTo50BytesWithoutSplittingACharacter) {
         // The second comment line, behind the mark line of an export of
         // double-byte characters.
         EXPECT_EQ(report.cut.firstNumber, c.text[0] == 'q' ? 2 : 3) << c.text;
-        EXPECT_EQ(report.cut.firstText, ("D7,'" + c.text).substr(0, kShownSkippedLineBytes)) << c.text;
+        EXPECT_EQ(report.cut.firstText, FitEncoded("D7,'" + c.text, kShownSkippedLineBytes, CodePage::Gbk936))
+            << c.text;
     }
     SetSystemCodePage(saved);
 }
 QV_END_STRING_TABLE
 
 // Spreadsheets save CSV as UTF-8, often behind a byte-order mark: such a
-// file is converted to the code page; the code page files the export
+// file is read as UTF-8, every character kept (also those the project's code
+// page lacks: the save asks about them); the code page files the export
 // writes read as before.
-TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
+TEST(CommentCsv, Utf8FilesAreReadAsUtf8) {
     const std::string mark(kUtf8ByteOrderMark);
     struct Case {
         const char* what;
@@ -291,7 +296,7 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
         std::string bytes;
         const char* x0; // X0's comment afterwards, as UTF-8
         int32_t notConverted;
-        const char* x2 = "kept"; // X2's comment afterwards, in the code page
+        const char* x2 = "kept"; // X2's comment afterwards
     };
     const Case cases[] = {
         {"UTF-8 behind a mark", CodePage::Gbk936, mark + "X0,温度设定 SP2\r\nX1,b\r\n", "温度设定 SP2", 0},
@@ -302,12 +307,11 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
          "溫度設定", 0},
         {"UTF-8 into code page 950", CodePage::Big5_950, mark + "X0,溫度設定\r\nX1,b\r\n", "溫度設定", 0},
         {"ASCII behind a mark", CodePage::Gbk936, mark + "X0,temp\r\nX1,b\r\n", "temp", 0},
-        // A character the code page lacks is replaced; a damaged line is
-        // lost, and only that.
-        {"a character 936 lacks", CodePage::Gbk936, mark + "X0,温度\r\nX2,한\r\nX1,b\r\n", "温度", 0, "?"},
-        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,한\r\nX1,b\r\n", "溫度", 0, "?"},
-        // One of the other script is carried into the code page's.
-        {"a simplified character in 950", CodePage::Big5_950, "X0,温度设定\r\nX1,b\r\n", "溫度設定", 0},
+        // A character the code page lacks is kept; a damaged line is lost,
+        // and only that.
+        {"a character 936 lacks", CodePage::Gbk936, mark + "X0,温度\r\nX2,한\r\nX1,b\r\n", "温度", 0, "한"},
+        {"a character 950 lacks", CodePage::Big5_950, "X0,溫度\r\nX2,한\r\nX1,b\r\n", "溫度", 0, "한"},
+        {"a simplified character in 950", CodePage::Big5_950, "X0,温度设定\r\nX1,b\r\n", "温度设定", 0},
         {"malformed behind a mark", CodePage::Gbk936, mark + "X0,温度\r\nX2,\xB0\xA1\r\nX1,b\r\n", "温度", 1},
     };
     const CodePage saved = SystemCodePage();
@@ -318,11 +322,10 @@ TEST(CommentCsv, Utf8FilesAreConvertedToTheCodePage) {
         store.SetComment("X2", "kept");
         const CommentImportReport report =
             ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
-        EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), c.x0) << c.what;
+        EXPECT_EQ(store.GetComment("X0"), c.x0) << c.what;
         EXPECT_EQ(store.GetComment("X1"), "b") << c.what;
         EXPECT_EQ(store.GetComment("X2"), c.x2) << c.what;
         EXPECT_EQ(report.notConverted.count, c.notConverted) << c.what;
-        EXPECT_EQ(report.replaced.count, std::string(c.x2) == "?" ? 1 : 0) << c.what;
         EXPECT_EQ(report.notTaken.count, 0) << c.what;
         if (c.notConverted == 0) continue;
         EXPECT_EQ(report.notConverted.firstNumber, 2) << c.what;
@@ -357,7 +360,7 @@ TEST(CommentCsv, CodePageFilesThatAreAlsoTwoByteUtf8StayInTheCodePage) {
         const CommentImportReport report =
             ImportCommentCsvBytes(FromUtf8("X0," + std::string(c.field) + "\r\nX1,b\r\n", c.codePage), store,
                                   ModelOfFamily(ModelMode::MV300));
-        EXPECT_EQ(store.GetComment("X0"), FromUtf8(c.text, c.codePage)) << c.field;
+        EXPECT_EQ(store.GetComment("X0"), c.text) << c.field;
         EXPECT_EQ(store.GetComment("X1"), "b") << c.field;
         EXPECT_EQ(report.notConverted.count, 0) << c.field;
         EXPECT_EQ(report.notTaken.count, 0) << c.field;
@@ -406,7 +409,7 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
                     text += next;
                     if (std::uniform_int_distribution<int>(0, 9)(random) == 0) break;
                 }
-                store.SetCommentByKey(CommentClass::D, n, text);
+                store.SetCommentByKey(CommentClass::D, n, DecodeText(text, codePage));
             }
             const std::string marked = FormatCommentCsv(store);
             CDeviceCommentStore markedBack;
@@ -415,7 +418,7 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
             ASSERT_EQ(FormatCommentCsv(markedBack), marked) << int(codePage) << " round " << round;
             ASSERT_FALSE(markedReport.readAsUtf8) << marked;
             ASSERT_EQ(markedReport.eitherWay.count + markedReport.notConverted.count +
-                          markedReport.replaced.count + markedReport.notTaken.count,
+                          markedReport.notTaken.count,
                       0)
                 << marked;
 
@@ -435,16 +438,19 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
                 ASSERT_TRUE(leadFromE0) << exported;
                 continue;
             }
-            ASSERT_EQ(UnmarkedCommentExport(back), exported) << int(codePage) << " round " << round;
-            ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
-                << exported;
+            // Read in the code page its texts decide, the file comes back
+            // byte for byte written in that code page.
+            ASSERT_EQ(UnmarkedCommentExport(back, report.codePage), exported)
+                << int(codePage) << " round " << round;
+            ASSERT_EQ(report.notConverted.count + report.notTaken.count, 0) << exported;
         }
     }
     // Such a line in code page 936, without the mark: read as UTF-8, and said.
     SetSystemCodePage(CodePage::Gbk936);
     CDeviceCommentStore store;
-    store.SetComment("D0", "\xE9\xB1\xB4"
-                           "a");
+    store.SetComment("D0", DecodeText("\xE9\xB1\xB4"
+                                      "a",
+                                      CodePage::Gbk936));
     const std::string exported = UnmarkedCommentExport(store);
     CDeviceCommentStore back;
     const CommentImportReport report = ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
@@ -455,7 +461,8 @@ TEST(CommentCsv, GeneratedCodePageCommentsImportBackAsExported) {
 
 // Every character of the code pages, alone and beside digits, letters,
 // itself, an apostrophe and a comma, is exported and imported back byte for
-// byte, also from an export made before the mark line: small exports whose
+// byte, also from an export made before the mark line (read in the code page
+// its texts decide, written there again): small exports whose
 // bytes are also UTF-8 signs or letters among them (梅1, 卤2, 渭2 and 鲁A
 // are "÷1", "±2", "μ2" and "³A").
 TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
@@ -469,26 +476,25 @@ TEST(CommentCsv, EveryCharacterOfTheCodePagesImportsBackAsExported) {
             CDeviceCommentStore store;
             int32_t number = 0;
             for (const std::string& text : texts)
-                store.SetCommentByKey(CommentClass::D, number++, text);
+                store.SetCommentByKey(CommentClass::D, number++, DecodeText(text, codePage));
             const std::string exported = UnmarkedCommentExport(store);
             CDeviceCommentStore back;
             const CommentImportReport report =
                 ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
-            ASSERT_EQ(UnmarkedCommentExport(back), exported) << int(codePage);
+            ASSERT_EQ(UnmarkedCommentExport(back, report.codePage), exported) << int(codePage);
             ASSERT_FALSE(report.readAsUtf8) << exported;
-            ASSERT_EQ(report.notConverted.count + report.replaced.count + report.notTaken.count, 0)
-                << exported;
+            ASSERT_EQ(report.notConverted.count + report.notTaken.count, 0) << exported;
         }
     }
     // The exports of the issue at hand, each alone in its file.
     SetSystemCodePage(CodePage::Gbk936);
     for (const char* text : {"梅1", "卤2", "渭2", "鲁A"}) {
         CDeviceCommentStore store;
-        store.SetComment("D0", FromUtf8(text, CodePage::Gbk936));
+        store.SetComment("D0", text);
         const std::string exported = UnmarkedCommentExport(store);
         CDeviceCommentStore back;
         ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
-        EXPECT_EQ(ToUtf8(back.GetComment("D0"), CodePage::Gbk936), text);
+        EXPECT_EQ(back.GetComment("D0"), text);
     }
     SetSystemCodePage(saved);
 }
@@ -532,29 +538,30 @@ TEST(CommentCsv, EveryCharacterComesBackFromAnExportThatAlsoReadsAsUtf8) {
                 ImportCommentCsvBytes(exported, back, ModelOfFamily(ModelMode::MV300));
             EXPECT_EQ(FormatCommentCsv(back), exported);
             EXPECT_FALSE(report.readAsUtf8);
-            EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.replaced.count +
-                          report.notTaken.count + report.cut.count,
+            EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.notTaken.count +
+                          report.cut.count,
                       0);
             return !::testing::Test::HasFailure();
         };
         for (const std::string& character : characters) {
             CDeviceCommentStore store;
-            store.SetComment("D0", c.lookalike);
-            store.SetComment("D1", character);
-            store.SetComment("D2", c.lookalike);
-            ASSERT_TRUE(importBack(store)) << ToUtf8(character, c.codePage);
+            store.SetComment("D0", DecodeText(c.lookalike, c.codePage));
+            store.SetComment("D1", DecodeText(character, c.codePage));
+            store.SetComment("D2", DecodeText(c.lookalike, c.codePage));
+            ASSERT_TRUE(importBack(store)) << DecodeText(character, c.codePage);
         }
         CDeviceCommentStore all;
-        all.SetComment("D0", c.lookalike);
-        all.SetComment("D1", c.lookalike);
+        all.SetComment("D0", DecodeText(c.lookalike, c.codePage));
+        all.SetComment("D1", DecodeText(c.lookalike, c.codePage));
         int32_t number = 2;
         std::string text;
         for (const std::string& character : characters) {
             if (text.size() + character.size() > kMaxImportedCommentBytes)
-                all.SetCommentByKey(CommentClass::D, number++, std::exchange(text, {}));
+                all.SetCommentByKey(CommentClass::D, number++,
+                                    DecodeText(std::exchange(text, {}), c.codePage));
             text += character;
         }
-        all.SetCommentByKey(CommentClass::D, number, text);
+        all.SetCommentByKey(CommentClass::D, number, DecodeText(text, c.codePage));
         EXPECT_TRUE(importBack(all));
     }
     SetSystemCodePage(saved);
@@ -570,7 +577,7 @@ TEST(CommentCsv, EveryCharacterComesBackFromAnExportThatAlsoReadsAsUtf8) {
 TEST(CommentCsv, TheExportsFirstLineNamesItsEncoding) {
     const auto exportOf = [](CodePage codePage) {
         CDeviceCommentStore store;
-        store.SetComment("X0", FromUtf8("中文 上限 小 30°C", codePage));
+        store.SetComment("X0", "中文 上限 小 30°C");
         store.SetComment("X1", "ab");
         const CodePage saved = SystemCodePage();
         SetSystemCodePage(codePage);
@@ -608,11 +615,11 @@ TEST(CommentCsv, TheExportsFirstLineNamesItsEncoding) {
         CDeviceCommentStore store;
         const CommentImportReport report =
             ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
-        EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), "中文 上限 小 30°C");
+        EXPECT_EQ(store.GetComment("X0"), "中文 上限 小 30°C");
         EXPECT_EQ(store.GetComment("X1"), "ab");
         EXPECT_EQ(report.taken, 2);
         EXPECT_FALSE(report.readAsUtf8);
-        EXPECT_EQ(report.eitherWay.count + report.notConverted.count + report.replaced.count, 0);
+        EXPECT_EQ(report.eitherWay.count + report.notConverted.count, 0);
         EXPECT_EQ(report.notTaken.count, 1);
         EXPECT_EQ(report.notTaken.firstNumber, 4);
     }
@@ -627,7 +634,7 @@ TEST(CommentCsv, TheExportsFirstLineNamesItsEncoding) {
 // letters read as UTF-8, and the import says that the file reads both
 // ways; a line in the code page among UTF-8 lines with units is counted and
 // named, the rest read as UTF-8; a character neither code page holds is
-// replaced, its line kept and counted.
+// kept (the save asks about it).
 TEST(CommentCsv, Utf8CommentFilesInEachLanguageImportAsWritten) {
     struct Case {
         const char* what;
@@ -635,68 +642,54 @@ TEST(CommentCsv, Utf8CommentFilesInEachLanguageImportAsWritten) {
         std::string bytes;
         std::vector<std::pair<const char*, const char*>> comments; // device, comment as UTF-8
         int32_t damagedLine;                                       // the line counted as not converted, or 0
-        int32_t replacedLines;                                     // how many lines had characters replaced
         int32_t eitherWayLine;                                     // the line named as read both ways, or 0
     };
     const std::string simplifiedIn936 = FromUtf8("温度 30°C", CodePage::Gbk936);
     const std::string traditionalIn950 = FromUtf8("溫度 30°C", CodePage::Big5_950);
     const std::string english = "X20,Motor Müller\r\nX21,Café pump\r\n";
     const Case cases[] = {
-        {"English in 936",
-         CodePage::Gbk936,
-         english,
-         {{"X20", "Motor Müller"}, {"X21", "Café pump"}},
-         0,
-         0,
-         1},
+        {"English in 936", CodePage::Gbk936, english, {{"X20", "Motor Müller"}, {"X21", "Café pump"}}, 0, 1},
         {"English in 950",
          CodePage::Big5_950,
          english,
-         {{"X20", "Motor Muller"}, {"X21", "Cafe pump"}},
+         {{"X20", "Motor Müller"}, {"X21", "Café pump"}},
          0,
-         2,
          1},
         {"simplified with a line in 936",
          CodePage::Gbk936,
          "X0,温度 30°C\r\nX1," + simplifiedIn936 + "\r\nX2,压力 5MPa ±1%\r\n",
          {{"X0", "温度 30°C"}, {"X1", "kept"}, {"X2", "压力 5MPa ±1%"}},
          2,
-         0,
          0},
         {"the same in the export's form",
          CodePage::Gbk936,
          "X0,'温度 30°C\r\nX1,'" + simplifiedIn936 + "\r\nX2,'压力 5MPa ±1%\r\n",
          {{"X0", "温度 30°C"}, {"X1", "kept"}, {"X2", "压力 5MPa ±1%"}},
          2,
-         0,
          1},
         {"traditional with a line in 950",
          CodePage::Big5_950,
          "X0,溫度 30°C\r\nX1," + traditionalIn950 + "\r\nX2,壓力 5MPa ±1%\r\n",
          {{"X0", "溫度 30°C"}, {"X1", "kept"}, {"X2", "壓力 5MPa ±1%"}},
          2,
-         0,
          0},
         {"traditional with a line in 950, read in 936",
          CodePage::Gbk936,
          "X0,溫度 30°C\r\nX1," + traditionalIn950 + "\r\nX2,壓力 5MPa ±1%\r\n",
          {{"X0", "溫度 30°C"}, {"X1", "kept"}, {"X2", "壓力 5MPa ±1%"}},
          2,
-         0,
          0},
         {"a sign neither code page holds, 936",
          CodePage::Gbk936,
          "X0,面积 5m²\r\nX1,温度 30°C\r\n",
-         {{"X0", "面积 5m?"}, {"X1", "温度 30°C"}},
+         {{"X0", "面积 5m²"}, {"X1", "温度 30°C"}},
          0,
-         1,
          0},
         {"a sign neither code page holds, 950",
          CodePage::Big5_950,
          "X0,面積 5m²\r\nX1,溫度 30°C\r\n",
-         {{"X0", "面積 5m?"}, {"X1", "溫度 30°C"}},
+         {{"X0", "面積 5m²"}, {"X1", "溫度 30°C"}},
          0,
-         1,
          0},
     };
     const CodePage saved = SystemCodePage();
@@ -708,11 +701,10 @@ TEST(CommentCsv, Utf8CommentFilesInEachLanguageImportAsWritten) {
         const CommentImportReport report =
             ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
         for (const auto& [device, comment] : c.comments)
-            EXPECT_EQ(ToUtf8(store.GetComment(device), c.codePage), comment) << device;
+            EXPECT_EQ(store.GetComment(device), comment) << device;
         EXPECT_TRUE(report.readAsUtf8);
         EXPECT_EQ(report.notConverted.count, c.damagedLine ? 1 : 0);
         EXPECT_EQ(report.notConverted.firstNumber, c.damagedLine);
-        EXPECT_EQ(report.replaced.count, c.replacedLines);
         EXPECT_EQ(report.eitherWay.firstNumber, c.eitherWayLine);
         EXPECT_EQ(report.notTaken.count, 0);
     }
@@ -751,9 +743,9 @@ TEST(CommentCsv, Utf8FilesWithADamagedLineKeepTheirGoodLines) {
             store.SetComment("X2", "kept");
             const CommentImportReport report =
                 ImportCommentCsvBytes(bytes, store, ModelOfFamily(ModelMode::MV300));
-            EXPECT_EQ(ToUtf8(store.GetComment("X0"), c.codePage), c.good[0]) << c.what;
-            EXPECT_EQ(ToUtf8(store.GetComment("X1"), c.codePage), c.good[1]) << c.what;
-            EXPECT_EQ(ToUtf8(store.GetComment("X3"), c.codePage), c.good[2]) << c.what;
+            EXPECT_EQ(store.GetComment("X0"), c.good[0]) << c.what;
+            EXPECT_EQ(store.GetComment("X1"), c.good[1]) << c.what;
+            EXPECT_EQ(store.GetComment("X3"), c.good[2]) << c.what;
             EXPECT_EQ(store.GetComment("X2"), "kept") << c.what;
             EXPECT_EQ(report.notConverted.count, 1) << c.what;
             EXPECT_EQ(report.notConverted.firstNumber, 3) << c.what;
@@ -772,7 +764,7 @@ TEST(CommentCsv, ALineThatNoReadingTakesSpeaksForNeither) {
     store.SetComment("X1", "kept");
     const CommentImportReport report =
         ImportCommentCsvBytes("X0,温度\r\nX1,bad \xFF\r\n", store, ModelOfFamily(ModelMode::MV300));
-    EXPECT_EQ(ToUtf8(store.GetComment("X0"), CodePage::Gbk936), "温度");
+    EXPECT_EQ(store.GetComment("X0"), "温度");
     EXPECT_EQ(store.GetComment("X1"), "kept");
     EXPECT_TRUE(report.readAsUtf8);
     EXPECT_EQ(report.notConverted.count, 1);
@@ -929,14 +921,14 @@ TEST(CommentCsv, Utf8TextsAreCutIn50BytesOfTheCodePage) {
         thirty += "温";
     CDeviceCommentStore store;
     ImportCommentCsvBytes("D0,a" + thirty + "\n", store, ModelOfFamily(ModelMode::MV300));
-    EXPECT_EQ(store.GetComment("D0"), FromUtf8("a" + thirty.substr(0, 24 * 3), CodePage::Gbk936));
+    EXPECT_EQ(store.GetComment("D0"), "a" + thirty.substr(0, 24 * 3));
     SetSystemCodePage(saved);
 }
 
 // A spreadsheet's UTF-8 export of comments with units imports as written,
-// with Chinese or without; a sign the code page lacks loses its line, which
-// is counted. A file that also reads in the code page names its first line
-// that the readings tell apart.
+// with Chinese or without, also a sign the code page lacks. A file that
+// also reads in the code page names its first line that the readings tell
+// apart.
 TEST(CommentCsv, SpreadsheetUtf8FilesWithUnitSignsImportAsWritten) {
     struct Case {
         const char* what;
@@ -968,7 +960,7 @@ TEST(CommentCsv, SpreadsheetUtf8FilesWithUnitSignsImportAsWritten) {
         {"a sign the code page lacks",
          CodePage::Gbk936,
          "X0,温度 30°C\r\nX2,体积 2m³\r\nX1,压力 5MPa\r\n",
-         {{"X0", "温度 30°C"}, {"X1", "压力 5MPa"}, {"X2", "体积 2m?"}},
+         {{"X0", "温度 30°C"}, {"X1", "压力 5MPa"}, {"X2", "体积 2m³"}},
          0,
          0},
         {"signs beside Chinese in code page 950",
@@ -993,7 +985,7 @@ TEST(CommentCsv, SpreadsheetUtf8FilesWithUnitSignsImportAsWritten) {
         const CommentImportReport report =
             ImportCommentCsvBytes(c.bytes, store, ModelOfFamily(ModelMode::MV300));
         for (const auto& [device, comment] : c.comments)
-            EXPECT_EQ(ToUtf8(store.GetComment(device), c.codePage), comment) << device;
+            EXPECT_EQ(store.GetComment(device), comment) << device;
         EXPECT_EQ(report.notConverted.count, c.notConverted);
         EXPECT_TRUE(report.readAsUtf8);
         EXPECT_EQ(report.eitherWay.count, c.eitherWayLine ? 1 : 0);
@@ -1040,7 +1032,7 @@ TEST(CommentCsv, ControlCharactersOfAnImportedCommentBecomeBlanks) {
         EXPECT_EQ(store.GetComment("X1"), "c \"d ");
         EXPECT_EQ(store.GetComment("X2"), " [1m ");
         EXPECT_EQ(store.GetComment("X3"), "e f");
-        EXPECT_EQ(ToUtf8(store.GetComment("X4"), CodePage::Gbk936), "温 度 设定");
+        EXPECT_EQ(store.GetComment("X4"), "温 度 设定");
         EXPECT_EQ(report.notConverted.count + report.notTaken.count, 0);
     }
     SetSystemCodePage(saved);
@@ -1173,12 +1165,12 @@ TEST_F(CommentCsvFile, ImportSaysWhichLinesItLeftOut) {
         WriteFileAtomically(path, "\xEF\xBB\xBFX0,温度设定 SP2\r\nZ99,x\r\nX1,한글\r\nY1\r\nX2,ok\r\n"));
     CDeviceCommentStore store;
     ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
-    EXPECT_EQ(store.GetComment("X0"), FromUtf8("温度设定 SP2", CodePage::Gbk936));
+    EXPECT_EQ(store.GetComment("X0"), "温度设定 SP2");
     EXPECT_EQ(store.GetComment("X2"), "ok");
-    // Asked before the comment with characters put in is stored.
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{"#70102 1 lines, line 3: X1,??",
-                                                  "#65021 2 lines, line 2: Z99,x", "#65036 3 taken"}));
-    EXPECT_EQ(store.GetComment("X1"), "??");
+    // A comment of characters the code page lacks is taken as it is: the
+    // save asks about it.
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{"#65021 2 lines, line 2: Z99,x", "#65036 3 taken"}));
+    EXPECT_EQ(store.GetComment("X1"), "한글");
 
     // A file that fits says only how many comments it took; an empty one
     // that it took none.
@@ -1244,7 +1236,7 @@ TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
         ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel()));
         std::vector<std::string> shown;
         for (const std::string& text : ui.shown)
-            shown.push_back(ToUtf8(text, c.codePage));
+            shown.push_back(text);
         // Last, how many comments were taken.
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.back().substr(0, 7), "#65036 ");
@@ -1252,7 +1244,7 @@ TEST_F(CommentCsvFile, ImportSaysHowItReadTheFileAndWhatItCut) {
         EXPECT_EQ(shown, c.shown);
         // Thirty Chinese characters are stored as twenty-five.
         if (c.bytes.find(thirty) != std::string::npos) {
-            EXPECT_EQ(ToUtf8(store.GetComment("X1"), c.codePage), thirty.substr(0, 25 * 3));
+            EXPECT_EQ(store.GetComment("X1"), thirty.substr(0, 25 * 3));
         }
     }
     SetSystemCodePage(saved);

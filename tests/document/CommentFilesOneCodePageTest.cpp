@@ -1,9 +1,9 @@
-// The comment export writes the project's comments in the code page the
-// project's other writers write, and names it in its mark line, so that the
-// file reads back as the user last saw every comment, in either interface;
-// an export imports back byte for byte; an import carries the other
-// script's characters into the project's and asks before it puts anything
-// in for characters the code page lacks.
+// The comment export writes the project's comments in the project's code
+// page and names the encoding it really wrote in its mark line (UTF-8 when
+// the code page lacks a character of them), so that the file reads back as
+// the user last saw every comment, in either interface; an import reads a
+// file once, in the encoding its mark names, else in the code page its
+// lines decide, else in the project's.
 #include "document/CDeviceCommentStore.h"
 #include "document/CommentCsvEncoding.h"
 #include "document/CommentCsvExport.h"
@@ -14,6 +14,7 @@
 #include "document/ProjectRecords.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/TextCodec.h"
 #include "support/TempDir.h"
 #include "tests/document/ProjectTestSupport.h"
 
@@ -34,16 +35,16 @@ protected:
 };
 
 // A GBK project opened in the traditional interface and exported there
-// without a switch: the file is marked GBK and holds the project's bytes;
-// imported where it was made, every comment reads right.
-TEST_F(CommentFileCodePage, AnExportIsMarkedWithTheProjectsCodePage) {
+// without a switch: the file is marked GBK and holds the comments' GBK
+// bytes; imported where it was made, every comment reads right.
+TEST_F(CommentFileCodePage, AnExportIsMarkedWithTheCodePageItWrote) {
     SetSystemCodePage(CodePage::Gbk936);
     {
         ProjectDocument made;
         ASSERT_TRUE(made.AddProgram(0, "main", ProgramKind::IL));
-        made.GetDeviceComments().SetComment("X0", FromUtf8("输送线启动", CodePage::Gbk936));
-        made.GetDeviceComments().SetComment("X1", FromUtf8("电机过载报警", CodePage::Gbk936));
-        made.GetDeviceComments().SetComment("X2", FromUtf8("温度上限", CodePage::Gbk936));
+        made.GetDeviceComments().SetComment("X0", "100Ω");
+        made.GetDeviceComments().SetComment("X1", "反馈");
+        made.GetDeviceComments().SetComment("X2", "马达运转");
         ASSERT_EQ(made.WriteProjectFile(project, ProjectRecords()), 1);
     }
     SetSystemCodePage(CodePage::Big5_950);
@@ -55,57 +56,93 @@ TEST_F(CommentFileCodePage, AnExportIsMarkedWithTheProjectsCodePage) {
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(comments, bytes));
     EXPECT_EQ(ReadCommentFileMark(bytes.substr(0, bytes.find('\r'))), MarkedEncoding::Gbk936);
+    EXPECT_NE(bytes.find(FromUtf8("X1,'反馈\r\n", CodePage::Gbk936)), std::string::npos);
 
     SetSystemCodePage(CodePage::Gbk936);
+    ProjectDocument made;
+    made.EnsureCommentStores();
+    ui.openFiles = {comments};
+    ui.shown.clear();
+    ASSERT_TRUE(OnImportComments(&made, CurrentModel()));
+    EXPECT_EQ(made.GetDeviceComments().GetComment("X0"), "100Ω");
+    EXPECT_EQ(made.GetDeviceComments().GetComment("X1"), "反馈");
+    EXPECT_EQ(made.GetDeviceComments().GetComment("X2"), "马达运转");
+    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(65036, {3})});
+}
+
+// Comments the project's code page cannot hold (typed in the other script,
+// or in neither) go into a UTF-8 file, marked so, and come back whole.
+TEST_F(CommentFileCodePage, CommentsTheCodePageLacksAreExportedInUtf8) {
+    CDeviceCommentStore store;
+    store.SetComment("X0", "馬達運轉");
+    store.SetComment("X1", "한글");
+    store.SetComment("X2", "plain");
+    const std::string exported = FormatCommentCsv(store, CodePage::Gbk936);
+    EXPECT_EQ(ReadCommentFileMark(exported.substr(0, exported.find('\r'))), MarkedEncoding::Utf8);
+    EXPECT_NE(exported.find("X1,'한글"), std::string::npos);
     CDeviceCommentStore back;
-    const CommentImportReport report = ImportCommentCsvBytes(bytes, back, CurrentModel());
-    EXPECT_EQ(ToUtf8(back.GetComment("X0"), CodePage::Gbk936), "输送线启动");
-    EXPECT_EQ(ToUtf8(back.GetComment("X1"), CodePage::Gbk936), "电机过载报警");
-    EXPECT_EQ(ToUtf8(back.GetComment("X2"), CodePage::Gbk936), "温度上限");
-    EXPECT_EQ(report.notConverted.count + report.replaced.count + report.eitherWay.count, 0);
+    const CommentImportReport report =
+        ImportCommentCsvBytes(exported, back, CurrentModel(), true, CodePage::Big5_950);
+    EXPECT_EQ(back.GetComment("X0"), "馬達運轉");
+    EXPECT_EQ(back.GetComment("X1"), "한글");
+    EXPECT_EQ(report.taken, 3);
 }
 
 // A comment holding a TAB exports as it is, behind the mark line, and
-// imports back byte for byte, in either code page.
-TEST_F(CommentFileCodePage, ACommentWithATabImportsBackByteForByte) {
+// imports back as it was, in either code page.
+TEST_F(CommentFileCodePage, ACommentWithATabImportsBackAsItWas) {
     for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
-        SetSystemCodePage(cp);
         CDeviceCommentStore store;
         store.SetComment("X0", "a\tb");
         store.SetComment("X1", "\t");
-        store.SetComment("X2", FromUtf8("温度\t30", cp));
-        const std::string exported = FormatCommentCsv(store);
+        store.SetComment("X2", "温度\t30");
+        const std::string exported = FormatCommentCsv(store, cp);
         CDeviceCommentStore back;
-        ImportCommentCsvBytes(exported, back, CurrentModel());
-        EXPECT_EQ(FormatCommentCsv(back), exported) << int(cp);
+        ImportCommentCsvBytes(exported, back, CurrentModel(), true, cp);
+        EXPECT_EQ(FormatCommentCsv(back, cp), exported) << int(cp);
         EXPECT_EQ(back.GetComment("X0"), "a\tb") << int(cp);
+        EXPECT_EQ(back.GetComment("X2"), "温度\t30") << int(cp);
     }
 }
 
-// A GBK comment file imported in the traditional interface: the simplified
-// characters Big5 lacks come in as the switch carries them, with no
-// question; a line whose characters Big5 lacks in either script is asked
-// about first, and No leaves every comment as it was.
-TEST_F(CommentFileCodePage, AnImportCarriesTheOtherScriptAndAsksBeforeReplacing) {
-    SetSystemCodePage(CodePage::Big5_950);
+// An import into a project of the other code page reads the file in the
+// encoding it names, else in the code page its lines decide: the comments
+// come in as their characters, nothing is asked, nothing replaced.
+TEST_F(CommentFileCodePage, AnImportReadsTheFileOnceInItsOwnCodePage) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        CodePage project;
+    };
     const std::string marked = CommentFileMark(CodePage::Gbk936) + "\r\n";
-    ASSERT_TRUE(
-        WriteFileAtomically(comments, marked + FromUtf8("X0,'马达运转\r\nX1,'电机\r\n", CodePage::Gbk936)));
-    CDeviceCommentStore store;
-    ASSERT_TRUE(ImportCommentCsv(comments, store, CurrentModel()));
-    EXPECT_EQ(ToUtf8(store.GetComment("X0"), CodePage::Big5_950), "馬達運轉");
-    EXPECT_EQ(ToUtf8(store.GetComment("X1"), CodePage::Big5_950), "電機");
-    EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(65036, {2})});
+    const std::string lines = FromUtf8("X0,'马达运转\r\nX1,'电机过载报警\r\n", CodePage::Gbk936);
+    const Case cases[] = {
+        {"marked GBK into Big5", marked + lines, CodePage::Big5_950},
+        {"unmarked GBK into Big5", lines, CodePage::Big5_950},
+        {"unmarked GBK into GBK", lines, CodePage::Gbk936},
+    };
+    for (const Case& c : cases) {
+        SetSystemCodePage(c.project);
+        ASSERT_TRUE(WriteFileAtomically(comments, c.bytes));
+        ui.shown.clear();
+        CDeviceCommentStore store;
+        ASSERT_TRUE(ImportCommentCsv(comments, store, CurrentModel(), c.project)) << c.what;
+        EXPECT_EQ(store.GetComment("X0"), "马达运转") << c.what;
+        EXPECT_EQ(store.GetComment("X1"), "电机过载报警") << c.what;
+        EXPECT_EQ(ui.shown, std::vector<std::string>{FormatMessageArgs(65036, {2})}) << c.what;
+    }
+}
 
-    ui.shown.clear();
-    ASSERT_TRUE(
-        WriteFileAtomically(comments, marked + FromUtf8("X0,'新注释\r\nX1,'カナ表示\r\n", CodePage::Gbk936)));
-    ui.answers = {MsgBox::IdNo};
-    ASSERT_TRUE(ImportCommentCsv(comments, store, CurrentModel()));
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], FormatMessageArgs(70102, {1, 3, FromUtf8("X1,'カナ表示", CodePage::Big5_950)}));
-    EXPECT_EQ(ToUtf8(store.GetComment("X0"), CodePage::Big5_950), "馬達運轉") << "nothing imported";
-    EXPECT_EQ(ToUtf8(store.GetComment("X1"), CodePage::Big5_950), "電機");
+// A file whose few characters do not tell their code page is read in the
+// project's.
+TEST_F(CommentFileCodePage, AnUndecidedFileIsReadInTheProjectsCodePage) {
+    const std::string bytes = "X0,'\xA4\xA4\r\n";
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        CDeviceCommentStore store;
+        const CommentImportReport report = ImportCommentCsvBytes(bytes, store, CurrentModel(), true, cp);
+        EXPECT_EQ(report.codePage, cp);
+        EXPECT_EQ(store.GetComment("X0"), DecodeText("\xA4\xA4", cp)) << int(cp);
+    }
 }
 
 } // namespace

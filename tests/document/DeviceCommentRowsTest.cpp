@@ -265,27 +265,14 @@ TEST_F(DeviceCommentRowsUsage, PasteMakesNoRowsPastTheEndNorPastesWithoutAnAncho
     EXPECT_EQ(rows.Paste(int32_t(count), "x"), 0);
 }
 
-// Pasted text comes as UTF-8: a character the code page lacks ("²", "³" in
-// code page 936) becomes "?", and the rows it befell are counted, the
-// first named; lines past the last row count for nothing.
-TEST_F(DeviceCommentRowsUsage, PasteOfUtf8CountsTheRowsThatLostACharacter) {
-    const CodePage saved = SystemCodePage();
-    SetSystemCodePage(CodePage::Gbk936);
+// Pasted text is characters: each row holds its line as it was, also
+// characters the project's code page lacks (the save asks about those).
+TEST_F(DeviceCommentRowsUsage, PasteKeepsEveryCharacter) {
     rows.ShowClass(CommentClass::M);
-    DeviceCommentRows::PasteResult pasted = rows.PasteUtf8(10, "温度 30°C\r\n面积 5m²\r\n体积 2m³\r\n");
-    EXPECT_EQ(pasted.filled, 3);
-    EXPECT_EQ(pasted.replacedRows, 2);
-    EXPECT_EQ(pasted.firstReplacedRow, 11);
-    EXPECT_EQ(ToUtf8(rows.Rows()[10].comment, CodePage::Gbk936), "温度 30°C");
-    EXPECT_EQ(ToUtf8(rows.Rows()[11].comment, CodePage::Gbk936), "面积 5m?");
-    EXPECT_EQ(ToUtf8(rows.Rows()[12].comment, CodePage::Gbk936), "体积 2m?");
-
-    const int32_t last = int32_t(rows.Rows().size()) - 1;
-    pasted = rows.PasteUtf8(last, "ok\r\n5m²");
-    EXPECT_EQ(pasted.filled, 1);
-    EXPECT_EQ(pasted.replacedRows, 0);
-    EXPECT_EQ(pasted.firstReplacedRow, -1);
-    SetSystemCodePage(saved);
+    EXPECT_EQ(rows.Paste(10, "温度 30°C\r\n面积 5m²\r\n體積 2m³\r\n"), 3);
+    EXPECT_EQ(rows.Rows()[10].comment, "温度 30°C");
+    EXPECT_EQ(rows.Rows()[11].comment, "面积 5m²");
+    EXPECT_EQ(rows.Rows()[12].comment, "體積 2m³");
 }
 
 // The marks are found in one walk over rows and used devices together:

@@ -135,7 +135,7 @@ TEST(DeviceCommentTable, OverLongTextIsCutWithoutSplittingADoubleByteCharacter) 
     SetSystemCodePage(CodePage::Gbk936);
     CDeviceCommentTable table(CommentClass::M);
     // 1,998 ASCII bytes then a two-byte character: it would end at byte 2,000.
-    const std::string text = std::string(1998, 'a') + "\xD6\xD0" + "tail";
+    const std::string text = std::string(1998, 'a') + "中" + "tail";
     table.SetText(1, text);
     EXPECT_EQ(table.GetText(1), std::string(1998, 'a'));
     table.SetText(2, std::string(2500, 'b'));

@@ -1,97 +1,125 @@
-// Every character of a code page through the writers' one code-page step:
-// an autosave of a Big5 project that the simplified interface typed kana
-// into writes every text in GBK, and the copy reads back with every
-// character the user saw, but for those GBK lacks, which it names; with its
-// note, the project comes back as it was.
+// Every character of both code pages through the project file: a save
+// writes each text in the project's code page (the file's bytes are the
+// code page's, its header names it) and the read gives every text back as
+// the user saw it; a character the code page lacks is written folded or as
+// '?' and named; the copy made for this program alone (tokens) gives back
+// every text, whatever the code page lacks, with the project's code page.
 #include "document/CDeviceCommentStore.h"
+#include "document/CNetworkNode.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectRecords.h"
 #include "document/ProjectTexts.h"
-#include "document/ProjectTextsInOneCodePage.h"
 #include "platform/CodePage.h"
+#include "platform/File.h"
+#include "platform/TextCodec.h"
 #include "support/CodePageCharacters.h"
 #include "support/TempDir.h"
 #include "tests/document/ProjectTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 namespace qv {
 namespace {
 
-class EveryCharacterWritten : public test::ProjectTest {
+class EveryCharacterWritten : public test::ProjectTest, public ::testing::WithParamInterface<CodePage> {
 protected:
     ~EveryCharacterWritten() override { SetSystemCodePage(CodePage::Gbk936); }
 };
 
-TEST_F(EveryCharacterWritten, AnAutosaveInTheInterfacesCodePageKeepsEveryCharacterItCan) {
-    SetSystemCodePage(CodePage::Gbk936);
-    const std::vector<std::string> characters = test::CodePageCharacters(CodePage::Big5_950);
-    ProjectDocument doc;
-    ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
-    // Twenty characters a comment, on devices D0 on.
+// Twenty characters a comment, on devices D0 on; X0 holds characters
+// neither code page has.
+std::vector<std::string> FillEveryCharacter(ProjectDocument& doc, CodePage cp) {
+    const std::vector<std::string> characters = test::CodePageCharacters(cp);
     std::vector<std::string> comments;
     for (size_t i = 0; i < characters.size(); i += 20) {
         std::string text;
         for (size_t k = i; k < characters.size() && k < i + 20; ++k)
-            text += characters[k];
+            text += DecodeText(characters[k], cp);
         comments.push_back(text);
         doc.GetDeviceComments().SetComment("D" + std::to_string(comments.size() - 1), text);
     }
-    ProjectRecords records;
-    doc.textOrigins.AddSource(CollectPlacedProjectTexts(doc, RecordTextsOf(records)),
-                              {CodePage::Big5_950, ChineseScript::Traditional});
-    doc.GetDeviceComments().SetComment("X0", FromUtf8("カナ", CodePage::Gbk936));
+    return comments;
+}
 
+TEST_P(EveryCharacterWritten, TheSaveWritesTheCodePagesBytesAndReadsEveryCharacterBack) {
+    const CodePage cp = GetParam();
+    // The interface is the other one: the project's code page rules.
+    SetSystemCodePage(OtherCodePage(cp));
+    ProjectDocument doc;
+    doc.textCodePage = cp;
+    ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
+    const std::vector<std::string> comments = FillEveryCharacter(doc, cp);
+    doc.GetDeviceComments().SetComment("X0", "한글");
+    ProjectRecords records;
     test::TempDir dir;
-    const std::string copy = dir.File("copy.zrc");
+    const std::string path = dir.File("every.zrc");
     doc.silentSave = 1;
-    ASSERT_EQ(doc.WriteProjectFile(copy, records), 1);
-    EXPECT_EQ(doc.lastTextsWrite.codePage, CodePage::Gbk936);
-    std::set<std::string> notCarried;
-    for (const PlacedText& text : doc.lastTextsWrite.notCarried)
-        notCarried.insert(text.text);
-    // The project keeps its texts as they were.
+    ASSERT_EQ(doc.WriteProjectFile(path, records), 1);
+    // The project keeps its texts; the write names what it could not carry.
     EXPECT_EQ(doc.GetDeviceComments().GetComment("D0"), comments[0]);
+    EXPECT_EQ(doc.GetDeviceComments().GetComment("X0"), "한글");
+    ASSERT_EQ(doc.lastWriteFolded.size(), 1u);
+    EXPECT_EQ(doc.lastWriteFolded[0].text, "한글");
+
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    const auto number = uint16_t(cp);
+    EXPECT_EQ(bytes.substr(14, 4), std::string({'C', 'P', char(number & 0xFF), char(number >> 8)}));
+    EXPECT_NE(bytes.find(*EncodeText(comments[0], cp)), std::string::npos);
 
     ProjectDocument back;
     ProjectRecords backRecords;
-    ASSERT_EQ(back.ReadProjectFile(copy, backRecords), 1);
-    EXPECT_EQ(ToUtf8(back.GetDeviceComments().GetComment("X0"), CodePage::Gbk936), "カナ");
-    size_t carried = 0;
-    for (size_t n = 0; n < comments.size(); ++n) {
-        const std::string& text = comments[n];
-        const std::string read = back.GetDeviceComments().GetComment("D" + std::to_string(n));
-        if (notCarried.contains(text)) {
-            EXPECT_NE(ToUtf8(read, CodePage::Gbk936), ToUtf8(text, CodePage::Big5_950)) << n;
-            continue;
-        }
-        EXPECT_EQ(ToUtf8(read, CodePage::Gbk936), ToUtf8(text, CodePage::Big5_950)) << n;
-        ++carried;
-    }
-    // GBK holds the Big5 hanzi: most comments come through whole.
-    EXPECT_GT(carried, comments.size() / 2);
-
-    // With what the autosave noted beside it, the copy makes the project
-    // again as it was, every character byte for byte, and of its origin:
-    // written again, the same copy.
-    ASSERT_TRUE(RestoreTextsAsHeld(back, RecordTextsOf(backRecords), doc.lastTextsWrite));
+    bool asked = false;
+    back.askTextCodePage = [&](const CodePageQuestion&) {
+        asked = true;
+        return std::optional<CodePage>{};
+    };
+    ASSERT_EQ(back.ReadProjectFile(path, backRecords), 1);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(back.textCodePage, cp);
     for (size_t n = 0; n < comments.size(); ++n)
         EXPECT_EQ(back.GetDeviceComments().GetComment("D" + std::to_string(n)), comments[n]) << n;
-    EXPECT_EQ(back.GetDeviceComments().GetComment("X0"), FromUtf8("カナ", CodePage::Gbk936));
-    const std::string again = dir.File("again.zrc");
-    back.silentSave = 1;
-    ASSERT_EQ(back.WriteProjectFile(again, backRecords), 1);
-    ProjectDocument first, second;
-    ProjectRecords firstRecords, secondRecords;
-    ASSERT_EQ(first.ReadProjectFile(copy, firstRecords), 1);
-    ASSERT_EQ(second.ReadProjectFile(again, secondRecords), 1);
-    EXPECT_EQ(CollectProjectTexts(first, RecordTextsOf(firstRecords)),
-              CollectProjectTexts(second, RecordTextsOf(secondRecords)));
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X0"), "??");
 }
+
+TEST_P(EveryCharacterWritten, TheCopyInTokensGivesEveryTextBack) {
+    const CodePage cp = GetParam();
+    SetSystemCodePage(OtherCodePage(cp));
+    ProjectDocument doc;
+    doc.textCodePage = cp;
+    ASSERT_TRUE(doc.AddProgram(0, "主程序", ProgramKind::IL));
+    const std::vector<std::string> comments = FillEveryCharacter(doc, cp);
+    doc.GetDeviceComments().SetComment("X0", "한글");
+    doc.title = "乾燥機 干燥机";
+    ProjectRecords records;
+    records.printSettings.szHeader[0] = "页码# 頁碼#";
+    records.canNodes.push_back(MakeMasterNode());
+    records.canNodes[0].name = "主站 主機";
+    test::TempDir dir;
+    const std::string path = dir.File("copy.zrc");
+    doc.silentSave = 1;
+    doc.writesTextTokens = true;
+    ASSERT_EQ(doc.WriteProjectFile(path, records), 1);
+    EXPECT_TRUE(doc.lastWriteFolded.empty());
+
+    ProjectDocument back;
+    ProjectRecords backRecords;
+    SetSystemCodePage(CodePage::Gbk936);
+    ASSERT_EQ(back.ReadProjectFile(path, backRecords), 1);
+    EXPECT_EQ(back.textCodePage, cp);
+    const std::vector<std::string> read = CollectProjectTexts(back, RecordTextsOf(backRecords));
+    const std::vector<std::string> written = CollectProjectTexts(doc, RecordTextsOf(records));
+    ASSERT_EQ(read.size(), written.size());
+    for (size_t n = 0; n < read.size(); ++n)
+        EXPECT_EQ(read[n], written[n]) << n;
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X0"), "한글");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCodePages, EveryCharacterWritten,
+                         ::testing::Values(CodePage::Gbk936, CodePage::Big5_950));
 
 } // namespace
 } // namespace qv

@@ -55,8 +55,8 @@ TEST(LocalisedDataFile, EachLanguageReadsItsOwnFileElseTheSimplifiedOne) {
     }
 }
 
-// The simplified Chinese file read while texts are held in Big5: its text
-// comes converted, so that the characters both code pages hold read right.
+// The simplified Chinese file read while the project's texts are in Big5:
+// its text comes as its characters.
 TEST(LocalisedDataFile, AFileOfAnotherCodePageIsConverted) {
     TempDir dir;
     const std::string gbk = FromUtf8("中文 TYPE:M", CodePage::Gbk936);
@@ -66,7 +66,7 @@ TEST(LocalisedDataFile, AFileOfAnotherCodePageIsConverted) {
     for (CodePage system : {CodePage::Gbk936, CodePage::Big5_950}) {
         SetSystemCodePage(system);
         ASSERT_TRUE(ReadLocalisedDataFile({dir.File("a.dat"), CodePage::Gbk936}, bytes));
-        EXPECT_EQ(bytes, FromUtf8("中文 TYPE:M", system));
+        EXPECT_EQ(bytes, "中文 TYPE:M");
     }
     SetSystemCodePage(saved);
     EXPECT_FALSE(ReadLocalisedDataFile({dir.File("none.dat"), CodePage::Gbk936}, bytes));
@@ -93,7 +93,7 @@ protected:
     }
     // The text is whole in its code page: it survives the way through UTF-8.
     static bool IsWhole(const std::string& text) {
-        return !text.empty() && FromUtf8(ToUtf8(text)) == text && ToUtf8(text).find('?') == std::string::npos;
+        return !text.empty() && text.find('?') == std::string::npos;
     }
 
     static inline CodePage saved = CodePage::Gbk936;
@@ -164,7 +164,7 @@ TEST_F(ShippedTranslations, TheTraditionalFilesUseTaiwansWords) {
     for (const std::string& name : names) {
         std::string bytes;
         ASSERT_TRUE(ReadLocalisedDataFile(FileOf(name, GlossiaTraditionalChinese), bytes)) << name;
-        const std::string text = ToUtf8(bytes);
+        const std::string text = bytes;
         size_t lineNumber = 0;
         for (size_t start = 0; start < text.size(); ++lineNumber) {
             const size_t end = std::min(text.find('\n', start), text.size());

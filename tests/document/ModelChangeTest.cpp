@@ -122,7 +122,7 @@ TEST_F(ModelChange, FirstFailingCheckRefusesAndRestoresTheModel) {
         const ModelChangeResult result = ChangeModel(c.target, project, model);
         EXPECT_EQ(result.outcome, ModelChangeOutcome::Refused) << c.what;
         EXPECT_EQ(result.messageId, c.message) << c.what;
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.shown)}) << c.what;
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.shown)}) << c.what;
         EXPECT_FALSE(project.latch) << c.what;
         ExpectPreviousModel();
     }

@@ -68,7 +68,7 @@ TEST(ModelDescriptionFile, LinesOfAFile) {
 }
 
 TEST(ModelDescriptionFile, GbkTextIsKeptByteForByte) {
-    const std::string line = Gbk("输入:12点  输出:8点");
+    const std::string line = "输入:12点  输出:8点";
     ModelDescriptionList lists;
     ASSERT_EQ(ParseModelDescriptions("TYPE:KVX03-20MR;\r\n" + line + "\r\n", lists), ModelFileStatus::Read);
     EXPECT_EQ(lists.descriptions, std::vector<std::string>{line + "\r\n"});
@@ -113,7 +113,7 @@ TEST(ModelDescriptionFile, UnusableFileShowsCannotOpenAndKeepsTheLists) {
         test::ScriptedUiServices ui;
         ModelDescriptionList lists{{"KEEP"}, {"kept\r\n"}};
         EXPECT_EQ(ReadModelDescriptionFile(c.path, lists), c.status) << c.path;
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无法打开文件!")}) << c.path;
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("无法打开文件!")}) << c.path;
         EXPECT_EQ(lists.names, std::vector<std::string>{"KEEP"}) << c.path;
     }
 }

@@ -30,8 +30,8 @@ TEST(PLabelAliases, AliasRules) {
         {"count1", 0},
         {"ABCDEFGHIJ", 0},
         {"ABCDEFGHIJK", AliasMessage::TooLong},
-        {Gbk("计数器五"), 0},                         // 8 bytes
-        {Gbk("计数器甲乙丙"), AliasMessage::TooLong}, // 12 bytes
+        {std::string("计数器五"), 0},                         // 8 bytes
+        {std::string("计数器甲乙丙"), AliasMessage::TooLong}, // 12 bytes
         {"A B", AliasMessage::HasBlank},
         {"TOO LONG ALIAS", AliasMessage::TooLong}, // length is looked at first
         {"NOP", AliasMessage::Reserved},
@@ -59,9 +59,9 @@ TEST(PLabelAliases, RefusalShowsTheAliasInItsMessage) {
     EXPECT_FALSE(IsValidAlias("A B"));
     EXPECT_FALSE(IsValidAlias("ABCDEFGHIJK"));
     EXPECT_TRUE(IsValidAlias("START"));
-    EXPECT_EQ(ui.shown,
-              (std::vector<std::string>{Gbk("别名\"P12\"是指令或标号名称!"), Gbk("别名\"A B\"中不能有空格!"),
-                                        Gbk("别名\"ABCDEFGHIJK\"过长,不能超过10个字符!")}));
+    EXPECT_EQ(ui.shown, (std::vector<std::string>{std::string("别名\"P12\"是指令或标号名称!"),
+                                                  std::string("别名\"A B\"中不能有空格!"),
+                                                  std::string("别名\"ABCDEFGHIJK\"过长,不能超过10个字符!")}));
 }
 
 TEST(PLabelAliases, CollectingTheTableStoresUpperCaseByLabel) {
@@ -88,7 +88,7 @@ TEST(PLabelAliases, RefusedRowLeavesEveryAliasAsItWas) {
     std::vector<PLabelAlias> aliases = previous;
     EXPECT_FALSE(CollectAliases(rows, aliases));
     EXPECT_EQ(aliases, previous);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("别名\"I5\"是指令或标号名称!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("别名\"I5\"是指令或标号名称!")});
 }
 
 TEST(PLabelAliases, RowTextsOfTheList) {

@@ -85,24 +85,28 @@ TEST_F(ProjectFile, ANetworkWithoutNodesGetsItsMaster) {
     EXPECT_EQ(backRecords.canNodes[0].kind, 0);
 }
 
-// Project files carry the bytes of the code page they were written in; the
-// interface language (and with it the system code page) changes none of them.
+// Project files carry the bytes of the project's code page; the interface
+// language (and with it the code page a new project gets) changes none of
+// them, and the texts read back are the characters written.
 TEST_F(ProjectFile, ItsBytesAreKeptWhateverTheInterfaceLanguage) {
+    SetSystemCodePage(CodePage::Gbk936);
     auto doc = NewDocument();
     ProjectRecords records;
     FillProject(*doc, records);
-    const std::string gbk = FromUtf8("启动按钮", CodePage::Gbk936);
-    doc->comments->SetCommentByKey(75, 3, gbk);
-    doc->programs[1].name = FromUtf8("主程序", CodePage::Gbk936);
-    doc->documentTexts[1] = FromUtf8("说明", CodePage::Gbk936);
+    doc->comments->SetCommentByKey(75, 3, "启动按钮");
+    doc->programs[1].name = "主程序";
+    doc->documentTexts[1] = "说明";
     const std::string written = ProjectBytes(*doc, records);
+    EXPECT_NE(written.find(FromUtf8("启动按钮", CodePage::Gbk936)), std::string::npos);
     for (CodePage cp : {CodePage::Big5_950, CodePage::Gbk936}) {
         SetSystemCodePage(cp);
         auto back = NewDocument();
         ProjectRecords backRecords;
         backRecords.stationNumber = records.stationNumber;
         ASSERT_EQ(ReadProjectBytes(written, *back, backRecords), 1);
-        EXPECT_EQ(back->comments->FindTable(75)->GetText(3), gbk);
+        EXPECT_EQ(back->textCodePage, CodePage::Gbk936);
+        EXPECT_EQ(back->comments->FindTable(75)->GetText(3), "启动按钮");
+        EXPECT_EQ(back->programs[1].name, "主程序");
         EXPECT_TRUE(SameBytes(ProjectBytes(*back, backRecords), written)) << int(cp);
     }
     SetSystemCodePage(CodePage::Gbk936);

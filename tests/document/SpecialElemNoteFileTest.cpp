@@ -1,5 +1,6 @@
 #include "document/SpecialElemNoteFile.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "support/TempDir.h"
 
 #include "ModelTestSupport.h"
@@ -82,8 +83,7 @@ TEST(SpecialElemNoteFile, ShippedNotes) {
             EXPECT_GE(note.number, 8000);
             EXPECT_LE(note.number, 8511);
             EXPECT_FALSE(note.text.empty()) << note.number;
-            EXPECT_EQ(FromUtf8(ToUtf8(note.text, CodePage::Gbk936), CodePage::Gbk936), note.text)
-                << note.number;
+            EXPECT_TRUE(EncodeText(note.text, CodePage::Gbk936).has_value()) << note.number;
         }
         EXPECT_TRUE(
             std::is_sorted(section.notes.begin(), section.notes.end(),
@@ -94,10 +94,10 @@ TEST(SpecialElemNoteFile, ShippedNotes) {
             if (note.number == number) return note.text;
         return std::string();
     };
-    EXPECT_EQ(noteOf(sections[0], 8000), Gbk("RUN监控:运行时为ON"));
-    EXPECT_EQ(noteOf(sections[0], 8002), Gbk("初始脉冲:进入运行后第一个扫描周期为ON"));
-    EXPECT_EQ(noteOf(sections[1], 8001), Gbk("PLC机型代码"));
-    EXPECT_EQ(noteOf(sections[1], 8004), Gbk("错误代码"));
+    EXPECT_EQ(noteOf(sections[0], 8000), std::string("RUN监控:运行时为ON"));
+    EXPECT_EQ(noteOf(sections[0], 8002), std::string("初始脉冲:进入运行后第一个扫描周期为ON"));
+    EXPECT_EQ(noteOf(sections[1], 8001), std::string("PLC机型代码"));
+    EXPECT_EQ(noteOf(sections[1], 8004), std::string("错误代码"));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(SpecialNotes, SectionsAndNoteLines) {
                                            "X8004$$$$the letter is not read\r\n"
                                            "no mark here\r\n");
     ASSERT_EQ(notes.Tables().size(), 2u);
-    EXPECT_EQ(notes.GetComment("M8000"), "\xD4\xCB\xD0\xD0");
+    EXPECT_EQ(notes.GetComment("M8000"), "运行");
     EXPECT_EQ(notes.GetComment("M8002"), "first scan, again");
     EXPECT_EQ(notes.GetComment("D8001"), "version");
     EXPECT_EQ(notes.GetComment("D8004"), "the letter is not read");
@@ -100,8 +100,8 @@ TEST_F(DocumentNotes, TheDocumentReadsTheShippedNotesFromTheDataFolder) {
     std::string error;
     ASSERT_TRUE(EnsureDataFolder(InstalledDataDir(), &error)) << error;
     auto doc = NewDocument();
-    EXPECT_EQ(doc->specialNotes->GetComment("M8000"), Gbk("RUN监控:运行时为ON"));
-    EXPECT_EQ(doc->specialNotes->GetComment("D8004"), Gbk("错误代码"));
+    EXPECT_EQ(doc->specialNotes->GetComment("M8000"), std::string("RUN监控:运行时为ON"));
+    EXPECT_EQ(doc->specialNotes->GetComment("D8004"), std::string("错误代码"));
     ASSERT_EQ(doc->OnNewDocument(), 1);
     EXPECT_EQ(static_cast<CBooleanProgram&>(*doc->programs[0].program).specialNotes, doc->specialNotes.get());
 
@@ -128,8 +128,8 @@ TEST_F(DocumentNotes, TheDocumentReadsTheNotesOfTheDisplayLanguage) {
         SCOPED_TRACE(c.language);
         InterfaceLanguageScope scope(c.language);
         auto doc = NewDocument();
-        EXPECT_EQ(ToUtf8(doc->specialNotes->GetComment("M8013")), c.m8013);
-        EXPECT_EQ(ToUtf8(doc->specialNotes->GetComment("D8004")), c.d8004);
+        EXPECT_EQ(doc->specialNotes->GetComment("M8013"), c.m8013);
+        EXPECT_EQ(doc->specialNotes->GetComment("D8004"), c.d8004);
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(DocumentNotes, WithoutItsLanguagesFileTheSimplifiedNotesAreRead) {
     for (const InterfaceLanguage& language : kInterfaceLanguages) {
         SCOPED_TRACE(language.name);
         InterfaceLanguageScope scope(language.language);
-        EXPECT_EQ(ToUtf8(NewDocument()->specialNotes->GetComment("M8000")), "中文");
+        EXPECT_EQ(NewDocument()->specialNotes->GetComment("M8000"), "中文");
     }
 }
 

@@ -10,8 +10,8 @@
 
 namespace qv::test {
 
-inline std::string UnmarkedCommentExport(const CDeviceCommentStore& store) {
-    std::string exported = FormatCommentCsv(store);
+inline std::string UnmarkedCommentExport(const CDeviceCommentStore& store, CodePage cp = SystemCodePage()) {
+    std::string exported = FormatCommentCsv(store, cp);
     if (ReadCommentFileMark(exported.substr(0, exported.find('\r'))) != MarkedEncoding::None)
         exported.erase(0, exported.find('\n') + 1);
     return exported;
