@@ -7,6 +7,8 @@
 #include "editors/sfc/SfcChartViewHost.h"
 #include "editors/sfc/SfcElementDialogRules.h"
 #include "editors/sfc/SfcUndoHistory.h"
+#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 #include "support/sfc/SfcTestPrograms.h"
 #include "support/sfc/SfcTestSupport.h"
 
@@ -369,6 +371,54 @@ TEST_F(SfcChartEditorTest, StepNamesFollowUndoAndPaste) {
     ASSERT_NE(pasted->number, "50");
     EXPECT_EQ(project.comments["S" + pasted->number], "ABC");
     EXPECT_EQ(project.comments["S50"], "ABC");
+}
+
+// A step named with 25 Chinese characters (50 bytes once written), copied
+// and pasted with the project's code page changed in between (either way):
+// the pasted step's name holds every character, and undo and redo of the
+// paste keep both names.
+TEST_F(SfcChartEditorTest, ChineseStepNamesFollowPasteUndoAndRedoInEitherCodePage) {
+    const CodePage saved = SystemCodePage();
+    std::string name;
+    for (int i = 0; i < 5; ++i)
+        name += "输送带马达";
+    for (const CodePage from : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SCOPED_TRACE(int(from));
+        SetSystemCodePage(from);
+        test::FakeSfcProject project;
+        CSFCProgram chartProgram(nullptr, &converter);
+        chartProgram.SetOwner(&project);
+        RecordingSfcHost chartHost;
+        SfcChartEditor chartEditor(chartHost);
+        chartHost.editor = &chartEditor;
+        chartEditor.SetProgram(&chartProgram);
+        SfcUndoHistory history;
+        chartHost.history = &history;
+        ASSERT_TRUE(BuildChart(*chartProgram.GetChart(), "1: I0\n2: T0\n3: |\n4: S50\n5: T1\n6: |\n7: J0\n"));
+        project.comments["S50"] = name;
+        chartEditor.Reinitialise();
+        chartEditor.anchorRow = 4, chartEditor.anchorColumn = 1, chartEditor.endRow = 5,
+        chartEditor.endColumn = 1;
+        chartEditor.BuildSelection();
+        chartEditor.Copy();
+        SetSystemCodePage(OtherCodePage(from));
+        chartEditor.SetCursorCell(4, 3);
+        chartEditor.Paste();
+        ASSERT_TRUE(chartHost.sfcErrors.empty());
+        const CSFCElement* pasted = chartProgram.GetChart()->GetElement(4, 3);
+        ASSERT_NE(pasted, nullptr);
+        const std::string relay = "S" + pasted->number;
+        ASSERT_NE(relay, "S50");
+        EXPECT_EQ(project.comments[relay], name);
+        ASSERT_TRUE(history.Undo(chartProgram));
+        EXPECT_EQ(chartProgram.GetChart()->GetElement(4, 3), nullptr);
+        ASSERT_TRUE(history.Redo(chartProgram));
+        ASSERT_NE(chartProgram.GetChart()->GetElement(4, 3), nullptr);
+        EXPECT_EQ(chartProgram.GetChart()->GetElement(4, 3)->comment, name);
+        EXPECT_EQ(project.comments[relay], name);
+        EXPECT_EQ(project.comments["S50"], name);
+    }
+    SetSystemCodePage(saved);
 }
 
 // A step placed with a number whose relay already has a comment (typed as a
