@@ -129,7 +129,9 @@ public:
     bool CopyRowsToWindowsClipboard(int32_t first, int32_t last) const;
     int32_t PasteFromClipboard();
     // Where a file import stopped: the line, counted from 1 in the file, and
-    // its text; line 0 for a file that is no column file as a whole.
+    // its text (also a UTF-8 file's line in a code page that tells none and
+    // was not asked about); line 0 for a file that is no column file as a
+    // whole.
     struct ImportFailure {
         int32_t line = 0;
         std::string text;
@@ -142,7 +144,8 @@ public:
         // imported.
         bool cancelled = false;
     };
-    // Both read the file's text as ReadImportedFile gives it, with 'choice'.
+    // Both read the file's text as ReadImportedFile gives it, with 'choice';
+    // a cancelled question or a refused file leaves the rows as they were.
     // Column file (*.csv). A file that is not empty but has no line with a
     // field in quotes (no line statement, instruction or note) is refused
     // as a whole, leaving no rows.
