@@ -14,6 +14,7 @@
 #include "editors/ladder/ui/EntryPictureImages.h"
 #include "editors/ladder/ui/OperandSpin.h"
 #include "platform/ByteString.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtResourceTexts.h"
@@ -421,7 +422,8 @@ void CLadderIODlg::OnDropDownOpened() {
 
 void CLadderIODlg::OnStatementEdited() {
     const std::string text = StatementBoxText();
-    if (text.size() > kLongStatement) Ui().MessageBox(ResourceString(kLongStatementMessage), {}, MsgBox::Ok);
+    // Measured as the statement is written, in the project's code page.
+    if (EncodedLength(text, SystemCodePage()) > kLongStatement) Ui().MessageBox(ResourceString(kLongStatementMessage), {}, MsgBox::Ok);
     const int32_t picture = PictureIndex();
     const std::string trimmed = TrimLeft(text);
     if (trimmed.empty() && picture < 1) {

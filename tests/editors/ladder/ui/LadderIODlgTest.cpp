@@ -381,13 +381,27 @@ TEST_F(LadderIODlgTest, TheCategoryListShowsACategoryOnlyForAnInstruction) {
     EXPECT_EQ(Control<QComboBox>(Dlg::kNameListId)->currentText(), QStringLiteral("MOV"));
 }
 
+// Over 200 bytes as the statement is written: a Chinese character counts
+// two, so 99 of them and one more key are not too long.
 TEST_F(LadderIODlgTest, LongStatementWarnsWhileTyping) {
-    Open("MOV K1 D0");
-    Edit()->setFocus();
-    Edit()->end(false);
-    Edit()->setText(QString(200, QLatin1Char('1')));
-    QTest::keyClick(Edit(), Qt::Key_2);
-    EXPECT_EQ(ui.shown, (std::vector<std::string>{ResourceString(Dlg::kLongStatementMessage)}));
+    const struct {
+        QString text;
+        bool warns;
+    } cases[] = {
+        {QString(200, QLatin1Char('1')), true},
+        {QString(99, QChar(0x6CE8)), false},
+    };
+    for (const auto& c : cases) {
+        ui.shown.clear();
+        Open("MOV K1 D0");
+        Edit()->setFocus();
+        Edit()->setText(c.text);
+        Edit()->end(false);
+        QTest::keyClick(Edit(), Qt::Key_2);
+        EXPECT_EQ(ui.shown, c.warns ? std::vector<std::string>{ResourceString(Dlg::kLongStatementMessage)}
+                                    : std::vector<std::string>{})
+            << c.text.size();
+    }
 }
 
 } // namespace
