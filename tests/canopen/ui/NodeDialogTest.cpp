@@ -20,6 +20,7 @@
 #include "document/MessageText.h"
 #include "platform/ByteString.h"
 #include "platform/DialogData.h"
+#include "platform/TextCodec.h"
 #include "platform/qt/QtText.h"
 #include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
@@ -176,6 +177,46 @@ TEST(NodeNames, StopAtNinetyBytesWithTheCaretKept) {
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(name->text(), QString(80, QLatin1Char('a')));
     }
+}
+
+// A Chinese character takes two of the 90 bytes, as it does once written:
+// 45 fit, a 46th is refused. A name the dialog opened with, in characters
+// of the other script than the interface's and a byte of no character,
+// goes back as it was on OK.
+TEST(NodeNames, AChineseCharacterTakesTwoBytesAndANameShownGoesBackAsItWas) {
+    const auto nodes = TestNetwork(1, {2});
+    const QString fortyFive = QString::fromUtf8("馬達驅").repeated(15);
+    ASSERT_EQ(fortyFive.size(), 45);
+    ScriptedUiServices ui;
+    CCanMasterDlg master(nodes);
+    master.settings = MasterSettingsOf(nodes[0]);
+    // A byte of no character of the file's code page is kept as an escape.
+    const std::string opened = "輸送帶控制站" + TextOfCodePoint(kFirstByteEscape + 0x7F);
+    master.settings.name = opened;
+    ShowDialog(master);
+    QLineEdit* name = EditOf(master, CCanMasterDlg::kNameId);
+    EXPECT_TRUE(name->text().startsWith(QString::fromUtf8("輸送帶控制站")));
+    ClickOk(master);
+    ASSERT_EQ(master.result(), QDialog::Accepted);
+    EXPECT_EQ(master.settings.name, opened);
+
+    CNodePdoDlg node(nodes, 1);
+    node.configuration = NodeConfigurationOf(nodes, 1);
+    ShowDialog(node);
+    name = EditOf(node, CNodePdoDlg::kNameId);
+    // Pasted, as an input method would put them in.
+    name->setFocus();
+    name->selectAll();
+    QGuiApplication::clipboard()->setText(fortyFive);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), fortyFive);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("馬"));
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), fortyFive);
+    name->backspace();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), fortyFive.left(44) + QString::fromUtf8("馬"));
 }
 
 // ---- node id and COB-IDs ---------------------------------------------------
