@@ -1,7 +1,5 @@
 #include "controls/AutoCompleteMatcher.h"
 
-#include "platform/CodePage.h"
-
 namespace qv {
 
 namespace {
@@ -13,14 +11,10 @@ bool IsWhiteSpace(unsigned char c) {
 } // namespace
 
 std::string UpperCaseSingleBytes(std::string_view text) {
+    // No byte of a character beyond ASCII is an ASCII letter.
     std::string upper(text);
-    for (size_t i = 0; i < upper.size(); ++i) {
-        const auto c = static_cast<unsigned char>(upper[i]);
-        if (IsLeadByte(c) && i + 1 < upper.size())
-            ++i;
-        else if (c >= 'a' && c <= 'z')
-            upper[i] = char(c - 'a' + 'A');
-    }
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return upper;
 }
 

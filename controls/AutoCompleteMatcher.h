@@ -41,9 +41,8 @@ private:
     size_t m_cursor = 0;
 };
 
-// The text with the letters a to z of its single-byte characters in upper
-// case; double-byte characters, whose second byte may look like a letter,
-// stay as they are.
+// The text with its letters a to z in upper case; other characters stay as
+// they are.
 std::string UpperCaseSingleBytes(std::string_view text);
 
 } // namespace qv

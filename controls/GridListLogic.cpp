@@ -1,6 +1,8 @@
 #include "controls/GridListLogic.h"
 
 #include "controls/ListCtrlHitTestCell.h"
+#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 
@@ -83,9 +85,10 @@ void GridListLogic::Paint(DrawContext& dc, const ListGeometry& list, const ListC
             dc.SetBrush(Brush{false, Rgb(255, 255, 255)});
             dc.DrawRectangle(cell);
             const std::string& text = content.ItemText(row, 2);
-            // The fixed font is 10 pixels a character.
-            const Rect textRect{cell.left + 5, cell.top + 1, cell.left + 5 + 10 * int32_t(text.size()),
-                                cell.bottom - 1};
+            // The fixed font is 10 pixels a column; a double-byte character
+            // takes two.
+            const int32_t columns = int32_t(EncodedLength(text, SystemCodePage()));
+            const Rect textRect{cell.left + 5, cell.top + 1, cell.left + 5 + 10 * columns, cell.bottom - 1};
             dc.DrawText(text, textRect, TextFormat::SingleLine | TextFormat::VCenter | TextFormat::NoPrefix);
         }
         break;

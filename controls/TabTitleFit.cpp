@@ -1,14 +1,17 @@
 #include "controls/TabTitleFit.h"
 
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
 namespace {
 
-// Drops at least two bytes from the end, in whole characters.
+// Drops at least two bytes (as the title is written in the project's code
+// page) from the end, in whole characters.
 void CutTwoBytes(std::string& text) {
-    const size_t target = text.size() >= 2 ? text.size() - 2 : 0;
+    const size_t length = EncodedLength(text, SystemCodePage());
+    const size_t target = length >= 2 ? length - 2 : 0;
     text.resize(FitToByteLength(text, target));
 }
 

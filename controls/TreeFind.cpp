@@ -1,6 +1,6 @@
 #include "controls/TreeFind.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <string>
 
@@ -8,22 +8,18 @@ namespace qv {
 
 namespace {
 
-// The text with the letters of its single-byte characters in lower case.
+// The text with its ASCII letters in lower case (no byte of a character
+// beyond ASCII is one).
 std::string LowerCaseSingleBytes(std::string_view text) {
     std::string lower(text);
-    for (size_t i = 0; i < lower.size(); ++i) {
-        const auto c = static_cast<unsigned char>(lower[i]);
-        if (IsLeadByte(c) && i + 1 < lower.size())
-            ++i;
-        else if (c >= 'A' && c <= 'Z')
-            lower[i] = char(c - 'A' + 'a');
-    }
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return lower;
 }
 
 // The length of the character starting at i.
 size_t CharLength(std::string_view text, size_t i) {
-    return IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    return ReadTextCharacter(text.substr(i)).length;
 }
 
 bool IsWordChar(unsigned char c) {
@@ -31,7 +27,7 @@ bool IsWordChar(unsigned char c) {
 }
 
 // Whether the occurrence [begin, end) stands alone: the characters before and
-// after it are not word characters. A double-byte character never is one.
+// after it are not word characters. A character beyond ASCII never is one.
 bool StandsAlone(std::string_view text, size_t begin, size_t previous, size_t end) {
     if (begin > 0 && CharLength(text, previous) == 1 &&
         IsWordChar(static_cast<unsigned char>(text[previous])))

@@ -14,8 +14,8 @@ struct TreeFindOptions {
     bool wholeWord = false;
 };
 
-// Whether text holds search (both code page). Without case sensitivity the
-// letters of single-byte characters compare without case. With whole word,
+// Whether text holds search. Without case sensitivity ASCII letters compare
+// without case. With whole word,
 // an occurrence counts only when the characters on either side of it (where
 // there are any) are not word characters (ASCII letters and '_'; digits are
 // not); after an occurrence that does not count, the search goes on in the

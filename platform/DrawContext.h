@@ -35,7 +35,7 @@ struct Brush {
 };
 
 struct Font {
-    // Family name in the system code page. Faces of the platform the
+    // Family name. Faces of the platform the
     // programs were written for ("宋体", "Courier New", "Verdana" ...) are
     // mapped to installed families by the GUI.
     std::string face;
@@ -130,17 +130,16 @@ public:
     virtual void DrawImage(const Image& image, const Rect& dest, const Rect& source, ImageBlend blend,
                            int32_t opacityPercent) = 0;
 
-    // Text (system code page) laid out in the rectangle by TextFormat flags;
+    // Text laid out in the rectangle by TextFormat flags;
     // without SingleLine, CR LF starts a new line.
     virtual void DrawText(const std::string& text, const Rect& rect, unsigned format) = 0;
-    // Text (system code page) on one line with its top-left corner at the
+    // Text on one line with its top-left corner at the
     // point; not clipped, no prefix processing.
     virtual void TextOut(Point topLeft, const std::string& text) = 0;
     // The size the text takes in the current font.
     virtual Size GetTextExtent(const std::string& text) = 0;
-    // The same two for text in UTF-8, which may hold characters the code page
-    // lacks (the mark-up's entities). A context without its own converts to
-    // the code page, where such characters become '?'.
+    // The same two, from before texts were held as their characters; they
+    // are TextOut and GetTextExtent.
     virtual void TextOutUtf8(Point topLeft, const std::string& utf8) { TextOut(topLeft, utf8); }
     virtual Size GetTextExtentUtf8(const std::string& utf8) { return GetTextExtent(utf8); }
     virtual TextMetrics GetTextMetrics() = 0;

@@ -1,6 +1,6 @@
 #include "platform/EllipsisText.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ std::string EllipsisText(const std::string& text, int32_t width,
     // The ends of the whole characters, so that a cut never falls inside one.
     std::vector<size_t> ends;
     for (size_t i = 0; i < text.size();) {
-        i += (IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) ? 2 : 1;
+        i += ReadTextCharacter(std::string_view(text).substr(i)).length;
         ends.push_back(i);
     }
     // The widths grow with the length: the longest prefix that fits is found

@@ -10,8 +10,7 @@
 namespace qv {
 
 // The text when it fits the width; otherwise the longest run of its whole
-// characters (a double-byte character of the system code page is never
-// split) followed by "..." that fits, or "..." alone. textWidth measures a
+// characters (a character is never split) followed by "..." that fits, or "..." alone. textWidth measures a
 // text in the font it will be drawn in.
 std::string EllipsisText(const std::string& text, int32_t width,
                          const std::function<int32_t(const std::string&)>& textWidth);

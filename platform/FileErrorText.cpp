@@ -1,6 +1,5 @@
 #include "platform/FileErrorText.h"
 
-#include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
 
 #include <cerrno>
@@ -32,8 +31,8 @@ enum : int32_t {
     return buffer;
 }
 
-// The system's text in the system code page; it comes in the locale's
-// encoding, UTF-8 (or plain ASCII in the C locale).
+// The system's text; it comes in the locale's encoding, UTF-8 (or plain
+// ASCII in the C locale), as texts are held.
 std::string SystemErrorText(int error) {
     char buffer[256] = {};
     return SystemErrorTextOf(strerror_r(error, buffer, sizeof buffer), buffer);

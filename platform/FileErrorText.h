@@ -13,7 +13,7 @@ namespace qv {
 // a name too long); 0 when the system's own text gives the cause.
 int32_t FileErrorTextId(int error);
 
-// The reason for error (an errno value) in the system code page.
+// The reason for error (an errno value).
 std::string FileErrorReason(int error);
 // The reason for an error met at path: a name too long (ENAMETOOLONG) is
 // told apart from a path too long whose names each fit.

@@ -1,6 +1,5 @@
 #include "platform/UiServices.h"
 
-#include "platform/CodePage.h"
 #include "platform/UiThreadCheck.h"
 
 #include <atomic>

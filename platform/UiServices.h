@@ -27,7 +27,7 @@ enum Result : int { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 
 // What a file chooser shows and does.
 struct FileDialogRequest {
-    std::string title;  // system code page; empty: the chooser's own title
+    std::string title;  // empty: the chooser's own title
     std::string filter; // "text|pattern|text|pattern||", patterns split by ';'
     // Given to a name typed without an extension when the chosen filter's
     // pattern names none ("zrc", ".zrc" and "*.zrc" alike). A typed name
@@ -47,7 +47,7 @@ class UiServices {
 public:
     virtual ~UiServices() = default;
 
-    // Shows text (system code page) with caption; returns the button pressed.
+    // Shows text with caption; returns the button pressed.
     virtual int MessageBox(const std::string& text, const std::string& caption = {},
                            unsigned flags = MsgBox::Ok) = 0;
 
@@ -63,17 +63,16 @@ public:
                                const std::string& suggestedName) {
         return ChooseSaveFile(FileDialogRequest{title, filter, {}, suggestedName});
     }
-    // A folder chooser with the title (system code page) that starts in
+    // A folder chooser with the title that starts in
     // startFolder; the chosen folder in filesystem bytes, empty when the
     // user cancelled.
     virtual std::string ChooseFolder(const std::string& title, const std::string& startFolder) = 0;
 
-    // The desktop clipboard as plain text in the system code page.
+    // The desktop clipboard as plain text, line ends CR LF.
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string& text) = 0;
-    // The clipboard as UTF-8 with CR LF line ends, for a caller that says
-    // which characters the code page lacks; by default the code page text,
-    // which lacks none.
+    // The same as GetClipboardText, from before texts were held as their
+    // characters.
     virtual bool GetClipboardUtf8(std::string& utf8);
 
     // Runs fn on the UI thread later; safe to call from any thread. The

@@ -42,10 +42,10 @@ std::string CMarkupRenderer::ResourceTextLine(int32_t id, int32_t line) {
     return size_t(line) < lines.size() ? lines[size_t(line)] : std::string();
 }
 
-Size CMarkupRenderer::MeasureText(DrawContext& dc, std::string_view codePageText) {
+Size CMarkupRenderer::MeasureText(DrawContext& dc, std::string_view text) {
     m_dc = &dc;
     m_justifyExtra = m_justifyBreaks = 0;
-    m_text = PrepareMarkupText(codePageText, m_settings.lineBreakMode);
+    m_text = PrepareMarkupUtf8(std::string(text), m_settings.lineBreakMode);
     if (m_text.empty()) return {0, 0};
     m_pass = Pass::Measure;
     m_tables.clear();
@@ -126,7 +126,7 @@ int32_t CMarkupRenderer::FontHeight() {
     return m_metrics.height;
 }
 int32_t CMarkupRenderer::XHeight() {
-    return m_dc ? m_dc->GetTextExtentUtf8("x").cy : 0;
+    return m_dc ? m_dc->GetTextExtent("x").cy : 0;
 }
 
 MarkupValueContext CMarkupRenderer::ValueContext() {

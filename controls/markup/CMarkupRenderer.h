@@ -12,9 +12,8 @@
 // it out again into a rectangle and draws it. Between and after the passes
 // the renderer answers cursor, click and animation events.
 //
-// The caller's text is in the system code page; the renderer works on it in
-// UTF-8 and draws through the DrawContext's UTF-8 text calls, so entities give
-// their characters whether the code page holds them or not.
+// Texts are their characters (UTF-8), so entities give their characters
+// whether a code page holds them or not.
 #include "controls/CDrawManager.h"
 #include "controls/markup/MarkupColourTable.h"
 #include "controls/markup/MarkupRecords.h"
@@ -59,7 +58,7 @@ public:
     // Prepares the text and lays it out without drawing; the size the draw pass
     // needs, each dimension one more than the content. A text without visible
     // content measures (1, 1) and is then not drawn.
-    Size MeasureText(DrawContext& dc, std::string_view codePageText);
+    Size MeasureText(DrawContext& dc, std::string_view text);
     // Lays the text of the last MeasureText out into the rectangle and draws
     // it; the rectangle is expected to be at least as wide as measured.
     void DrawMeasuredText(DrawContext& dc, const Rect& rect);

@@ -183,12 +183,10 @@ int32_t CMarkupRenderer::PlaceImage(const Stretch& s, int32_t height) {
 
 void CMarkupRenderer::LayOutRun(Stretch& s, std::string run) {
     run = TransformText(run, m_style.textTransform);
-    const auto measure = [this](std::string_view text) {
-        return m_dc->GetTextExtentUtf8(std::string(text)).cx;
-    };
+    const auto measure = [this](std::string_view text) { return m_dc->GetTextExtent(std::string(text)).cx; };
     while (!run.empty()) {
         m_justifyExtra = m_justifyBreaks = 0;
-        const Size extent = m_dc->GetTextExtentUtf8(run);
+        const Size extent = m_dc->GetTextExtent(run);
         int32_t width = extent.cx;
         const int32_t y = PlaceText(s, extent.cy);
         const int32_t remaining = s.available - (s.x - s.left);
@@ -220,7 +218,7 @@ void CMarkupRenderer::DrawPiece(Stretch& s, std::string piece, int32_t& width, i
         // The last piece of the line: its trailing spaces are not stretched.
         while (!piece.empty() && piece.back() == ' ')
             piece.pop_back();
-        const int32_t trimmed = m_dc->GetTextExtentUtf8(piece).cx;
+        const int32_t trimmed = m_dc->GetTextExtent(piece).cx;
         s.spacesToDraw = CountSpaces(piece);
         s.widthToDraw += trimmed - width;
         width = trimmed;
@@ -236,7 +234,7 @@ void CMarkupRenderer::DrawPiece(Stretch& s, std::string piece, int32_t& width, i
     // on the line, the first ones taking the odd pixels.
     const int32_t spaces = CountSpaces(piece);
     const bool justify = m_justifyBreaks > 0 && m_justifyExtra > 0 && spaces > 0;
-    const Size extent = m_dc->GetTextExtentUtf8(piece);
+    const Size extent = m_dc->GetTextExtent(piece);
     int32_t drawnWidth = extent.cx;
     if (justify) {
         const int32_t each = m_justifyExtra / m_justifyBreaks;
@@ -247,16 +245,16 @@ void CMarkupRenderer::DrawPiece(Stretch& s, std::string piece, int32_t& width, i
             const size_t space = piece.find(' ', start);
             const std::string word =
                 piece.substr(start, space == std::string::npos ? std::string::npos : space - start);
-            if (!word.empty()) m_dc->TextOutUtf8({x, y}, word);
-            x += m_dc->GetTextExtentUtf8(word).cx;
+            if (!word.empty()) m_dc->TextOut({x, y}, word);
+            x += m_dc->GetTextExtent(word).cx;
             if (space == std::string::npos) break;
-            x += m_dc->GetTextExtentUtf8(" ").cx + each + (odd > 0 ? 1 : 0);
+            x += m_dc->GetTextExtent(" ").cx + each + (odd > 0 ? 1 : 0);
             if (odd > 0) --odd;
             start = space + 1;
         }
         drawnWidth = x - s.x;
     } else {
-        m_dc->TextOutUtf8({s.x, y}, piece);
+        m_dc->TextOut({s.x, y}, piece);
     }
     RecordLink({s.x, y, s.x + drawnWidth, y + extent.cy});
     s.spacesToDraw -= spaces;
@@ -346,12 +344,12 @@ void CMarkupRenderer::LayOutString(Stretch& s, std::string_view attributes) {
     if (id == 0) return;
     const std::string text = LoadString(id);
     if (text.empty()) return;
-    const Size extent = m_dc->GetTextExtentUtf8(text);
+    const Size extent = m_dc->GetTextExtent(text);
     if (IsMeasure()) m_line.align = m_style.align;
     const int32_t y = PlaceText(s, extent.cy);
     if (!IsMeasure()) {
         RecordLink({s.x, y, s.x + extent.cx, y + extent.cy});
-        m_dc->TextOutUtf8({s.x, y}, text);
+        m_dc->TextOut({s.x, y}, text);
     }
     s.x += extent.cx;
 }

@@ -1,6 +1,6 @@
 #include "controls/markup/MarkupText.h"
 
-#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <array>
 #include <utility>
@@ -39,15 +39,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = std::move(out);
 }
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
-}
-
 } // namespace
-
-std::string PrepareMarkupText(std::string_view codePageText, bool lineBreakMode) {
-    return PrepareMarkupUtf8(std::string(codePageText), lineBreakMode);
-}
 
 std::string PrepareMarkupUtf8(std::string text, bool lineBreakMode) {
     for (const auto& [entity, replacement] : kEntities)
@@ -67,12 +59,7 @@ std::string PrepareMarkupUtf8(std::string text, bool lineBreakMode) {
 
 size_t Utf8CharLength(std::string_view text, size_t pos) {
     if (pos >= text.size()) return 0;
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    size_t len = 1;
-    while (len < n && pos + len < text.size() && IsContinuation(static_cast<unsigned char>(text[pos + len])))
-        ++len;
-    return len;
+    return ReadTextCharacter(text.substr(pos)).length;
 }
 
 size_t Utf8CharCount(std::string_view text) {

@@ -1,25 +1,21 @@
 #pragma once
-// Text preparation of the mark-up renderer. The caller's text is in the
-// system code page; the renderer works on UTF-8, converted once here, so that
-// scanning for '<', '>', quotes and break characters never meets the trail
-// byte of a double-byte character, and so that entities can give characters
-// the code page lacks (the bullet, the copyright sign ...).
+// Text preparation of the mark-up renderer. Texts are their characters in
+// UTF-8, so scanning for '<', '>', quotes and break characters never meets a
+// byte inside a character, and entities give any character (the bullet, the
+// copyright sign ...).
 #include <string>
 #include <string_view>
 
 namespace qv {
 
-// The prepared text: the code-page text in UTF-8 with the entities replaced
-// (one entity after the other over the whole text, in ascending byte order of
-// the entity texts, so "&amp;" goes first), carriage returns removed, and line
-// feeds and tabs made "<br>" and "<t>" in line-break mode or removed otherwise.
-std::string PrepareMarkupText(std::string_view codePageText, bool lineBreakMode);
-
-// The same on a text that is UTF-8 already.
+// The prepared text: the text with the entities replaced (one entity after
+// the other over the whole text, in ascending byte order of the entity texts,
+// so "&amp;" goes first), carriage returns removed, and line feeds and tabs
+// made "<br>" and "<t>" in line-break mode or removed otherwise.
 std::string PrepareMarkupUtf8(std::string utf8, bool lineBreakMode);
 
-// Bytes of the UTF-8 character that starts at text[pos] (1 for a stray byte,
-// never past the end).
+// Bytes of the character that starts at text[pos] (ReadTextCharacter: 1 for
+// a byte that starts none; 0 at the end).
 size_t Utf8CharLength(std::string_view text, size_t pos);
 
 // The number of characters of a UTF-8 text.

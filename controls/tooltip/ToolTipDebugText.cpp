@@ -2,6 +2,7 @@
 
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 
@@ -21,7 +22,8 @@ std::string Limited(const std::string& text) {
 
 std::string ToolTipDebugValue(std::string value) {
     std::replace(value.begin(), value.end(), '<', '?');
-    if (value.size() > 25) value = value.substr(0, FitToByteLength(value, 21)) + " ...";
+    if (EncodedLength(value, SystemCodePage()) > 25)
+        value = value.substr(0, FitToByteLength(value, 21)) + " ...";
     return value;
 }
 

@@ -20,7 +20,7 @@ namespace qv {
 CellEditBase::CellEditBase(ReportListView& list, int32_t row, int32_t column, int32_t controlId,
                            const Rect& rect)
     : QLineEdit(list.viewport()), m_list(list), m_row(row), m_column(column),
-      m_initialText(list.Content().ItemText(row, column)), m_kept(m_initialText) {
+      m_initialText(list.Content().ItemText(row, column)) {
     setObjectName(QString::number(controlId));
     setFrame(true);
     setFont(list.font());
@@ -34,17 +34,11 @@ CellEditBase::CellEditBase(ReportListView& list, int32_t row, int32_t column, in
 CellEditBase::~CellEditBase() = default;
 
 std::string CellEditBase::Text() const {
-    return m_kept.BytesOf(text());
-}
-
-std::string CellEditBase::FinalText() {
-    // The question is asked once: the edit ends by more than one path.
-    if (!m_final || m_final->first != text()) m_final.emplace(text(), m_kept.Take(text()));
-    return m_final->second;
+    return TextOfQString(text());
 }
 
 void CellEditBase::SetText(const std::string& text) {
-    setText(text == m_kept.Bytes() ? m_kept.Shown() : ToQString(text));
+    setText(QStringOfText(text));
 }
 
 void CellEditBase::InsertText(const std::string& text) {
@@ -53,7 +47,7 @@ void CellEditBase::InsertText(const std::string& text) {
     const qsizetype end = hasSelectedText() ? start + selectedText().size() : start;
     const size_t kept = CodePageLength(now.left(start)) + CodePageLength(now.mid(end));
     const size_t room = size_t(m_limit->Limit()) > kept ? size_t(m_limit->Limit()) - kept : 0;
-    insert(ToQString(text.substr(0, FitToByteLength(text, room))));
+    insert(QStringOfText(text.substr(0, FitToByteLength(text, room))));
     AfterCommit();
 }
 

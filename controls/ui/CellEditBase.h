@@ -8,14 +8,12 @@
 #include "controls/CellEditNavigation.h"
 #include "controls/ListInputCodes.h"
 #include "platform/DrawContext.h"
-#include "platform/qt/KeptBytesText.h"
 
 #include <QLineEdit>
 
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace qv {
 
@@ -40,18 +38,17 @@ public:
     int32_t Column() const { return m_column; }
     const std::string& InitialText() const { return m_initialText; }
 
-    // The text in the system code page: the characters of the cell's text
-    // that the user left as they were keep their bytes (KeptBytesText).
+    // The text the editor holds: the characters it shows, each byte of no
+    // character the cell's text held kept as it was (QStringOfText).
     std::string Text() const;
-    // Text, but where an edit replaces characters the interface cannot
-    // show, the user is asked first whether to keep the cell's text as it
-    // was; asked once per editor.
-    std::string FinalText();
+    // The text the edit ends with (Text).
+    std::string FinalText() const { return Text(); }
     void SetText(const std::string& text);
     // Puts the text in at the caret (over the selection), as much of it as
     // the limit leaves room for, as if typed.
     void InsertText(const std::string& text);
-    // The longest text in code-page bytes.
+    // The longest text in bytes as it will be written (in the project's
+    // code page).
     void SetLimitText(int32_t bytes);
     // Shows the text, takes the focus and selects the whole text.
     void Start();
@@ -128,9 +125,6 @@ private:
     int32_t m_row;
     int32_t m_column;
     std::string m_initialText;
-    KeptBytesText m_kept;
-    // FinalText's answer: the text it was given and the bytes it chose.
-    std::optional<std::pair<QString, std::string>> m_final;
     CodePageLimitValidator* m_limit = nullptr;
     bool m_closing = false;
     bool m_cancelled = false;

@@ -8,9 +8,7 @@ CodePageLimitValidator::CodePageLimitValidator(QObject* parent, int limitBytes)
     : QValidator(parent), m_limit(limitBytes) {}
 
 QValidator::State CodePageLimitValidator::validate(QString& input, int&) const {
-    const auto bytes = ToCodePageExact(input);
-    if (!bytes || int(bytes->size()) > m_limit) return Invalid;
-    return Acceptable;
+    return CodePageLength(input) > size_t(m_limit) ? Invalid : Acceptable;
 }
 
 } // namespace qv

@@ -1,9 +1,8 @@
 #pragma once
-// Holds an edit field to a limit counted in code-page bytes, as the
-// platform's edit controls count it (a 50-byte limit takes 25 double-byte
-// characters), and refuses characters the code page lacks. A change that
-// would break either rule is refused whole, so a double-byte character is
-// never split.
+// Holds an edit field to a limit counted in the bytes its text takes once
+// written in the project's code page, as the platform's edit controls count
+// it (a 50-byte limit takes 25 double-byte characters). A change past the
+// limit is refused whole, so a double-byte character is never split.
 #include <QValidator>
 
 namespace qv {

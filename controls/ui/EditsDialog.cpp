@@ -1,6 +1,6 @@
 #include "controls/ui/EditsDialog.h"
 
-#include "platform/qt/KeptBytesText.h"
+#include "platform/qt/QtDataExchange.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -24,8 +24,8 @@ QString TypedText(const QWidget& field) {
 
 bool EditsDialog::HoldsChanges() {
     for (const QWidget* field : findChildren<QWidget*>()) {
-        const std::optional<KeptBytesText> given = KeptBytesText::OfField(*field);
-        if (given && TypedText(*field) != given->Shown()) return true;
+        const std::optional<QString> given = ExchangedText(*field);
+        if (given && TypedText(*field) != *given) return true;
     }
     return false;
 }

@@ -11,14 +11,14 @@
 namespace qv {
 namespace {
 
-// Keeps an edit's text inside the code page and its byte limit.
+// Keeps an edit's text inside its byte limit, counted as the text will be
+// written in the project's code page.
 class CodePageValidator : public QValidator {
 public:
     CodePageValidator(size_t maxBytes, QObject* parent) : QValidator(parent), m_maxBytes(maxBytes) {}
     size_t MaxBytes() const { return m_maxBytes; }
 
     State validate(QString& input, int& pos) const override {
-        if (!ToCodePageExact(input)) return Invalid;
         if (m_maxBytes == 0) return Acceptable;
         // What was typed or pasted ends at the cursor: take characters back
         // from there until the text fits. Characters go whole, so a

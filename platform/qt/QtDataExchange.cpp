@@ -1,12 +1,14 @@
 #include "platform/qt/QtDataExchange.h"
 
 #include "platform/ByteString.h"
+#include "platform/CodePage.h"
 #include "platform/DialogData.h"
+#include "platform/TextCodec.h"
 #include "platform/UiServices.h"
-#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
+#include <QtCore/QVariant>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -25,13 +27,13 @@
 namespace qv {
 namespace {
 
-QString ReadText(QWidget* control) {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(control)) return text->toPlainText();
-    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) return spin->text();
+QString ReadText(const QWidget* control) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control)) return combo->currentText();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(control)) return text->toPlainText();
+    if (auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return spin->text();
     return {};
 }
 
@@ -54,9 +56,11 @@ void WriteText(QWidget* control, const QString& text) {
     }
 }
 
-// Windows-style line ends in values, one break in the controls.
-QString ToControlText(const std::string& value) {
-    QString text = ToQString(value);
+// Windows-style line ends in values, one break in the controls. A field
+// the user types into shows the text's own characters (a project text may
+// hold any byte); any other shows the file names ShownPath marked in it.
+QString ToControlText(const std::string& value, bool typed) {
+    QString text = typed ? QStringOfText(value) : ToQString(value);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
@@ -64,11 +68,15 @@ QString ToControlText(const std::string& value) {
 std::string FromControlText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return ToCodePage(text);
+    return TextOfQString(text);
 }
 
-// A field the user types a project text into: it keeps the bytes it shows,
-// so that what the user leaves as it was keeps its bytes.
+// The field's properties holding the text the exchange last showed in it
+// and the value it stood for.
+constexpr char kExchangedTextProperty[] = "qvExchangedText";
+constexpr char kExchangedValueProperty[] = "qvExchangedValue";
+
+// A field the user types a project text into.
 bool IsTypedField(const QWidget* control) {
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control)) return true;
     const auto* combo = qobject_cast<const QComboBox*>(control);
@@ -100,18 +108,34 @@ void DataExchange::Text(int id, std::string& value) {
         if (m_saving)
             value = FromControlText(ReadText(control));
         else
-            WriteText(control, ToControlText(value));
+            WriteText(control, ToControlText(value, false));
         return;
     }
-    if (!m_saving) {
-        KeptBytesText::SetField(*control, value);
-        WriteText(control, KeptBytesText(value).Shown());
-        return;
-    }
-    std::optional<QString> shown;
-    value = KeptBytesText::TakeField(*control, ReadText(control), shown);
-    // The field shows the text the user kept.
-    if (shown) WriteText(control, *shown);
+    if (m_saving) value = FieldText(*control);
+    ShowFieldText(*control, value);
+}
+
+void ShowFieldText(QWidget& field, const std::string& value) {
+    if (!IsTypedField(&field)) return;
+    const QString shown = ToControlText(value, true);
+    if (ReadText(&field) != shown) WriteText(&field, shown);
+    field.setProperty(kExchangedTextProperty, shown);
+    field.setProperty(kExchangedValueProperty, QByteArray::fromStdString(value));
+}
+
+std::string FieldText(const QWidget& field) {
+    const QString text = ReadText(&field);
+    const std::optional<QString> shown = ExchangedText(field);
+    // A field left as it was shown gives back the value it was given, line
+    // ends and all.
+    if (shown && text == *shown) return field.property(kExchangedValueProperty).toByteArray().toStdString();
+    return FromControlText(text);
+}
+
+std::optional<QString> ExchangedText(const QWidget& field) {
+    const QVariant text = field.property(kExchangedTextProperty);
+    if (!text.isValid()) return std::nullopt;
+    return text.toString();
 }
 
 namespace {
@@ -181,7 +205,7 @@ void DataExchange::WholeInRange(int id, T& value, T min, T max, const OwnRefusal
         WriteText(control, NumberKind<T>::Show(value));
         return;
     }
-    const std::string text = ToCodePage(ReadText(control));
+    const std::string text = TextOfQString(ReadText(control));
     const std::optional<T> v = NumberKind<T>::Parse(text);
     if (!v || *v < min || *v > max) return Fail(control, WholeRefusal<T>(text, min, max, own));
     value = *v;
@@ -229,7 +253,7 @@ void DataExchange::MaxBytes(int id, const std::string& value, size_t maxBytes) {
             LimitEditText(combo->lineEdit(), maxBytes);
         return;
     }
-    if (value.size() > maxBytes) Fail(control, MaxLengthMessage(maxBytes));
+    if (EncodedLength(value, SystemCodePage()) > maxBytes) Fail(control, MaxLengthMessage(maxBytes));
 }
 
 void DataExchange::MinMaxWhole(int id, int64_t value, int64_t min, int64_t max) {

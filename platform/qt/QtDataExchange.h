@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,10 +26,10 @@ public:
     bool Failed() const { return m_failed; }
 
     // The text of an edit, a combo box (the edit's text, or the item of that
-    // text when it cannot be edited), a label or a check box or button, in
-    // the system code page. A field the user types into gives back the bytes
-    // of every character left as it was (KeptBytesText), and asks before an
-    // edit replaces characters the interface cannot show.
+    // text when it cannot be edited), a label or a check box or button: the
+    // characters the field shows, bytes of no character kept as they were
+    // (QStringOfText), so that a text the user leaves as it was comes back
+    // as it went in. Line ends are CR LF in the value, one break in a field.
     void Text(int id, std::string& value);
     // Numbers in an edit (or a spin box): saving refuses a text that is not
     // one, and a whole number the value cannot hold naming the value's range.
@@ -50,8 +51,9 @@ public:
     };
     void Whole(int id, int32_t& value, int32_t min, int32_t max, const OwnRefusals& own);
     void Whole(int id, uint32_t& value, uint32_t min, uint32_t max, const OwnRefusals& own);
-    // Limits the edit to maxBytes code-page bytes and, when saving, refuses a
-    // longer text.
+    // Limits the edit to maxBytes bytes and, when saving, refuses a longer
+    // text, both counted as the text will be written in the project's code
+    // page.
     void MaxBytes(int id, const std::string& value, size_t maxBytes);
     // When saving, refuses a value outside min..max (whole numbers or not,
     // by the value's type).
@@ -91,5 +93,17 @@ private:
     bool m_saving;
     bool m_failed = false;
 };
+
+// A text shown in a field the user types into (an edit, a plain text edit,
+// an editable combo box) as the data exchange shows it, remembered for
+// FieldText and ExchangedText.
+void ShowFieldText(QWidget& field, const std::string& value);
+// The text such a field gives back: the value ShowFieldText gave it while
+// the field shows that still, else the characters it holds.
+std::string FieldText(const QWidget& field);
+// The text the field showed when ShowFieldText last gave it one; nothing for
+// a field never given one. A dialog holds edits when a field shows another
+// text now.
+std::optional<QString> ExchangedText(const QWidget& field);
 
 } // namespace qv

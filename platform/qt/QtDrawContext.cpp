@@ -328,7 +328,7 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
         !(format & (TextFormat::Center | TextFormat::Right | TextFormat::VCenter | TextFormat::Bottom))) {
         const std::string cut =
             (format & TextFormat::EndEllipsis) ? EllipsisText(*this, text, rect.Width()) : text;
-        if (DrawKeptLineAt(box.topLeft(), cut, false)) return;
+        if (DrawKeptLineAt(box.topLeft(), cut)) return;
     }
     // The cut is measured in the context's own units and font.
     QString shown = ToQString((format & TextFormat::EndEllipsis) && (format & TextFormat::SingleLine)
@@ -362,25 +362,7 @@ void QtDrawContext::DrawText(const std::string& text, const Rect& rect, unsigned
     m_painter.restore();
 }
 
-namespace {
-
-// The same bytes read differently in UTF-8 and in each code page (which
-// follows the display language).
-std::string KeptTextKey(const std::string& text, bool utf8) {
-    std::string key;
-    key.reserve(text.size() + 1);
-    key += utf8 ? 'u' : SystemCodePage() == CodePage::Big5_950 ? 'b' : 'g';
-    key += text;
-    return key;
-}
-
-QString KeptTextShown(const std::string& text, bool utf8) {
-    return utf8 ? QString::fromStdString(text) : ToQString(text);
-}
-
-} // namespace
-
-bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& text, bool utf8) {
+bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& text) {
     // Every drawing of this context puts the pen, brush and font it needs on
     // the painter first, so only the background mode is given back: it would
     // also fill the gaps of dashed lines. Saving the whole painter state for
@@ -390,24 +372,24 @@ bool QtDrawContext::DrawKeptLineAt(const QPoint& topLeft, const std::string& tex
     // needs the font only to lay a new text out.
     const QFont& font = CurrentQFont();
     ApplyTextColours();
-    KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, KeptTextKey(text, utf8));
+    KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, text);
     if (entry.line == KeptTextLayouts::Text::Line::NotYet) {
         m_painter.setFont(font);
-        KeptTextLayouts::LayOut(entry, KeptTextShown(text, utf8), m_painter);
+        KeptTextLayouts::LayOut(entry, ToQString(text), m_painter);
     }
     const bool kept = entry.line == KeptTextLayouts::Text::Line::Kept;
-    if (kept && m_textObserver) m_textObserver(KeptTextShown(text, utf8), font);
+    if (kept && m_textObserver) m_textObserver(ToQString(text), font);
     if (kept) KeptTextLayouts::Draw(entry, m_painter, QPointF(topLeft));
     m_painter.setBackgroundMode(mode);
     return kept;
 }
 
-Size QtDrawContext::KeptExtentOf(const std::string& text, bool utf8) {
+Size QtDrawContext::KeptExtentOf(const std::string& text) {
     const QFont& font = CurrentQFont();
-    KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, KeptTextKey(text, utf8));
+    KeptTextLayouts::Text& entry = m_kept->Find(m_lastKeptKey, text);
     if (entry.advance < 0) {
         const QFontMetrics metrics(font);
-        entry.advance = metrics.horizontalAdvance(KeptTextShown(text, utf8));
+        entry.advance = metrics.horizontalAdvance(ToQString(text));
         entry.height = metrics.height();
     }
     return Size{LengthFromDevice(entry.advance, false), LengthFromDevice(entry.height, true)};
@@ -431,12 +413,12 @@ Size QtDrawContext::ExtentOf(const QString& shown) {
 }
 
 void QtDrawContext::TextOut(Point topLeft, const std::string& text) {
-    if (m_kept && DrawKeptLineAt(ToDevice(topLeft), text, false)) return;
+    if (m_kept && DrawKeptLineAt(ToDevice(topLeft), text)) return;
     DrawLineAt(topLeft, ToQString(text));
 }
 
 Size QtDrawContext::GetTextExtent(const std::string& text) {
-    if (m_kept) return KeptExtentOf(text, false);
+    if (m_kept) return KeptExtentOf(text);
     return ExtentOf(ToQString(text));
 }
 
@@ -452,17 +434,6 @@ TextMetrics QtDrawContext::GetTextMetrics() {
 
 Size QtDrawContext::GetLogicalDpi() {
     return Size{m_dpiX, m_dpiY};
-}
-
-// UTF-8 texts cross into Qt directly: they are not code-page texts.
-void QtDrawContext::TextOutUtf8(Point topLeft, const std::string& utf8) {
-    if (m_kept && DrawKeptLineAt(ToDevice(topLeft), utf8, true)) return;
-    DrawLineAt(topLeft, QString::fromStdString(utf8));
-}
-
-Size QtDrawContext::GetTextExtentUtf8(const std::string& utf8) {
-    if (m_kept) return KeptExtentOf(utf8, true);
-    return ExtentOf(QString::fromStdString(utf8));
 }
 
 } // namespace qv

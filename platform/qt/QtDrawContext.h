@@ -1,6 +1,6 @@
 #pragma once
 // The DrawContext over a QPainter (a widget, an image or a printer). Texts
-// arrive in the system code page and are converted to Unicode here. Font
+// arrive as their characters and cross into Qt's strings here. Font
 // heights are cell heights (ascent plus descent) or, negative, character
 // heights; lines are drawn without antialiasing, circles and text with it. In
 // the metric mode every coordinate and length is turned into device pixels
@@ -59,8 +59,6 @@ public:
     void DrawText(const std::string& text, const Rect& rect, unsigned format) override;
     void TextOut(Point topLeft, const std::string& text) override;
     Size GetTextExtent(const std::string& text) override;
-    void TextOutUtf8(Point topLeft, const std::string& utf8) override;
-    Size GetTextExtentUtf8(const std::string& utf8) override;
     TextMetrics GetTextMetrics() override;
     Size GetLogicalDpi() override;
     void SetClip(const Region& region) override;
@@ -104,8 +102,8 @@ private:
     // The same two through the kept layouts, for a text kept by its bytes
     // (utf8 tells how they read).
     // The drawing is false when the text is not kept: drawText draws it.
-    bool DrawKeptLineAt(const QPoint& topLeft, const std::string& text, bool utf8);
-    Size KeptExtentOf(const std::string& text, bool utf8);
+    bool DrawKeptLineAt(const QPoint& topLeft, const std::string& text);
+    Size KeptExtentOf(const std::string& text);
     // The Qt font of the current font, made once per font and scale.
     const QFont& CurrentQFont();
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtFonts.h"
 
-#include "platform/CodePage.h"
+#include "glossia/Glossia.h"
+#include "platform/ResourceModule.h"
 #include "platform/qt/QtText.h"
 
 #include <QtCore/QStringList>
@@ -62,7 +63,7 @@ Kind KindOfFace(const QString& face) {
 // Families to try for a kind, best first. Chinese faces take the Noto CJK
 // cut of the display language (simplified or traditional glyph forms).
 QStringList Candidates(Kind kind) {
-    const bool traditional = SystemCodePage() == CodePage::Big5_950;
+    const bool traditional = ResourceLanguage() == GlossiaTraditionalChinese;
     const QString cjk = traditional ? QStringLiteral("TC") : QStringLiteral("SC");
     switch (kind) {
     case Kind::Song:
@@ -90,9 +91,9 @@ QString QtFontFamily(const std::string& face) {
     // Looked up once a face: the installed families do not change while the
     // program runs, except by the display language's cut of the Chinese faces.
     static std::mutex mutex;
-    static std::map<std::pair<std::string, CodePage>, QString> known;
+    static std::map<std::pair<std::string, int32_t>, QString> known;
     const std::lock_guard<std::mutex> lock(mutex);
-    const auto key = std::make_pair(face, SystemCodePage());
+    const auto key = std::make_pair(face, ResourceLanguage());
     if (auto it = known.find(key); it != known.end()) return it->second;
     const QString name = ToQString(face);
     QString family = name;
@@ -124,7 +125,7 @@ QFont QtFont(const Font& font) {
     const std::string key =
         font.face + '|' + std::to_string(font.height) + '|' + std::to_string(font.weight) + '|' +
         std::to_string(int(font.italic) + 2 * int(font.underline) + 4 * int(font.strikeout)) + '|' +
-        std::to_string(font.width) + '|' + std::to_string(int(SystemCodePage()));
+        std::to_string(font.width) + '|' + std::to_string(ResourceLanguage());
     {
         const std::lock_guard<std::mutex> lock(mutex);
         if (auto it = made.find(key); it != made.end()) return it->second;

@@ -254,14 +254,7 @@ bool ClipboardText(QString& text) {
 bool QtUiServices::GetClipboardText(std::string& text) {
     QString shown;
     if (!ClipboardText(shown)) return false;
-    text = ToCodePage(shown);
-    return true;
-}
-
-bool QtUiServices::GetClipboardUtf8(std::string& utf8) {
-    QString shown;
-    if (!ClipboardText(shown)) return false;
-    utf8 = shown.toStdString();
+    text = TextOfQString(shown);
     return true;
 }
 

@@ -29,7 +29,6 @@ public:
     // texts: they are turned one into the other on the way.
     bool SetClipboardText(const std::string& text) override;
     bool GetClipboardText(std::string& text) override;
-    bool GetClipboardUtf8(std::string& utf8) override;
     // Queued to the application's event loop from any thread.
     void PostToUiThread(std::function<void()> fn) override;
 

@@ -1,5 +1,4 @@
 #include "controls/AutoCompleteMatcher.h"
-#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,20 +7,13 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// A double-byte character of code page 936 whose second byte is 'a'.
-const std::string kTrailA = "\xB0"
-                            "a";
-
-TEST(AutoCompleteMatcher, TypedTextIsUpperCasedWithoutTouchingDoubleByteCharacters) {
-    SetSystemCodePage(CodePage::Gbk936);
+// Letters after a Chinese character are letters too (the last byte of 马 in
+// UTF-8 would be a lead byte of code page 936).
+TEST(AutoCompleteMatcher, TypedTextIsUpperCasedWithoutTouchingOtherCharacters) {
     struct Case {
         std::string text, upper;
     } cases[] = {
-        {"ld", "LD"},
-        {"Mov_k1", "MOV_K1"},
-        {kTrailA + "b", kTrailA + "B"},
-        {"a" + kTrailA, "A" + kTrailA},
-        {"\xB0", "\xB0"}, // a lone lead byte at the end stays
+        {"ld", "LD"}, {"Mov_k1", "MOV_K1"}, {"马ab", "马AB"}, {"a马", "A马"}, {"ｌｄ", "ｌｄ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UpperCaseSingleBytes(c.text), c.upper) << c.text;

@@ -230,9 +230,9 @@ TEST_F(MarkupLayout, EntitiesAndStrayLessThanSigns) {
 }
 
 TEST_F(MarkupLayout, EntitiesAreDrawnAsTheirCharacters) {
-    // The text is GBK; the copyright and trade mark signs are not in it, the
-    // double-byte character after the bullet stays whole.
-    Draw("&copy; 2024 &bull;\xD6\xD0 &trade;");
+    // The copyright and trade mark signs are in no code page; the character
+    // after the bullet stays whole.
+    Draw("&copy; 2024 &bull;中 &trade;");
     ASSERT_EQ(dc.texts.size(), 1u);
     EXPECT_EQ(dc.texts[0].text, "\u00A9 2024 \u2022\u4E2D \u2122");
 }

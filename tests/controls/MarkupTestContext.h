@@ -48,13 +48,11 @@ public:
     void DrawText(const std::string& text, const Rect& r, unsigned) override {
         calls.push_back("drawtext '" + text + "' " + RectText(r));
     }
-    void TextOut(Point at, const std::string& text) override { TextOutUtf8(at, text); }
-    Size GetTextExtent(const std::string& text) override { return GetTextExtentUtf8(text); }
-    void TextOutUtf8(Point at, const std::string& text) override {
+    void TextOut(Point at, const std::string& text) override {
         texts.push_back(Text{text, at, font, textColour, backgroundMode == BackgroundMode::Opaque});
         calls.push_back(Format("text '%s' %d,%d", text.c_str(), at.x, at.y));
     }
-    Size GetTextExtentUtf8(const std::string& text) override {
+    Size GetTextExtent(const std::string& text) override {
         return {int32_t(Utf8CharCount(text)) * (Height(font) / 2), Height(font)};
     }
     TextMetrics GetTextMetrics() override {

@@ -1,7 +1,6 @@
-// Preparation of mark-up texts: code page to UTF-8, entities, line feeds and
-// tabs, and the text transforms.
+// Preparation of mark-up texts: entities, line feeds and tabs, and the text
+// transforms.
 #include "controls/markup/MarkupText.h"
-#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EntityCase{"&AMP; &bull", "&AMP; &bull"},
                       EntityCase{"a&copy;&copy;b", "a\u00A9\u00A9b"}));
 
-// The characters of the entities follow a double-byte character of the code
-// page unharmed: each entity is a whole character, not a byte that a GBK
-// reader would take for a lead byte swallowing what follows.
-TEST(MarkupTextPreparation, EntitiesNextToDoubleByteTextStayWholeCharacters) {
-    SetSystemCodePage(CodePage::Gbk936);
-    const std::string gbk = "\xD6\xD0&bull;\xCE\xC4&trade;"; // 中 • 文 ™
-    EXPECT_EQ(PrepareMarkupText(gbk, true), "\u4E2D\u2022\u6587\u2122");
-}
-
-TEST(MarkupTextPreparation, Big5TrailBytesThatLookLikeAsciiStayInTheirCharacters) {
-    SetSystemCodePage(CodePage::Big5_950);
-    // 也 is A4 5D (a ']' trail byte), 地 is A6 61 (an 'a' trail byte).
-    const std::string big5 = "\xA4\x5D\xA6\x61";
-    const std::string prepared = PrepareMarkupText(big5, true);
-    EXPECT_EQ(prepared, "\u4E5F\u5730");
-    EXPECT_EQ(TransformText(prepared, 1), prepared);
-    SetSystemCodePage(CodePage::Gbk936);
+// The characters of the entities follow a Chinese character unharmed, and
+// the transforms leave the characters of a text as they are.
+TEST(MarkupTextPreparation, EntitiesNextToChineseTextStayWholeCharacters) {
+    EXPECT_EQ(PrepareMarkupUtf8("中&bull;文&trade;", true), "\u4E2D\u2022\u6587\u2122");
+    // 也 and 地 are A4 5D and A6 61 in Big5 (a ']' and an 'a' trail byte).
+    EXPECT_EQ(TransformText("也地a", 1), "也地A");
 }
 
 struct MarkupTextBreakCase {
@@ -64,9 +52,11 @@ TEST_P(MarkupLineFeeds, AreTagsOrDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MarkupLineFeeds,
-                         ::testing::Values(MarkupTextBreakCase{"a\r\nb", true, "a<br>b"}, MarkupTextBreakCase{"a\rb", true, "ab"},
+                         ::testing::Values(MarkupTextBreakCase{"a\r\nb", true, "a<br>b"},
+                                           MarkupTextBreakCase{"a\rb", true, "ab"},
                                            MarkupTextBreakCase{"a\tb", true, "a<t>b"},
-                                           MarkupTextBreakCase{"a\r\n\tb", false, "ab"}, MarkupTextBreakCase{"", true, ""}));
+                                           MarkupTextBreakCase{"a\r\n\tb", false, "ab"},
+                                           MarkupTextBreakCase{"", true, ""}));
 
 TEST(MarkupTextPreparation, CharactersAreCountedWhole) {
     const std::string text = "a\u4E2D\u2022b";

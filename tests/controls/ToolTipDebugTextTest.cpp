@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"12345678901234567890123456", "123456789012345678901 ..."},
                       ValueCase{"<b>title", "?b>title"},
                       // 20 bytes, then a double-byte character that 21 would split.
-                      ValueCase{"12345678901234567890\xD6\xD0\xCE\xC4\xD6\xD0", "12345678901234567890 ..."}));
+                      ValueCase{"12345678901234567890中文中", "12345678901234567890 ..."},
+                      // 30 bytes in memory, 20 as written: not cut.
+                      ValueCase{"一二三四五六七八九十", "一二三四五六七八九十"}));
 
 TEST(ToolTipDebugTable, HoldsTheWindowItsOwnerAndTheCursor) {
     ToolTipWindowFacts window{"QPushButton", "OK", 0x1234, 1001, 0x50010000, {10, 20, 110, 45}, false};

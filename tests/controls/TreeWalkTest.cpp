@@ -1,6 +1,5 @@
 #include "controls/TreeWalk.h"
 #include "controls/TreeFind.h"
-#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -110,11 +109,6 @@ TEST(TreeWalk, FindsItemsByData) {
 }
 
 TEST(TreeFind, TextRules) {
-    SetSystemCodePage(CodePage::Gbk936);
-    const std::string trailA = "\xB0"
-                               "a"; // a double-byte character ending in 'a'
-    const std::string trailUpperA = "\xB0"
-                                    "A";
     struct Case {
         std::string text, search;
         bool caseSensitive, wholeWord, found;
@@ -134,12 +128,13 @@ TEST(TreeFind, TextRules) {
         {"Reg. de Archivo", "Reg. de Archivo", false, true, true},
         {"Reg.", "", false, false, false},
         {"X", "X1", false, false, false},
-        // Double-byte characters: their second byte is not a letter to match
-        // or to fold, and they are not word characters.
-        {trailA, "a", false, false, false},
-        {trailA, trailUpperA, false, false, false},
-        {trailA + "X1" + trailA, "X1", false, true, true},
-        {"X1" + trailA, "x1", false, true, true},
+        // Chinese characters are no word characters, and the letters after
+        // them fold as any other (a byte of 马 is no lead byte here).
+        {"马A", "a", false, false, true},
+        {"马X1马", "x1", false, true, true},
+        {"X1马", "x1", false, true, true},
+        {"马X1A", "X1", false, true, false},
+        {"马达", "达", false, true, true},
     };
     for (const Case& c : cases) {
         TreeFindOptions options;

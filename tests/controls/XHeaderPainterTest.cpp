@@ -54,11 +54,12 @@ TEST(XHeaderPainter, NothingForAnEmptyClipBoxNoFrameWithoutWidth) {
 
 QV_BEGIN_STRING_TABLE
 TEST(XHeaderPainter, TitlesAreCutTo79BytesBeforeTheEllipsis) {
-    const std::string title = std::string(78, 'a') + "\xD6\xD0" + "bcd";
+    const std::string title = std::string(78, 'a') + "中" + "bcd";
     RecordingDrawContext dc;
     Painter().DrawCtrl(dc, Rect{0, 0, 2000, 20}, Rect{0, 0, 2000, 20}, {{Rect{0, 0, 1000, 20}, title, 0}},
                        kHeaderFont);
-    // 79 bytes would split the double-byte character: 78 remain, and they fit.
+    // 79 bytes would split the double-byte character (as it is written):
+    // 78 remain, and they fit.
     EXPECT_EQ(dc.texts, (std::vector<std::string>{std::string(78, 'a')}));
 
     RecordingDrawContext narrow;

@@ -1,4 +1,5 @@
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 #include "platform/ByteString.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +76,11 @@ TEST(CodePage, ACompatibilityFormIsStoredAsItsUnifiedIdeograph) {
             EXPECT_EQ(FromUtf8(c.utf8, cp), unified);
             EXPECT_EQ(FromUtf8Exact(c.utf8, cp), unified);
         }
-        // UTF-16 imports fold the same way.
+        // A UTF-16 import keeps its characters; written, they fold the same
+        // way.
         const std::string wide("\xBA\x2F\x54\x90", 4); // ⾺達
-        EXPECT_EQ(FromUtf16Le(wide, cp), FromUtf8("\u99AC\u9054", cp));
+        EXPECT_EQ(Utf16LeToUtf8(wide), "\u2FBA\u9054");
+        EXPECT_EQ(EncodeText(Utf16LeToUtf8(wide), cp), FromUtf8("\u99AC\u9054", cp));
     }
     // A radical without a unified form (U+2E80) is still lost, and said.
     EXPECT_EQ(FromUtf8("\u2E80", CodePage::Gbk936), "?");
@@ -115,7 +118,7 @@ TEST(CodePage, MultiByteUtf8) {
 }
 
 TEST(CodePage, Utf16LittleEndian) {
-    EXPECT_EQ(FromUtf16Le(std::string("L\0D\0-\x4E", 6), CodePage::Gbk936), "LD\xD6\xD0");
+    EXPECT_EQ(Utf16LeToUtf8(std::string("L\0D\0-\x4E", 6)), "LD中");
 }
 
 TEST(CodePage, LeadBytes) {
@@ -143,11 +146,21 @@ TEST(ByteString, TrimUpperFormatAtoi) {
 namespace qv {
 namespace {
 
+// A text in memory fits by the bytes it takes once written (中 is three
+// bytes of UTF-8 and two of GBK); a file's bytes inside a CodePageBytesScope
+// fit by the code page's lead bytes.
 TEST(CodePage, FitToByteLengthNeverSplitsADoubleByteCharacter) {
     struct Case {
         std::string text;
         size_t max, fit;
-    } cases[] = {
+    };
+    const Case texts[] = {
+        {"abc", 5, 3}, {"abc", 2, 2}, {"a中", 2, 1}, {"a中", 3, 4}, {"中文", 3, 3}, {"", 0, 0},
+    };
+    SetSystemCodePage(CodePage::Gbk936);
+    for (const auto& c : texts)
+        EXPECT_EQ(FitToByteLength(c.text, c.max), c.fit) << c.text << " " << c.max;
+    const Case bytes[] = {
         {"abc", 5, 3},
         {"abc", 2, 2},
         {"a\xD6\xD0", 2, 1},
@@ -157,7 +170,8 @@ TEST(CodePage, FitToByteLengthNeverSplitsADoubleByteCharacter) {
         {"ab\xD6", 2, 2},
         {"ab\xD6", 3, 3} /* a lone lead byte at the end is one byte */,
     };
-    for (const auto& c : cases)
+    CodePageBytesScope scope(CodePage::Gbk936);
+    for (const auto& c : bytes)
         EXPECT_EQ(FitToByteLength(c.text, c.max), c.fit) << c.text << " " << c.max;
 }
 

@@ -1,6 +1,7 @@
 // The numbers of a dialog's fields and the messages that refuse them.
 #include "platform/DialogData.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 #include "support/ResourceLibrary.h"
 #include "support/ui/InterfaceLanguage.h"
 
@@ -70,10 +71,10 @@ TEST(DialogData, Numbers) {
 // The messages come from the resource library in the display language.
 TEST(DialogData, MessagesFollowTheDisplayLanguage) {
     test::UseResourceLibrary();
-    EXPECT_EQ(IntegerMessage(), FromUtf8("请输入一个整数。", CodePage::Gbk936));
-    EXPECT_EQ(IntegerRangeMessage(1, 255), FromUtf8("请输入一个在 1 和 255 之间的整数。", CodePage::Gbk936));
-    EXPECT_EQ(NumberRangeMessage(0.5, 10), FromUtf8("请输入一个在 0.5 和 10 之间的数字。", CodePage::Gbk936));
-    EXPECT_EQ(MaxLengthMessage(100), FromUtf8("请输入不超过 100 个字节的文字。", CodePage::Gbk936));
+    EXPECT_EQ(IntegerMessage(), "请输入一个整数。");
+    EXPECT_EQ(IntegerRangeMessage(1, 255), "请输入一个在 1 和 255 之间的整数。");
+    EXPECT_EQ(NumberRangeMessage(0.5, 10), "请输入一个在 0.5 和 10 之间的数字。");
+    EXPECT_EQ(MaxLengthMessage(100), "请输入不超过 100 个字节的文字。");
     {
         test::InterfaceLanguageScope english(GlossiaEnglish);
         EXPECT_EQ(IntegerMessage(), "Please enter an integer.");
@@ -82,15 +83,15 @@ TEST(DialogData, MessagesFollowTheDisplayLanguage) {
         EXPECT_EQ(MaxLengthMessage(100), "Please enter no more than 100 bytes of text.");
     }
     test::InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
-    EXPECT_EQ(IntegerMessage(), FromUtf8("請輸入一個整數。", CodePage::Big5_950));
-    EXPECT_EQ(UnsignedMessage(), FromUtf8("請輸入一個正整數。", CodePage::Big5_950));
-    EXPECT_EQ(NumberMessage(), FromUtf8("請輸入一個數字。", CodePage::Big5_950));
+    EXPECT_EQ(IntegerMessage(), "請輸入一個整數。");
+    EXPECT_EQ(UnsignedMessage(), "請輸入一個正整數。");
+    EXPECT_EQ(NumberMessage(), "請輸入一個數字。");
     // Every character of the traditional texts is in Big5.
     for (const std::string& text :
          {IntegerMessage(), UnsignedMessage(), NumberMessage(), IntegerRangeMessage(1, 2),
           NumberRangeMessage(1, 2), MaxLengthMessage(3)}) {
         EXPECT_FALSE(text.empty());
-        EXPECT_EQ(text.find('?'), std::string::npos) << ToUtf8(text, CodePage::Big5_950);
+        EXPECT_TRUE(CanEncode(text, CodePage::Big5_950)) << text;
     }
 }
 

@@ -2,7 +2,6 @@
 // interface language, any other in the system's words, and never a file's
 // name, so that the message around it names the user's file once.
 #include "platform/FileErrorText.h"
-#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
 #include "platform/ResourceModule.h"
@@ -39,7 +38,7 @@ TEST(FileErrorText, CommonCausesHaveTextsOfTheirOwn) {
             if (c.text != 0)
                 EXPECT_EQ(reason, LoadString(c.text));
             else
-                EXPECT_EQ(reason, FromUtf8(std::strerror(c.error)));
+                EXPECT_EQ(reason, std::strerror(c.error));
         }
     }
 }

@@ -1,6 +1,5 @@
 // File and folder names in shown texts: a name reaches the interface as the
-// file system holds it, whatever the code page of the text around it, and
-// the code page's own text around it reads as before.
+// file system holds it, and the text around it reads as it is.
 #include "platform/ShownPath.h"
 #include "support/ResourceLibrary.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -18,15 +17,11 @@ const char* const kNames[] = {
     "/home/plc/ｺﾝﾍﾞｱ.zrc",       "/home/plc/한글/p.zrc", "/home/plc/a%sb&c.zrc",
 };
 
-TEST(ShownPath, ANameReadsAsTheFileSystemHoldsItInEitherCodePage) {
-    for (CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
-        const std::string before = FromUtf8("无法保存文件", cp);
-        const std::string after = FromUtf8("：没有访问权限", cp);
-        for (const char* name : kNames) {
-            SCOPED_TRACE(name);
-            const std::string text = before + ShownPath(name) + after;
-            EXPECT_EQ(ShownTextToUtf8(text, cp), ToUtf8(before, cp) + name + ToUtf8(after, cp)) << int(cp);
-        }
+TEST(ShownPath, ANameReadsAsTheFileSystemHoldsIt) {
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        const std::string text = "无法保存文件" + ShownPath(name) + "：沒有存取權限";
+        EXPECT_EQ(ShownTextToUtf8(text), std::string("无法保存文件") + name + "：沒有存取權限");
     }
 }
 
@@ -44,40 +39,29 @@ TEST(ShownPath, MarksOnlyWhatNeedsMarking) {
                                         "c\x0E.zrc")),
               "/tmp/a?b?c?.zrc");
     EXPECT_EQ(ShownTextToUtf8(ShownPath("/tmp/\xE8\xBE\x93\x01.zrc")), "/tmp/\xE8\xBE\x93?.zrc");
+    EXPECT_EQ(ShownTextToUtf8("元件 X000"), "元件 X000");
+    EXPECT_EQ(ShownTextToUtf8(""), "");
 }
 
-TEST(ShownPath, TextWithoutMarksConvertsAsTheCodePageHoldsIt) {
-    const std::string gbk = FromUtf8("元件 X000", CodePage::Gbk936);
-    EXPECT_EQ(ShownTextToUtf8(gbk, CodePage::Gbk936), "元件 X000");
-    EXPECT_EQ(ShownTextToUtf8("", CodePage::Gbk936), "");
-}
-
-// Only a name marked as ShownPath marks it reads as the file system holds
-// it. A mark byte in a project's text (a comment read from a file or a
-// controller) changes nothing of how the text after it reads, in either
-// code page; the byte itself is left out.
+// Only a name marked as ShownPath marks it counts. A mark byte in a
+// project's text (a comment read from a file or a controller) changes
+// nothing of the text after it; the byte itself is left out.
 TEST(ShownPath, AStrayMarkChangesNothingAroundIt) {
-    for (CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
-        SCOPED_TRACE(int(cp));
-        const std::string before = FromUtf8("温度 X0", cp);
-        // Code page text that is not UTF-8, and some that is (小 and 压
-        // read as two Cyrillic letters in code page 936).
-        for (const char* after : {"压力上限", "小压", "abc"}) {
-            SCOPED_TRACE(after);
-            const std::string text = FromUtf8(after, cp);
-            const std::string expected = ToUtf8(before, cp) + ToUtf8(text, cp);
-            EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + text, cp), expected);
-            // Nor does a mark closed later by a name's own end mark.
-            EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + text + ShownPath("/测试/a.zrc"), cp),
-                      expected + "/测试/a.zrc");
-            // A control character inside the span is no name either.
-            EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + text + "\t" + kShownPathEnd, cp),
-                      expected + "\t" + ToUtf8(std::string(1, kShownPathEnd), cp));
-        }
-        // A text cut short inside a name reads in the code page.
-        const std::string cut = before + ShownPath("/a/测试.zrc").substr(0, 4);
-        EXPECT_EQ(ShownTextToUtf8(cut, cp), ToUtf8(before, cp) + "/a/");
+    const std::string before = "温度 X0";
+    for (const std::string after : {"压力上限", "小压", "abc"}) {
+        SCOPED_TRACE(after);
+        const std::string expected = before + after;
+        EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + after), expected);
+        // Nor does a mark closed later by a name's own end mark.
+        EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + after + ShownPath("/测试/a.zrc")),
+                  expected + "/测试/a.zrc");
+        // A control character inside the span is no name either.
+        EXPECT_EQ(ShownTextToUtf8(before + kShownPathStart + after + "\t" + kShownPathEnd),
+                  expected + "\t" + kShownPathEnd);
     }
+    // A text cut short inside a name keeps the name's start.
+    const std::string cut = before + ShownPath("/a/测试.zrc").substr(0, 4);
+    EXPECT_EQ(ShownTextToUtf8(cut), before + "/a/");
 }
 
 // A message sets a name apart from its words with the interface language's

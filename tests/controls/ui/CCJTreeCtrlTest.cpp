@@ -394,9 +394,8 @@ TEST(TreeCtrlFind, OnlyAcceptedMatchesAreFound) {
     EXPECT_EQ(tree.FindItem("rule", false, true, false, nullptr), three);
 }
 
-TEST_F(TreeCtrl, CodePageTexts) {
-    SetSystemCodePage(CodePage::Gbk936);
-    const std::string programs = FromUtf8("程序", CodePage::Gbk936);
+TEST_F(TreeCtrl, ChineseTexts) {
+    const std::string programs = "程序";
     QTreeWidgetItem* item = m_tree->InsertItem(programs, m_project, 7);
     EXPECT_EQ(item->text(0), QString::fromUtf8("程序"));
     EXPECT_EQ(m_tree->GetItemText(item), programs);

@@ -138,7 +138,7 @@ public:
 };
 
 TEST_F(CoolTabs, TheMainFramesCatalogueTabNeedsAProject) {
-    Make(CoolTabStyle::Bottom, {"\xB9\xA4\xB3\xCC", "Catalogue"}); // 工程
+    Make(CoolTabStyle::Bottom, {"工程", "Catalogue"});
     FakeFrame frame;
     m_tabs->SetOwner(&frame);
     m_tabs->Refresh();
@@ -259,7 +259,7 @@ TEST(CoolTabsSliding, TwoContainersSlideAtTheSameTime) {
 
 TEST_F(CoolTabs, Screenshot) {
     m_icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
-    Make(CoolTabStyle::Bottom, {"\xB9\xA4\xB3\xCC", "\xC9\xE8\xB1\xB8\xBF\xE2"}); // 工程, 设备库
+    Make(CoolTabStyle::Bottom, {"工程", "设备库"});
     m_tabs->Refresh();
     qv::test::SaveScreenshot(*m_tabs, "cool_tabs_bottom");
     Make(CoolTabStyle::Top, {"Project", "Devices"});

@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(RichToolTip, AHelpTipPointsItsAnchorAtThePoint) {
-    tip.ShowHelpTooltip(QPoint(300, 300), "<b>MOV</b> \xB4\xAB\xCB\xCD\xCA\xFD\xBE\xDD<br>S D", icon);
+    tip.ShowHelpTooltip(QPoint(300, 300), "<b>MOV</b> 传送数据<br>S D", icon);
     ASSERT_TRUE(tip.isVisible());
     const ToolTipPlacement& p = tip.Placement();
     EXPECT_EQ(p.direction, 16); // above the point

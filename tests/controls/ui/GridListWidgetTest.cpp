@@ -314,7 +314,7 @@ TEST_F(GridListWidget, WheelAndHorizontalScrollTakeTheFocusAndCloseTheEditor) {
     EXPECT_EQ(w.list->GetItemText(3, 4), "zz");
 }
 
-TEST_F(GridListWidget, EditLimitCountsCodePageBytes) {
+TEST_F(GridListWidget, EditLimitCountsTheBytesOfTheWrittenText) {
     CGridCellEdit* e = OpenAt(3, 2);
     e->SetLimitText(5);
     QTest::keyClick(e, Qt::Key_Backspace);
@@ -322,8 +322,7 @@ TEST_F(GridListWidget, EditLimitCountsCodePageBytes) {
     QTest::keyClicks(e, QStringLiteral("ab"));
     // Two double-byte characters take 4 bytes; the third would make 6.
     EXPECT_EQ(e->text(), QString::fromUtf8("中文a"));
-    EXPECT_EQ(w.list->GetItemText(3, 2), "\xD6\xD0\xCE\xC4"
-                                         "a");
+    EXPECT_EQ(w.list->GetItemText(3, 2), "中文a");
 }
 
 TEST_F(GridListWidget, DisplayModesDrawTheirCells) {

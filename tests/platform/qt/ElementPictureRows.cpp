@@ -1,7 +1,6 @@
 // What the element picture shows: the element classes with their variants,
 // comments in code page 936, placeholders, invalid operands and selection.
 #include "ElementPicture.h"
-#include "support/GbkText.h"
 
 #include "core/catalogue/InstrCatalogue.h"
 #include "instructions/CreateElementOfType.h"
@@ -90,23 +89,23 @@ std::vector<PictureRow> PictureRows() {
         {"X Y M S",
          [] {
              Elements row;
-             row.push_back(Device<CInstrX>("X000", 0, 0, Gbk("启动按钮")));
+             row.push_back(Device<CInstrX>("X000", 0, 0, "启动按钮"));
              row.push_back(Device<CInstrX>("X001", 2, 0, "Stop"));
              row.push_back(Device<CInstrX>("X002P", 1, 0));
              row.push_back(Device<CInstrX>("X003F", 3, 0));
-             row.push_back(Device<CInstrY>("Y000", 0, 0, Gbk("电机正转运行指示灯")));
+             row.push_back(Device<CInstrY>("Y000", 0, 0, "电机正转运行指示灯"));
              row.push_back(Device<CInstrY>("Y001", 0, 1));
              row.back()->m_selected = 1;
-             row.push_back(Device<CInstrM>("M0", 0, 0, Gbk("自动模式")));
+             row.push_back(Device<CInstrM>("M0", 0, 0, "自动模式"));
              row.push_back(Device<CInstrM>("M1", 2, 1));
              row.push_back(Device<CInstrS>("S0", 0, 0));
-             row.push_back(Device<CInstrS>("S20", 2, 0, Gbk("步 20")));
+             row.push_back(Device<CInstrS>("S20", 2, 0, "步 20"));
              return row;
          }},
         {"AND OR",
          [] {
              Elements row;
-             row.push_back(Logic<CInstrAND>(1, Gbk("联锁")));
+             row.push_back(Logic<CInstrAND>(1, "联锁"));
              row.push_back(Logic<CInstrAND>(3));
              row.push_back(Logic<CInstrOR>(1, "Any alarm"));
              row.push_back(Logic<CInstrOR>(5));
@@ -116,7 +115,7 @@ std::vector<PictureRow> PictureRows() {
         {"box",
          [] {
              Elements row;
-             row.push_back(Box(12, "MOV", {"D100", "D200"}, {{0, 1}, {100, 2}}, Gbk("传送设定值")));
+             row.push_back(Box(12, "MOV", {"D100", "D200"}, {{0, 1}, {100, 2}}, "传送设定值"));
              row.push_back(Box(20, "ADD", {"D0", "??", "D10"}, {{0, 1}, {1, 2}, {100, 3}}));
              *row.back()->RoleInvalidFlag(OperandRole::Out1) = 1;
              row.push_back(Box(12, "DMOV", {"K100000", "D300"}, {{0, 1}, {100, 2}}));
@@ -134,7 +133,7 @@ std::vector<PictureRow> PictureRows() {
                                         {15, "BMOV D0 D100 K10"},
                                         {16, "FMOV K0 D0 K10"},
                                         {17, "XCH D0 D1"}});
-             row.front()->SetComment(Gbk("比较"));
+             row.front()->SetComment("比较");
              return row;
          }},
         {"conversion, arithmetic",
@@ -180,7 +179,7 @@ std::vector<PictureRow> PictureRows() {
                                         {47, "DANRP"},
                                         {48, "SQR D0 D10"},
                                         {49, "FLT D0 D10"}});
-             row[5]->SetComment(Gbk("报警复位"));
+             row[5]->SetComment("报警复位");
              return row;
          }},
         {"T C INV",
@@ -193,7 +192,7 @@ std::vector<PictureRow> PictureRows() {
              coil->m_input = driver;
              coil->SetPreset("K100");
              coil->m_invalidIn1 = 0;
-             coil->SetComment(Gbk("延时 10 秒"));
+             coil->SetComment("延时 10 秒");
              row.push_back(std::move(coil));
              row.push_back(Device<CInstrT>("T0", 2, 0));
              auto counter = std::make_unique<CInstrC>();
@@ -202,13 +201,13 @@ std::vector<PictureRow> PictureRows() {
              counter->SetPreset("??");
              row.push_back(std::move(counter));
              row.push_back(Device<CInstrC>("C5P", 1, 0, "Parts"));
-             row.push_back(Stated(ElementType::Inv, nullptr, Gbk("取反")));
+             row.push_back(Stated(ElementType::Inv, nullptr, "取反"));
              return row;
          }},
         {"compare",
          [] {
              Elements row;
-             row.push_back(Stated(225, "LD> D0 K10", Gbk("温度过高")));
+             row.push_back(Stated(225, "LD> D0 K10", "温度过高"));
              row.push_back(Stated(228, "DLD<> D2 D4"));
              row.push_back(Stated(224, nullptr));
              row.back()->m_selected = 1;
@@ -219,11 +218,11 @@ std::vector<PictureRow> PictureRows() {
         {"control",
          [] {
              Elements row;
-             row.push_back(Stated(ElementType::MC, "MC N0 M100", Gbk("主控")));
+             row.push_back(Stated(ElementType::MC, "MC N0 M100", "主控"));
              row.push_back(Stated(ElementType::MCR, "MCR N0"));
              row.push_back(Stated(ElementType::PLS, "PLS M5"));
              row.push_back(Stated(ElementType::PLF, "PLF Y1"));
-             row.push_back(Stated(ElementType::SET, "SET S20", Gbk("进入步 20")));
+             row.push_back(Stated(ElementType::SET, "SET S20", "进入步 20"));
              row.push_back(Stated(ElementType::RST, nullptr));
              row.back()->m_selected = 1;
              return row;
@@ -237,7 +236,7 @@ std::vector<PictureRow> PictureRows() {
              row.push_back(Stated(ElementType::SMCR, nullptr));
              row.push_back(Stated(ElementType::JCS, nullptr));
              row.push_back(Stated(ElementType::JCR, nullptr));
-             row.push_back(Stated(ElementType::END, nullptr, Gbk("程序结束")));
+             row.push_back(Stated(ElementType::END, nullptr, "程序结束"));
              // Labels never show their comment.
              row.push_back(Stated(ElementType::PLabel, nullptr, "not shown"));
              row.back()->m_mnemonic = "P10";
@@ -248,7 +247,7 @@ std::vector<PictureRow> PictureRows() {
         {"flow",
          [] {
              Elements row;
-             row.push_back(Stated(0, "CJ P10", Gbk("跳过")));
+             row.push_back(Stated(0, "CJ P10", "跳过"));
              row.push_back(Stated(1, "CALLP P11"));
              row.push_back(Stated(2, nullptr));
              row.push_back(Stated(3, nullptr));
@@ -289,7 +288,7 @@ std::vector<PictureRow> PictureRows() {
                                         {163, "TSUBP D0 D10 D20"},
                                         {166, "TRD D0"},
                                         {167, "TWRP D10"}});
-             row[4]->SetComment(Gbk("读时钟"));
+             row[4]->SetComment("读时钟");
              return row;
          }},
         {"alternate, ramp, rotary table, sort, keypad, switch, display",
@@ -304,7 +303,7 @@ std::vector<PictureRow> PictureRows() {
                                         {73, "SEGDP D0 K2Y000"},
                                         {74, "SEGL D0 Y000 K4"},
                                         {75, "ARWS X000 D0 Y010 K1"}});
-             row[0]->SetComment(Gbk("交替输出"));
+             row[0]->SetComment("交替输出");
              return row;
          }},
         {"convenience, high-speed counter and refresh, pulse output",
@@ -324,7 +323,7 @@ std::vector<PictureRow> PictureRows() {
                                         {63, "INCD D300 C0 M10 K8"},
                                         {64, "TTMR D0 K1"},
                                         {65, "STMR T0 K100 M0"}});
-             row[2]->SetComment(Gbk("中断指针"));
+             row[2]->SetComment("中断指针");
              row[10]->m_selected = 1;
              *row[12]->RoleInvalidFlag(OperandRole::In3) = 1;
              return row;
@@ -347,7 +346,7 @@ std::vector<PictureRow> PictureRows() {
                                         {137, "DDEGP D0 D10"},
                                         {158, "DDRVI K100000 D0 Y001 M0"},
                                         {159, "DRVA D0 K200 Y000 Y004"}});
-             row[8]->SetComment(Gbk("取反"));
+             row[8]->SetComment("取反");
              return row;
          }},
         {"serial data, code conversion, ASCII text and print, potentiometer, PID, MBUS, EPSC, data link, "
@@ -370,7 +369,7 @@ std::vector<PictureRow> PictureRows() {
                                         {191, "RMIO K1"},
                                         {192, "TEXTP D10 D100 K3"},
                                         {193, "DTLK2 D0 K10 K1"}});
-             row[6]->SetComment(Gbk("字符串"));
+             row[6]->SetComment("字符串");
              return row;
          }},
     };

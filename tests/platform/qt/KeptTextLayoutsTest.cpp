@@ -2,7 +2,6 @@
 // each text out again leaves, measure the same, and follow a changed text.
 #include "platform/qt/KeptTextLayouts.h"
 #include "platform/qt/CMemDC.h"
-#include "support/GbkText.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -75,14 +74,13 @@ QImage PaintTexts(const std::vector<DrawnText>& texts, const std::vector<TextFon
 }
 
 TEST(KeptTextLayouts, KeptTextsPaintAndMeasureAsTextsLaidOutEachTime) {
-    SetSystemCodePage(CodePage::Gbk936);
     using Call = DrawnText::Call;
     const std::vector<DrawnText> texts = {
         {Call::TextOut, "S10"},
         {Call::TextOut, "?1234"},
         {Call::SingleLine, "T125"},
-        {Call::SingleLine, Gbk("温度控制器 start")},
-        {Call::TextOut, Gbk("传送带启动位置")},
+        {Call::SingleLine, "温度控制器 start"},
+        {Call::TextOut, "传送带启动位置"},
         {Call::TextOut, "a\tb\rc\nd"},
         {Call::TextOut, ""},
         {Call::TextOutUtf8, "\u00A9 MOV \u4E2D"},
@@ -119,13 +117,6 @@ TEST(KeptTextLayouts, KeptTextsPaintAndMeasureAsTextsLaidOutEachTime) {
     const QImage editedLaidOut = PaintTexts(edited, fonts, nullptr);
     ASSERT_NE(editedLaidOut, laidOut);
     EXPECT_EQ(PaintTexts(edited, fonts, &kept), editedLaidOut);
-
-    // The same bytes are other characters in the other code page.
-    SetSystemCodePage(CodePage::Big5_950);
-    const QImage big5LaidOut = PaintTexts(texts, fonts, nullptr);
-    EXPECT_NE(big5LaidOut, laidOut);
-    EXPECT_EQ(PaintTexts(texts, fonts, &kept), big5LaidOut);
-    SetSystemCodePage(CodePage::Gbk936);
 }
 
 TEST(KeptTextLayouts, PastTheLimitTheTextsAreLaidOutAgain) {

@@ -1,12 +1,13 @@
 // Dialogs built in code, driven by real keys: controls found by id, edits
-// that count code-page bytes and refuse characters the code page lacks, and
-// OK that keeps the dialog open on a bad field.
+// that count the bytes their text takes in the project's code page, fields
+// that give back the text they were given, and OK that keeps the dialog
+// open on a bad field.
 #include "platform/qt/QtDialog.h"
 #include "UserInput.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
-#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/ui/Screenshot.h"
 
@@ -20,6 +21,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -27,8 +29,6 @@
 
 namespace qv {
 namespace {
-
-using test::Gbk;
 
 enum : int {
     kTitle = 1001,
@@ -45,7 +45,7 @@ enum : int {
 // A dialog of every kind of field, as the program's dialogs are built.
 class SampleDialog : public QtDialog {
 public:
-    std::string title = Gbk("程序");
+    std::string title = "程序";
     int32_t number = 8;
     double ratio = 0.5;
     int32_t check = 1;
@@ -132,7 +132,11 @@ TEST(QtControls, EditLimitsCountCodePageBytes) {
         {"fifty double-byte characters fill 100 bytes", {}, han.repeated(60), han.repeated(50)},
         {"one byte left: a double-byte character is refused, a single byte is taken", han.repeated(49) + "a",
          han + "b" + han, han.repeated(49) + "ab"},
-        {"a character the code page lacks is refused", "ab", QStringLiteral("한c"), "abc"},
+        // A character the code page lacks counts two bytes: the save asks
+        // about it before anything is written.
+        {"a character the code page lacks is taken", "ab", QStringLiteral("한c"), QStringLiteral("ab한c")},
+        {"its two bytes count against the limit", han.repeated(49) + "a", QStringLiteral("한b"),
+         han.repeated(49) + "ab"},
         {"ones the code page has are taken", {}, QStringLiteral("é€℃"), QStringLiteral("é€℃")},
     };
     for (const Case& c : cases) {
@@ -159,18 +163,18 @@ TEST(QtControls, APasteIsCutToWhatFitsInWholeCharacters) {
     edit.setCursorPosition(1);
     QGuiApplication::clipboard()->setText(QStringLiteral("中文字符"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    // 2 + 7 bytes: three characters fit, the fourth would split.
+    // 2 + 6 bytes: three characters fit, the fourth would pass the limit.
     EXPECT_EQ(edit.text(), QStringLiteral("a中文字b"));
     EXPECT_EQ(edit.cursorPosition(), 4);
-    // A paste with a character outside the code page is refused whole.
+    // One byte left: a character the code page lacks counts two.
     QGuiApplication::clipboard()->setText(QStringLiteral("x한"));
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), QStringLiteral("a中文字b"));
-    // Without a byte limit only the code page counts.
+    EXPECT_EQ(edit.text(), QStringLiteral("a中文字xb"));
+    // Without a byte limit every character is taken.
     QLineEdit free;
     LimitEditText(&free, 0);
     TypeText(&free, QStringLiteral("中文한"));
-    EXPECT_EQ(free.text(), QStringLiteral("中文"));
+    EXPECT_EQ(free.text(), QStringLiteral("中文한"));
 }
 
 TEST(QtDialog, FieldsShowTheValuesWhenItFirstShows) {
@@ -213,7 +217,7 @@ TEST(QtDialog, OkKeepsTheDialogOpenOnABadFieldAndStopsThere) {
         Edit(dialog, kTitle)->setFocus();
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         ASSERT_EQ(ui.shown.size(), size_t(&s - steps + 1)) << s.number;
-        EXPECT_EQ(ui.shown.back(), Gbk(s.message)) << s.number;
+        EXPECT_EQ(ui.shown.back(), std::string(s.message)) << s.number;
         EXPECT_TRUE(dialog.isVisible()) << s.number;
         EXPECT_EQ(dialog.result(), 0) << s.number;
         EXPECT_EQ(QApplication::focusWidget(), Edit(dialog, kNumber)) << s.number;
@@ -231,7 +235,7 @@ TEST(QtDialog, OkKeepsTheDialogOpenOnABadFieldAndStopsThere) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ui.shown.size(), std::size(steps));
     EXPECT_EQ(dialog.number, 200);
-    EXPECT_EQ(dialog.title, Gbk("新标题"));
+    EXPECT_EQ(dialog.title, "新标题");
     EXPECT_DOUBLE_EQ(dialog.ratio, 0.25);
     EXPECT_EQ(dialog.check, 0);
     EXPECT_EQ(dialog.format, 2);
@@ -252,7 +256,7 @@ TEST(QtDialog, EscapeAndCancelCloseWithoutReading) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(dialog.number, 8);
-        EXPECT_EQ(dialog.title, Gbk("程序"));
+        EXPECT_EQ(dialog.title, "程序");
         EXPECT_TRUE(ui.shown.empty());
     }
 }
@@ -264,11 +268,11 @@ TEST(QtDialog, ARangeOfNumbersAndALongTitle) {
     Retype(Edit(dialog, kRatio), QStringLiteral("1.5"));
     QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], Gbk("请输入一个在 0 和 1 之间的数字。"));
+    EXPECT_EQ(ui.shown[0], "请输入一个在 0 和 1 之间的数字。");
     EXPECT_EQ(QApplication::focusWidget(), Edit(dialog, kRatio));
     Retype(Edit(dialog, kRatio), QStringLiteral("1,5"));
     QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
-    EXPECT_EQ(ui.shown.back(), Gbk("请输入一个数字。"));
+    EXPECT_EQ(ui.shown.back(), "请输入一个数字。");
     // A field read past its byte limit (here a label, which has no edit
     // limit) is refused on OK.
     dialog.ratio = 0.5;
@@ -280,7 +284,61 @@ TEST(QtDialog, ARangeOfNumbersAndALongTitle) {
     DataExchange dx(dialog, true);
     dx.MaxBytes(kNote, dialog.note, 100);
     EXPECT_TRUE(dx.Failed());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("请输入不超过 100 个字节的文字。")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"请输入不超过 100 个字节的文字。"});
+}
+
+// A field shows a project text's characters and gives back what the user
+// left: a text untouched comes back byte for byte (a byte of no character,
+// a control byte, a lone line feed), an edit of one character changes that
+// character alone.
+TEST(QtDialog, ATextFieldGivesBackWhatTheUserLeft) {
+    const std::string escaped = DecodeText("\xA4\xA4\xFF", CodePage::Big5_950); // 中 and a byte of none
+    const std::string texts[] = {"马达运转", escaped,
+                                 "a\x01b\x0E"
+                                 "c",
+                                 "one\ntwo\r\nthree"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        QWidget form;
+        auto* edit = MakeControl<QLineEdit>(&form, kTitle);
+        auto* plain = MakeControl<QPlainTextEdit>(&form, kNote);
+        std::string line = text, lines = text;
+        DataExchange(form, false).Text(kTitle, line);
+        DataExchange(form, false).Text(kNote, lines);
+        EXPECT_EQ(ExchangedText(*edit), edit->text());
+        EXPECT_EQ(ExchangedText(*plain), plain->toPlainText());
+        line.clear();
+        lines.clear();
+        DataExchange(form, true).Text(kTitle, line);
+        DataExchange(form, true).Text(kNote, lines);
+        EXPECT_EQ(line, text);
+        EXPECT_EQ(lines, text);
+        // One character typed at the end (a line edit's text ends its lines
+        // with CR LF once edited).
+        if (text.find('\n') != std::string::npos) continue;
+        edit->setFocus();
+        edit->end(false);
+        TypeText(edit, QStringLiteral("2"));
+        EXPECT_NE(ExchangedText(*edit), edit->text());
+        DataExchange(form, true).Text(kTitle, line);
+        EXPECT_EQ(line, text + "2");
+    }
+}
+
+// A field's byte limit counts the text as it will be written: 40 Chinese
+// characters are 120 bytes in memory and 80 in the code page.
+TEST(QtDialog, ByteLimitsCountTheWrittenText) {
+    test::ScriptedUiServices ui;
+    QWidget form;
+    MakeControl<QLabel>(&form, kNote);
+    for (const int characters : {40, 50, 51}) {
+        std::string note;
+        for (int i = 0; i < characters; ++i)
+            note += "中";
+        DataExchange dx(form, true);
+        dx.MaxBytes(kNote, note, 100);
+        EXPECT_EQ(dx.Failed(), characters > 50) << characters;
+    }
 }
 
 // A single-precision field shows the float's own digits and refuses what a
@@ -353,7 +411,7 @@ TEST(QtDialog, WholeNumbersPastTheirTypeNameItsRange) {
             save.Text(kNumber, signedValue);
         EXPECT_EQ(save.Failed(), c.message != nullptr);
         if (c.message) {
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)});
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.message)});
             EXPECT_EQ(signedValue, 5);
             EXPECT_EQ(unsignedValue, 5u);
         }

@@ -200,10 +200,9 @@ TEST_F(QtDrawing, FontHeightIsTheCellHeight) {
     });
 }
 
-TEST_F(QtDrawing, CodePageTextIsConverted) {
-    const std::string start = FromUtf8("启动", CodePage::Gbk936);
-    const std::string text = FromUtf8("中文", CodePage::Gbk936);
-    ASSERT_EQ(start.size(), 4u);
+TEST_F(QtDrawing, ChineseTextIsDrawnAsItsCharacters) {
+    const std::string start = "启动";
+    const std::string text = "中文";
     Size chinese, other, bytes, marks;
     Draw([&](DrawContext& dc) {
         // A fixed-pitch face: four single-byte characters take four cells.
@@ -214,7 +213,7 @@ TEST_F(QtDrawing, CodePageTextIsConverted) {
         marks = dc.GetTextExtent("??");
         dc.DrawText(start, {0, 0, 120, 20}, TextFormat::SingleLine);
     });
-    // Two full-width characters: not four bytes read one by one, nor two
+    // Two full-width characters: not six bytes read one by one, nor two
     // replacement marks.
     EXPECT_EQ(chinese.cx, other.cx);
     EXPECT_NE(chinese.cx, bytes.cx);

@@ -6,6 +6,8 @@
 #include "platform/qt/QtDrawContext.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImage.h"
+#include "support/ResourceLibrary.h"
+#include "support/ui/InterfaceLanguage.h"
 
 #include <QtGui/QFontInfo>
 #include <QtGui/QImage>
@@ -186,7 +188,7 @@ TEST_F(QtDrawingMore, TextAtAPointWithOpaqueBackground) {
 TEST_F(QtDrawingMore, MetricsAddUpAndHeightsKeepTheirMeaning) {
     Draw([](DrawContext& dc) {
         for (const char* face : {"Verdana", "Courier New", "宋体"}) {
-            const std::string name = FromUtf8(face, CodePage::Gbk936);
+            const std::string name = std::string(face);
             dc.SetFont({name, 20, 400});
             const TextMetrics cell = dc.GetTextMetrics();
             EXPECT_EQ(cell.ascent + cell.descent, cell.height) << face;
@@ -217,15 +219,24 @@ TEST(QtFonts, NamedFacesMapToInstalledFamilies) {
         {"Arial", "DejaVu Sans"},        {"Some Face", "Some Face"},
     };
     for (const Case& c : cases) {
-        const QString family = QtFontFamily(FromUtf8(c.face, CodePage::Gbk936));
+        const QString family = QtFontFamily(std::string(c.face));
         EXPECT_EQ(family.toStdString(), c.family) << c.face;
         // The font really uses that family (when it is installed).
         if (family != QString::fromUtf8(c.face)) {
-            EXPECT_EQ(QFontInfo(QtFont({FromUtf8(c.face, CodePage::Gbk936), 12})).family(), family) << c.face;
+            EXPECT_EQ(QFontInfo(QtFont({std::string(c.face), 12})).family(), family) << c.face;
         }
     }
+    // The Chinese faces take the cut of the interface's language, whatever
+    // the code page of the project.
+    test::UseResourceLibrary();
+    {
+        test::InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
+        SetSystemCodePage(CodePage::Gbk936);
+        EXPECT_EQ(QtFontFamily("細明體").toStdString(), "Noto Serif CJK TC");
+        EXPECT_EQ(QtFontFamily("宋体").toStdString(), "Noto Serif CJK TC");
+    }
     SetSystemCodePage(CodePage::Big5_950);
-    EXPECT_EQ(QtFontFamily(FromUtf8("細明體", CodePage::Big5_950)).toStdString(), "Noto Serif CJK TC");
+    EXPECT_EQ(QtFontFamily("宋体").toStdString(), "Noto Serif CJK SC");
     SetSystemCodePage(CodePage::Gbk936);
 }
 
@@ -303,7 +314,7 @@ TEST_F(QtDrawingMore, LowMetricTextStaysUpright) {
 }
 
 TEST_F(QtDrawingMore, EndEllipsisDrawsTheTextAsEllipsisTextCutsIt) {
-    const std::string texts[] = {"ABCDEFGHIJKLMNOP", FromUtf8("梯形图指令表", CodePage::Gbk936), "ABC"};
+    const std::string texts[] = {"ABCDEFGHIJKLMNOP", "梯形图指令表", "ABC"};
     std::vector<std::string> cut;
     Draw([&](DrawContext& dc) {
         dc.SetFont({"Verdana", 12, 400});
@@ -317,9 +328,9 @@ TEST_F(QtDrawingMore, EndEllipsisDrawsTheTextAsEllipsisTextCutsIt) {
     });
     EXPECT_EQ(cut[0].substr(cut[0].size() - 3), "...");
     EXPECT_LT(cut[0].size(), 16u);
-    // Whole double-byte characters, then the dots.
+    // Whole characters, then the dots.
     EXPECT_EQ(cut[1].substr(cut[1].size() - 3), "...");
-    EXPECT_EQ((cut[1].size() - 3) % 2, 0u);
+    EXPECT_EQ((cut[1].size() - 3) % 3, 0u);
     EXPECT_EQ(cut[2], "ABC") << "a text that fits is not touched";
     for (int row = 0; row < 3; ++row)
         for (int y = 0; y < 13; ++y)

@@ -4,7 +4,6 @@
 // text.
 #include "platform/qt/KeptTextLayouts.h"
 #include "platform/qt/QtDrawContext.h"
-#include "support/GbkText.h"
 #include "support/ui/PdfText.h"
 
 #include <QtCore/QDir>
@@ -51,7 +50,7 @@ TEST(QtDrawPdfText, TheFileHoldsTheTextThePageShows) {
          }},
     };
     // The Chinese faces are the ones whose digits went missing.
-    const std::string faces[] = {test::Gbk("宋体"), test::Gbk("黑体"), "Courier New", "Arial", ""};
+    const std::string faces[] = {"宋体", "黑体", "Courier New", "Arial", ""};
 
     const QString folder = QStringLiteral(QORVEN_SCREENSHOT_DIR);
     QDir().mkpath(folder);

@@ -1,5 +1,5 @@
-// Text in UTF-8 through the QPainter context: characters the code page
-// lacks are drawn as themselves, not as '?'.
+// Texts through the QPainter context are their characters: one the code
+// page lacks is drawn as itself, not as '?'.
 #include "platform/CodePage.h"
 #include "platform/qt/QtDrawContext.h"
 
@@ -18,7 +18,7 @@ QImage Drawn(const std::string& utf8) {
     QPainter painter(&image);
     QtDrawContext dc(painter);
     dc.SetFont(Font{"Verdana", 20});
-    dc.TextOutUtf8({2, 2}, utf8);
+    dc.TextOut({2, 2}, utf8);
     return image;
 }
 
@@ -30,14 +30,13 @@ TEST(QtDrawUtf8, CharactersTheCodePageLacksAreDrawnAsThemselves) {
     EXPECT_NE(copyright, Drawn(" "));
 }
 
-TEST(QtDrawUtf8, MeasuresTheSameAsTheCodePageTextOfTheSameCharacters) {
-    SetSystemCodePage(CodePage::Gbk936);
+TEST(QtDrawUtf8, TheUtf8FormsAreThePlainOnes) {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     QtDrawContext dc(painter);
-    dc.SetFont(Font{"\xCB\xCE\xCC\xE5", 16}); // 宋体
-    EXPECT_EQ(dc.GetTextExtentUtf8("MOV \u4E2D\u6587"), dc.GetTextExtent("MOV \xD6\xD0\xCE\xC4"));
-    EXPECT_GT(dc.GetTextExtentUtf8("\u2022").cx, 0);
+    dc.SetFont(Font{"宋体", 16});
+    EXPECT_EQ(dc.GetTextExtentUtf8("MOV 中文"), dc.GetTextExtent("MOV 中文"));
+    EXPECT_GT(dc.GetTextExtent("\u2022").cx, 0);
 }
 
 } // namespace

@@ -27,9 +27,9 @@ TEST(QtDrawingPicture, ShapesTextAndImages) {
         dc.FillRegion(shape.Offset(6, 6), Rgb(200, 200, 200));
         dc.FillRegion(shape, Rgb(255, 255, 225));
         dc.FillRegion(shape.Frame(1, 1), Rgb(0, 0, 0));
-        dc.SetFont({FromUtf8("宋体", CodePage::Gbk936), -12, 400});
+        dc.SetFont({"宋体", -12, 400});
         dc.SetBackgroundMode(BackgroundMode::Transparent);
-        dc.TextOut({24, 30}, FromUtf8("梯形图 LD X000", CodePage::Gbk936));
+        dc.TextOut({24, 30}, "梯形图 LD X000");
 
         // A fill clipped to a circle-like region.
         dc.SaveState();
@@ -48,9 +48,9 @@ TEST(QtDrawingPicture, ShapesTextAndImages) {
         const char* faces[] = {"Verdana", "Courier New", "宋体"};
         const int32_t heights[] = {28, 16, 20};
         for (int i = 0; i < 3; ++i) {
-            dc.SetFont({FromUtf8(faces[i], CodePage::Gbk936), heights[i], i == 0 ? 700 : 400});
+            dc.SetFont({std::string(faces[i]), heights[i], i == 0 ? 700 : 400});
             const TextMetrics m = dc.GetTextMetrics();
-            const std::string text = FromUtf8(i == 2 ? "宋体" : faces[i], CodePage::Gbk936);
+            const std::string text = std::string(i == 2 ? "宋体" : faces[i]);
             dc.TextOut({x, 150 - m.ascent}, text);
             x += dc.GetTextExtent(text).cx + 10;
         }

@@ -9,13 +9,21 @@
 namespace qv {
 namespace {
 
-TEST(QtTextTest, CodePageTextsCrossIntoQtAndBack) {
-    const std::string gbk = "\xD4\xAA\xBC\xFE X000"; // "元件 X000"
-    const QString text = ToQString(gbk);
+// A text's characters cross into Qt and back; its length is what it takes
+// once written in the project's code page.
+TEST(QtTextTest, TextsCrossIntoQtAndBack) {
+    const QString text = ToQString("元件 X000");
     EXPECT_EQ(text, QString::fromUtf8("元件 X000"));
-    EXPECT_EQ(ToCodePage(text), gbk);
-    EXPECT_EQ(ToCodePageExact(text), gbk);
-    EXPECT_EQ(CodePageLength(text), 9u) << "two double-byte characters count two bytes each";
+    EXPECT_EQ(ToCodePage(text), "元件 X000");
+    EXPECT_EQ(ToCodePageExact(text), "元件 X000");
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        SetSystemCodePage(cp);
+        EXPECT_EQ(CodePageLength(text), 9u) << "two double-byte characters count two bytes each";
+        // A character the code page lacks counts two: it will be written in
+        // a double-byte form once the user chose how.
+        EXPECT_EQ(CodePageLength(QString::fromUtf8("a한")), 3u);
+    }
+    SetSystemCodePage(CodePage::Gbk936);
 }
 
 // Every text a code page's bytes decode into, escapes among them, crosses
@@ -42,32 +50,33 @@ TEST(QtTextTest, EveryDecodedTextCrossesIntoQtAndBack) {
     EXPECT_EQ(TextOfQString(QString(QChar(0xD83D))), "\xEF\xBF\xBD");
 }
 
-TEST(QtTextTest, ACharacterTheCodePageLacksIsRefusedOrReplaced) {
+// What Qt holds comes back whole, characters no code page has too: the
+// save asks about them, nothing turns them into '?' on the way.
+TEST(QtTextTest, ACharacterNoCodePageHasIsKept) {
     const QString text = QString::fromUtf8("a\xF0\x9F\x98\x80"
                                            "b"); // an emoji between two letters
-    EXPECT_FALSE(ToCodePageExact(text).has_value());
-    EXPECT_EQ(ToCodePage(text).front(), 'a');
-    EXPECT_NE(ToCodePage(text).find('?'), std::string::npos);
+    EXPECT_EQ(ToCodePageExact(text), "a\xF0\x9F\x98\x80"
+                                     "b");
+    EXPECT_EQ(ToCodePage(text), "a\xF0\x9F\x98\x80"
+                                "b");
 }
 
-// A file name in a shown text comes to Qt as the file system holds it, in
-// either code page, also with characters the code page lacks.
+// A file name in a shown text comes to Qt as the file system holds it,
+// also with characters a code page lacks, and a project's text that holds
+// a stray mark byte shows its characters.
 TEST(QtTextTest, AFileNameInATextReadsAsTheFileSystemHoldsIt) {
-    const struct {
-        CodePage cp;
-        const char* name;
-    } cases[] = {
-        {CodePage::Gbk936, "测试/输送线.zrc"}, {CodePage::Big5_950, "测试/输送线.zrc"},
-        {CodePage::Big5_950, "輸送線.zrc"},    {CodePage::Gbk936, "ｺﾝﾍﾞｱ.zrc"},
-        {CodePage::Big5_950, "コンベア.zrc"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetSystemCodePage(c.cp);
-        const std::string title = ShownPath(c.name) + " - " + FromUtf8("元件", c.cp);
-        EXPECT_EQ(ToQString(title), QString::fromUtf8(c.name) + QString::fromUtf8(" - 元件"));
+    for (const char* name : {"测试/输送线.zrc", "輸送線.zrc", "ｺﾝﾍﾞｱ.zrc", "コンベア.zrc"}) {
+        SCOPED_TRACE(name);
+        const std::string title = ShownPath(name) + " - 元件";
+        EXPECT_EQ(ToQString(title), QString::fromUtf8(name) + QString::fromUtf8(" - 元件"));
     }
-    SetSystemCodePage(CodePage::Gbk936);
+    EXPECT_EQ(ToQString("温度\x0E"
+                        "上限"),
+              QString::fromUtf8("温度上限"));
+    EXPECT_EQ(QStringOfText("温度\x0E"
+                            "上限"),
+              QString::fromUtf8("温度\x0E"
+                                "上限"));
 }
 
 } // namespace

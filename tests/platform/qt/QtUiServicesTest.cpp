@@ -5,7 +5,6 @@
 #include "UserInput.h"
 #include "platform/CodePage.h"
 #include "platform/qt/QtText.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"
@@ -38,8 +37,6 @@ namespace qv {
 namespace {
 
 using test::WhenModal;
-
-using test::Gbk;
 
 TEST(QtUiServices, MessageBoxButtonsDefaultsAndEscape) {
     struct Case {
@@ -118,7 +115,7 @@ TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
             if (c.icon == MsgBox::IconQuestion) test::SaveScreenshot(*box, QStringLiteral("message-box"));
             QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
         });
-        EXPECT_EQ(ui.MessageBox(Gbk("文件已修改，是否保存？\r\n第二行"), {}, MsgBox::YesNoCancel | c.icon),
+        EXPECT_EQ(ui.MessageBox("文件已修改，是否保存？\r\n第二行", {}, MsgBox::YesNoCancel | c.icon),
                   MsgBox::IdNo);
         EXPECT_EQ(icon, c.expected);
         EXPECT_EQ(text, QStringLiteral("文件已修改，是否保存？\n第二行"));
@@ -130,7 +127,7 @@ TEST(QtUiServices, MessageBoxClicksIconTextAndCaption) {
         title = box->windowTitle();
         box->button(QMessageBox::Ok)->click();
     });
-    ui.MessageBox("x", Gbk("保存文件"), MsgBox::Ok);
+    ui.MessageBox("x", "保存文件", MsgBox::Ok);
     EXPECT_EQ(title, QStringLiteral("保存文件"));
     // The keys of the labels answer too.
     WhenModal<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
@@ -188,8 +185,7 @@ TEST(QtUiServices, MessageBoxIsAtLeastAsWideAsItsTitle) {
                 test::SaveScreenshot(*box, QStringLiteral("message_box_title_") + language.name);
                 box->button(QMessageBox::Ok)->click();
             });
-            QtUiServices::AskUser(QStringLiteral("OK!"), ToQString(FromUtf8(caption, SystemCodePage())),
-                                  MsgBox::Ok, &owner);
+            QtUiServices::AskUser(QStringLiteral("OK!"), QString::fromUtf8(caption), MsgBox::Ok, &owner);
             ASSERT_FALSE(title.isEmpty());
             EXPECT_GE(width, room) << title.toStdString();
             EXPECT_LE(std::abs(centre.x() - owner.geometry().center().x()), 1) << title.toStdString();
@@ -242,8 +238,7 @@ TEST(QtUiServices, AMessageBoxShowsAtItsFinalSizeCentredOnItsOwner) {
                                                                       : label->sizeHint().height());
                 box->button(QMessageBox::Ok)->click();
             });
-            QtUiServices::AskUser(QString::fromUtf8(text), ToQString(FromUtf8(caption, SystemCodePage())),
-                                  MsgBox::Ok, &owner);
+            QtUiServices::AskUser(QString::fromUtf8(text), QString::fromUtf8(caption), MsgBox::Ok, &owner);
             qApp->removeEventFilter(&watch);
             EXPECT_EQ(resizes, 0);
             EXPECT_GE(placed.width(), room);
@@ -280,8 +275,7 @@ protected:
     test::TempDir dir;
     QtUiServices ui;
     FileDialogRequest Project() const {
-        return {Gbk("另存为"), Gbk("工程文件(*.zrc)|*.zrc|所有文件 (*.*)|*.*||"), "*.zrc",
-                dir.File("start.zrc")};
+        return {"另存为", "工程文件(*.zrc)|*.zrc|所有文件 (*.*)|*.*||", "*.zrc", dir.File("start.zrc")};
     }
     void Touch(const std::string& name) { std::ofstream(dir.File(name)) << "x"; }
 };
@@ -450,7 +444,7 @@ TEST_F(QtFileChooser, OpenTakesAnExistingFileByItsNameWithoutExtension) {
     Touch("noext");
     Touch("noext.csv");
     WhenModal<QFileDialog>([&](QFileDialog* d) { TypeName(d, QStringLiteral("data")); });
-    const std::string filter = Gbk("文本文件(*.csv)|*.csv||");
+    const std::string filter = "文本文件(*.csv)|*.csv||";
     EXPECT_EQ(ui.ChooseOpenFile({{}, filter, {}, dir.File("x")}), dir.File("data.csv"));
     // A file that exists as typed is taken as it is, even with a file of
     // the filter's extension beside it.
@@ -507,15 +501,15 @@ TEST_F(QtFileChooser, AStartingFolderWinsOverTheFolderVisitedLast) {
     EXPECT_EQ(shownFolder, start);
 }
 
-TEST(QtUiServices, ClipboardLineEndsAndCodePage) {
+TEST(QtUiServices, ClipboardLineEndsAndCharacters) {
     QtUiServices ui;
     QClipboard* clipboard = QGuiApplication::clipboard();
-    ASSERT_TRUE(ui.SetClipboardText(Gbk("LD X000\r\n中文")));
+    ASSERT_TRUE(ui.SetClipboardText("LD X000\r\n中文"));
     EXPECT_EQ(clipboard->text(), QStringLiteral("LD X000\n中文"));
     clipboard->setText(QStringLiteral("a\nb\r\nc한"));
     std::string text;
     ASSERT_TRUE(ui.GetClipboardText(text));
-    EXPECT_EQ(text, "a\r\nb\r\nc?"); // a character the code page lacks
+    EXPECT_EQ(text, "a\r\nb\r\nc한"); // a character the code page lacks too
     clipboard->clear();
     text = "kept";
     EXPECT_FALSE(ui.GetClipboardText(text));
