@@ -1,6 +1,7 @@
 // Comparison contacts and instruction boxes placed by the ladder row editing
 // operations.
 #include "core/ladder/CLadderProgram.h"
+#include "core/ladder/edit/LadderCellEditing.h"
 #include "support/LadderEditHarness.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
@@ -133,6 +134,17 @@ TEST(LadderEditMultiCell, ShortenedMathOperandReadsBackWhole) {
     program.rows[0]->InsertInstructionBox({"MATH", "D100", "D1+D2*D3"}, 2, 1, nullptr);
     const CLadderRow& row = *program.rows[0];
     EXPECT_EQ(program.GetCellStatementText(row, *row.cells[3]), "MATH D100 D1+D2*D3");
+}
+
+// A word takes a cell for each 8 bytes it is written in: a Chinese
+// character counts two, not the three it takes in memory.
+TEST(LadderEditMultiCell, AWordTakesACellForEachEightBytesAsWritten) {
+    const struct {
+        const char* word;
+        int32_t cells;
+    } cases[] = {{"", 1}, {"K1234567", 1}, {"K12345678", 2}, {"温度设定", 1}, {"温度设定上", 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LadderWordCellWidth(c.word), c.cells) << c.word;
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 #include "core/ladder/edit/LadderCellEditing.h"
 
-#include "core/ladder/CLadderProgram.h"
 #include "core/devices/DeviceCommentSource.h"
+#include "core/ladder/CLadderProgram.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 
 namespace qv {
 
 int32_t LadderWordCellWidth(const std::string& word) {
-    const int32_t width = (int32_t(word.size()) + 7) / 8;
+    const int32_t width = (int32_t(EncodedLength(word, SystemCodePage())) + 7) / 8;
     return width < 1 ? 1 : width;
 }
 

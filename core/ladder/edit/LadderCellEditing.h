@@ -10,7 +10,8 @@ namespace qv {
 class CLadderProgram;
 class DeviceCommentSource;
 
-// Cells a word of a comparison contact or box takes: one per 8 bytes, at least one.
+// Cells a word of a comparison contact or box takes: one per 8 bytes as the
+// word is written (a Chinese character takes two), at least one.
 int32_t LadderWordCellWidth(const std::string& word);
 // MATH, DMATH, MATHP, DMATHP, DEMATH, DEMATHP: every word takes one cell.
 bool IsMathFamilyMnemonic(const std::string& mnemonic);
