@@ -414,12 +414,17 @@ void ParseEdsText(EdsDevice& device, std::string_view text) {
 }
 
 std::string DecodeEdsFileText(std::string_view bytes) {
+    // Most files are ASCII alone; only lines with other bytes tell the form.
     std::vector<std::string> lines;
     for (size_t start = 0; start < bytes.size();) {
         const size_t end = std::min(bytes.size(), bytes.find('\n', start));
-        lines.emplace_back(bytes.substr(start, end - start));
+        const std::string_view line = bytes.substr(start, end - start);
+        if (std::any_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            lines.emplace_back(line);
         start = end + 1;
     }
+    if (lines.empty()) return std::string(bytes);
     return DecodeLibraryText(bytes, LibraryTextFormOf(lines));
 }
 
