@@ -11,6 +11,7 @@
 #include "core/controller/ControllerModelTable.h"
 #include "core/controller/ModelFamilies.h"
 #include "core/il/CBooleanProgram.h"
+#include "core/il/ILTextLines.h"
 #include "core/services/CResTextService.h"
 #include "core/services/ModelNames.h"
 #include "core/services/ResourceStrings.h"
@@ -545,8 +546,15 @@ void MainFrame::OnImportProgram() {
     // A statement file (*.txt) or a column file (*.csv, and any other):
     // a file the reader does not take is refused, naming it.
     const bool statements = ImportReaderExtension(path, request.filter, chosenFilter) == "TXT";
-    const bool imported = statements ? program->ImportFromTextFile2(file, &failure)
-                                     : program->ImportFromTextFile(file, &failure);
+    // Bytes whose code page nothing in the file tells are read in the one
+    // their texts decide, else the one the user picks (Cancel imports
+    // nothing).
+    ImportCodePageChoice choice;
+    choice.project = m_doc->textCodePage;
+    choice.ask = [](const CodePageQuestion& question) { return AskCodePage(question); };
+    const bool imported = statements ? program->ImportFromTextFile2(file, &failure, choice)
+                                     : program->ImportFromTextFile(file, &failure, choice);
+    if (failure.cancelled) return;
     if (!imported || program->Rows().empty()) {
         std::string line = failure.text.substr(0, FitToByteLength(failure.text, kShownImportLineBytes));
         BlankControlBytes(line);

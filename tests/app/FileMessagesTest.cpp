@@ -215,8 +215,10 @@ TEST_F(FileMessagesTest, AFailureSaysWhyWithTheWarningIcon) {
 // Comment files without a mark, from a spreadsheet or an editor, in English
 // and in the Chinese of the interface, with a damaged line and with a sign
 // neither code page holds: each imported file says, in the interface
-// language, which way it was read when it reads both ways, which line was
-// left out as damaged and which had a character replaced.
+// language, which way it was read when it reads both ways and which line was
+// left out as damaged, naming the lines as the user reads them; every
+// comment keeps its characters (the save asks about those the project's
+// code page lacks).
 TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
     const std::string english = "X20,Motor Müller\r\nX21,Café pump\r\n";
     for (const InterfaceLanguage& language : kInterfaceLanguages) {
@@ -233,24 +235,18 @@ TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
             std::pair<const char*, const char*> comment; // a device and its comment as UTF-8
             int32_t taken;                               // the count said last
         };
-        // Asked before characters are put in for those the code page lacks.
-        std::vector<std::string> englishSaid;
-        if (traditional)
-            englishSaid.push_back(FormatMessageArgs(70102, {2, 1, FromUtf8("X20,Motor Müller", codePage)}));
-        englishSaid.push_back(
-            FormatMessageArgs(65030, {CodePageName(codePage), 1, FromUtf8("X20,Motor Müller", codePage)}));
         const Case cases[] = {
-            {"English", english, englishSaid, {"X21", traditional ? "Cafe pump" : "Café pump"}, 2},
+            {"English",
+             english,
+             {FormatMessageArgs(65030, {CodePageName(codePage), 1, "X20,Motor Müller"})},
+             {"X21", "Café pump"},
+             2},
             {"units with a line in the code page",
              "X0," + units + "\r\n" + damagedLine + "\r\nX2," + units + "\r\n",
-             {FormatMessageArgs(65020, {1, 2, damagedLine})},
+             {FormatMessageArgs(65020, {1, 2, "X1," + units})},
              {"X2", units.c_str()},
              2},
-            {"a sign neither code page holds",
-             area + "\r\n",
-             {FormatMessageArgs(70102, {1, 1, FromUtf8(area, codePage)})},
-             {"X0", traditional ? "面積 5m?" : "面积 5m?"},
-             1},
+            {"a sign neither code page holds", area + "\r\n", {}, {"X0", area.c_str() + 3}, 1},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(language.name) + " " + c.what);
@@ -261,9 +257,8 @@ TEST_F(FileMessagesTest, CommentFilesSayHowTheyWereReadInEachLanguage) {
             std::vector<std::string> said = c.shown;
             said.push_back(FormatMessageArgs(65036, {c.taken}));
             EXPECT_EQ(ui.shown, said);
-            EXPECT_EQ(
-                ToUtf8(frame.GetProjectDoc()->GetDeviceComments().GetComment(c.comment.first), codePage),
-                c.comment.second);
+            EXPECT_EQ(frame.GetProjectDoc()->GetDeviceComments().GetComment(c.comment.first),
+                      c.comment.second);
         }
     }
 }

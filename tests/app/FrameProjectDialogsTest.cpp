@@ -7,7 +7,6 @@
 #include "core/il/CBooleanProgram.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -144,7 +143,7 @@ TEST_F(FrameProjectDialogs, SimulateRefusingAProgramShowsItsErrorList) {
     frame.OnSimulate();
     EXPECT_FALSE(frame.IsSimulating());
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.back(), Gbk("程序中存在逻辑错误!"));
+    EXPECT_EQ(ui.shown.back(), std::string("程序中存在逻辑错误!"));
     ASSERT_EQ(frame.ErrorList().size(), 1u);
     ASSERT_EQ(window.errorTexts.size(), 1u);
     EXPECT_FALSE(window.errorTexts[0].empty());
@@ -178,7 +177,7 @@ TEST_F(FrameProjectDialogs, TheErrorListNamesTheProgramAndStepOfEachLine) {
     ASSERT_EQ(Doc().ConvertToSFC(), 1); // the chart is the active program
     frame.ActivateProgram(0);
 
-    const std::vector<std::string> line = {Gbk("程序Pump 第2步：电路块结构错误!")};
+    const std::vector<std::string> line = {std::string("程序Pump 第2步：电路块结构错误!")};
     const std::function<void()> commands[] = {[this] { frame.OnSimulate(); },
                                               [this] { Run(documentMap, 32903); }};
     for (const auto& command : commands) {
@@ -207,7 +206,7 @@ TEST_F(FrameProjectDialogs, EachCommandSaysOnceThatAProgramAfterTheEndNeverRuns)
     frame.OnInsertProgram();
     ASSERT_EQ(Doc().programs.size(), 2u);
     Doc().programs[1].program->m_steps = {{1, 1, "LD X003", 0}, {1, 1, "OUT Y003", 0}};
-    const std::string warning = Gbk("程序“lamp”位于END之后，永远不会执行。");
+    const std::string warning = std::string("程序“lamp”位于END之后，永远不会执行。");
     const auto warnings = [&] { return std::count(ui.shown.begin(), ui.shown.end(), warning); };
 
     frame.ActivateProgram(0);
@@ -239,7 +238,7 @@ TEST_F(FrameProjectDialogs, ErrorCheckWithoutErrorsSaysSo) {
     Run(documentMap, 32903);
     EXPECT_TRUE(window.errorTexts.empty());
     ASSERT_FALSE(ui.shown.empty());
-    EXPECT_EQ(ui.shown.back(), Gbk("未发现错误!"));
+    EXPECT_EQ(ui.shown.back(), std::string("未发现错误!"));
 }
 
 TEST_F(FrameProjectDialogs, UsedDevicesAndBatchCommentsOpenTheCommentDialogWithTheUsedDevices) {
@@ -345,7 +344,7 @@ TEST_F(FrameProjectDialogs, ATableExportsToATextFileAndImportsBackUnderTheFilesN
     ASSERT_EQ(ui.saveRequests.size(), 1u);
     EXPECT_EQ(ui.saveRequests[0].defaultExtension, "txt");
     EXPECT_EQ(ui.saveRequests[0].initialFile, "plant");
-    EXPECT_EQ(ui.saveRequests[0].filter, Gbk("文本文件(*.txt)|*.txt||"));
+    EXPECT_EQ(ui.saveRequests[0].filter, std::string("文本文件(*.txt)|*.txt||"));
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, bytes));
     EXPECT_EQ(bytes, "DEC\t16\r\nD100\t1\r\nD101\t2\r\nD102\t3\r\n");
@@ -371,7 +370,7 @@ TEST_F(FrameProjectDialogs, ATableExportsToATextFileAndImportsBackUnderTheFilesN
     ui.openFiles = {path, path};
     window.tableName = "second";
     Run(frameMap, 32986);
-    EXPECT_EQ(ui.shown.back(), Gbk("名称已经存在"));
+    EXPECT_EQ(ui.shown.back(), std::string("名称已经存在"));
     EXPECT_EQ(window.shownTableNames, (std::vector<std::string>{"plant", "plant_tabl"}));
     EXPECT_EQ(tableItems(), (std::vector<std::string>{"plant", "plant_tabl", "second"}));
     window.tableNameOk = false;
@@ -384,12 +383,12 @@ TEST_F(FrameProjectDialogs, ATableExportsToATextFileAndImportsBackUnderTheFilesN
     Run(frameMap, 32976);
     ui.saveFiles = {dir.Path() + "/no/such/folder.txt"};
     Run(frameMap, 32976);
-    EXPECT_EQ(ui.shown.back(),
-              Gbk("无法保存文件“") + dir.Path() + Gbk("/no/such/folder.txt”：文件或文件夹不存在"));
+    EXPECT_EQ(ui.shown.back(), std::string("无法保存文件“") + dir.Path() +
+                                   std::string("/no/such/folder.txt”：文件或文件夹不存在"));
     ui.shown.clear();
     ui.openFiles = {dir.Path() + "/missing.txt"};
     Run(frameMap, 32986);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无法打开文件!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("无法打开文件!")});
 }
 
 // The message names the line as the file counts it, header included, and
@@ -419,8 +418,8 @@ TEST_F(FrameProjectDialogs, AnImportKeepsTheLinesBeforeABadOne) {
         ASSERT_FALSE(frame.Records().valueTables.empty());
         EXPECT_EQ(frame.Records().valueTables.back().values, c.kept);
         EXPECT_EQ(frame.Records().valueTables.back().name, c.name);
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("文件第") + std::to_string(c.line) +
-                                                     Gbk("行有错!\r\n此行及其后各行均未导入。")});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("文件第") + std::to_string(c.line) +
+                                                     std::string("行有错!\r\n此行及其后各行均未导入。")});
         EXPECT_TRUE(frame.IsModified());
     }
 }
@@ -448,7 +447,7 @@ TEST_F(FrameProjectDialogs, AnImportOfAFileWithoutValuesSaysSo) {
         ui.openFiles = {path};
         Run(frameMap, 32986);
         EXPECT_EQ(frame.Records().valueTables.size(), 1u);
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("文件中没有数值!\r\n没有导入任何表。")});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("文件中没有数值!\r\n没有导入任何表。")});
         EXPECT_TRUE(window.shownTableNames.empty());
         EXPECT_FALSE(frame.IsModified());
     }
@@ -459,7 +458,7 @@ TEST_F(FrameProjectDialogs, ARenameKeepsWhatTheProjectFileHoldsInWholeCharacters
     frame.Records().valueTables.push_back(DeviceValueTable{"T1"});
     frame.BuildProjectTree();
     window.caret = TreeData::FirstElementTable;
-    window.tableName = std::string(98, 'a') + Gbk("元件");
+    window.tableName = std::string(98, 'a') + std::string("元件");
     Run(frameMap, 32988);
     EXPECT_EQ(frame.Records().valueTables[0].name, std::string(98, 'a'));
 }
@@ -484,7 +483,7 @@ TEST_F(FrameProjectDialogs, PasswordCommandsSetAndDeleteTheProjectAndProgramPass
     window.passwordAnswer = "0000aaaa";
     Run(frameMap, 32997);
     EXPECT_EQ(program.m_password, "0000AAAA");
-    EXPECT_EQ(ui.shown.back(), Gbk("密码出错 !"));
+    EXPECT_EQ(ui.shown.back(), std::string("密码出错 !"));
     window.passwordAnswer = "0000AAAA";
     Run(frameMap, 32997);
     EXPECT_EQ(program.m_passwordState, LockState::None);

@@ -1,5 +1,4 @@
 #include "app/help/InstrHelpSearch.h"
-#include "support/GbkText.h"
 
 #include "app/help/InstrNumberTable.h"
 #include "core/catalogue/InstrCatalogue.h"
@@ -12,8 +11,6 @@
 
 namespace qv {
 namespace {
-
-using test::Gbk;
 
 std::vector<std::string> Items(const InstrHelpHits& hits) {
     std::vector<std::string> items;
@@ -91,23 +88,23 @@ TEST(InstrHelpSearch, SummariesAndTheTimerFormOfOut) {
     EXPECT_EQ(out[1].nOperands, 2);
     EXPECT_EQ(out[0].strDescription, BuildInstrDescription(28, 1));
     EXPECT_EQ(out[1].strDescription, BuildInstrDescription(28, 2));
-    EXPECT_NE(out[1].strDescription.find(Gbk("操作数2:设定值")), std::string::npos);
-    EXPECT_EQ(out[0].strDescription.find(Gbk("操作数2")), std::string::npos);
+    EXPECT_NE(out[1].strDescription.find(std::string("操作数2:设定值")), std::string::npos);
+    EXPECT_EQ(out[0].strDescription.find(std::string("操作数2")), std::string::npos);
 }
 
 TEST(InstrHelpSearch, Descriptions) {
-    EXPECT_EQ(BuildInstrDescription(96, 2), Gbk("说明:\r\n     16位数据传送\r\n"
-                                                "操作数1:源数据(16位)\r\n"
-                                                "     数据位:16\r\n"
-                                                "     可用元件:D,V,Z,K,H,T,C,X,Y,M,S,W\r\n"
-                                                "操作数2:目标元件(16位)\r\n"
-                                                "     数据位:16\r\n"
-                                                "     可用元件:D,V,Z,T,C,Y,M,S,W\r\n"));
+    EXPECT_EQ(BuildInstrDescription(96, 2), std::string("说明:\r\n     16位数据传送\r\n"
+                                                        "操作数1:源数据(16位)\r\n"
+                                                        "     数据位:16\r\n"
+                                                        "     可用元件:D,V,Z,K,H,T,C,X,Y,M,S,W\r\n"
+                                                        "操作数2:目标元件(16位)\r\n"
+                                                        "     数据位:16\r\n"
+                                                        "     可用元件:D,V,Z,T,C,Y,M,S,W\r\n"));
     // At most the count given; all of the instruction's operands for 0.
-    EXPECT_EQ(BuildInstrDescription(96, 1).find(Gbk("操作数2")), std::string::npos);
+    EXPECT_EQ(BuildInstrDescription(96, 1).find(std::string("操作数2")), std::string::npos);
     EXPECT_EQ(BuildInstrDescription(96, 0), BuildInstrDescription(96, 2));
     // Reset also resets bits: its word operand counts as "1/16".
-    EXPECT_NE(BuildInstrDescription(21, 1).find(Gbk("     数据位:1/16\r\n")), std::string::npos);
+    EXPECT_NE(BuildInstrDescription(21, 1).find(std::string("     数据位:1/16\r\n")), std::string::npos);
 }
 
 TEST(InstrHelpSearch, KindsListTheirFormsInCatalogueOrder) {
@@ -126,10 +123,11 @@ TEST(InstrHelpSearch, KindsListTheirFormsInCatalogueOrder) {
 }
 
 TEST(InstrHelpSearch, InfoTipsAreCutToTheirRoomOnACharacterBoundary) {
-    const std::string chinese = Gbk("说明");
+    // Room for four bytes as the code page writes them: a Chinese character
+    // takes two.
     EXPECT_EQ(InfoTipText("out d k"), "out d k");
-    EXPECT_EQ(InfoTipText("ab" + chinese, 5), "ab" + chinese.substr(0, 2));
-    EXPECT_EQ(InfoTipText("a" + chinese, 5), "a" + chinese.substr(0, 2)) << "no half character";
+    EXPECT_EQ(InfoTipText("ab说明", 5), "ab说");
+    EXPECT_EQ(InfoTipText("a说明", 5), "a说") << "no half character";
     EXPECT_EQ(InfoTipText(std::string(2000, 'x')).size(), kInfoTipCapacity - 1);
 }
 

@@ -19,8 +19,8 @@
 #include "platform/CodePage.h"
 #include "platform/File.h"
 #include "platform/ShownPath.h"
+#include "platform/TextCodec.h"
 #include "support/CodePageCharacters.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/StepTexts.h"
@@ -57,12 +57,9 @@ protected:
         window.programName = name;
         frame.OnImportProgram();
     }
-    // The rows of a program as the project file holds them, in UTF-8.
-    static test::Texts SavedRows(const ProjectDocument& saved, size_t program, CodePage codePage) {
-        test::Texts rows;
-        for (const std::string& text : test::TextsOf(saved.programs[program].program->m_steps))
-            rows.push_back(ToUtf8(text, codePage));
-        return rows;
+    // The rows of a program as the project file gives them back.
+    static test::Texts SavedRows(const ProjectDocument& saved, size_t program) {
+        return test::TextsOf(saved.programs[program].program->m_steps);
     }
     // A program file of block comments holding every character of the code
     // page, twenty to a comment, between two statements; the comments'
@@ -74,7 +71,7 @@ protected:
             std::string text;
             for (size_t k = i; k < characters.size() && k < i + 20; ++k)
                 text += characters[k];
-            rows.push_back("*" + text);
+            rows.push_back("*" + DecodeText(text, file));
             bytes += "\"\",\"" + text + "\"\r\n";
         }
         return bytes + "\"1\",\"\",\"OUT\",\"Y0\"\r\n";
@@ -333,7 +330,7 @@ TEST_F(MainFrameTest, OpeningAProjectGivesTheWNotesBackAndPlacesOverlappingNodes
     ASSERT_TRUE(frame.OpenProject(path));
     EXPECT_EQ(ui.shown.size(), 1u);
     EXPECT_FALSE(frame.IsModified());
-    EXPECT_EQ(Doc().specialNotes->GetComment("W1003"), Gbk("L：[002] TxPDO-Byte"));
+    EXPECT_EQ(Doc().specialNotes->GetComment("W1003"), std::string("L：[002] TxPDO-Byte"));
 }
 
 // The file is read first: one that does not open leaves the open project
@@ -836,8 +833,7 @@ TEST_F(MainFrameTest, AProgramImportChecksTheFileBeforeAskingForItsName) {
         {"empty.csv", "", ResourceString(65038)},
         // The bad line of a UTF-8 file as it was written.
         {"utf8.txt", "LD X0\r\n温度 X1\r\nEND\r\n", FormatMessageArgs(65035, {2, "温度 X1"})},
-        {"marked.txt", "\xEF\xBB\xBFLD X0\r\n温度 X1\r\n",
-         FormatMessageArgs(65035, {2, "温度 X1"})},
+        {"marked.txt", "\xEF\xBB\xBFLD X0\r\n温度 X1\r\n", FormatMessageArgs(65035, {2, "温度 X1"})},
         // A statement file is no column file.
         {"statements.csv", "LD X0\r\nOUT Y0\r\nEND\r\n", ResourceString(65039)},
     };
@@ -908,105 +904,90 @@ TEST_F(MainFrameTest, AProgramImportReadsAFileAsItsNameOrTheChosenFilterSays) {
 }
 
 // A GBK program file imported in the traditional interface, nothing in it
-// telling its code page: its texts are the file's, and the save asks which
-// code page they are in, as it asks of a project file's, showing them read
-// both ways. Answered, it writes every text of the project in that one code
-// page with its characters.
+// telling its code page: the import asks which it is, showing its texts read
+// both ways, and takes them as their characters. The project (Big5, made in
+// this interface) lacks them: the save asks, and the whole project saved in
+// GBK holds every text with its characters.
 TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageKeepsItsCharactersThroughTheSave) {
     InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
     NewProject();
+    ASSERT_EQ(Doc().textCodePage, CodePage::Big5_950);
+    ui.answers = {MsgBox::IdNo}; // GBK, the second reading
     ImportProgramFile(FromUtf8("\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\","
                                "\"\",\"OUT\",\"Y0\"\r\n",
                                CodePage::Gbk936),
                       "gbk");
     ASSERT_EQ(Doc().programs.size(), 2u);
-    const std::string typedName = ToUtf8(Doc().programs[0].name, CodePage::Big5_950);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].find("马达运转"), std::string::npos) << ui.shown[0];
+    EXPECT_NE(ui.shown[0].find("鎮湛堍蛌"), std::string::npos) << "read as Big5: " << ui.shown[0];
+    EXPECT_EQ(SavedRows(Doc(), 1), (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
+    const std::string typedName = Doc().programs[0].name;
     const std::string project = dir.File("imported.zrc");
     ui.saveFiles = {project};
-    ui.answers = {MsgBox::IdNo}; // GBK
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdYes}; // the whole project in GBK
     frame.OnFileSaveAs();
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_NE(ShownTextToUtf8(ui.shown[0]).find("<马达运转\n*反馈"), std::string::npos)
-        << ShownTextToUtf8(ui.shown[0]);
+    EXPECT_NE(ui.shown[0].find("<马达运转"), std::string::npos) << ui.shown[0];
 
     ProjectDocument back;
     ProjectRecords records;
     ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+    EXPECT_EQ(back.textCodePage, CodePage::Gbk936);
     ASSERT_EQ(back.programs.size(), 2u);
-    EXPECT_EQ(SavedRows(back, 1, CodePage::Gbk936),
-              (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
-    EXPECT_EQ(ToUtf8(back.programs[0].name, CodePage::Gbk936), typedName);
+    EXPECT_EQ(SavedRows(back, 1), (test::Texts{"LD X000", "<马达运转", "*反馈", "OUT Y000"}));
+    EXPECT_EQ(back.programs[0].name, typedName);
 }
 
 // A GBK program file imported into a project read from a Big5 file, in the
-// traditional interface: the save asks the file's code page (GBK), then
-// offers to convert what Big5 lacks, and Yes puts the imported texts into
-// Big5 in the traditional script, as a switch would; the project's own
-// texts keep their bytes.
-TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageGoesIntoABig5ProjectAsASwitchTakesIt) {
+// traditional interface: the save offers the other script's form of what
+// Big5 lacks, and No to the other code page puts the imported texts into Big5
+// in the traditional script; the project's own texts keep their characters.
+// Cancel at the import's question imports nothing.
+TEST_F(MainFrameTest, AProgramFileOfTheOtherCodePageGoesIntoABig5ProjectInItsOtherScript) {
     InterfaceLanguageScope traditional(GlossiaTraditionalChinese);
     NewProject();
-    Doc().GetDeviceComments().SetComment("X1", FromUtf8("輸送帶馬達", CodePage::Big5_950));
+    Doc().GetDeviceComments().SetComment("X1", "輸送帶馬達");
     const std::string project = dir.File("big5.zrc");
     ui.saveFiles = {project};
     ASSERT_TRUE(frame.SaveProject());
     frame.CloseProject();
     ASSERT_TRUE(frame.OpenProject(project));
-    ImportProgramFile(FromUtf8("\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\","
-                               "\"\",\"OUT\",\"Y0\"\r\n",
-                               CodePage::Gbk936),
-                      "gbk");
+    const std::string gbk =
+        FromUtf8("\"0\",\"\",\"LD\",\"X0\",\"\",\"\",\"马达运转\"\r\n\"\",\"反馈\"\r\n\"1\","
+                 "\"\",\"OUT\",\"Y0\"\r\n",
+                 CodePage::Gbk936);
+    ui.answers = {MsgBox::IdCancel};
+    ImportProgramFile(gbk, "gbk");
+    EXPECT_EQ(Doc().programs.size(), 1u) << "Cancel imports nothing";
+    ui.answers = {MsgBox::IdNo}; // GBK
+    ImportProgramFile(gbk, "gbk");
     ASSERT_EQ(Doc().programs.size(), 2u);
     ui.shown.clear();
-    ui.answers = {MsgBox::IdNo, MsgBox::IdYes}; // GBK; convert
+    ui.answers = {MsgBox::IdNo}; // the other script's form
     ASSERT_TRUE(frame.SaveProject());
-    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(SavedRows(Doc(), 1), (test::Texts{"LD X000", "<馬達運轉", "*反饋", "OUT Y000"}));
 
     ProjectDocument back;
     ProjectRecords records;
     ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+    EXPECT_EQ(back.textCodePage, CodePage::Big5_950);
     ASSERT_EQ(back.programs.size(), 2u);
-    EXPECT_EQ(SavedRows(back, 1, CodePage::Big5_950),
-              (test::Texts{"LD X000", "<馬達運轉", "*反饋", "OUT Y000"}));
-    EXPECT_EQ(back.GetDeviceComments().GetComment("X1"), FromUtf8("輸送帶馬達", CodePage::Big5_950));
-
-    // A file of every GBK character, many of which Big5 has in neither
-    // script: its comments never come back otherwise than the file had them,
-    // saved as they are or not saved at all (then said, the file as before).
-    std::vector<std::string> comments;
-    ImportProgramFile(EveryCharacterProgramFile(CodePage::Gbk936, comments), "every");
-    ASSERT_EQ(Doc().programs.size(), 3u);
-    std::string before;
-    ASSERT_TRUE(ReadWholeFile(project, before));
-    ui.shown.clear();
-    ui.answers = {MsgBox::IdNo, MsgBox::IdYes};
-    const auto commentRows = [](const ProjectDocument& doc) {
-        std::vector<std::string> rows;
-        for (const std::string& text : test::TextsOf(doc.programs[2].program->m_steps))
-            if (text.starts_with("*")) rows.push_back(text);
-        return rows;
-    };
-    if (frame.SaveProject()) {
-        ProjectDocument again;
-        ASSERT_EQ(again.ReadProjectFile(project, records), 1);
-        ASSERT_EQ(again.programs.size(), 3u);
-        EXPECT_EQ(commentRows(again), comments);
-    } else {
-        EXPECT_FALSE(ui.shown.empty());
-        std::string after;
-        ASSERT_TRUE(ReadWholeFile(project, after));
-        EXPECT_EQ(after, before);
-        EXPECT_EQ(commentRows(Doc()), comments);
-    }
+    EXPECT_EQ(SavedRows(back, 1), (test::Texts{"LD X000", "<馬達運轉", "*反饋", "OUT Y000"}));
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X1"), "輸送帶馬達");
 }
 
 // There and back over every character of both code pages: a program file
-// of block comments holding them all, imported in either interface and
-// saved, comes back from the project file with every comment's bytes as the
-// file had them. A Big5 file in the simplified interface cannot be saved in
-// one code page (the project's own 页码 is no Big5 text, and some of the
-// file's characters are no GBK text): the save says so, Yes to converting
-// included, writes nothing, and the project holds the file's bytes still.
+// of block comments holding them all, imported in either interface, comes
+// back from the project file with every comment as the file had it. Where
+// the project's code page lacks some of them the save asks: a GBK file in
+// the traditional interface is saved in GBK (Yes); a Big5 file in the
+// simplified interface cannot be saved in one code page (the project's own
+// 页码 is no Big5 text, and some of the file's characters are no GBK text
+// nor have a form there): the save says so, writes nothing, and the project
+// holds the file's characters still.
 TEST_F(MainFrameTest, AProgramFileOfEveryCharacterComesBackAsTheFileHadIt) {
     for (const int language : {GlossiaSimplifiedChinese, GlossiaTraditionalChinese})
         for (const CodePage file : {CodePage::Gbk936, CodePage::Big5_950}) {
@@ -1020,7 +1001,7 @@ TEST_F(MainFrameTest, AProgramFileOfEveryCharacterComesBackAsTheFileHadIt) {
             std::remove(project.c_str());
             ui.saveFiles = {project};
             ui.shown.clear();
-            ui.answers = {MsgBox::IdYes}; // convert, where the save offers it
+            ui.answers = {MsgBox::IdYes}; // the other code page, where the save offers it
             frame.OnFileSaveAs();
             const auto commentRows = [](const ProjectDocument& doc) {
                 std::vector<std::string> rows;
@@ -1028,15 +1009,19 @@ TEST_F(MainFrameTest, AProgramFileOfEveryCharacterComesBackAsTheFileHadIt) {
                     if (text.starts_with("*")) rows.push_back(text);
                 return rows;
             };
+            const bool own = (language == GlossiaTraditionalChinese) == (file == CodePage::Big5_950);
             if (language == GlossiaSimplifiedChinese && file == CodePage::Big5_950) {
-                EXPECT_EQ(ui.shown.size(), 2u);
+                ASSERT_EQ(ui.shown.size(), 1u);
+                const std::string neither = ResourceString(70862);
+                EXPECT_TRUE(ui.shown[0].ends_with(neither.substr(neither.rfind('%') + 2))) << ui.shown[0];
                 EXPECT_FALSE(std::ifstream(project).good());
                 EXPECT_EQ(commentRows(Doc()), comments);
             } else {
-                EXPECT_TRUE(ui.shown.empty());
+                EXPECT_EQ(ui.shown.size(), own ? 0u : 1u);
                 ProjectDocument back;
                 ProjectRecords records;
                 ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+                EXPECT_EQ(back.textCodePage, file);
                 ASSERT_EQ(back.programs.size(), 2u);
                 EXPECT_EQ(commentRows(back), comments);
             }

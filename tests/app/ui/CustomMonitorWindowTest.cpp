@@ -25,7 +25,6 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeController.h"
-#include "support/GbkText.h"
 #include "support/ModelCodes.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -217,7 +216,7 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
     selector->hidePopup();
     ASSERT_EQ(selector->count(), 2);
     QTest::keyClick(selector, Qt::Key_Down);
-    EXPECT_EQ(ui.shown.back(), Gbk("列表1已在其他窗口中打开!"));
+    EXPECT_EQ(ui.shown.back(), std::string("列表1已在其他窗口中打开!"));
     EXPECT_EQ(selector->currentIndex(), 0);
     EXPECT_EQ(a->ShownList(), 0);
     EXPECT_EQ(b->ShownList(), 1);
@@ -229,7 +228,7 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
 
     // b's own list is the last one: it stays.
     Click(b, CCustomMonitorDlg::kIdDeleteLastList);
-    EXPECT_EQ(ui.shown.back(), Gbk("列表1正在使用,不能删除!"));
+    EXPECT_EQ(ui.shown.back(), std::string("列表1正在使用,不能删除!"));
     EXPECT_EQ(Lists().size(), 2u);
 
     // A new list, taken by a.
@@ -247,7 +246,7 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
     EXPECT_EQ(b->Selector()->currentIndex(), 1);
     b->Selector()->hidePopup();
     Click(b, CCustomMonitorDlg::kIdDeleteLastList);
-    EXPECT_EQ(ui.shown.back(), Gbk("列表2正在使用,不能删除!"));
+    EXPECT_EQ(ui.shown.back(), std::string("列表2正在使用,不能删除!"));
 
     Click(a, kIdCancel);
     ASSERT_TRUE(Closed(a));

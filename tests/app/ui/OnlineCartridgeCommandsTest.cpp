@@ -6,7 +6,6 @@
 #include "app/ui/OnlineCommands.h"
 #include "link/OnlineState.h"
 #include "support/FakeController.h"
-#include "support/GbkText.h"
 #include "support/PtyPair.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
@@ -74,7 +73,7 @@ TEST_F(OnlineCartridgeCommands, ARefusalRunsOnTheWorkerAndIsShown) {
     // result itself, and has shown the message once it ends.
     window.Online().Runner().Wait();
     ASSERT_FALSE(window.Online().Busy());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("QH机型无此功能!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("QH机型无此功能!")});
     EXPECT_TRUE(Enabled(kCartridgeToPlc));
 }
 

@@ -15,7 +15,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/UserInput.h"
 #include "support/FakeController.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -97,7 +96,7 @@ TEST_F(OnlineControllerCommands, RunAndStopSwitchTheController) {
 
     ASSERT_TRUE(window.RunCommand(kRun));
     Settle();
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("PLC已运行!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("PLC已运行!")});
 
     ASSERT_TRUE(window.RunCommand(kStop));
     Settle();
@@ -133,7 +132,8 @@ TEST_F(OnlineControllerCommands, TheStationNumberIsWrittenAfterStoppingTheContro
     EXPECT_EQ(fake->Station(), 7);
     EXPECT_EQ(Online().station.load(), 7);
     EXPECT_FALSE(fake->Running());
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("PLC运行中! \n停止运行后，将执行写操作! \n是否继续？")});
+    EXPECT_EQ(ui.shown,
+              std::vector<std::string>{std::string("PLC运行中! \n停止运行后，将执行写操作! \n是否继续？")});
 }
 
 TEST_F(OnlineControllerCommands, TheClockDialogSetsTheControllersClock) {

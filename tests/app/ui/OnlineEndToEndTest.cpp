@@ -33,7 +33,6 @@
 #include "platform/qt/QtText.h"
 #include "support/FakeController.h"
 #include "support/FakeModuleResponder.h"
-#include "support/GbkText.h"
 #include "support/ResourceLibrary.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -252,7 +251,7 @@ TEST_P(OnlineEndToEnd, AWholeSessionThroughTheMainWindow) {
     // Connect.
     Run(kConnect, ConnectSteps());
     ASSERT_TRUE(Online().IsConnected()) << ShownTexts();
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("连接成功!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("连接成功!")});
 
     // Run and Stop.
     Run(kOnlineEndToEndRun);

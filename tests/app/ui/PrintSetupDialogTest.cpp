@@ -256,14 +256,14 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
     EXPECT_EQ(text->selectedText(), text->text());
     TypeText(text, QStringLiteral("第一车间"));
     Click(Control<QPushButton>(hf, CPrintHeaderFooterPage::kIdApply));
-    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", Message(61682), Gbk("第一车间")}));
+    EXPECT_EQ(host.settings.szFooter, (PrintTextArea{"", Message(61682), std::string("第一车间")}));
     SaveScreenshot(*dialog, QStringLiteral("print_setup_header_footer_custom"));
 
     // Cancel, the changes dropped: the text stays, the kinds do not change.
     ui.answers = {MsgBox::IdNo};
     Click(Control<QPushButton>(dialog.get(), kIdCancel));
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(host.settings.szFooter[2], Gbk("第一车间"));
+    EXPECT_EQ(host.settings.szFooter[2], std::string("第一车间"));
     EXPECT_EQ(host.settings.nFooterKind, (std::array<int32_t, 3>{0, 61530, 0}));
 }
 
@@ -271,8 +271,8 @@ TEST_F(PrintSetupDialog, TheHeaderAndFooterPage) {
 // last used slot and for each slot chosen in the combo box, so that Apply
 // writes back what the project holds.
 TEST_F(PrintSetupDialog, TheHeaderAndFooterPageShowsTheProjectsTexts) {
-    const std::string header = Gbk("台北廠 輸送帶馬達控制");
-    const std::string footer = Gbk("第一車間");
+    const std::string header = std::string("台北廠 輸送帶馬達控制");
+    const std::string footer = std::string("第一車間");
     host.settings.nHeaderKind = {0, PrintSlotKind::Custom, 0};
     host.settings.szHeader = {"", header, ""};
     host.settings.nFooterKind = {PrintSlotKind::Date, PrintSlotKind::PageNumber, PrintSlotKind::Custom};

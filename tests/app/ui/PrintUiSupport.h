@@ -22,17 +22,17 @@ inline void FillSmallProject(FakePrintHost& host) {
     CDeviceCommentStore& comments = host.doc->GetDeviceComments();
     const char* inputs[] = {"启动按钮", "停止按钮", "急停", "上限位开关", "下限位开关", "安全门已关闭"};
     for (int n = 0; n < 6; ++n)
-        comments.SetComment(Format("X%d", n), Gbk(inputs[n]));
+        comments.SetComment(Format("X%d", n), std::string(inputs[n]));
     const char* outputs[] = {"电机正转", "电机反转", "运行指示灯", "故障报警"};
     for (int n = 0; n < 4; ++n)
-        comments.SetComment(Format("Y%d", n), Gbk(outputs[n]));
-    comments.SetComment("M0", Gbk("自动运行"));
-    comments.SetComment("M8000", Gbk("运行监控"));
-    comments.SetComment("T0", Gbk("启动延时 3 秒"));
-    comments.SetComment("C0", Gbk("产量计数"));
-    comments.SetComment("D0", Gbk("设定速度"));
-    comments.SetComment("D100",
-                        Gbk("一个很长的注释，用来看它在打印时是否会越过自己的列而盖住右边的元件名称与注释"));
+        comments.SetComment(Format("Y%d", n), std::string(outputs[n]));
+    comments.SetComment("M0", std::string("自动运行"));
+    comments.SetComment("M8000", std::string("运行监控"));
+    comments.SetComment("T0", std::string("启动延时 3 秒"));
+    comments.SetComment("C0", std::string("产量计数"));
+    comments.SetComment("D0", std::string("设定速度"));
+    comments.SetComment(
+        "D100", std::string("一个很长的注释，用来看它在打印时是否会越过自己的列而盖住右边的元件名称与注释"));
 }
 
 // A point of the item's row whose hit-test flags are part.
