@@ -41,7 +41,7 @@ TEST_F(ILCommentDialogs, TheOutputCommentIsTypedOnOneLineUpTo64Bytes) {
     struct Case {
         const char* name;
         QString typed;
-        std::string expected; // in the code page
+        std::string expected; // the characters kept
     };
     const Case cases[] = {
         {"short", QStringLiteral("pump on"), "pump on"},
