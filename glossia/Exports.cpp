@@ -11,7 +11,7 @@ const char* Lookup(const glossia::TextTable& (*table)(), int32_t key,
     try {
         const char* text = table().Find(key, language);
         return text != nullptr ? text : "";
-    } catch (...) { // out of memory while converting a table
+    } catch (...) { // out of memory while gathering a table
         return "";
     }
 }
@@ -70,7 +70,7 @@ const char* GlossiaDialogText(int32_t dialog, int32_t control) {
 const GlossiaMenuItem* GlossiaLoadMenu(int32_t menu, int32_t* count) {
     try {
         return glossia::MenuRows(menu, glossia::CurrentLanguage(), count);
-    } catch (...) { // out of memory while converting the texts
+    } catch (...) { // out of memory while gathering the texts
         if (count) *count = 0;
         return nullptr;
     }

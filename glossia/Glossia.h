@@ -2,9 +2,8 @@
 // The resource library's exports: the program's numbered texts and the eight
 // number-to-text functions, in three display languages.
 //
-// Texts. Every text is a NUL-terminated byte string in the code page of the
-// current display language (936 for simplified Chinese and English, 950 for
-// traditional Chinese). A text that has no English or traditional Chinese
+// Texts. Every text is a NUL-terminated UTF-8 string in the current display
+// language. A text that has no English or traditional Chinese
 // form is given in its simplified Chinese wording. Texts belong to the
 // library: the caller never frees or changes them, and they stay valid, at
 // the same address, for the life of the process, also after the language is
@@ -12,11 +11,11 @@
 // pointer.
 //
 // Threads. Every export may be called from any thread. Each language's texts
-// are converted from the library's UTF-8 source on the first request in that
+// are gathered from the library's source on the first request in that
 // language and kept; the language is one process-wide value.
 //
 // Failures. No exception leaves an export; running out of memory while
-// converting the texts gives the empty text.
+// gathering the texts gives the empty text.
 #include <stdint.h>
 
 #define GLOSSIA_EXPORT __attribute__((visibility("default")))
@@ -35,8 +34,9 @@ enum { GlossiaSimplifiedChinese = 0, GlossiaEnglish = 1, GlossiaTraditionalChine
 GLOSSIA_EXPORT int32_t GlossiaSetLanguage(int32_t language);
 // Result: the current display language, 0 to 2.
 GLOSSIA_EXPORT int32_t GlossiaGetLanguage(void);
-// Result: the code page of the current language's texts, 950 for traditional
-// Chinese and 936 otherwise.
+// Result: the code page of the current language, 950 for traditional Chinese
+// and 936 otherwise: the one a new project's texts are written in. The texts
+// themselves are UTF-8 in every language.
 GLOSSIA_EXPORT int32_t GlossiaCodePage(void);
 
 // The string table: messages, captions and labels of the program by their
@@ -47,8 +47,8 @@ GLOSSIA_EXPORT int32_t GlossiaCodePage(void);
 // conversions (%s, %d) that the caller fills in. Result: the text, "" for a
 // number without one.
 GLOSSIA_EXPORT const char* GlossiaLoadString(int32_t id);
-// The same text in a given display language, in that language's code page,
-// whatever the current language is: for texts that a file may hold as any
+// The same text in a given display language, whatever the current language
+// is: for texts that a file may hold as any
 // language wrote them (the page-number field of the print settings).
 // language: one of the three display languages. Result: the text; "" for a
 // number without one or any other language.

@@ -41,7 +41,7 @@ const int32_t kAcceleratorTables[] = {
 #undef QV_ACCEL
 };
 
-// The texts of every row, converted per language by the shared table.
+// The texts of every row, gathered per language by the shared table.
 const TextTable& MenuTextTable() {
     static const TextTable* table = [] {
         static std::vector<TextRow> rows;

@@ -1,8 +1,8 @@
 #pragma once
 // A numbered table of texts in the three display languages, written as UTF-8
-// in the source. Each language's texts are converted to its code page on first
-// use and kept for the life of the process, so the pointers handed out never
-// move or die.
+// in the source. Each language's texts are gathered on first use (a missing
+// form taken from the simplified one) and kept for the life of the process,
+// so the pointers handed out never move or die.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ public:
     TextTable(const TextTable&) = delete;
     TextTable& operator=(const TextTable&) = delete;
 
-    // The text of key in the language, in that language's code page; null
+    // The text of key in the language, in UTF-8; null
     // when the table has no such key or the language is unknown.
     const char* Find(int32_t key, int32_t language) const;
     size_t Size() const { return m_count; }
@@ -49,7 +49,7 @@ private:
 // The process-wide display language (GlossiaSimplifiedChinese ...).
 int32_t CurrentLanguage();
 bool SetCurrentLanguage(int32_t language);
-// 936 or 950.
+// The code page of a language's new projects: 936 or 950.
 int32_t CodePageOfLanguage(int32_t language);
 
 } // namespace glossia

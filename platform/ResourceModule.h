@@ -32,16 +32,15 @@ inline constexpr int32_t kProductNameText = 57344;
 // simplified Chinese when there is no module.
 int32_t ResourceLanguage();
 
-// The text of string number id from the current resource module, in the
-// system code page; empty when there is no module or no such string.
+// The text of string number id from the current resource module, in UTF-8;
+// empty when there is no module or no such string.
 std::string LoadString(int32_t id);
-// The text of string number id in one display language, in that language's
-// code page (950 for traditional Chinese, else 936), whatever the current
-// language is; empty when there is no module or no such string.
+// The text of string number id in one display language, whatever the
+// current language is; empty when there is no module or no such string.
 std::string LoadStringIn(int32_t language, int32_t id);
 
 // The text of a dialog's control (control 0: the caption) from the current
-// resource module, in the system code page; empty when there is none.
+// resource module; empty when there is none.
 std::string LoadDialogText(int32_t dialog, int32_t control);
 
 // One row of a menu template (see GlossiaMenuItem): depth 0 for the rows of

@@ -61,8 +61,8 @@ void ExpectEveryLanguage(const TableRow& row) {
 void ExpectUniqueKeys(const std::vector<TableRow>& rows) {
     std::set<int64_t> keys;
     for (const TableRow& row : rows)
-        EXPECT_TRUE(keys.insert(row.key).second) << row.file << " line " << row.line << ": key " << row.key
-                                                 << " written twice";
+        EXPECT_TRUE(keys.insert(row.key).second)
+            << row.file << " line " << row.line << ": key " << row.key << " written twice";
 }
 
 TEST(GlossiaTables, EveryTextIsInAllThreeLanguagesUnderAKeyOfItsOwn) {
@@ -119,7 +119,7 @@ TEST(GlossiaTables, MenusHotKeysAndDialogTextsComeInTheLanguageChosen) {
     EXPECT_EQ(menu[1].command, 32822u);
     EXPECT_STREQ(menu[1].text, "&New\tCtrl+N");
     GlossiaSetLanguage(GlossiaSimplifiedChinese);
-    EXPECT_STREQ(GlossiaLoadMenu(128, &count)[0].text, "\xCE\xC4\xBC\xFE(&F)"); // 文件 in code page 936
+    EXPECT_STREQ(GlossiaLoadMenu(128, &count)[0].text, "文件(&F)");
 
     EXPECT_EQ(GlossiaLoadMenu(1, &count), nullptr);
     EXPECT_EQ(count, 0);

@@ -5,6 +5,7 @@
 #include "core/controller/ModelFamilies.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ TEST_F(GlossiaTexts, FormatTextsOfWellKnownInstructions) {
 }
 
 TEST_F(GlossiaTexts, DescriptionsFollowWidthAndPulseForm) {
-    EXPECT_STREQ(FindstrDescription(96), "16\xCE\xBB\xCA\xFD\xBE\xDD\xB4\xAB\xCB\xCD"); // 16位数据传送
+    EXPECT_STREQ(FindstrDescription(96), "16位数据传送");
     GlossiaSetLanguage(GlossiaEnglish);
     EXPECT_STREQ(FindstrDescription(96), "16-bit move");
     EXPECT_STREQ(FindstrDescription(99), "32-bit move (pulse)");
@@ -62,7 +63,7 @@ TEST_F(GlossiaTexts, DescriptionsFollowWidthAndPulseForm) {
 }
 
 TEST_F(GlossiaTexts, GroupNamesZeroToTwenty) {
-    EXPECT_STREQ(FindKindStr(0), "\xBB\xF9\xB1\xBE\xD6\xB8\xC1\xEE"); // 基本指令
+    EXPECT_STREQ(FindKindStr(0), "基本指令");
     for (int32_t group = 0; group <= 20; ++group)
         EXPECT_STRNE(FindKindStr(group), "") << group;
     EXPECT_STREQ(FindKindStr(21), "");
@@ -83,14 +84,12 @@ TEST_F(GlossiaTexts, UnknownNumbersGiveTheEmptyText) {
     EXPECT_STREQ(FindModelTypeStr(0x1004), "");
 }
 
-TEST_F(GlossiaTexts, QuotedMessagesAreHeldByteForByteInCodePage936) {
-    // 存在仅VB8可用的指令！
-    EXPECT_STREQ(GlossiaLoadString(62920),
-                 "\xB4\xE6\xD4\xDA\xBD\xF6\x56\x42\x38\xBF\xC9\xD3\xC3\xB5\xC4\xD6\xB8\xC1\xEE\xA3\xA1");
-    EXPECT_STREQ(GlossiaLoadString(61488),
-                 "\x43\x52\x43\xD0\xA3\xD1\xE9\xB3\xF6\xB4\xED\x21");        // CRC校验出错!
-    EXPECT_STREQ(GlossiaLoadString(61486), "\xCE\xB4\xC1\xAC\xBD\xD3\x21");  // 未连接!
-    EXPECT_STREQ(GlossiaLoadString(61659), "\xCB\xB5\xC3\xF7\x3A\r\n     "); // 说明:
+// Texts are UTF-8 in every language, character for character as written.
+TEST_F(GlossiaTexts, QuotedMessagesAreHeldAsWritten) {
+    EXPECT_STREQ(GlossiaLoadString(62920), "存在仅VB8可用的指令！");
+    EXPECT_STREQ(GlossiaLoadString(61488), "CRC校验出错!");
+    EXPECT_STREQ(GlossiaLoadString(61486), "未连接!");
+    EXPECT_STREQ(GlossiaLoadString(61659), "说明:\r\n     ");
 }
 
 TEST_F(GlossiaTexts, MessagesNamedByNumberExist) {
@@ -114,8 +113,7 @@ TEST_F(GlossiaTexts, TheTitlesOfANewProjectAreInTheInterfacesLanguage) {
     };
     for (const Case& c : cases) {
         ASSERT_EQ(GlossiaSetLanguage(c.language), 1);
-        const CodePage cp = c.language == GlossiaTraditionalChinese ? CodePage::Big5_950 : CodePage::Gbk936;
-        EXPECT_EQ(ToUtf8(GlossiaLoadString(c.id), cp), c.utf8) << c.language << " " << c.id;
+        EXPECT_STREQ(GlossiaLoadString(c.id), c.utf8) << c.language << " " << c.id;
     }
 }
 
@@ -130,7 +128,7 @@ TEST_F(GlossiaTexts, ThreeLanguagesAndTheirCodePages) {
     EXPECT_STREQ(FindKindStr(0), "Basic instructions");
     ASSERT_EQ(GlossiaSetLanguage(GlossiaTraditionalChinese), 1);
     EXPECT_EQ(GlossiaCodePage(), 950);
-    EXPECT_STREQ(GlossiaLoadString(61486), "\xA5\xBC\xB3\x73\xBD\x75\x21"); // 未連線! in Big5
+    EXPECT_STREQ(GlossiaLoadString(61486), "未連線!");
     // An unknown language changes nothing.
     EXPECT_EQ(GlossiaSetLanguage(3), 0);
     EXPECT_EQ(GlossiaSetLanguage(-1), 0);
@@ -149,20 +147,21 @@ TEST_F(GlossiaTexts, TextsStayPutAcrossLanguageSwitches) {
     EXPECT_STREQ(english, "Not connected!");
 }
 
-TEST_F(GlossiaTexts, EveryTextConvertsWhole) {
-    // A character the code page cannot hold would come out as '?'; the
-    // traditional texts are the simplified ones character by character.
-    auto questionMarks = [](const char* s) { return std::count(s, s + std::strlen(s), '?'); };
-    for (int32_t id = 61400; id <= 63100; ++id) {
-        GlossiaSetLanguage(GlossiaSimplifiedChinese);
-        long chinese = questionMarks(GlossiaLoadString(id));
-        GlossiaSetLanguage(GlossiaTraditionalChinese);
-        EXPECT_EQ(questionMarks(GlossiaLoadString(id)), chinese) << id;
-    }
+TEST_F(GlossiaTexts, EveryTextIsWholeUtf8) {
+    const auto whole = [](std::string_view text) {
+        while (!text.empty()) {
+            const Utf8Sequence sequence = ReadUtf8Sequence(text);
+            if (sequence.length == 0) return false;
+            text.remove_prefix(sequence.length);
+        }
+        return true;
+    };
     for (int32_t language : kLanguages) {
         GlossiaSetLanguage(language);
+        for (int32_t id = 61400; id <= 63100; ++id)
+            EXPECT_TRUE(whole(GlossiaLoadString(id))) << id;
         for (const InstrMnemonicRow& row : InstrMnemonicTable)
-            EXPECT_EQ(questionMarks(FindstrDescription(row.code)), 0) << row.mnemonic;
+            EXPECT_TRUE(whole(FindstrDescription(row.code))) << row.mnemonic;
     }
 }
 
@@ -173,17 +172,16 @@ TEST_F(GlossiaTexts, EveryOperandRowIsDescribedInAllThreeLanguages) {
     for (int32_t row = 0; row < kInstrOperandCount; ++row) {
         SCOPED_TRACE(row);
         GlossiaSetLanguage(GlossiaSimplifiedChinese);
-        EXPECT_EQ(GlossiaOperandDescription(row),
-                  FromUtf8(InstrOperandTable[row].description, CodePage::Gbk936));
+        EXPECT_STREQ(GlossiaOperandDescription(row), InstrOperandTable[row].description);
         GlossiaSetLanguage(GlossiaEnglish);
         const std::string english = GlossiaOperandDescription(row);
         EXPECT_FALSE(english.empty());
         EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
             << english;
         GlossiaSetLanguage(GlossiaTraditionalChinese);
-        const std::string traditional = ToUtf8(GlossiaOperandDescription(row), CodePage::Big5_950);
+        const std::string traditional = GlossiaOperandDescription(row);
         EXPECT_FALSE(traditional.empty());
-        EXPECT_EQ(traditional.find('?'), std::string::npos) << traditional;
+        EXPECT_TRUE(CanEncode(traditional, CodePage::Big5_950)) << traditional;
     }
     GlossiaSetLanguage(GlossiaEnglish);
     EXPECT_STREQ(GlossiaOperandDescription(0), "Bit device to set");

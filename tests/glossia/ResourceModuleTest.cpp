@@ -11,7 +11,7 @@ TEST(ResourceModule, LoadsTheLibraryNextToTheProgram) {
     ASSERT_NE(CurrentResourceModule(), nullptr);
     EXPECT_NE(ResourceSymbol("FindKindStr"), nullptr);
     EXPECT_EQ(ResourceSymbol("NoSuchFunction"), nullptr);
-    EXPECT_EQ(LoadString(61486), "\xCE\xB4\xC1\xAC\xBD\xD3\x21"); // 未连接!
+    EXPECT_EQ(LoadString(61486), "未连接!");
     EXPECT_EQ(LoadString(1), "");
 }
 
