@@ -119,12 +119,10 @@ bool WriteLadderClipboardFile(const std::string& path, const ClipRecordList& rec
 bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, std::string* error,
                              std::optional<CodePage> olderFile) {
     records.clear();
-    CScrambledFile file;
-    std::string openError;
-    if (path.empty() || !file.Open(path, CFile::modeRead, &openError))
-        return Fail(error, "cannot open: " + openError);
     std::string whole;
-    if (!ReadWholeFile(path, whole, &openError)) return Fail(error, "cannot read: " + openError);
+    std::string openError;
+    if (path.empty() || !ReadWholeFile(path, whole, &openError))
+        return Fail(error, "cannot open: " + openError);
     const FileTrailer trailer = TrailerOf(whole);
     ClipTextReading texts;
     texts.olderFile = olderFile.value_or(SystemCodePage());
@@ -133,7 +131,10 @@ bool ReadLadderClipboardFile(const std::string& path, ClipRecordList& records, s
         if (!texts.table) return Fail(error, "the table of the texts is damaged");
     }
     // The records end where the table begins.
-    const int64_t length = std::min(file.GetLength(), int64_t(trailer.from));
+    whole.resize(trailer.from);
+    CMemFile bytes(std::move(whole));
+    CScrambledFile file(bytes);
+    const int64_t length = file.GetLength();
     ClipRecordList read;
     {
         ScrambledBlockReader reader(file);
