@@ -39,7 +39,6 @@ constexpr int32_t kCommentHeading = 61656;
 constexpr int32_t kUsedHeading = 61657;
 constexpr int32_t kUsedOtherHeading = 62872;
 // Pasted rows whose text lost characters the code page lacks.
-constexpr int32_t kPasteReplacedText = 65037;
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -234,17 +233,9 @@ bool CDeviceCommentDlg::PasteIntoCell(CGridCellEdit& editor, std::string_view ut
     if (line.ends_with('\n')) line.remove_suffix(1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.find_first_of("\r\n") != std::string_view::npos) return false;
-    const std::optional<std::string> exact = FromUtf8Exact(line, SystemCodePage());
-    std::string bytes = exact ? *exact : std::string(line);
-    BlankControlBytes(bytes);
-    editor.InsertText(bytes);
-    // Characters a comment cannot hold are said, as for a paste of rows.
-    if (!exact) {
-        const int32_t row = editor.Row();
-        Ui().MessageBox(
-            FormatMessageArgs(kPasteReplacedText, {1, m_rows.Rows()[size_t(row)].name, editor.Text()}), {},
-            MsgBox::Ok | MsgBox::IconWarning);
-    }
+    std::string text(line);
+    BlankControlBytes(text);
+    editor.InsertText(text);
     return true;
 }
 
@@ -259,17 +250,9 @@ void CDeviceCommentDlg::PasteComments() {
     // overwritten when it closes.
     EndCellEdit();
     TakeListComments();
-    const DeviceCommentRows::PasteResult pasted = m_rows.PasteUtf8(m_pasteAnchor, text);
-    for (int32_t row = m_pasteAnchor; row < m_pasteAnchor + pasted.filled; ++row)
+    const int32_t filled = m_rows.Paste(m_pasteAnchor, text);
+    for (int32_t row = m_pasteAnchor; row < m_pasteAnchor + filled; ++row)
         m_list->SetItemText(row, kCommentColumn, m_rows.Rows()[size_t(row)].comment);
-    // Characters a comment cannot hold are said, with the first row that
-    // lost one as it now reads.
-    if (pasted.replacedRows > 0) {
-        const DeviceCommentRow& first = m_rows.Rows()[size_t(pasted.firstReplacedRow)];
-        Ui().MessageBox(
-            FormatMessageArgs(kPasteReplacedText, {pasted.replacedRows, first.name, first.comment}), {},
-            MsgBox::Ok | MsgBox::IconWarning);
-    }
 }
 
 void CDeviceCommentDlg::EditComment(int32_t row) {

@@ -2,10 +2,10 @@
 
 #include "document/ProjectDates.h"
 #include "document/ProjectDocument.h"
-#include "platform/qt/KeptBytesText.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDataExchange.h"
 #include "platform/qt/QtResourceTexts.h"
+#include "platform/qt/QtText.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -93,14 +93,10 @@ void CProjectInfoDlg::OnChangeDescription() {
 }
 
 bool CProjectInfoDlg::TakeTypedText(int id, std::string& value) {
-    auto* edit = FindControl<QLineEdit>(*this, id);
-    std::optional<QString> shown;
-    const std::string taken = KeptBytesText::TakeField(*edit, edit->text(), shown);
-    if (shown) {
-        edit->setText(*shown);
-        return false;
-    }
-    value = taken;
+    const auto* edit = FindControl<QLineEdit>(*this, id);
+    std::string typed = ToCodePage(edit->text());
+    if (typed == value) return false;
+    value = std::move(typed);
     return true;
 }
 

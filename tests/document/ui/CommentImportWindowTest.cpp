@@ -65,21 +65,19 @@ TEST(CommentImportWindow, ASpreadsheetListWithUnitsReadsAsWrittenInEveryLanguage
         CDeviceCommentStore store;
         const QString name = QString::fromLatin1(language.name);
 
-        // Units without Chinese read as well in the code page; the code
-        // pages lack a cube sign: the import asks before it puts another
-        // character in, then says how it read them. Last it says how many
-        // comments it took.
+        // Units without Chinese read as well in the code page: the import
+        // says how it read them, a cube sign the code pages lack kept as it
+        // is (the save asks about it). Last it says how many comments it
+        // took.
         const std::string units = dir.File("units.csv");
         ASSERT_TRUE(WriteFileAtomically(units, "X0,Temp 30°C\r\nX1,Pressure ±0.5 bar\r\nX2,Volume 2m³\r\n"));
         {
             MessageWatch messages(QStringLiteral("comment_import_units_") + name);
             ASSERT_TRUE(ImportCommentCsv(units, store, model));
-            ASSERT_EQ(messages.shown.size(), 3u);
-            EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("X2,Volume 2m?")))
+            ASSERT_EQ(messages.shown.size(), 2u);
+            EXPECT_TRUE(messages.shown[0].contains(QStringLiteral("X0,Temp 30°C")))
                 << messages.shown[0].toStdString();
-            EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("X0,Temp 30°C")))
-                << messages.shown[1].toStdString();
-            EXPECT_TRUE(messages.shown[2].contains(QStringLiteral("3"))) << messages.shown[2].toStdString();
+            EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("3"))) << messages.shown[1].toStdString();
         }
 
         // Chinese with units reads one way; a comment too long is cut and
@@ -104,9 +102,13 @@ TEST(CommentImportWindow, ASpreadsheetListWithUnitsReadsAsWrittenInEveryLanguage
             EXPECT_TRUE(messages.shown[1].contains(QStringLiteral("4"))) << messages.shown[1].toStdString();
         }
         const std::pair<const char*, std::string> comments[] = {
-            {"X0", "Temp 30°C"}, {"X1", "Pressure ±0.5 bar"},
-            {"X3", temperature}, {"X4", resistance},
-            {"X5", "a b c"},     {"X6", thirty.substr(0, 25 * 3)},
+            {"X0", "Temp 30°C"},
+            {"X1", "Pressure ±0.5 bar"},
+            {"X2", "Volume 2m³"},
+            {"X3", temperature},
+            {"X4", resistance},
+            {"X5", "a b c"},
+            {"X6", thirty.substr(0, 25 * 3)},
         };
         for (const auto& [device, comment] : comments)
             EXPECT_EQ(ToQString(store.GetComment(device)), QString::fromUtf8(comment)) << device;

@@ -168,7 +168,7 @@ TEST_F(DeviceCommentDialog, EnterFindsTheTypedDeviceAndBringsItsRowToTheTop) {
         FindByEnter(c.typed);
         EXPECT_TRUE(dialog->isVisible()) << "Enter never closes the dialog";
         EXPECT_EQ(ui.shown,
-                  *c.message ? std::vector<std::string>{Gbk(c.message)} : std::vector<std::string>{});
+                  *c.message ? std::vector<std::string>{std::string(c.message)} : std::vector<std::string>{});
         EXPECT_EQ(dialog->Rows().CurrentClass(), c.classKey);
         EXPECT_EQ(TopName(), c.topName);
         // The class box names the class on show and keeps what was typed.
@@ -185,7 +185,7 @@ TEST_F(DeviceCommentDialog, AFindOfAClassNotOfferedLeavesTheRowsOnShow) {
         SCOPED_TRACE(typed);
         ui.shown.clear();
         FindByEnter(typed);
-        EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无此元件!")});
+        EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("无此元件!")});
         EXPECT_EQ(dialog->Rows().CurrentClass(), CommentClass::D);
         EXPECT_EQ(TopRow(), 7);
     }
@@ -248,7 +248,7 @@ TEST_F(DeviceCommentDialog, FiltersShowUsedAndUnusedDevicesAndEveryChangeCommits
     EXPECT_EQ(Cell(4, 1), "M6");
     ui.shown.clear();
     FindByEnter("M5");
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无此元件!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("无此元件!")});
     // The same filter again still commits.
     ClickControl(Dlg::kIdFilterUnused);
     EXPECT_EQ(marks, start + 5) << "two filters, two finds and the filter again";
@@ -272,7 +272,7 @@ TEST_F(DeviceCommentDialog, ACommentTypedInACellReachesTheStoreAtTheNextCommit) 
     test::TypeText(Editor(), QStringLiteral("   "));
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_135_device_comments_edit")).isEmpty());
     ClickControl(Dlg::kIdFilterAll);
-    EXPECT_EQ(store.GetComment("X001"), Gbk("新注释"));
+    EXPECT_EQ(store.GetComment("X001"), std::string("新注释"));
     EXPECT_EQ(store.GetComment("X002"), "");
     EXPECT_EQ(Editor(), nullptr);
 }
@@ -411,9 +411,9 @@ TEST_F(DeviceCommentDialog, CtrlVPastesOneLineARowFromTheAnchorAndALastBreakEnds
     }
 }
 
-// Pasted characters that a comment cannot hold are said, with the first row
-// they befell as it now reads.
-TEST_F(DeviceCommentDialog, PastedCharactersTheCodePageLacksAreSaid) {
+// Pasted lines keep every character, also those the project's code page
+// lacks (the save asks about them): nothing is said.
+TEST_F(DeviceCommentDialog, PastedCharactersAreKept) {
     Open(ModelMode::QH);
     ChooseClass(2);
     ui.clipboardUtf8 = "温度 30°C\r\n面积 5m²";
@@ -421,11 +421,9 @@ TEST_F(DeviceCommentDialog, PastedCharactersTheCodePageLacksAreSaid) {
     ASSERT_NE(Editor(), nullptr);
     QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_EQ(Cell(10, 2), Gbk("温度 30°C"));
-    EXPECT_EQ(Cell(11, 2), Gbk("面积 5m?"));
-    EXPECT_EQ(ui.shown,
-              std::vector<std::string>{FormatMessageArgs(65037, {1, Cell(11, 1), Gbk("面积 5m?")})});
-    EXPECT_EQ(ui.flags, std::vector<unsigned>{MsgBox::Ok | MsgBox::IconWarning});
+    EXPECT_EQ(Cell(10, 2), std::string("温度 30°C"));
+    EXPECT_EQ(Cell(11, 2), std::string("面积 5m²"));
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(DeviceCommentDialog, CtrlVWithoutAnAnchorPastesNothing) {
@@ -519,7 +517,7 @@ TEST_F(DeviceCommentDialog, CtrlVInAnOpenCellPastesAtTheCaret) {
         {"between a and b", "馬達", 1, "a馬達b"},
         {"a line break at the end", "馬達\r\n", 2, "ab馬達"},
         {"over the selection", "馬達", -1, "馬達"},
-        {"a Kangxi radical", "\u2FBA達", 2, "ab馬達"},
+        {"a Kangxi radical", "\u2FBA達", 2, "ab\u2FBA達"},
     };
     for (const CaretCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -537,36 +535,29 @@ TEST_F(DeviceCommentDialog, CtrlVInAnOpenCellPastesAtTheCaret) {
         EXPECT_EQ(Editor()->text(), QString::fromUtf8(c.cell));
         EXPECT_TRUE(ui.shown.empty());
         ClickControl(Dlg::kIdConfirm);
-        EXPECT_EQ(store.GetComment("X007"), Gbk(c.cell));
+        EXPECT_EQ(store.GetComment("X007"), std::string(c.cell));
         EXPECT_EQ(store.GetComment("X010"), "") << "no line went to a row below";
     }
 }
 
-// A comment from a file of the other code page reads garbled in this
-// interface: a cell opened and closed, the dialog confirmed, keeps its bytes.
-// An edit that keeps characters the interface cannot show asks first.
-TEST_F(DeviceCommentDialog, ACellOpenedAndClosedKeepsItsBytes) {
-    const std::string big5 = FromUtf8("臺北", CodePage::Big5_950);
-    store.SetComment("X003", big5);
-    store.SetComment("X004", big5);
-    store.SetComment("X005", big5);
+// A comment read from a file of the other code page shows its characters:
+// a cell opened and closed keeps it, a character added goes with it, and
+// nothing is asked.
+TEST_F(DeviceCommentDialog, ACellOpenedAndClosedKeepsItsText) {
+    store.SetComment("X003", "臺北");
+    store.SetComment("X004", "臺北");
     Open(ModelMode::QH);
+    EXPECT_EQ(Cell(3, 2), std::string("臺北"));
     ClickCell(3, 2);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-    // X004: a character added, the text kept when asked; X005: replaced.
     ASSERT_NE(Editor(), nullptr);
-    ui.answers = {MsgBox::IdNo, MsgBox::IdYes};
     Editor()->end(false);
     test::TypeText(Editor(), QStringLiteral("站"));
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-    Editor()->end(false);
-    test::TypeText(Editor(), QStringLiteral("站"));
-    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-    EXPECT_EQ(ui.shown.size(), 2u);
+    EXPECT_TRUE(ui.shown.empty());
     ClickControl(Dlg::kIdConfirm);
-    EXPECT_EQ(store.GetComment("X003"), big5);
-    EXPECT_EQ(store.GetComment("X004"), big5);
-    EXPECT_EQ(store.GetComment("X005"), std::string("\xBB\x4F?_") + Gbk("站"));
+    EXPECT_EQ(store.GetComment("X003"), "臺北");
+    EXPECT_EQ(store.GetComment("X004"), "臺北站");
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(DeviceCommentEditDialog, ShowsTheCaptionAndTheCommentGiven) {
     for (const Case& c : cases) {
         CDeviceCommentEditDlg dialog;
         if (c.caption) dialog.SetCaption(c.caption);
-        dialog.SetComment(Gbk("启动按钮"));
+        dialog.SetComment(std::string("启动按钮"));
         ASSERT_TRUE(ShowActive(dialog));
         EXPECT_EQ(dialog.windowTitle(), c.title);
         QLineEdit* edit = Edit(dialog);
@@ -62,13 +62,13 @@ TEST_F(DeviceCommentEditDialog, OkReturnsTheCommentAsTypedAndCancelDropsIt) {
         bool ok;
         std::string comment;
     } cases[] = {
-        {"a new comment", QStringLiteral("停止 按钮"), true, Gbk("停止 按钮")},
+        {"a new comment", QStringLiteral("停止 按钮"), true, std::string("停止 按钮")},
         {"an empty comment", {}, true, ""},
-        {"cancelled", QStringLiteral("丢弃"), false, Gbk("旧注释")},
+        {"cancelled", QStringLiteral("丢弃"), false, std::string("旧注释")},
     };
     for (const Case& c : cases) {
         CDeviceCommentEditDlg dialog;
-        dialog.SetComment(Gbk("旧注释"));
+        dialog.SetComment(std::string("旧注释"));
         ASSERT_TRUE(ShowActive(dialog)) << c.what;
         test::Retype(Edit(dialog), c.typed);
         ui.shown.clear();
@@ -102,34 +102,31 @@ TEST_F(DeviceCommentEditDialog, MoreThanFiftyBytesCannotBeTyped) {
     }
 }
 
-// A comment of the other code page (Big5's 臺北 reads as "籓?_" here) comes
-// back byte for byte when left as it is; an edit that keeps what could not
-// be shown asks first, and No keeps the comment as it was.
-TEST_F(DeviceCommentEditDialog, AnUntouchedCommentKeepsItsBytes) {
-    const std::string big5 = FromUtf8("臺北", CodePage::Big5_950);
+// A comment read from a file of the other code page (Big5's 臺北 in a GBK
+// project) shows its characters; left as it is it comes back as it was, a
+// character added goes with it, and nothing is asked.
+TEST_F(DeviceCommentEditDialog, AnUntouchedCommentKeepsItsText) {
     struct Case {
         const char* what;
         QString added; // typed at the end
-        int answer;
         std::string comment;
     } cases[] = {
-        {"unchanged", {}, 0, big5},
-        {"added to, kept", QStringLiteral("站"), MsgBox::IdNo, big5},
-        {"added to, replaced", QStringLiteral("站"), MsgBox::IdYes, "\xBB\x4F?_" + Gbk("站")},
+        {"unchanged", {}, "臺北"},
+        {"added to", QStringLiteral("站"), "臺北站"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CDeviceCommentEditDlg dialog;
-        dialog.SetComment(big5);
+        dialog.SetComment("臺北");
         ASSERT_TRUE(ShowActive(dialog));
+        EXPECT_EQ(Edit(dialog)->text(), QStringLiteral("臺北"));
         Edit(dialog)->end(false);
         TypeText(Edit(dialog), c.added);
         ui.shown.clear();
-        ui.answers = {c.answer};
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Comment(), c.comment);
-        EXPECT_EQ(ui.shown.size(), c.added.isEmpty() ? 0u : 1u);
+        EXPECT_TRUE(ui.shown.empty());
     }
 }
 

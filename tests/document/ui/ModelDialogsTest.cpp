@@ -144,7 +144,8 @@ TEST_F(ModelDialogs, SelectModePreselectsTheConnectedControllersModel) {
         ASSERT_TRUE(ShowActive(dialog)) << c.what;
         EXPECT_EQ(Combo(dialog, 1224)->currentIndex(), c.series) << c.what;
         EXPECT_EQ(Combo(dialog, 1008)->currentText(), QString::fromLatin1(c.model)) << c.what;
-        EXPECT_EQ(ui.shown, c.message ? std::vector<std::string>{Gbk(c.message)} : std::vector<std::string>{})
+        EXPECT_EQ(ui.shown,
+                  c.message ? std::vector<std::string>{std::string(c.message)} : std::vector<std::string>{})
             << c.what;
         if (c.code == 4613 && !c.message) {
             EXPECT_FALSE(
@@ -160,7 +161,7 @@ TEST_F(ModelDialogs, SelectModeWithoutItsFile) {
     test::TempDir empty;
     CSelectModeDlg dialog(empty.Path(), {});
     ASSERT_TRUE(ShowActive(dialog));
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("无法打开文件!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("无法打开文件!")});
     EXPECT_EQ(Combo(dialog, 1008)->count(), 0);
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -227,7 +228,7 @@ TEST_F(ModelDialogs, ModelSelectionChangesTheModelOrKeepsTheDialogOpen) {
     ChooseByKeys(Combo(dialog, 1008), qh);
     ClickOk(dialog);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0], Gbk("元件D600超出新机型的范围!"));
+    EXPECT_EQ(ui.shown[0], std::string("元件D600超出新机型的范围!"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.ChangeResult().outcome, ModelChangeOutcome::Refused);
     EXPECT_EQ(CurrentModel().ModelCode(), kMv300Code);
@@ -257,7 +258,7 @@ TEST_F(ModelDialogs, ModelSelectionWithoutAProject) {
     ChooseByKeys(Combo(dialog, 1224), 0);
     ChooseByKeys(Combo(dialog, 1008), Combo(dialog, 1008)->findText(QStringLiteral("KVX03-14MR-E")));
     ClickOk(dialog);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("存在QH机型不可使用的元件!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("存在QH机型不可使用的元件!")});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(CurrentModel().ModelCode(), kMv300Code);
 

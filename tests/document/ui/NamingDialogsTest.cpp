@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         test::UseResourceLibrary();
         for (const char* name : {"main", "程序二"})
-            document.programs.push_back({ProgramKind::Ladder, std::make_unique<CProgramUnit>(), Gbk(name),
-                                         int32_t(document.programs.size())});
+            document.programs.push_back({ProgramKind::Ladder, std::make_unique<CProgramUnit>(),
+                                         std::string(name), int32_t(document.programs.size())});
     }
 
     test::ScriptedUiServices ui;
@@ -61,7 +61,7 @@ TEST_F(NamingDialogs, InsertProgramOpensWithLadderFixed) {
     EXPECT_FALSE(test::SaveScreenshot(dialog, QStringLiteral("dialog_136_insert_program")).isEmpty());
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Title(), Gbk("新程序"));
+    EXPECT_EQ(dialog.Title(), std::string("新程序"));
     EXPECT_EQ(dialog.Language(), 1);
 }
 
@@ -93,8 +93,8 @@ TEST_F(NamingDialogs, InsertProgramTitles) {
         Retype(edit, c.typed);
         QTest::mouseClick(FindControl<QPushButton>(dialog, kIdOk), Qt::LeftButton);
         if (c.message) {
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
-            EXPECT_EQ(ui.captions, std::vector<std::string>{Gbk(c.caption)}) << c.what;
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.message)}) << c.what;
+            EXPECT_EQ(ui.captions, std::vector<std::string>{std::string(c.caption)}) << c.what;
             EXPECT_TRUE(dialog.isVisible()) << c.what;
             EXPECT_EQ(QApplication::focusWidget(), edit) << c.what;
             EXPECT_EQ(edit->selectedText(), c.typed) << c.what;
@@ -104,7 +104,7 @@ TEST_F(NamingDialogs, InsertProgramTitles) {
         } else {
             EXPECT_TRUE(ui.shown.empty()) << c.what;
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
-            EXPECT_EQ(dialog.Title(), Gbk(c.title)) << c.what;
+            EXPECT_EQ(dialog.Title(), std::string(c.title)) << c.what;
         }
     }
 }
@@ -125,7 +125,7 @@ TEST_F(NamingDialogs, TitlesHoldTwentySixBytes) {
 }
 
 TEST_F(NamingDialogs, ProgramNameShowsTheTitleItRenames) {
-    CProgramNameDlg dialog(&document, Gbk("程序二"));
+    CProgramNameDlg dialog(&document, std::string("程序二"));
     ASSERT_TRUE(ShowActive(dialog));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("程序名称"));
     QLineEdit* edit = Edit(dialog, 1022);
@@ -134,13 +134,13 @@ TEST_F(NamingDialogs, ProgramNameShowsTheTitleItRenames) {
     // Another program's title is refused.
     Retype(edit, QStringLiteral("main"));
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("程序名称已经存在!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("程序名称已经存在!")});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(edit->selectedText(), QStringLiteral("main"));
     TypeText(edit, QStringLiteral("程序三"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Title(), Gbk("程序三"));
+    EXPECT_EQ(dialog.Title(), std::string("程序三"));
 }
 
 // OK on the program's own title, unchanged or typed again as it was, closes
@@ -148,14 +148,14 @@ TEST_F(NamingDialogs, ProgramNameShowsTheTitleItRenames) {
 TEST_F(NamingDialogs, ProgramNameClosesOnItsOwnUnchangedTitle) {
     for (bool retyped : {false, true}) {
         ui.shown.clear();
-        CProgramNameDlg dialog(&document, Gbk("程序二"));
+        CProgramNameDlg dialog(&document, std::string("程序二"));
         ASSERT_TRUE(ShowActive(dialog));
         QLineEdit* edit = Edit(dialog, 1022);
         if (retyped) Retype(edit, QStringLiteral("程序二"));
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_TRUE(ui.shown.empty()) << retyped;
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << retyped;
-        EXPECT_EQ(dialog.Title(), Gbk("程序二")) << retyped;
+        EXPECT_EQ(dialog.Title(), std::string("程序二")) << retyped;
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(NamingDialogs, InsertProgramAsksBeforeDroppingATypedTitle) {
             EXPECT_EQ(ui.shown, std::vector<std::string>{SaveChangesQuestion()}) << what;
             EXPECT_EQ(dialog.isVisible(), answer == MsgBox::IdCancel) << what;
             if (answer == MsgBox::IdYes) {
-                EXPECT_EQ(dialog.Title(), Gbk("新程序")) << what;
+                EXPECT_EQ(dialog.Title(), std::string("新程序")) << what;
             }
             if (answer != MsgBox::IdCancel) {
                 EXPECT_EQ(dialog.result(), answer == MsgBox::IdYes ? QDialog::Accepted : QDialog::Rejected)
@@ -217,7 +217,7 @@ TEST_F(NamingDialogs, ProgramNameTakesTheTitleAsTyped) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
             EXPECT_EQ(dialog.Title(), c.typed.toStdString()) << c.what;
         } else {
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("程序名称已经存在!")}) << c.what;
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("程序名称已经存在!")}) << c.what;
             EXPECT_TRUE(dialog.isVisible()) << c.what;
             QTest::keyClick(&dialog, Qt::Key_Escape);
             EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.what;

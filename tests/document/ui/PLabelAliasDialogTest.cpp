@@ -65,8 +65,8 @@ TEST_F(PLabelAliasDialog, RowsShowTheDocumentsAliasesWithoutP63) {
         EXPECT_EQ(table->GetItemText(c.row, 1), c.label) << c.row;
         EXPECT_EQ(table->GetItemText(c.row, 2), c.alias) << c.row;
     }
-    EXPECT_EQ(table->Content().Column(1).heading, Gbk("元件"));
-    EXPECT_EQ(table->Content().Column(2).heading, Gbk("名称"));
+    EXPECT_EQ(table->Content().Column(1).heading, std::string("元件"));
+    EXPECT_EQ(table->Content().Column(2).heading, std::string("名称"));
     EXPECT_EQ(table->Content().Column(0).width, 0);
     TypeAlias(*dialog, 5, QStringLiteral("loop"));
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_278_p_label_alias")).isEmpty());
@@ -112,7 +112,7 @@ TEST_F(PLabelAliasDialog, AliasesAreCheckedAsTypedAndStoredUpperCased) {
                 << what.toStdString();
             EXPECT_EQ(stored, 1) << what.toStdString();
         } else {
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << what.toStdString();
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.message)}) << what.toStdString();
             EXPECT_TRUE(dialog->isVisible()) << what.toStdString();
             EXPECT_EQ(document.aliases, (std::vector<PLabelAlias>{{3, "OLD"}})) << what.toStdString();
             EXPECT_EQ(stored, 0) << what.toStdString();
@@ -130,7 +130,7 @@ TEST_F(PLabelAliasDialog, ARefusalInRow200KeepsEveryAliasUntilCorrected) {
     TypeAlias(*dialog, 5, QStringLiteral("wait"));
     TypeAlias(*dialog, 200, QStringLiteral("P3"));
     PressOk(*dialog);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk("别名\"P3\"是指令或标号名称!")});
+    EXPECT_EQ(ui.shown, std::vector<std::string>{std::string("别名\"P3\"是指令或标号名称!")});
     EXPECT_EQ(document.aliases, before);
     EXPECT_TRUE(dialog->isVisible());
 

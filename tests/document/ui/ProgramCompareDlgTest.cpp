@@ -117,14 +117,14 @@ TEST_F(ProgramCompareDialog, IdenticalProgramsAreAllBlack) {
     Open(true, kProgram, kProgram);
     for (const CXListCtrl* list : {projectList, controllerList}) {
         ASSERT_EQ(list->Content().ColumnCount(), 2);
-        EXPECT_EQ(list->Content().Column(0).heading, Gbk("步数"));
-        EXPECT_EQ(list->Content().Column(1).heading, Gbk("指令名称"));
+        EXPECT_EQ(list->Content().Column(0).heading, std::string("步数"));
+        EXPECT_EQ(list->Content().Column(1).heading, std::string("指令名称"));
         EXPECT_EQ(Column(*list, 0), (std::vector<std::string>{"0", "1", "6", "7", "8"}));
         EXPECT_EQ(Column(*list, 1),
                   (std::vector<std::string>{"LD X000", "MOV K10 D0", "OUT Y000", "END", ""}));
         EXPECT_EQ(RowColours(*list), std::vector<Colour>(5, kBlack));
     }
-    EXPECT_EQ(Verdict(), Gbk("两个程序相同!"));
+    EXPECT_EQ(Verdict(), std::string("两个程序相同!"));
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_30725_compare_same")).isEmpty());
 }
 
@@ -139,7 +139,7 @@ TEST_F(ProgramCompareDialog, LongerControllerProgramShowsItsSurplusInRed) {
     EXPECT_EQ(Column(*projectList, 0), (std::vector<std::string>{"0", "1", "2", "3"}));
     EXPECT_EQ(RowColours(*controllerList), (std::vector<Colour>{kBlack, kRed, kRed, kRed, kRed, kBlack}));
     EXPECT_EQ(Column(*controllerList, 0), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
-    EXPECT_EQ(Verdict(), Gbk("两个程序不同!"));
+    EXPECT_EQ(Verdict(), std::string("两个程序不同!"));
     ClickRow(1);
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_30725_compare_differ")).isEmpty());
 }

@@ -39,8 +39,8 @@ protected:
         // 17 November 2024, 12:00.
         const timespec times[2] = {{1731844800, 0}, {1731844800, 0}};
         EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-        document.title = Gbk("旧标题");
-        document.description = Gbk("说明");
+        document.title = std::string("旧标题");
+        document.description = std::string("说明");
     }
     void TearDown() override {
         if (m_hadZone)
@@ -79,24 +79,24 @@ TEST_F(ProjectInfoDialog, TypingChangesTheDocumentAtOnceAndCancelKeepsIt) {
     title->setFocus(Qt::TabFocusReason);
     title->end(false);
     TypeText(title, QStringLiteral("二"));
-    EXPECT_EQ(document.title, Gbk("旧标题二"));
+    EXPECT_EQ(document.title, std::string("旧标题二"));
     EXPECT_EQ(marked, 1);
     QTest::keyClick(title, Qt::Key_Backspace);
     QTest::keyClick(title, Qt::Key_Backspace);
-    EXPECT_EQ(document.title, Gbk("旧标"));
+    EXPECT_EQ(document.title, std::string("旧标"));
     EXPECT_EQ(marked, 3);
 
     description->setFocus(Qt::TabFocusReason);
     description->selectAll();
     TypeText(description, QStringLiteral("Line 2 控制"));
-    EXPECT_EQ(document.description, Gbk("Line 2 控制"));
-    EXPECT_EQ(document.title, Gbk("旧标"));
+    EXPECT_EQ(document.description, std::string("Line 2 控制"));
+    EXPECT_EQ(document.title, std::string("旧标"));
     EXPECT_FALSE(test::SaveScreenshot(*dialog, QStringLiteral("dialog_181_project_info")).isEmpty());
 
     QTest::mouseClick(FindControl<QPushButton>(*dialog, kIdCancel), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
-    EXPECT_EQ(document.title, Gbk("旧标"));
-    EXPECT_EQ(document.description, Gbk("Line 2 控制"));
+    EXPECT_EQ(document.title, std::string("旧标"));
+    EXPECT_EQ(document.description, std::string("Line 2 控制"));
 }
 
 // Typing past the limit keeps what fits, in whole characters.

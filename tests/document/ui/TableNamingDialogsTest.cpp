@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         test::UseResourceLibrary();
         tables.push_back({"Speeds", ValueTableKind::D, 0, 1, 0, 0, {0, 0}});
-        tables.push_back({Gbk("表一"), ValueTableKind::M, 0, 0, -1, 0, {0}});
+        tables.push_back({std::string("表一"), ValueTableKind::M, 0, 0, -1, 0, {0}});
     }
 
     test::ScriptedUiServices ui;
@@ -110,9 +110,9 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
          test::KindNumbersText("D", {{0, 511}}), 0},
         {"S on an MV200 model", kMV200Code, "Table", 2, "5", "1023", {}, ValueTableKind::S},
         {"W on an MV300 model", kTableNamingDialogsMV300Code, "Table", 3, "0", "100", {}, ValueTableKind::W},
-        {"empty name", 0, "", 0, "0", "5", Gbk("名字不能为空!"), 0},
-        {"a table's name", 0, "Speeds", 0, "0", "5", Gbk("名称已经存在"), 0},
-        {"a table's name before a bad range", 0, "表一", 0, "10", "5", Gbk("名称已经存在"), 0},
+        {"empty name", 0, "", 0, "0", "5", std::string("名字不能为空!"), 0},
+        {"a table's name", 0, "Speeds", 0, "0", "5", std::string("名称已经存在"), 0},
+        {"a table's name before a bad range", 0, "表一", 0, "10", "5", std::string("名称已经存在"), 0},
         {"another letter case", 0, "speeds", 0, "0", "5", {}, ValueTableKind::D},
     };
     for (const Case& c : cases) {
@@ -140,8 +140,9 @@ TEST_F(TableNamingDialogs, NewTableChecksNameKindAndRange) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
             ASSERT_EQ(list.size(), 3u) << c.what;
             const int32_t first = c.first.toInt(), last = c.last.toInt();
-            EXPECT_EQ(list.back(), (DeviceValueTable{Gbk(c.name.toUtf8().constData()), c.kind, first, last, 0,
-                                                     0, std::vector<int32_t>(size_t(last - first + 1), 0)}))
+            EXPECT_EQ(list.back(),
+                      (DeviceValueTable{std::string(c.name.toUtf8().constData()), c.kind, first, last, 0, 0,
+                                        std::vector<int32_t>(size_t(last - first + 1), 0)}))
                 << c.what;
         }
     }
@@ -238,7 +239,7 @@ TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
         Retype(edit, c.typed);
         QTest::keyClick(edit, Qt::Key_Return);
         if (c.message) {
-            EXPECT_EQ(ui.shown, std::vector<std::string>{Gbk(c.message)}) << c.what;
+            EXPECT_EQ(ui.shown, std::vector<std::string>{std::string(c.message)}) << c.what;
             EXPECT_TRUE(dialog.isVisible()) << c.what;
             EXPECT_EQ(QApplication::focusWidget(), edit) << c.what;
             QTest::mouseClick(FindControl<QPushButton>(dialog, kIdCancel), Qt::LeftButton);
@@ -246,7 +247,7 @@ TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
         } else {
             EXPECT_TRUE(ui.shown.empty()) << c.what;
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
-            EXPECT_EQ(dialog.Name(), Gbk(c.typed.toUtf8().constData())) << c.what;
+            EXPECT_EQ(dialog.Name(), std::string(c.typed.toUtf8().constData())) << c.what;
         }
     }
 }
@@ -254,7 +255,7 @@ TEST_F(TableNamingDialogs, TableNameIsRequiredAndNew) {
 // A rename opens on the table's name, selected: typing replaces it, and OK
 // keeps it when no other table has it.
 TEST_F(TableNamingDialogs, RenameOpensOnTheNameSelected) {
-    const std::string current = Gbk("表一");
+    const std::string current = std::string("表一");
     {
         CTableNameDlg dialog({"Speeds"});
         dialog.SetName(current);
