@@ -9,7 +9,6 @@
 #include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

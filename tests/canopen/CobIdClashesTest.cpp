@@ -3,7 +3,6 @@
 // node as its dialog would write it back.
 #include "canopen/CobIdClashes.h"
 #include "NetworkTestNodes.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

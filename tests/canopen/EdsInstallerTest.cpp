@@ -8,7 +8,7 @@
 #include "canopen/EdsLibraryMessages.h"
 #include "document/MessageText.h"
 #include "platform/ShownPath.h"
-#include "support/GbkText.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "canopen/PdoPlacement.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/MessageText.h"
-#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>

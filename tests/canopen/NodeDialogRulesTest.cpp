@@ -8,7 +8,6 @@
 #include "canopen/HexInput.h"
 #include "canopen/PdoMappingRules.h"
 #include "canopen/TransmissionTypes.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "canopen/PdoPlacement.h"
 #include "NetworkTestNodes.h"
 #include "document/CDeviceCommentStore.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

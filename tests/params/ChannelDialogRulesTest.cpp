@@ -5,7 +5,6 @@
 #include "params/AnalogChannels.h"
 #include "params/IdentificationPage.h"
 #include "params/ModuleChain.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "ParamsTestSupport.h"
 #include "params/ChannelModes.h"
 #include "params/ModuleInsertRules.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "document/ModuleAddresses.h"
 #include "params/ModuleBudgetCheck.h"
 #include "params/ModuleInsertRules.h"
-#include "support/GbkText.h"
 
 #include <gtest/gtest.h>
 

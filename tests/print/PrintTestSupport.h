@@ -15,7 +15,6 @@
 #include "print/PrintJobInfo.h"
 #include "print/PrintJobPages.h"
 #include "print/PrintState.h"
-#include "support/GbkText.h"
 #include "support/LadderRowText.h"
 #include "support/RecordingDrawContext.h"
 

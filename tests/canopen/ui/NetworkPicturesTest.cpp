@@ -5,7 +5,6 @@
 #include "canopen/NetworkLayout.h"
 #include "canopen/NetworkPainter.h"
 #include "platform/qt/QtDrawContext.h"
-#include "support/GbkText.h"
 #include "support/RecordingDrawContext.h"
 
 #include <QImage>

@@ -15,7 +15,6 @@
 #include "platform/FileErrorText.h"
 #include "platform/ShownPath.h"
 #include "platform/qt/QtText.h"
-#include "support/GbkText.h"
 #include "support/ui/Screenshot.h"
 
 #include <QComboBox>

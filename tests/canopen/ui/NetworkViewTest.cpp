@@ -9,7 +9,6 @@
 #include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "platform/File.h"
-#include "support/GbkText.h"
 #include "support/ui/Screenshot.h"
 
 #include <fstream>

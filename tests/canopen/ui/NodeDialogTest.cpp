@@ -22,7 +22,6 @@
 #include "platform/DialogData.h"
 #include "platform/TextCodec.h"
 #include "platform/qt/QtText.h"
-#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
 #include "support/ui/InterfaceLanguage.h"

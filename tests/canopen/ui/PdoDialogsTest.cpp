@@ -8,7 +8,6 @@
 #include "canopen/ui/CPdoPropDlg.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/qt/QtText.h"
-#include "support/GbkText.h"
 #include "support/ScriptedUiServices.h"
 
 #include <QComboBox>

@@ -19,7 +19,6 @@
 #include "platform/qt/QtResourceTexts.h"
 #include "support/FakeLinkRig.h"
 #include "support/FakeSdoServer.h"
-#include "support/GbkText.h"
 #include "support/ManualClock.h"
 #include "support/ModelCodes.h"
 #include "support/ScriptedUiServices.h"

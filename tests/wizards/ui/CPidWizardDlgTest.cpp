@@ -3,7 +3,6 @@
 #include "WizardUiSupport.h"
 #include "core/services/ResourceStrings.h"
 #include "platform/DialogData.h"
-#include "support/GbkText.h"
 #include "wizards/PidNetworks.h"
 
 #include <QtWidgets/QApplication>

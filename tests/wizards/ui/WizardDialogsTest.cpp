@@ -16,7 +16,6 @@
 
 #include "platform/ByteString.h"
 #include "platform/DialogData.h"
-#include "support/GbkText.h"
 
 namespace qv::test {
 namespace {
