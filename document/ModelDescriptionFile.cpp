@@ -42,7 +42,7 @@ ModelFileStatus ParseModelDescriptions(std::string_view bytes, ModelDescriptionL
 }
 
 ModelFileStatus ReadModelDescriptionFile(const std::string& path, ModelDescriptionList& lists) {
-    return ReadModelDescriptionFile(LocalisedDataFile{path, SystemCodePage()}, lists);
+    return ReadModelDescriptionFile(LocalisedDataFile{path, CodePage::Gbk936}, lists);
 }
 
 ModelFileStatus ReadModelDescriptionFile(const LocalisedDataFile& file, ModelDescriptionList& lists) {

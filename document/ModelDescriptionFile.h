@@ -45,8 +45,8 @@ ModelFileStatus ParseModelDescriptions(std::string_view bytes, ModelDescriptionL
 
 // Reads a model description file into lists. A file that cannot be used is
 // refused with message 61482 and leaves lists as they were. The file at a
-// path is taken to be in the system code page; a file of one interface
-// language is read in its own (LocalisedDataFile).
+// path is taken to be in GBK, as the simplified Chinese files ship; a file
+// of one interface language is read in its own (LocalisedDataFile).
 ModelFileStatus ReadModelDescriptionFile(const std::string& path, ModelDescriptionList& lists);
 ModelFileStatus ReadModelDescriptionFile(const LocalisedDataFile& file, ModelDescriptionList& lists);
 

@@ -6,7 +6,7 @@
 namespace qv {
 
 void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes) {
-    LoadSpecialElemNotes(LocalisedDataFile{path, SystemCodePage()}, notes);
+    LoadSpecialElemNotes(LocalisedDataFile{path, CodePage::Gbk936}, notes);
 }
 
 void LoadSpecialElemNotes(const LocalisedDataFile& file, CDeviceCommentStore& notes) {

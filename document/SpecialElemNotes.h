@@ -13,8 +13,9 @@ inline constexpr const char* kSpecialElemNoteFile = "SpecialElemNote.dat";
 
 // Adds a table to notes for every section of the file (ReadSpecialElemNoteFile)
 // and sets its notes in file order. A file that cannot be read leaves the
-// store as it was. The file at a path is taken to be in the system code
-// page; a file of one interface language is read in its own.
+// store as it was. The file at a path is taken to be in GBK, as the
+// simplified Chinese files ship; a file of one interface language is read
+// in its own code page.
 void LoadSpecialElemNotes(const std::string& path, CDeviceCommentStore& notes);
 void LoadSpecialElemNotes(const LocalisedDataFile& file, CDeviceCommentStore& notes);
 
