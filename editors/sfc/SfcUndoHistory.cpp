@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -58,18 +59,36 @@ void SfcConvertBlockTexts(Block& block, DisplayTextConversionScope::Conversion c
     block.ConvertRowTexts();
 }
 
+// A comment as a stored block holds it: an ASCII text as it is; else its
+// first character kept when ASCII (the mark ';', '<' or '*' that tells a
+// compiled comment statement from others) and the rest as a token.
+std::string SfcStoredText(TextTokenTable& table, std::string_view text) {
+    if (text.size() > 1 && static_cast<unsigned char>(text[0]) < 0x80) {
+        const std::string rest = table.Written(text.substr(1));
+        if (TextTokenTable::IsToken(rest)) return text[0] + rest;
+    }
+    return table.Written(text);
+}
+
+// The comment a field of a stored block gives back (the field itself when
+// it holds no token of the table).
+std::string SfcHeldText(const TextTokenTable& table, std::string_view field) {
+    if (field.size() == 5 && TextTokenTable::IsToken(field.substr(1)))
+        if (const std::optional<std::string> rest = table.Read(field.substr(1))) return field[0] + *rest;
+    return table.Read(field).value_or(std::string(field));
+}
+
 // Writes the block with its comments as tokens of a new table, which the
 // block then takes back; the table, or null when every text is ASCII.
 template <typename Block, typename Write>
 std::shared_ptr<const TextTokenTable> SfcWriteWithTokens(Block& block, Write write) {
     auto table = std::make_shared<TextTokenTable>();
-    SfcConvertBlockTexts(block,
-                         [&table](std::string_view text, const TextPlace&) { return table->Written(text); });
+    SfcConvertBlockTexts(
+        block, [&table](std::string_view text, const TextPlace&) { return SfcStoredText(*table, text); });
     write();
     if (table->Empty()) return nullptr;
-    SfcConvertBlockTexts(block, [&table](std::string_view text, const TextPlace&) {
-        return table->Read(text).value_or(std::string(text));
-    });
+    SfcConvertBlockTexts(
+        block, [&table](std::string_view text, const TextPlace&) { return SfcHeldText(*table, text); });
     return table;
 }
 
@@ -77,9 +96,8 @@ std::shared_ptr<const TextTokenTable> SfcWriteWithTokens(Block& block, Write wri
 template <typename Block> void SfcTakeTextsBack(Block& block, const SfcStoredBlock& stored) {
     if (!stored.texts) return;
     const TextTokenTable& table = *stored.texts;
-    SfcConvertBlockTexts(block, [&table](std::string_view text, const TextPlace&) {
-        return table.Read(text).value_or(std::string(text));
-    });
+    SfcConvertBlockTexts(
+        block, [&table](std::string_view text, const TextPlace&) { return SfcHeldText(table, text); });
 }
 
 std::shared_ptr<const SfcStoredBlock> SfcStoreLadder(CLadderProgram& block) {

@@ -130,13 +130,18 @@ TEST_F(SfcUndoHistoryTest, CommentsComeBackWithEveryCharacter) {
         ASSERT_TRUE(BuildChart(chart, "1: I0\n2: T0\n3: |\n4: S50\n6: IL\n"));
         project.comments["S50"] = name;
         CLadderProgram& action = *chart.GetLadderBlockAt(4, 1);
+        // A block comment row of its own, compiled: the compiled list repeats
+        // the comment behind its mark.
         auto row = std::make_unique<CLadderRow>(&action);
         row->kind = RowBlockComment;
         row->blockCommentText = blockComment;
-        action.rows.insert(action.rows.begin(), std::move(row));
+        row->rowNumber = int32_t(action.rows.size());
+        action.rows.push_back(std::move(row));
         ++action.rowCount;
-        for (size_t i = 0; i < action.rows.size(); ++i)
-            action.rows[i]->rowNumber = int32_t(i);
+        CompiledNetwork compiled;
+        compiled.firstRow = compiled.lastRow = action.rowCount - 1;
+        compiled.statementTexts = {"*" + blockComment.substr(2)};
+        action.compiledNetworks.push_back(compiled);
         test::FillILBlock(*chart.GetElement(6, 1)->GetILBlock(), {"*" + longComment, "LD X003", "OUT Y003"});
 
         // Taken twice unchanged, the states share the blocks with comments.
@@ -147,7 +152,9 @@ TEST_F(SfcUndoHistoryTest, CommentsComeBackWithEveryCharacter) {
             if (first->elements[i].block && first->elements[i].block->ladder == 1) {
                 EXPECT_EQ(first->elements[i].block, again->elements[i].block) << i;
             }
-        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows[0]->blockCommentText, blockComment);
+        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows.back()->blockCommentText, blockComment);
+        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->compiledNetworks.back().statementTexts,
+                  compiled.statementTexts);
 
         // The step and the IL node deleted, then back and forth.
         steps.TakeSnapshot(chartProgram);
@@ -162,7 +169,9 @@ TEST_F(SfcUndoHistoryTest, CommentsComeBackWithEveryCharacter) {
         EXPECT_EQ(chart.GetElement(4, 1)->comment, name);
         EXPECT_EQ(project.comments["S50"], name);
         ASSERT_NE(chart.GetLadderBlockAt(4, 1), nullptr);
-        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows[0]->blockCommentText, blockComment);
+        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->rows.back()->blockCommentText, blockComment);
+        EXPECT_EQ(chart.GetLadderBlockAt(4, 1)->compiledNetworks.back().statementTexts,
+                  compiled.statementTexts);
         ASSERT_NE(chart.GetElement(6, 1), nullptr);
         ASSERT_NE(chart.GetElement(6, 1)->GetILBlock(), nullptr);
         EXPECT_EQ(chart.GetElement(6, 1)->GetILBlock()->Rows()[0].text, "*" + longComment);
