@@ -23,6 +23,7 @@
 #include "platform/File.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/TextCodec.h"
 #include "support/LadderEditHarness.h"
 #include "support/TempDir.h"
 #include "support/sfc/SfcChartText.h"
@@ -62,18 +63,16 @@ SeedList ProjectFileSeeds() {
     return seeds;
 }
 
-// Autosave copies as the writer makes them: a project with the note of its
-// texts at its end, and one without.
+// Project files as the writer makes them: a saved one, without trailer,
+// and the autosave's copy, whose texts' table follows its last section.
 SeedList FileTrailerSeeds() {
     SeedList seeds;
     auto doc = SeedDocument();
     ProjectRecords records;
-    test::AddEntry(*doc, ProgramKind::IL, test::MakeIL({"LD X000", "OUT Y000", "END"}), "main");
+    test::AddEntry(*doc, ProgramKind::IL, test::MakeIL({"LD X000", "OUT Y000", "END"}), "马达运转");
     seeds.emplace_back("no_trailer", test::ProjectBytes(*doc, records));
-    doc->textsNoteTrailer = [](const TextsWriteNote&) {
-        return std::string("950 936\n1\n0 2 a1a2 a1a2\n0\n");
-    };
-    seeds.emplace_back("note", test::ProjectBytes(*doc, records));
+    doc->writesTextTokens = true;
+    seeds.emplace_back("text_tokens", test::ProjectBytes(*doc, records));
     return seeds;
 }
 
@@ -82,29 +81,31 @@ SeedList CommentCsvSeeds() {
     store.SetComment("X000", "start button");
     store.SetComment("D100", "say \"hi\", twice");
     store.SetComment("M8", "'quoted");
-    // Code page text that is also two-byte UTF-8 (小 reads as "С", 禮 as "§").
+    // Comments whose code page bytes are also two-byte UTF-8 (小 in GBK reads
+    // as "С", 禮 in Big5 as "§").
     CDeviceCommentStore lookalikes;
-    lookalikes.SetComment("X000", FromUtf8("小", CodePage::Gbk936));
-    lookalikes.SetComment("X001", FromUtf8("压", CodePage::Gbk936));
-    lookalikes.SetComment("X002", FromUtf8("小压 SP2", CodePage::Gbk936));
-    lookalikes.SetComment("X003", FromUtf8("禮簡", CodePage::Big5_950));
-    // Code page text whose bytes are also UTF-8 signs (梅1 reads as "÷1",
-    // 鲁A as "³A") or Chinese ("丰屲" is two characters either way).
+    lookalikes.SetComment("X000", "小");
+    lookalikes.SetComment("X001", "压");
+    lookalikes.SetComment("X002", "小压 SP2");
+    lookalikes.SetComment("X003", "禮簡");
+    // Comments whose GBK bytes are also UTF-8 signs (梅1 reads as "÷1", 鲁A
+    // as "³A"), and Chinese whose UTF-8 bytes are GBK too (丰屲).
     CDeviceCommentStore signs;
-    signs.SetComment("D0", FromUtf8("梅1", CodePage::Gbk936));
-    signs.SetComment("D1", FromUtf8("卤2", CodePage::Gbk936));
-    signs.SetComment("D2", FromUtf8("渭2", CodePage::Gbk936));
-    signs.SetComment("D3", FromUtf8("鲁A", CodePage::Gbk936));
-    signs.SetComment("D4", "\xE4\xB8\xB0\xE5\xB1\xB2");
-    // Code page text holding the bytes of a byte-order mark (锘 and 緻).
+    signs.SetComment("D0", "梅1");
+    signs.SetComment("D1", "卤2");
+    signs.SetComment("D2", "渭2");
+    signs.SetComment("D3", "鲁A");
+    signs.SetComment("D4", "丰屲");
+    // A comment whose GBK bytes hold those of a byte-order mark (锘 and 緻).
     CDeviceCommentStore byteOrderMark;
-    byteOrderMark.SetComment("X000", "\xEF\xBB\xBF\x40");
-    // Code page text of extension characters, one line of it also
-    // well-formed Chinese UTF-8 (楸碼), with ā and the euro sign.
+    byteOrderMark.SetComment("X000", DecodeText("\xEF\xBB\xBF\x40", CodePage::Gbk936));
+    // GBK's extension characters, one line of them also well-formed Chinese
+    // UTF-8 (楸碼), with ā and the euro sign.
     CDeviceCommentStore extension;
-    extension.SetComment("D0", "\xE9\xB1\xB4"
-                               "a");
-    extension.SetComment("D1", "\xA8\xA1\x80");
+    extension.SetComment("D0", DecodeText("\xE9\xB1\xB4"
+                                          "a",
+                                          CodePage::Gbk936));
+    extension.SetComment("D1", DecodeText("\xA8\xA1\x80", CodePage::Gbk936));
     // Comments read from a file or a controller with control characters and
     // line ends of their own: the export marks them as the comments' own.
     CDeviceCommentStore controls;
