@@ -29,9 +29,13 @@ protected:
     ~EveryCharacterWritten() override { SetSystemCodePage(CodePage::Gbk936); }
 };
 
-// Twenty characters a comment, on devices D0 on; X0 holds characters
-// neither code page has.
-std::vector<std::string> FillEveryCharacter(ProjectDocument& doc, CodePage cp) {
+// A project of code page 'cp' opened in the other interface: twenty
+// characters a comment, on devices D0 on; X0 holds characters neither code
+// page has.
+std::vector<std::string> FillEveryCharacter(ProjectDocument& doc, CodePage cp, const std::string& program) {
+    SetSystemCodePage(OtherCodePage(cp));
+    doc.textCodePage = cp;
+    EXPECT_TRUE(doc.AddProgram(0, program, ProgramKind::IL));
     const std::vector<std::string> characters = test::CodePageCharacters(cp);
     std::vector<std::string> comments;
     for (size_t i = 0; i < characters.size(); i += 20) {
@@ -41,18 +45,14 @@ std::vector<std::string> FillEveryCharacter(ProjectDocument& doc, CodePage cp) {
         comments.push_back(text);
         doc.GetDeviceComments().SetComment("D" + std::to_string(comments.size() - 1), text);
     }
+    doc.GetDeviceComments().SetComment("X0", "한글");
     return comments;
 }
 
 TEST_P(EveryCharacterWritten, TheSaveWritesTheCodePagesBytesAndReadsEveryCharacterBack) {
     const CodePage cp = GetParam();
-    // The interface is the other one: the project's code page rules.
-    SetSystemCodePage(OtherCodePage(cp));
     ProjectDocument doc;
-    doc.textCodePage = cp;
-    ASSERT_TRUE(doc.AddProgram(0, "main", ProgramKind::IL));
-    const std::vector<std::string> comments = FillEveryCharacter(doc, cp);
-    doc.GetDeviceComments().SetComment("X0", "한글");
+    const std::vector<std::string> comments = FillEveryCharacter(doc, cp, "main");
     ProjectRecords records;
     test::TempDir dir;
     const std::string path = dir.File("every.zrc");
@@ -87,12 +87,8 @@ TEST_P(EveryCharacterWritten, TheSaveWritesTheCodePagesBytesAndReadsEveryCharact
 
 TEST_P(EveryCharacterWritten, TheCopyInTokensGivesEveryTextBack) {
     const CodePage cp = GetParam();
-    SetSystemCodePage(OtherCodePage(cp));
     ProjectDocument doc;
-    doc.textCodePage = cp;
-    ASSERT_TRUE(doc.AddProgram(0, "主程序", ProgramKind::IL));
-    const std::vector<std::string> comments = FillEveryCharacter(doc, cp);
-    doc.GetDeviceComments().SetComment("X0", "한글");
+    FillEveryCharacter(doc, cp, "主程序");
     doc.title = "乾燥機 干燥机";
     ProjectRecords records;
     records.printSettings.szHeader[0] = "页码# 頁碼#";
