@@ -60,6 +60,10 @@ SeedList ProjectFileSeeds() {
     ProjectRecords fullRecords;
     test::FillProject(*full, fullRecords);
     seeds.emplace_back("every_section", test::ProjectBytes(*full, fullRecords));
+    // The autosave's copy: texts as tokens, their table at the end.
+    test::AddEntry(*full, ProgramKind::IL, test::MakeIL({"LD X000", "END"}), "马达运转");
+    full->writesTextTokens = true;
+    seeds.emplace_back("autosave_copy", test::ProjectBytes(*full, fullRecords));
     return seeds;
 }
 
