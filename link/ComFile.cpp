@@ -1,5 +1,8 @@
 #include "link/ComFile.h"
 
+#include "link/ControllerTextBytes.h"
+#include "platform/TextCodec.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,6 +32,29 @@ int32_t CountOf(const std::string& line) {
     return int32_t(value);
 }
 
+// A name this program wrote is its characters (UTF-8); one of an older
+// file, bytes of a code page.
+bool IsComFileUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const TextCharacter c = ReadTextCharacter(text);
+        if (c.codePoint >= kFirstByteEscape && c.codePoint <= kLastByteEscape) return false;
+        text.remove_prefix(c.length);
+    }
+    return true;
+}
+
+// The names of an older file are decoded once, in the code page they
+// decide together, else the project's.
+void DecodeComFileNames(std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<std::string> bytes;
+    for (const auto& [mac, name] : pairs)
+        if (!IsComFileUtf8(name)) bytes.push_back(name);
+    if (bytes.empty()) return;
+    const CodePage cp = ControllerReadCodePage(bytes, SystemCodePage());
+    for (auto& [mac, name] : pairs)
+        if (!IsComFileUtf8(name)) name = DecodeText(name, cp);
+}
+
 } // namespace
 
 std::string ComFilePath(const std::string& programDir) {
@@ -56,14 +82,18 @@ bool ReadComFile(const std::string& path, NetModuleList& modules, std::string& r
     line.clear();
     std::getline(in, line);
     const int32_t count = CountOf(line);
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (int32_t i = 0; i < count; ++i) {
         std::string mac, name;
         if (!std::getline(in, mac) || !std::getline(in, name)) break;
         // The writer puts a single blank for a module without a name.
         if (name == " ") name.clear();
+        pairs.emplace_back(std::move(mac), std::move(name));
+    }
+    DecodeComFileNames(pairs);
+    for (const auto& [mac, name] : pairs)
         for (NetModuleRecord& module : modules)
             if (module.mac == mac) module.name = name;
-    }
     return true;
 }
 

@@ -5,7 +5,8 @@
 //   the port entry ("COM3 : USB Serial Port", "TCPIP")
 //   the MAC of the module list box (only after "TCPIP")
 //   then, when modules are listed: their count N and N pairs of lines, the
-//   MAC and the name (a single blank for no name).
+//   MAC and the name (a single blank for no name), in UTF-8; a file of an
+//   older build holds the names in a code page, decoded on reading.
 #include "link/NetModuleSearch.h"
 
 #include <string>

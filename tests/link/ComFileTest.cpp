@@ -3,6 +3,7 @@
 // written after a connection.
 #include "link/ComFile.h"
 
+#include "platform/CodePage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,14 +87,29 @@ TEST(ComFile, NamesReadBackAsWritten) {
     TempDir dir;
     const std::string path = ComFilePath(dir.Path());
     NetModuleList written = Modules();
-    written[0].name = "Pump";
+    written[0].name = "水泵房";
     ASSERT_TRUE(WriteComFile(path, "TCPIP", "00-20-4a-01-02-03", written));
     NetModuleList read = Modules();
     read[1].name = "stale";
     std::string mac;
     ASSERT_TRUE(ReadComFile(path, read, mac));
-    EXPECT_EQ(read[0].name, "Pump");
+    EXPECT_EQ(read[0].name, "水泵房");
     EXPECT_EQ(read[1].name, "");
+}
+
+// A file of an older build holds the names in a code page: they are read
+// as their characters, whichever code page the open project has.
+TEST(ComFile, NamesOfAnOlderFileAreDecoded) {
+    TempDir dir;
+    const std::string path = ComFilePath(dir.Path());
+    for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
+        const std::string name = cp == CodePage::Gbk936 ? "一号水泵房" : "一號水泵房";
+        Write(path, "TCPIP\n00-20-4a-01-02-03\n1\n00-20-4a-01-02-03\n" + FromUtf8(name, cp) + "\n");
+        NetModuleList read = Modules();
+        std::string mac;
+        ASSERT_TRUE(ReadComFile(path, read, mac));
+        EXPECT_EQ(read[0].name, name);
+    }
 }
 
 } // namespace
