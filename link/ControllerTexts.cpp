@@ -37,9 +37,14 @@ void SayControllerTextsRewritten(ProjectDocument& document, const ControllerText
     }
     if (parts.documents)
         texts.insert(texts.end(), document.documentTexts.begin(), document.documentTexts.end());
-    if (parts.programNames)
-        for (const ProgramEntry& entry : document.programs)
-            texts.push_back(entry.name);
+    if (parts.programs) {
+        if (parts.programs->empty())
+            for (const ProgramEntry& entry : document.programs)
+                texts.push_back(entry.name);
+        for (const int32_t index : *parts.programs)
+            if (size_t(index) < document.programs.size())
+                texts.push_back(document.programs[size_t(index)].name);
+    }
     if (parts.elementTables)
         for (const DeviceValueTable& table : *parts.elementTables)
             texts.push_back(table.name);

@@ -36,7 +36,9 @@ ControllerTexts ControllerTextsOf(ProjectDocument& document);
 struct ControllerTextsWritten {
     bool comments = false;
     bool documents = false;
-    bool programNames = false;
+    // The programs written (indexes into the project's list; empty: all),
+    // none without it.
+    const std::vector<int32_t>* programs = nullptr;
     const std::vector<DeviceValueTable>* elementTables = nullptr;
 };
 void SayControllerTextsRewritten(ProjectDocument& document, const ControllerTextsWritten& parts);

@@ -248,9 +248,9 @@ private:
         // cannot take as they are are named before anything is written.
         ControllerTexts texts;
         m_host.OnWindowThread([&] {
-            SayControllerTextsRewritten(m_doc,
-                                        {parts.comments != 0, parts.documents != 0, parts.programs != 0,
-                                         parts.elementMemory ? &parts.elementTables : nullptr});
+            SayControllerTextsRewritten(m_doc, {parts.comments != 0, parts.documents != 0,
+                                                parts.programs ? &parts.programList : nullptr,
+                                                parts.elementMemory ? &parts.elementTables : nullptr});
             if (parts.comments || parts.documents) texts = ControllerTextsOf(m_doc);
         });
         if (parts.parameters) {

@@ -119,16 +119,17 @@ TEST(ControllerTextsOneCodePage, GbkProjectInTheTraditionalInterfaceComesBackWho
     }
 }
 
-// A Big5 project with simplified comments and a character neither code page
-// holds: the message names each before the first comment is written, and
-// the controller gets them folded into traditional characters, the lacking
-// one as '?'. The project keeps its texts.
+// A Big5 project with a simplified program name and comments and a
+// character neither code page holds: the message names each before the
+// first comment is written, and the controller gets them folded into
+// traditional characters, the lacking one as '?'. The project keeps its
+// texts; a read gives the controller's.
 TEST(ControllerTextsOneCodePage, TextsTheCodePageLacksAreSaidBeforeTheWrite) {
     RoadRig t;
     ASSERT_TRUE(t.Connect(Transport::Pty, false, kFamily0Code));
     auto doc = t.NewProject();
     doc->textCodePage = CodePage::Big5_950;
-    AddTestProgram(*doc, ProgramKind::IL, "main", {"LD X000", "OUT Y000"});
+    AddTestProgram(*doc, ProgramKind::IL, "运转", {"LD X000", "OUT Y000"});
     doc->GetDeviceComments().SetComment("X0", "马达");
     doc->GetDeviceComments().SetComment("X1", "準備");
     doc->documentTexts[0] = "温度\u2603";
@@ -143,6 +144,7 @@ TEST(ControllerTextsOneCodePage, TextsTheCodePageLacksAreSaidBeforeTheWrite) {
     EXPECT_NE(said.find(Format(Text(70875).c_str(), "Big5")), std::string::npos) << said;
     EXPECT_NE(said.find("马达 -> 馬達"), std::string::npos) << said;
     EXPECT_NE(said.find("温度\u2603 -> 溫度?"), std::string::npos) << said;
+    EXPECT_NE(said.find("运转 -> 運轉"), std::string::npos) << said;
     EXPECT_EQ(said.find("準備"), std::string::npos) << said;
     const std::vector<std::string> names = FrameNames(t.Fake());
     const auto firstComment = std::find(names.begin(), names.end(), "6A F081");
@@ -152,8 +154,10 @@ TEST(ControllerTextsOneCodePage, TextsTheCodePageLacksAreSaidBeforeTheWrite) {
     EXPECT_EQ(doc->GetDeviceComments().GetComment("X0"), "马达");
     EXPECT_EQ(doc->documentTexts[0], "温度\u2603");
 
-    t.prompt.readChoice = ReadSelection{0, 1, 0, 1, 0};
+    EXPECT_EQ(doc->programs[0].name, "运转");
+    t.prompt.readChoice = ReadSelection{1, 1, 0, 1, 0};
     ASSERT_EQ(t.Read(t.ReadRequest(doc.get())).result, 1) << Joined(t.Shown());
+    EXPECT_EQ(doc->programs[0].name, "運轉");
     EXPECT_EQ(doc->GetDeviceComments().GetComment("X0"), "馬達");
     EXPECT_EQ(doc->GetDeviceComments().GetComment("X1"), "準備");
 }
