@@ -18,22 +18,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <tuple>
 
 namespace qv::test {
 namespace {
 
 using Area = FakeController::Area;
-using Comment = std::tuple<int32_t, int32_t, std::string>;
-
-std::vector<Comment> ControllerTextsComments(CDeviceCommentStore& store) {
-    std::vector<Comment> out;
-    for (const auto& table : store.Tables())
-        for (const CommentEntry& e : table->Entries())
-            out.emplace_back(table->classKey, e.number, table->TextOf(e));
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // The bytes of document 'number' as the fake keeps them.
 std::string ControllerDocumentBytes(FakeController& fake, int32_t number) {
@@ -77,7 +66,7 @@ TEST(ControllerTextsOneCodePage, GbkProjectInTheTraditionalInterfaceComesBackWho
     doc->documentTexts[0] = "输送带";
     doc->documentTexts[1] = "台北";
     doc->commentCapacity = 100;
-    const auto sentComments = ControllerTextsComments(comments);
+    const auto sentComments = SortedComments(comments);
     const auto sentAliases = doc->aliases;
     const auto sentDocuments = doc->documentTexts;
 
@@ -93,7 +82,7 @@ TEST(ControllerTextsOneCodePage, GbkProjectInTheTraditionalInterfaceComesBackWho
     t.Fake().SetArrival({});
     EXPECT_EQ(framesWhileChanged.load(), 0);
     EXPECT_EQ(t.Shown(), std::vector<std::string>{Text(kWriteSucceededText)}) << "nothing to say before it";
-    EXPECT_EQ(ControllerTextsComments(comments), sentComments);
+    EXPECT_EQ(SortedComments(comments), sentComments);
     EXPECT_EQ(doc->documentTexts, sentDocuments);
     EXPECT_EQ(ControllerDocumentBytes(t.Fake(), 1), Padded(FromUtf8("输送带", CodePage::Gbk936), 20));
     EXPECT_EQ(ControllerDocumentBytes(t.Fake(), 2), Padded(FromUtf8("台北", CodePage::Gbk936), 20));
@@ -110,7 +99,7 @@ TEST(ControllerTextsOneCodePage, GbkProjectInTheTraditionalInterfaceComesBackWho
         ASSERT_EQ(t.Read(t.ReadRequest(into)).result, 1) << Joined(t.Shown());
         ProjectDocument& back = into ? *into : *t.host.made;
         EXPECT_EQ(back.textCodePage, CodePage::Gbk936);
-        EXPECT_EQ(ControllerTextsComments(back.GetDeviceComments()), sentComments);
+        EXPECT_EQ(SortedComments(back.GetDeviceComments()), sentComments);
         EXPECT_EQ(back.aliases, sentAliases);
         EXPECT_EQ(back.documentTexts[0], Padded("输送带", 3 * 3 + 14)) << "20 bytes: 6 of GBK and 14 blanks";
         EXPECT_EQ(back.documentTexts[1], Padded("台北", 2 * 3 + 16));

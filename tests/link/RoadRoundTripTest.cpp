@@ -15,22 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <tuple>
-
 namespace qv::test {
 namespace {
-
-using Comment = std::tuple<int32_t, int32_t, std::string>;
-
-std::vector<Comment> SortedComments(const CDeviceCommentStore& store) {
-    std::vector<Comment> out;
-    for (const auto& table : store.Tables())
-        for (const CommentEntry& e : table->Entries())
-            out.emplace_back(table->classKey, e.number, table->TextOf(e));
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // What the parameter transfers carry.
 struct RoadRoundTripParameterFields {

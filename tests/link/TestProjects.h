@@ -7,13 +7,16 @@
 #include "core/il/CBooleanProgram.h"
 #include "core/ladder/CLadderProgram.h"
 #include "core/services/CVorbixLib.h"
+#include "document/CDeviceCommentStore.h"
 #include "document/ModuleAddresses.h"
 #include "document/ProjectDocument.h"
 #include "link/ParameterWords.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace qv::test {
@@ -94,6 +97,17 @@ inline std::vector<std::string> CompiledTexts(ProgramEntry& entry) {
         EXPECT_EQ(entry.program->Compile(), 1);
     }
     return StepTexts(entry.program->m_steps);
+}
+
+// The comments of a store as (class key, number, text), sorted.
+using StoreComment = std::tuple<int32_t, int32_t, std::string>;
+inline std::vector<StoreComment> SortedComments(const CDeviceCommentStore& store) {
+    std::vector<StoreComment> out;
+    for (const auto& table : store.Tables())
+        for (const CommentEntry& e : table->Entries())
+            out.emplace_back(table->classKey, e.number, table->TextOf(e));
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace qv::test
