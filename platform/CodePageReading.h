@@ -1,5 +1,5 @@
 #pragma once
-// How well texts read in a code page. The two system code pages overlap: most
+// How well bytes read in a code page. The two code pages overlap: most
 // byte pairs are characters of both (936's Greek, Cyrillic and kana rows are
 // Big5's common characters), so one character says little about which code
 // page wrote it. A whole project's texts say more: the other code page's

@@ -2,6 +2,8 @@
 #include "controls/ListCtrlHitTestCell.h"
 #include "controls/ui/CGridCellEdit.h"
 #include "controls/ui/CGridListCtrl.h"
+#include "platform/TextCodec.h"
+#include "platform/qt/QtText.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -174,6 +176,21 @@ TEST_F(GridListWidget, ClearingACellAndLeavingItTellsTheOwner) {
     for (const std::string& call : emptied)
         EXPECT_EQ(call, "emptied 6 2");
     EXPECT_EQ(w.list->OpenEditor(), nullptr);
+}
+
+// The editor shows a cell's characters and gives back what the user left:
+// a byte of no character (kept as its escape) and a control byte stay as
+// they were around a character typed.
+TEST_F(GridListWidget, AnEditKeepsTheCharactersItDidNotTouch) {
+    const std::string text = DecodeText("\xA4\xA4\xFF", CodePage::Big5_950) + "\x01" + "马达";
+    w.list->SetItemText(4, 2, text);
+    CGridCellEdit* e = OpenAt(4, 2);
+    EXPECT_EQ(e->text(), QStringOfText(text));
+    e->end(false);
+    QTest::keyClicks(e, "2");
+    w.other->setFocus();
+    Settle();
+    EXPECT_EQ(w.list->GetItemText(4, 2), text + "2");
 }
 
 TEST_F(GridListWidget, EscWithAFilterLeavesTheCellAsItWas) {
