@@ -1031,6 +1031,54 @@ TEST_F(MainFrameTest, AProgramFileOfEveryCharacterComesBackAsTheFileHadIt) {
         }
 }
 
+// A Big5 project in the English interface: T0's preset K30 becomes K40 and
+// the program goes to the ladder view and back, which makes its comment rows
+// anew from the Big5 comments. They are the comments' characters: the save
+// asks nothing, and the file is the project's Big5 with every comment.
+TEST_F(MainFrameTest, ABig5ProjectInTheEnglishInterfaceSavesWithoutAQuestion) {
+    InterfaceLanguageScope english(GlossiaEnglish);
+    const std::string project = dir.File("timer.zrc");
+    {
+        ProjectDocument written;
+        written.textCodePage = CodePage::Big5_950;
+        ASSERT_TRUE(written.AddProgram(0, "main", ProgramKind::IL));
+        written.GetDeviceComments().SetComment("X000", "啟動按鈕");
+        written.GetDeviceComments().SetComment("T0", "延時計時器");
+        ProjectRecords records;
+        records.printSettings.szHeader = records.printSettings.szFooter = {"Plant", "", ""};
+        ASSERT_EQ(written.WriteProjectFile(project, records), 1);
+    }
+    ASSERT_TRUE(frame.OpenProject(project));
+    ASSERT_EQ(Doc().textCodePage, CodePage::Big5_950);
+    const std::string statements = dir.File("t0.txt");
+    ASSERT_TRUE(WriteFileAtomically(statements, "LD X0\r\nOUT T0 K30\r\nEND\r\n"));
+    ui.openFiles = {statements};
+    window.programName = "timer";
+    frame.OnImportProgram();
+    ASSERT_EQ(Doc().programs.size(), 2u);
+    for (TextEntry& entry : Doc().programs[1].program->m_steps)
+        if (const size_t at = entry.text.find("K30"); at != std::string::npos)
+            entry.text.replace(at, 3, "K40");
+    frame.OnViewLadder();
+    frame.OnViewIL();
+    ASSERT_EQ(Doc().programs[1].kind, ProgramKind::IL);
+    ui.shown.clear();
+    ui.saveFiles = {project};
+    ASSERT_TRUE(frame.SaveProject());
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown[0];
+
+    ProjectDocument back;
+    ProjectRecords records;
+    ASSERT_EQ(back.ReadProjectFile(project, records), 1);
+    EXPECT_EQ(back.textCodePage, CodePage::Big5_950);
+    EXPECT_EQ(back.GetDeviceComments().GetComment("T0"), "延時計時器");
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X000"), "啟動按鈕");
+    bool preset = false;
+    for (const std::string& text : test::TextsOf(back.programs[1].program->m_steps))
+        preset = preset || text.find("K40") != std::string::npos;
+    EXPECT_TRUE(preset);
+}
+
 TEST_F(MainFrameTest, LadderToILAndBackKeepsTheProgramsPassword) {
     NewProject();
     Doc().programs[0].program->m_password = "12345678";

@@ -1,8 +1,9 @@
 // The display switch in the real window, in the traditional Chinese
-// interface (texts in code page 950): a project from the simplified
-// interface (936) shows its names garbled in the project tree until View >
+// interface: a GBK project from the simplified interface shows its texts as
+// they were written, in simplified characters, until View >
 // Traditional/Simplified Chinese Display shows them in traditional
-// characters, and the next switch gives the project back as it was.
+// characters and moves the project into Big5; the next switch gives the
+// project back as it was.
 // Screenshots display-switch_before, _after and _after-two; the print and
 // file dialogs beside the program's own window in display-switch_print-dialog
 // and display-switch_file-dialog.
@@ -11,6 +12,7 @@
 #include "app/ui/QtTranslations.h"
 #include "controls/ui/CCJTreeCtrl.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/services/ResourceStrings.h"
 #include "document/CDeviceCommentStore.h"
 #include "document/DeviceValueTable.h"
 #include "document/ProjectDocument.h"
@@ -18,8 +20,11 @@
 #include "editors/EditorView.h"
 #include "editors/ladder/ui/CLadderView.h"
 #include "editors/ui/EditorViewRegistry.h"
+#include "platform/ByteString.h"
 #include "platform/CodePage.h"
 #include "platform/File.h"
+#include "platform/TextCodec.h"
+#include "support/ProjectFileMark.h"
 #include "support/SampleProjectTexts.h"
 #include "support/ui/InterfaceLanguage.h"
 #include "support/ui/Screenshot.h"
@@ -79,15 +84,16 @@ protected:
             // Written by the simplified interface, whose file names GBK.
             SetSystemCodePage(CodePage::Gbk936);
             ProjectDocument written;
+            ASSERT_EQ(written.textCodePage, CodePage::Gbk936);
             written.mainProgramKind = ProgramKind::Ladder;
             ASSERT_TRUE(written.OnNewDocument());
-            written.programs[0].name = kConveyor.Simplified(CodePage::Gbk936);
+            written.programs[0].name = std::string(kConveyor.simplified);
             auto& ladder = static_cast<CLadderProgram&>(*written.programs[0].program);
-            ASSERT_EQ(ladder.InsertBlockComment(0, kConveyorStart.Simplified(CodePage::Gbk936)), 1);
-            written.GetDeviceComments().SetComment("X001", kEmergencyStop.Simplified(CodePage::Gbk936));
+            ASSERT_EQ(ladder.InsertBlockComment(0, std::string(kConveyorStart.simplified)), 1);
+            written.GetDeviceComments().SetComment("X001", std::string(kEmergencyStop.simplified));
             ProjectRecords records;
             records.valueTables = {DeviceValueTable{
-                kTemperatureTable.Simplified(CodePage::Gbk936), ValueTableKind::D, 0, 9, 0, 0, {}}};
+                std::string(kTemperatureTable.simplified), ValueTableKind::D, 0, 9, 0, 0, {}}};
             records.valueTables[0].values.assign(10, 0);
             const int32_t wrote = written.WriteProjectFile(path, records);
             SetSystemCodePage(CodePage::Big5_950);
@@ -114,48 +120,127 @@ protected:
 
 TEST_F(DisplaySwitchWindow, ASimplifiedProjectReadsInTraditionalCharactersAndComesBack) {
     OpenSimplifiedProject();
-    const std::string garbled = TreeText(TreeData::FirstProgram);
-    EXPECT_NE(garbled, kConveyor.Traditional(CodePage::Big5_950)) << "read in 950 as it always was";
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.simplified) << "never garbled";
+    EXPECT_EQ(window.Frame().GetProjectDoc()->textCodePage, CodePage::Gbk936);
     SaveScreenshot(window, QStringLiteral("display-switch_before"));
 
     Switch();
-    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.Traditional(CodePage::Big5_950));
-    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(kTemperatureTable.Traditional(CodePage::Big5_950)),
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), std::string(kConveyor.traditional));
+    EXPECT_NE(TreeText(TreeData::FirstElementTable).find(std::string(kTemperatureTable.traditional)),
               std::string::npos)
         << TreeText(TreeData::FirstElementTable);
-    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
+    EXPECT_TRUE(HoldsComment(std::string(kConveyorStart.traditional)));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
-              kEmergencyStop.Traditional(CodePage::Big5_950));
+              std::string(kEmergencyStop.traditional));
     EXPECT_TRUE(window.Frame().IsModified());
+    EXPECT_EQ(window.Frame().GetProjectDoc()->textCodePage, CodePage::Big5_950);
     SaveScreenshot(window, QStringLiteral("display-switch_after"));
 
     Switch();
-    EXPECT_EQ(TreeText(TreeData::FirstProgram), garbled);
-    EXPECT_TRUE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.simplified);
+    EXPECT_EQ(window.Frame().GetProjectDoc()->textCodePage, CodePage::Gbk936);
+    EXPECT_TRUE(HoldsComment(std::string(kConveyorStart.simplified)));
     EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X001"),
-              kEmergencyStop.Simplified(CodePage::Gbk936));
+              std::string(kEmergencyStop.simplified));
     SaveScreenshot(window, QStringLiteral("display-switch_after-two"));
 }
 
-// A comment pasted into the simplified project before any switch is the
-// traditional interface's: the save puts it into the file in GBK with its
-// characters, so that the file reads in one code page; read again, the
-// switch shows it as it was pasted, beside the project's own texts.
+// A comment pasted in traditional characters into the simplified project
+// before any switch: the save puts it into the file in GBK with its
+// characters, asking nothing (GBK holds them); read again, the switch shows
+// it as it was pasted, beside the project's own texts.
 TEST_F(DisplaySwitchWindow, ACommentPastedBeforeTheSwitchReadsAsPasted) {
     OpenSimplifiedProject();
-    const std::string pasted = FromUtf8("啟動暫停警報", CodePage::Big5_950);
+    const std::string pasted = "啟動暫停警報";
     window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X002", pasted);
     window.Frame().MarkProjectModified();
+    ui.shown.clear();
     ASSERT_TRUE(window.Frame().SaveProject());
+    EXPECT_TRUE(ui.shown.empty());
     ASSERT_TRUE(window.Frame().OpenProject(dir.File("plant.zrc")));
     QApplication::processEvents();
     const CDeviceCommentStore& comments = window.Frame().GetProjectDoc()->GetDeviceComments();
-    EXPECT_EQ(ToUtf8(comments.GetComment("X002"), CodePage::Gbk936), "啟動暫停警報") << "GBK in the file";
+    EXPECT_EQ(window.Frame().GetProjectDoc()->textCodePage, CodePage::Gbk936);
+    EXPECT_EQ(comments.GetComment("X002"), pasted);
 
     Switch();
     EXPECT_EQ(comments.GetComment("X002"), pasted);
-    EXPECT_EQ(comments.GetComment("X001"), kEmergencyStop.Traditional(CodePage::Big5_950));
-    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.Traditional(CodePage::Big5_950));
+    EXPECT_EQ(comments.GetComment("X001"), std::string(kEmergencyStop.traditional));
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), std::string(kConveyor.traditional));
+}
+
+// File > Open of a file of another writer whose one comment does not tell
+// its code page asks once, the comment shown in both readings (this
+// interface's first); Cancel opens nothing and the open project stays, an
+// answer opens the file read in that code page.
+TEST_F(DisplaySwitchWindow, AFileThatDoesNotTellItsCodePageAsksAtTheOpen) {
+    OpenSimplifiedProject();
+    ProjectDocument* open = window.Frame().GetProjectDoc();
+    const std::string path = dir.File("short.zrc");
+    {
+        ProjectDocument written;
+        written.textCodePage = CodePage::Big5_950;
+        ASSERT_TRUE(written.AddProgram(0, "main", ProgramKind::Ladder));
+        written.GetDeviceComments().SetComment("X000", kMotorSpeed.traditional);
+        ProjectRecords records;
+        records.printSettings.szHeader = records.printSettings.szFooter = {"Plant", "", ""};
+        ASSERT_EQ(written.WriteProjectFile(path, records), 1);
+        ForgetTextCodePageMark(path);
+    }
+    const std::string big5 = FromUtf8(kMotorSpeed.traditional, CodePage::Big5_950);
+    const std::string question = Format(ResourceString(64477).c_str(), "Big5", kMotorSpeed.traditional, "GBK",
+                                        DecodeText(big5, CodePage::Gbk936).c_str(), "Big5", "GBK");
+    ui.shown.clear();
+    ui.openFiles = {path};
+    ui.answers = {MsgBox::IdCancel};
+    window.RunCommand(FrameCommand::FileOpen);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(window.Frame().GetProjectDoc(), open) << "Cancel opens nothing";
+    EXPECT_EQ(TreeText(TreeData::FirstProgram), kConveyor.simplified);
+
+    ui.shown.clear();
+    ui.openFiles = {path};
+    ui.answers = {MsgBox::IdYes};
+    ASSERT_TRUE(window.RunCommand(FrameCommand::FileOpen));
+    QApplication::processEvents();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question}) << "asked once";
+    ASSERT_NE(window.Frame().GetProjectDoc(), open);
+    EXPECT_EQ(window.Frame().GetProjectDoc()->textCodePage, CodePage::Big5_950);
+    EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X000"),
+              kMotorSpeed.traditional);
+    EXPECT_EQ(SystemCodePage(), CodePage::Big5_950);
+}
+
+// After the switch the project is Big5's: a comment typed in simplified
+// characters it lacks makes File > Save ask. No writes them in their
+// traditional form, which the window then shows; Yes saves the whole
+// project in GBK, the comment as it was typed.
+TEST_F(DisplaySwitchWindow, TheSaveAsksAboutATypedTextTheProjectsCodePageLacks) {
+    for (const int answer : {MsgBox::IdNo, MsgBox::IdYes}) {
+        SCOPED_TRACE(answer);
+        OpenSimplifiedProject();
+        Switch();
+        ASSERT_EQ(window.Frame().GetProjectDoc()->textCodePage, CodePage::Big5_950);
+        window.Frame().GetProjectDoc()->GetDeviceComments().SetComment("X002", "马达运转");
+        window.Frame().MarkProjectModified();
+        ui.shown.clear();
+        ui.answers = {answer};
+        ASSERT_TRUE(window.RunCommand(FrameCommand::FileSave));
+        QApplication::processEvents();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_NE(ui.shown[0].find("马达运转"), std::string::npos) << ui.shown[0];
+        EXPECT_FALSE(window.Frame().IsModified());
+        const bool folded = answer == MsgBox::IdNo;
+        EXPECT_EQ(window.Frame().GetProjectDoc()->GetDeviceComments().GetComment("X002"),
+                  folded ? "馬達運轉" : "马达运转");
+        ProjectDocument saved;
+        ProjectRecords records;
+        ASSERT_EQ(saved.ReadProjectFile(dir.File("plant.zrc"), records), 1);
+        EXPECT_EQ(saved.textCodePage, folded ? CodePage::Big5_950 : CodePage::Gbk936);
+        EXPECT_EQ(saved.GetDeviceComments().GetComment("X002"), folded ? "馬達運轉" : "马达运转");
+        EXPECT_EQ(saved.GetDeviceComments().GetComment("X001"), kEmergencyStop.traditional);
+    }
 }
 
 // The undo history held the comment rows as they were before the switch.
@@ -171,12 +256,12 @@ TEST_F(DisplaySwitchWindow, UndoAfterTheSwitchNeverBringsBackATextAsItWas) {
     Switch();
     window.RunCommand(kUndoCommand);
     QApplication::processEvents();
-    EXPECT_FALSE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
-    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
+    EXPECT_FALSE(HoldsComment(std::string(kConveyorStart.simplified)));
+    EXPECT_TRUE(HoldsComment(std::string(kConveyorStart.traditional)));
 
     // The next switch converts each text once.
     Switch();
-    EXPECT_TRUE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
+    EXPECT_TRUE(HoldsComment(std::string(kConveyorStart.simplified)));
 }
 
 // The ladder reads device comments as it paints: a change in the batch
@@ -191,7 +276,7 @@ TEST_F(DisplaySwitchWindow, TheLadderRepaintsItsCommentsAfterTheBatchCommentsDia
     bool closed = false;
     QTimer::singleShot(0, [&] {
         window.Frame().GetProjectDoc()->GetDeviceComments().SetComment(
-            "X001", kEmergencyStopButton.Traditional(CodePage::Big5_950));
+            "X001", std::string(kEmergencyStopButton.traditional));
         if (QWidget* dialog = QApplication::activeModalWidget()) closed = dialog->close();
         counter.paints = 0;
     });
@@ -274,8 +359,8 @@ TEST_F(DisplaySwitchWindow, UndoInAWindowThatWasNotActiveNeverBringsBackATextAsI
     ASSERT_TRUE(window.CreateEditorFrame(ViewKind::Ladder)) << "the ladder window active again";
     window.RunCommand(kUndoCommand);
     QApplication::processEvents();
-    EXPECT_FALSE(HoldsComment(kConveyorStart.Simplified(CodePage::Gbk936)));
-    EXPECT_TRUE(HoldsComment(kConveyorStart.Traditional(CodePage::Big5_950)));
+    EXPECT_FALSE(HoldsComment(std::string(kConveyorStart.simplified)));
+    EXPECT_TRUE(HoldsComment(std::string(kConveyorStart.traditional)));
     RegisterEditorView(ViewKind::IL, {});
 }
 

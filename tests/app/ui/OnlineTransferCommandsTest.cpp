@@ -5,7 +5,6 @@
 // loop keeps running.
 #include "MainWindowFixture.h"
 #include "app/AutosaveManager.h"
-#include "app/AutosaveTextsNote.h"
 #include "app/FrameMenuTable.h"
 #include "app/MainFrame.h"
 #include "app/ProjectTree.h"
@@ -715,8 +714,8 @@ TEST_F(OnlineTransferCommandsTest, ReadHoldsTheProjectUntilItEnds) {
 }
 
 // A project read from the controller while none was open has no file: its
-// autosave copy, and the note of its texts beside it, go to the trash when
-// it is closed unsaved, and the autosave folder keeps nothing of it.
+// autosave copy goes to the trash when it is closed unsaved, and the
+// autosave folder keeps nothing of it.
 TEST_F(OnlineTransferCommandsTest, AReadProjectClosedUnsavedLeavesNothingInTheSaveFolder) {
     const std::string trash = dir.Path() + "/trash";
     ::setenv("QORVEN_TRASH_DIR", trash.c_str(), 1);
@@ -737,7 +736,6 @@ TEST_F(OnlineTransferCommandsTest, AReadProjectClosedUnsavedLeavesNothingInTheSa
     window.Frame().Autosave().AutosaveStep();
     const std::string copy = window.Frame().Autosave().AutosaveName();
     ASSERT_TRUE(std::filesystem::exists(copy));
-    ASSERT_TRUE(CarriesAutosaveTextsNote(copy));
 
     ui.shown.clear();
     ui.answers = {MsgBox::IdNo};

@@ -10,7 +10,9 @@
 #include "document/MessageText.h"
 #include "document/PrintSettings.h"
 #include "editors/ladder/LadderMarginRoom.h"
+#include "glossia/Glossia.h"
 #include "platform/DialogData.h"
+#include "platform/ResourceModule.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/UserInput.h"
@@ -379,6 +381,29 @@ TEST_F(PrintSetupDialog, TheCommandTakesTheResultOnOk) {
     EXPECT_EQ(host.settings.szHeader, (PrintTextArea{Message(61682), "LINE.zrc", ""}));
     EXPECT_EQ(host.settings.szFooter[1], Message(61682));
     EXPECT_EQ(host.settings.aPrograms.size(), 4u);
+}
+
+// Print Setup opened on a project whose slots hold another interface's
+// words (a Big5 project's page number 頁碼#, custom texts in traditional
+// characters) and closed with OK: every slot keeps its text.
+TEST_F(PrintSetupDialog, OkWithoutAChangeRewritesNoSlot) {
+    host.modelCode = 4609;
+    host.projectPath = "/work/LINE.zrc";
+    const std::string pageNumber = LoadStringIn(GlossiaTraditionalChinese, 61682); // the field
+    ASSERT_NE(pageNumber, Message(61682));
+    host.settings.nHeaderKind = {PrintSlotKind::PageNumber, PrintSlotKind::Custom, 0};
+    host.settings.szHeader = {pageNumber, "台北廠 輸送帶馬達控制", ""};
+    host.settings.nFooterKind = {0, PrintSlotKind::PageNumber, PrintSlotKind::Custom};
+    host.settings.szFooter = {"", pageNumber, "第一車間"};
+    const PrintTextArea header = host.settings.szHeader, footer = host.settings.szFooter;
+    PrintCommands commands(host, nullptr);
+    WhenModal<CPrintSetupDlg>([](CPrintSetupDlg* shown) {
+        shown->Tabs()->setCurrentIndex(2);
+        QTest::mouseClick(FindControl<QPushButton>(*shown, kIdOk), Qt::LeftButton);
+    });
+    commands.OnPrintSetup();
+    EXPECT_EQ(host.settings.szHeader, header);
+    EXPECT_EQ(host.settings.szFooter, footer);
 }
 
 // Escape, the title bar's close button and the Cancel button ask before

@@ -173,7 +173,7 @@ TEST(PrintSetupLanguages, TheDataPageNamesItsGroupsInTheDisplayLanguage) {
         std::vector<std::string> groups;
         for (int32_t data : {PrintDataItem::Project, PrintDataItem::Programs, PrintDataItem::Comments,
                              PrintDataItem::Parameters})
-            groups.push_back(ToUtf8(tree->GetItemText(tree->FindItemByData(data))));
+            groups.push_back(tree->GetItemText(tree->FindItemByData(data)));
         EXPECT_EQ(groups, std::vector<std::string>(c.groups.begin(), c.groups.end()));
         dialog.close();
     }
