@@ -94,6 +94,7 @@ ProjectContent ProjectDocument::ConstructedContent() const {
 }
 
 int32_t ProjectDocument::OnNewDocument() {
+    textCodePage = SystemCodePage();
     if (!AddProgram(0, ResourceString(kMainProgramName), mainProgramKind)) return 0;
     SelectProgram(0);
     EnsureCommentStores();

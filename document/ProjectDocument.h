@@ -83,7 +83,8 @@ public:
     ProjectDocument& operator=(const ProjectDocument&) = delete;
 
     // A new project: one program, named "main program", of the main-program
-    // kind, selected. 0 when no program of that kind can be made.
+    // kind, selected, its texts in the code page SystemCodePage() names. 0
+    // when no program of that kind can be made.
     int32_t OnNewDocument();
 
     // ---- Program list ----------------------------------------------------

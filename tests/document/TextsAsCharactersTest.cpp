@@ -68,6 +68,51 @@ protected:
     std::vector<CodePageQuestion> questions;
 };
 
+// A new project's texts are in the code page of the interface that made it:
+// its file holds their bytes and names that code page.
+TEST_F(TextsAsCharacters, ANewProjectIsWrittenInTheInterfacesCodePage) {
+    for (const auto& [cp, typed] :
+         {std::pair{CodePage::Gbk936, "温度"}, std::pair{CodePage::Big5_950, "溫度"}}) {
+        SetSystemCodePage(cp);
+        ProjectDocument doc;
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        EXPECT_EQ(doc.textCodePage, cp);
+        doc.GetDeviceComments().SetComment("X0", typed);
+        doc.silentSave = 1;
+        ASSERT_EQ(doc.WriteProjectFile(path, ProjectRecords()), 1);
+        EXPECT_TRUE(FileHolds(typed, cp)) << int(cp);
+        ProjectDocument back;
+        ProjectRecords records;
+        ASSERT_EQ(Open(OtherCodePage(cp), back, records), 1);
+        EXPECT_EQ(back.textCodePage, cp);
+        EXPECT_EQ(back.GetDeviceComments().GetComment("X0"), typed);
+    }
+    EXPECT_TRUE(questions.empty());
+}
+
+// A text the project's code page lacks (the save asked before, and the user
+// went on) is written in the code page's script where it holds that, else
+// with '?': the write names it, and the project keeps it as it was.
+TEST_F(TextsAsCharacters, ATextTheCodePageLacksIsWrittenFoldedAndNamed) {
+    SetSystemCodePage(CodePage::Big5_950);
+    ProjectDocument doc;
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    doc.GetDeviceComments().SetComment("X0", "温度");
+    doc.GetDeviceComments().SetComment("X1", "温度");
+    doc.GetDeviceComments().SetComment("X2", "한");
+    doc.silentSave = 1;
+    ASSERT_EQ(doc.WriteProjectFile(path, ProjectRecords()), 1);
+    EXPECT_EQ(doc.lastWriteFolded,
+              (std::vector<PlacedText>{{"温度", CodePage::Big5_950, 2}, {"한", CodePage::Big5_950, 1}}));
+    EXPECT_EQ(doc.GetDeviceComments().GetComment("X0"), "温度");
+    EXPECT_TRUE(FileHolds("溫度", CodePage::Big5_950));
+    ProjectDocument back;
+    ProjectRecords records;
+    ASSERT_EQ(Open(CodePage::Big5_950, back, records), 1);
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X1"), "溫度");
+    EXPECT_EQ(back.GetDeviceComments().GetComment("X2"), "?");
+}
+
 // Replace with the comments kept moves a comment read from a file of the
 // other interface's code page; the save writes it in the file's code page,
 // asking nothing.
