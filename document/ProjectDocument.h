@@ -55,9 +55,8 @@ struct ProjectFileHeader {
     int32_t activeProgram = -1;
     // The code page every text of the file is in, where the file says so:
     // this program notes it in header bytes that no reader of the format
-    // reads (14 to 17: "CP" and the code page's number), once every text it
-    // wrote is known to be in that code page. A file of another writer, or
-    // one whose texts' code page was not known, says nothing.
+    // reads (14 to 17: "CP" and the code page's number) in every file it
+    // writes. A file of another writer says nothing.
     std::optional<CodePage> textCodePage;
     // The file carries bytes after its last section (header byte 18 'T',
     // document/ProjectFileTrailer.h), so that a file cut there is told.
