@@ -58,9 +58,16 @@ TEST(DocumentTextFormatTest, Alignment) {
         {" ab", A::Right, std::string(18, ' ') + "ab"},
         {"   ", A::Right, ""},
         {" abcdefghijklmnopqrstuvw ", A::Left, "abcdefghijklmnopqrstuvw"},
+        // Chinese characters take two of the 20 bytes each, as written.
+        {"中文", A::Center, std::string(8, ' ') + "中文" + std::string(8, ' ')},
+        {"中文", A::Left, "中文" + std::string(16, ' ')},
+        {"一二三四五六七八九十", A::Right, "一二三四五六七八九十"},
     };
+    const CodePage before = SystemCodePage();
+    SetSystemCodePage(CodePage::Gbk936);
     for (const auto& c : cases)
         EXPECT_EQ(AlignDocumentText(c.text, c.how), c.out) << "[" << c.text << "]";
+    SetSystemCodePage(before);
 }
 
 TEST(DocumentTextFormatTest, FieldIsBlankPaddedAndNeverSplitsACharacter) {
