@@ -16,7 +16,7 @@ namespace {
 
 // One text drawn by one of the context's text calls.
 struct DrawnText {
-    enum class Call { TextOut, TextOutUtf8, SingleLine, Centred, Ellipsis };
+    enum class Call { TextOut, SingleLine, Centred, Ellipsis };
     Call call;
     std::string text;
 };
@@ -50,9 +50,6 @@ QImage PaintTexts(const std::vector<DrawnText>& texts, const std::vector<TextFon
             case Call::TextOut:
                 dc.TextOut({7, y}, t.text);
                 break;
-            case Call::TextOutUtf8:
-                dc.TextOutUtf8({7, y}, t.text);
-                break;
             case Call::SingleLine:
                 dc.DrawText(t.text, box, TextFormat::NoClip | TextFormat::SingleLine | TextFormat::NoPrefix);
                 break;
@@ -65,9 +62,7 @@ QImage PaintTexts(const std::vector<DrawnText>& texts, const std::vector<TextFon
                                 TextFormat::EndEllipsis);
                 break;
             }
-            if (extents)
-                extents->push_back(t.call == Call::TextOutUtf8 ? dc.GetTextExtentUtf8(t.text)
-                                                               : dc.GetTextExtent(t.text));
+            if (extents) extents->push_back(dc.GetTextExtent(t.text));
             y += 20;
         }
     return image;
@@ -83,7 +78,7 @@ TEST(KeptTextLayouts, KeptTextsPaintAndMeasureAsTextsLaidOutEachTime) {
         {Call::TextOut, "传送带启动位置"},
         {Call::TextOut, "a\tb\rc\nd"},
         {Call::TextOut, ""},
-        {Call::TextOutUtf8, "\u00A9 MOV \u4E2D"},
+        {Call::TextOut, "\u00A9 MOV \u4E2D"},
         {Call::Centred, "centred 17"},
         {Call::Ellipsis, "a label far too long for its box"},
         {Call::SingleLine, "&&x &y"},

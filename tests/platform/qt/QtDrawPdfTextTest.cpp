@@ -44,10 +44,6 @@ TEST(QtDrawPdfText, TheFileHoldsTheTextThePageShows) {
              dc.DrawText(t, {100, top, 6000, top + 200},
                          TextFormat::SingleLine | TextFormat::NoClip | TextFormat::NoPrefix);
          }},
-        {"TextOutUtf8", false,
-         [](DrawContext& dc, int32_t top, const std::string& t) {
-             dc.TextOutUtf8({100, top}, t);
-         }},
     };
     // The Chinese faces are the ones whose digits went missing.
     const std::string faces[] = {"宋体", "黑体", "Courier New", "Arial", ""};

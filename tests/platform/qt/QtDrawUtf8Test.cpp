@@ -30,14 +30,5 @@ TEST(QtDrawUtf8, CharactersTheCodePageLacksAreDrawnAsThemselves) {
     EXPECT_NE(copyright, Drawn(" "));
 }
 
-TEST(QtDrawUtf8, TheUtf8FormsAreThePlainOnes) {
-    QImage image(10, 10, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QtDrawContext dc(painter);
-    dc.SetFont(Font{"宋体", 16});
-    EXPECT_EQ(dc.GetTextExtentUtf8("MOV 中文"), dc.GetTextExtent("MOV 中文"));
-    EXPECT_GT(dc.GetTextExtent("\u2022").cx, 0);
-}
-
 } // namespace
 } // namespace qv
