@@ -12,9 +12,9 @@ namespace {
 // The length of the marked name at the start of text (which follows a start
 // mark), up to its end mark, when it is one as ShownPath writes it: closed,
 // well-formed UTF-8 without control characters. Nothing for anything else,
-// such as a stray mark byte in a comment: the text then reads in the code
-// page, so that no byte of a project's texts changes how the text around it
-// is shown.
+// such as a stray mark byte in a comment: the text then reads as it is, so
+// that no byte of a project's texts changes how the text around it is
+// shown.
 std::optional<size_t> MarkedNameLength(std::string_view text) {
     size_t at = 0;
     while (at < text.size()) {
@@ -59,7 +59,7 @@ bool HoldsShownPath(std::string_view text) {
 
 std::string ShownTextToUtf8(std::string_view text) {
     std::string utf8;
-    std::string plain; // code page text up to the next marked name
+    std::string plain; // text up to the next marked name
     while (!text.empty()) {
         const size_t start = text.find(kShownPathStart);
         plain += text.substr(0, start);

@@ -15,9 +15,8 @@
 
 namespace qv {
 
-// The marks around a path in a shown text: control bytes that no text of
-// either code page holds (the trail bytes of a double-byte character are
-// 0x40 and above).
+// The marks around a path in a shown text: control bytes, which no byte of a
+// character beyond ASCII is and a marked name never holds.
 inline constexpr char kShownPathStart = '\x0E';
 inline constexpr char kShownPathEnd = '\x0F';
 
