@@ -149,6 +149,12 @@ TEST_F(NetworkClipboard, ANodeCopiedFromAGbkProjectKeepsItsCharactersInABig5One)
         EXPECT_EQ(records.find(FromUtf8(text, CodePage::Gbk936)), std::string::npos) << text;
     }
 
+    // Read and written again, the file keeps its bytes.
+    std::vector<CNetworkNode> read;
+    ASSERT_EQ(ParseNetworkClipboard(bytes, read, nullptr, CodePage::Big5_950), ClipboardReadResult::Read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(NetworkClipboardBytes({&read[0]}), bytes);
+
     std::vector<CNetworkNode> big5Nodes{MakeMasterNode()};
     NetworkViewController big5(big5Nodes);
     big5.textCodePage = [] { return CodePage::Big5_950; };
