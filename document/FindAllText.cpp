@@ -4,6 +4,7 @@
 #include "core/services/CVorbixLib.h"
 #include "platform/ByteString.h"
 #include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 namespace qv {
 
@@ -26,9 +27,10 @@ std::string NormalizeFindAllText(std::string_view text) {
     const size_t last = trimmed.rfind(' ');
     if (first == std::string::npos || first == last) return "ASC";
     std::string operand = trimmed.substr(first + 1, last - first - 1);
-    // Cut whole characters only, then pad with blanks to the field's width.
+    // Cut whole characters only, then pad with blanks to the field's width
+    // (a double-byte character takes two of its bytes).
     operand.resize(FitToByteLength(operand, kAscTextWidth));
-    operand.resize(kAscTextWidth, ' ');
+    operand.append(kAscTextWidth - EncodedLength(operand, SystemCodePage()), ' ');
     return "ASC " + operand + " " + ToUpper(std::string_view(trimmed).substr(last + 1));
 }
 

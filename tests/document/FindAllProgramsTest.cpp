@@ -26,6 +26,8 @@ TEST(FindAllText, NormalisesTheTypedText) {
         {"asc abc d0", "ASC abc      D0"},          // operand padded to eight, case kept
         {"ASC abcdefghij d0  ", "ASC abcdefgh D0"}, // cut to its first eight
         {"asc a b d0", "ASC a b      D0"},          // blanks inside the operand stay
+        {"asc 温度 d0", "ASC 温度     D0"},         // a hanzi takes two of the eight
+        {"asc 温度温度温 d0", "ASC 温度温度 D0"},
         {"asc abc", "ASC"},
         {"asc", "ASC"},
         {"   ", ""},
