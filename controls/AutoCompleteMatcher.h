@@ -1,6 +1,6 @@
 #pragma once
 // The matching rules of autocompletion: which of the owner's candidate
-// strings complete what the user typed. Texts are code-page bytes; the typed
+// strings complete what the user typed. Texts are their characters; the typed
 // text is upper-cased before matching, so candidates held in upper case match
 // text typed in any case. The owner may refine a rule by overriding it.
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // The checks of a dialog's data exchange, apart from the controls: numbers
 // read from a field's text, and the messages that refuse a bad field (from
-// the resource library, in the display language and the system code page).
+// the resource library, in the display language).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

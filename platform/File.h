@@ -27,8 +27,8 @@ public:
     CFile& operator=(const CFile&) = delete;
 
     // Opens the file; on failure returns false and leaves the reason in *error.
-    // Reasons (here, in LastError() and from the functions below) say why,
-    // in the system code page, and never name the file: the message that
+    // Reasons (here, in LastError() and from the functions below) say why
+    // and never name the file: the message that
     // shows one names the file the user knows.
     virtual bool Open(const std::string& path, unsigned flags, std::string* error = nullptr);
     virtual void Close();

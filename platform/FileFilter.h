@@ -9,7 +9,7 @@
 namespace qv {
 
 struct FileFilterEntry {
-    std::string text;                  // what the list shows (system code page)
+    std::string text;                  // what the list shows
     std::vector<std::string> patterns; // "*.csv", "*.*"
     bool operator==(const FileFilterEntry&) const = default;
 };

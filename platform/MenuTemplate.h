@@ -9,7 +9,7 @@ namespace qv {
 
 struct MenuEntry {
     uint32_t id = 0;  // 0: a separator, or a submenu when it has children
-    std::string text; // system code page; "\t" separates the key shown; an
+    std::string text; // "\t" separates the key shown; an
                       // empty text is the command's short name
     std::vector<MenuEntry> children;
     std::string key; // the hot key of an item whose text is the short name

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-// What the debug display tells of a window; texts in the system code page.
+// What the debug display tells of a window.
 struct ToolTipWindowFacts {
     std::string className;
     std::string title;

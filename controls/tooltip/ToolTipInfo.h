@@ -31,7 +31,7 @@ enum : int32_t { Tool = 0, Help = 1 };
 struct ToolTipInfo {
     uint32_t id = 0;
     Rect bounds;
-    std::string text; // mark-up in the system code page
+    std::string text; // mark-up
     uint32_t mask = 0;
     uint32_t styles = 0;
     uint32_t direction = 0;

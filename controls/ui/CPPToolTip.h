@@ -39,7 +39,7 @@ public:
     // Reacts to an event the owner received: mouse moves, presses, the wheel
     // and keys.
     void RelayEvent(QEvent* event);
-    // Shows the text (system code page mark-up) at the screen point at once,
+    // Shows the text (mark-up) at the screen point at once,
     // beside the registered icon when a handle is given.
     void ShowHelpTooltip(QPoint screenPoint, const std::string& text, uint32_t iconHandle = 0);
     void HideTooltip();

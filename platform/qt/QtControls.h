@@ -1,8 +1,8 @@
 #pragma once
 // Controls of dialogs built in code. A control's id (the number the dialog's
 // description gives it) is its object name, so code and tests find it by
-// that number. Edits take text in the system code page: they refuse a
-// character the code page lacks and count their limit in code-page bytes.
+// that number. Edits count their limit in the bytes their text takes once
+// written in the project's code page.
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
@@ -37,10 +37,10 @@ template <typename T, typename... Args> T* MakeControl(QWidget* parent, int id, 
     return control;
 }
 
-// The edit holds at most maxBytes code-page bytes (0: no limit) and no
-// character outside the code page. Typing or pasting past the limit keeps
-// what fits, in whole characters; a character the code page lacks is
-// refused.
+// The edit holds at most maxBytes bytes as its text is written in the
+// project's code page (0: no limit; a character the code page lacks counts
+// two). Typing or pasting past the limit keeps what fits, in whole
+// characters.
 void LimitEditText(QLineEdit* edit, size_t maxBytes);
 // The limit set by LimitEditText; 0 when none.
 size_t EditTextLimit(const QLineEdit* edit);

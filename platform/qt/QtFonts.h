@@ -12,7 +12,7 @@
 
 namespace qv {
 
-// The installed family that stands for the face (system code page), or the
+// The installed family that stands for the face, or the
 // face itself when it is not one of the mapped faces or none of its families
 // is installed. No face (empty or blank) gives the system's general font.
 QString QtFontFamily(const std::string& face);
