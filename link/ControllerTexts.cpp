@@ -14,6 +14,8 @@ ControllerTexts ControllerTextsOf(ProjectDocument& document) {
     const CodePage cp = document.textCodePage;
     texts.codePage = cp;
     document.EnsureCommentStores();
+    // The copy's store holds bytes of the code page, measured so.
+    const CodePageBytesScope bytes(cp);
     for (const auto& table : document.GetDeviceComments().Tables())
         for (const CommentEntry& entry : table->Entries())
             texts.comments.SetCommentByKey(table->classKey, entry.number,
