@@ -22,6 +22,7 @@
 #include "glossia/Glossia.h"
 #include "platform/CodePage.h"
 #include "platform/ResourceModule.h"
+#include "platform/TextCodec.h"
 #include "support/sfc/SfcChartText.h"
 
 #include <cstdio>
@@ -44,11 +45,11 @@ int Usage(const char* program) {
     return 2;
 }
 
-// The text in the code page; nothing when the code page cannot hold it.
+// The text, when the code page the file is written in holds it.
 std::optional<std::string> Encoded(const char* utf8, qv::CodePage cp) {
-    std::optional<std::string> text = qv::FromUtf8Exact(utf8, cp);
-    if (!text) std::fprintf(stderr, "code page %d cannot hold \"%s\"\n", int(cp), utf8);
-    return text;
+    if (qv::CanEncode(utf8, cp)) return std::string(utf8);
+    std::fprintf(stderr, "code page %d cannot hold \"%s\"\n", int(cp), utf8);
+    return std::nullopt;
 }
 
 bool AddSfcChart(qv::ProjectDocument& document, const std::string& stepRow, const std::string& transitionRow,
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
                                                               : -1;
             if (language < 0) return Usage(argv[0]);
             cp = language == GlossiaTraditionalChinese ? qv::CodePage::Big5_950 : qv::CodePage::Gbk936;
-            // The resource texts come in the code page of their language.
+            // The texts the interface of that language gives a new project.
             document.programs[0].name = qv::LoadStringIn(language, kMainProgramName);
             records.printSettings.szHeader[0] = records.printSettings.szFooter[1] =
                 qv::LoadStringIn(language, kPageNumberSlot);
@@ -105,5 +106,7 @@ int main(int argc, char** argv) {
             return Usage(argv[0]);
         }
     }
+    // Written as that interface writes a new project: in its code page.
+    document.textCodePage = cp;
     return document.WriteProjectFile(argv[1], records) ? 0 : 1;
 }
