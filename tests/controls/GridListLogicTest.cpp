@@ -114,6 +114,11 @@ TEST(GridListLogic, ModeTwoBoxesColumnTwoOfTheVisibleRowsInTheFixedFont) {
     EXPECT_EQ(dc.CallsStartingWith("pen").front(), "pen 0 1 #f0f0f0");
     // Ten pixels a character, single line, vertically centred.
     EXPECT_EQ(dc.CallsStartingWith("text '").front(), "text 'r100c2' 105,1-165,19 0x824");
+    // A Chinese character takes two columns, as it is written: not three.
+    list.SetItemText(100, 2, "温度1");
+    RecordingDrawContext chinese;
+    grid.Paint(chinese, MakeGeometry(32768, {40, 60, 80}, 100, {300, 95}), list);
+    EXPECT_EQ(chinese.CallsStartingWith("text '").front(), "text '温度1' 105,1-155,19 0x824");
 }
 
 TEST(GridListLogic, ModeThreeBoxesTheRangeInCyan) {
