@@ -11,8 +11,8 @@
 #include "platform/FileErrorText.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
-#include "platform/TextCodec.h"
 #include "platform/ShownPath.h"
+#include "platform/TextCodec.h"
 #include "support/FileWriteCounter.h"
 #include "support/ResourceLibrary.h"
 #include "support/TempDir.h"
@@ -328,8 +328,7 @@ TEST(ProjectTreeTest, BranchesAreNamedInTheDisplayLanguage) {
         const ProjectTreeContent tree = BuildProjectTreeContent({"main"}, {"t1"});
         std::vector<std::string> names;
         for (const ProjectTreeItem& item : tree.items)
-            if (!IsProgramItem(item.data) && !IsElementTableItem(item.data))
-                names.push_back(item.text);
+            if (!IsProgramItem(item.data) && !IsElementTableItem(item.data)) names.push_back(item.text);
         EXPECT_EQ(names, std::vector<std::string>(c.names.begin(), c.names.end())) << c.language;
     }
 }
