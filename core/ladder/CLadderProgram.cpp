@@ -459,8 +459,12 @@ void CLadderProgram::ConvertRowTexts() {
     for (CompiledNetwork& net : compiledNetworks) {
         for (std::string& text : net.statementTexts) {
             int32_t kind = GetStatementKind(text);
-            if (kind == LineKind::Remark || kind == LineKind::ElementComment || kind == LineKind::LineComment)
-                convert(text);
+            if (kind != LineKind::Remark && kind != LineKind::ElementComment && kind != LineKind::LineComment)
+                continue;
+            // The mark that makes the statement a comment stays: a pass that
+            // turns whole texts into tokens must still find it on the way back.
+            std::string comment = text.substr(1);
+            if (convert(comment)) text = text.substr(0, 1) + comment;
         }
     }
     if (changed) NoteStatementsChanged();

@@ -1,9 +1,14 @@
 #include "core/catalogue/InstrQueries.h"
 #include "core/ladder/CLadderProgram.h"
+#include "core/statement/DisplayTextConversion.h"
+#include "platform/TextTokens.h"
 #include "support/LadderInvariants.h"
 #include "support/LadderRowText.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -263,6 +268,30 @@ TEST(LadderProgramModel, ErrorMarkIsPendingUntilDrawn) {
     EXPECT_EQ(program.errorMarkColumn, 4);
     EXPECT_EQ(program.errorMarkCounter, 0);
     EXPECT_EQ(program.errorMarkPending, 1);
+}
+
+// A pass that turns whole texts into tokens (the autosave's copy, undo
+// states) and back gives every compiled comment statement back: the mark
+// that makes a statement a comment stays outside the token.
+TEST(LadderProgramModel, CommentStatementsComeBackThroughTokens) {
+    CLadderProgram program;
+    const std::vector<std::string> statements = {"LD X0", "*马达运转", ";反馈 on", "<温度", "OUT Y0"};
+    program.compiledNetworks.push_back({0, 0, 0, 0, 0, 0, statements});
+    TextTokenTable table;
+    {
+        const DisplayTextConversionScope tokens(
+            [&table](std::string_view text, const TextPlace&) { return table.Written(text); });
+        program.ConvertRowTexts();
+    }
+    for (const std::string& text : program.compiledNetworks[0].statementTexts)
+        EXPECT_NE(GetStatementKind(text), LineKind::Empty) << text;
+    EXPECT_EQ(GetStatementKind(program.compiledNetworks[0].statementTexts[1]), LineKind::LineComment);
+    {
+        const DisplayTextConversionScope back(
+            [&table](std::string_view text, const TextPlace&) { return table.Read(text).value_or(""); });
+        program.ConvertRowTexts();
+    }
+    EXPECT_EQ(program.compiledNetworks[0].statementTexts, statements);
 }
 
 } // namespace
