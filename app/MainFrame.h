@@ -483,6 +483,9 @@ private:
     SendSdoFields m_lastSdoRequest;
     OnlineState m_online;
     RecentProjects m_recent;
+    // The last ReadProject stopped at the question about the file's code
+    // page, cancelled: nothing was read, and nothing is said.
+    bool m_readCancelled = false;
     std::vector<CodeText> m_errorTexts;
     Services m_services;
     std::function<void(const OnlineUpdatePlan&)> m_onlineUpdateSender;

@@ -223,6 +223,7 @@ void MainFrame::OnFileNew() {
 }
 
 bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
+    m_readCancelled = false;
     auto doc = std::make_unique<ProjectDocument>(CurrentModel());
     ProjectRecords records;
     records.programDirectory = m_programDir;
@@ -231,7 +232,10 @@ bool MainFrame::ReadProject(const std::string& path, bool fromRecentList) {
     // text shown in both readings; Cancel opens nothing.
     doc->askTextCodePage = [](const CodePageQuestion& question) { return AskCodePage(question); };
     if (!doc->ReadProjectFile(path, records, CurrentModel())) {
-        if (doc->lastReadCancelled) return false;
+        if (doc->lastReadCancelled) {
+            m_readCancelled = true;
+            return false;
+        }
         ShowFileFailure(fromRecentList ? RecentFileDroppedText(path, doc->lastFileErrorReason)
                                        : doc->lastFileErrorText);
         return false;
@@ -338,7 +342,11 @@ bool MainFrame::OpenProject(const std::string& path) {
 MainFrame::OpenResult MainFrame::OpenProjectAt(const std::string& path, bool fromRecentList) {
     if (ProjectHeld()) return OpenResult::Stopped;
     if (!ConfirmCloseProject(false)) return OpenResult::Stopped;
-    if (path.empty() || !ReadProject(path, fromRecentList)) return OpenResult::NotRead;
+    if (path.empty()) return OpenResult::NotRead;
+    // A question about the file's code page cancelled stops the open: the
+    // file stays in the recent list.
+    if (!ReadProject(path, fromRecentList))
+        return m_readCancelled ? OpenResult::Stopped : OpenResult::NotRead;
     AskProjectPasswords(true);
     m_window.SetProjectMenu(true);
     m_curProgram = m_doc->activeProgramIndex;

@@ -403,6 +403,15 @@ TEST_F(SavedWorkTest, TheOpenAsksOnceWhereTheTextsDoNotTellTheirCodePage) {
         EXPECT_EQ(frame.GetProjectDoc()->textCodePage, c.codePage);
         EXPECT_EQ(SystemCodePage(), c.codePage);
     }
+    // From the recent list, Cancel keeps the file in the list.
+    ASSERT_TRUE(frame.OpenProject(gbkPath));
+    ASSERT_EQ(frame.Recent().Paths().at(1), unmarked);
+    ui.shown.clear();
+    ui.answers = {MsgBox::IdCancel};
+    frame.OnOpenRecentFile(FrameCommand::RecentFirst + 1);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{question});
+    EXPECT_EQ(frame.ProjectPath(), gbkPath);
+    EXPECT_EQ(frame.Recent().Paths().at(1), unmarked);
     SetSystemCodePage(CodePage::Gbk936);
 }
 
