@@ -22,8 +22,8 @@ std::string OldTextsNotePath(const std::string& copy);
 // Writes the copy; the result of ProjectDocument::WriteProjectFile.
 int32_t WriteAutosaveCopy(ProjectDocument& doc, const std::string& copy, const ProjectRecords& records);
 // What the offer to recover the copy says of its texts: empty, or that the
-// part of the copy that holds them is damaged (cut short or changed), so
-// that texts beyond ASCII may read otherwise than they were shown.
+// copy is damaged (cut short or changed at its end, where its texts are) and
+// cannot be opened.
 std::string AutosaveCopyTextsText(const std::string& copy);
 
 } // namespace qv

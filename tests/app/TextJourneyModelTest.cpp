@@ -2,8 +2,10 @@
 // model of what the user last saw or typed in each place.
 //
 // A journey opens a project file of either code page in either Chinese
-// interface, then types, pastes, edits part of, clears and copies texts in
-// their places, switches the display, saves (answering the save's question
+// interface, then types, pastes, edits part of or one character of, clears
+// and copies texts in their places, moves a device's comment to another
+// device (Replace keeping comments), confirms Print Setup unchanged,
+// switches the display, saves (answering the save's question
 // about characters the project's code page lacks at random) and reads again,
 // exports and imports the device comments, autosaves and recovers the copy,
 // and reads the project in the other interface. After every step each place
@@ -27,6 +29,8 @@
 #include "platform/ChineseScriptConversion.h"
 #include "platform/CodePage.h"
 #include "platform/TextCodec.h"
+#include "print/HeaderFooterText.h"
+#include "print/PrintSetupResult.h"
 #include "support/ProjectFileMark.h"
 #include "support/ScriptedUiServices.h"
 #include "support/TempDir.h"
@@ -34,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,6 +51,8 @@ namespace qv::text_journey {
 namespace {
 
 constexpr CodePage kGbk = CodePage::Gbk936, kBig5 = CodePage::Big5_950;
+// The kind of a header or footer slot that holds the user's own text.
+constexpr int32_t kCustomSlotKind = 61532;
 
 CodePage Other(CodePage cp) {
     return cp == kGbk ? kBig5 : kGbk;
@@ -133,7 +140,7 @@ public:
         WriteFile();
         if (Failed()) return;
         for (int step = 0; step < steps && !Failed(); ++step) {
-            switch (Pick(10)) {
+            switch (Pick(13)) {
             case 0:
             case 1:
                 Type();
@@ -159,6 +166,15 @@ public:
                 break;
             case 9:
                 AutosaveAndRecover();
+                break;
+            case 10:
+                EditOneCharacter();
+                break;
+            case 11:
+                MoveComment();
+                break;
+            case 12:
+                PrintSetupOk();
                 break;
             }
             CheckShown();
@@ -222,6 +238,7 @@ private:
         m_doc = &project;
         ProjectRecords records;
         records.printSettings.szHeader = records.printSettings.szFooter = {"", "", ""};
+        records.printSettings.nHeaderKind[0] = kCustomSlotKind;
         records.valueTables.emplace_back();
         // The network's master node, which a read adds where the file has
         // none, named by the interface from its resources: named in ASCII
@@ -289,6 +306,45 @@ private:
         const std::string word = Word();
         m_log << ", added " << word << " to " << place;
         Put(place, expected.seen + word);
+    }
+    // Adds one character to the end of a text, or takes its last one away.
+    void EditOneCharacter() {
+        const int place = Pick(kPlaces);
+        const std::string text = Get(place);
+        if (text.empty() || Pick(2)) {
+            const std::string word = Word();
+            const std::string character = word.substr(0, ReadTextCharacter(word).length);
+            m_log << ", added " << character << " to " << place;
+            Put(place, text + character);
+            return;
+        }
+        size_t last = 0;
+        for (size_t at = 0; at < text.size();
+             at += ReadTextCharacter(std::string_view(text).substr(at)).length)
+            last = at;
+        m_log << ", took the last character of " << place;
+        Put(place, text.substr(0, last));
+    }
+    // Replace with the comments kept: a device's comment moves to another
+    // device, and the first has none.
+    void MoveComment() {
+        const int from = kComment0 + Pick(kComments), to = kComment0 + Pick(kComments);
+        const std::string comment = Get(from);
+        if (from == to || comment.empty()) return;
+        m_log << ", moved comment " << from << " to " << to;
+        Put(to, comment);
+        Put(from, "");
+    }
+    // Print Setup opened and closed with OK: nothing the user did not change
+    // is rewritten (the header's first slot holds the user's own text).
+    void PrintSetupOk() {
+        m_log << ", print setup OK";
+        PrintSettings& print = m_frame.print;
+        PrintSetupResult result;
+        result.aPrograms = print.aPrograms;
+        result.nHeaderKind = print.nHeaderKind;
+        result.nFooterKind = print.nFooterKind;
+        ApplyPrintSetup(print, result, TodaysHeaderFooterSources(0, m_path));
     }
     // Copies a place's text into another.
     void Copy() {
@@ -486,10 +542,14 @@ private:
 
 // Each journey stops at its first fault, which its log names with the steps
 // that led there.
+// QORVEN_TEXT_JOURNEYS=<n> runs n journeys of 150 steps instead.
 TEST(TextJourneyModel, EveryPlaceShowsWhatTheUserLastSawOrTyped) {
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const char* count = std::getenv("QORVEN_TEXT_JOURNEYS");
+    const uint32_t journeys = count ? uint32_t(std::strtoul(count, nullptr, 10)) : 200;
+    const int steps = count ? 150 : 40;
+    for (uint32_t seed = 1; seed <= journeys; ++seed) {
         SCOPED_TRACE(seed);
-        TextJourney(seed).Run(40);
+        TextJourney(seed).Run(steps);
     }
 }
 
