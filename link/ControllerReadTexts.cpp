@@ -9,12 +9,9 @@ namespace qv {
 
 namespace {
 
-std::vector<std::string> ControllerBytesRead(const ProjectDocument& document,
-                                             const ControllerReadTexts& read) {
+std::vector<std::string> ControllerBytesRead(const ControllerReadTexts& read) {
     std::vector<std::string> bytes;
-    if (read.programNames)
-        for (const ProgramEntry& entry : document.programs)
-            bytes.push_back(entry.name);
+    if (read.programNames) bytes.insert(bytes.end(), read.programNames->begin(), read.programNames->end());
     if (read.comments) {
         for (const auto& table : read.comments->store.Tables())
             for (const CommentEntry& entry : table->Entries())
@@ -47,10 +44,10 @@ void PutControllerComments(ProjectDocument& document, const ControllerReadTexts:
 } // namespace
 
 CodePage DecodeControllerTexts(ProjectDocument& document, ControllerReadTexts& read) {
-    const CodePage cp = ControllerReadCodePage(ControllerBytesRead(document, read), document.textCodePage);
+    const CodePage cp = ControllerReadCodePage(ControllerBytesRead(read), document.textCodePage);
     if (read.programNames)
-        for (ProgramEntry& entry : document.programs)
-            entry.name = DecodeText(entry.name, cp);
+        for (size_t i = 0; i < read.programNames->size() && i < document.programs.size(); ++i)
+            document.programs[i].name = DecodeText((*read.programNames)[i], cp);
     if (read.comments) PutControllerComments(document, *read.comments, cp);
     if (read.documents)
         for (size_t i = 0; i < read.documents->size() && i < document.documentTexts.size(); ++i)

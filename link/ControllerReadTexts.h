@@ -5,8 +5,9 @@
 // decodes its own texts at its end; within the Read command the transfers
 // leave them as read, here, and the command decodes every part at its end,
 // so that a few program names are read in the code page the comments
-// decide. The project holds characters only, but for the names of the
-// programs being read while the read runs.
+// decide. The project holds characters only: the names of the programs
+// read stand in it decoded in the project's code page until all texts of
+// the read decide theirs.
 #include "document/CDeviceCommentStore.h"
 #include "document/DeviceValueTable.h"
 #include "document/PLabelAlias.h"
@@ -22,8 +23,9 @@ class ProjectDocument;
 
 // The texts read and not decoded yet.
 struct ControllerReadTexts {
-    // The project's program names are the controller's bytes.
-    bool programNames = false;
+    // The names of the programs read, as the controller keeps them, in the
+    // order of the project's programs.
+    std::optional<std::vector<std::string>> programNames;
     // The comments and aliases read, for the project's.
     struct Comments {
         CDeviceCommentStore store;

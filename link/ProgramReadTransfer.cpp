@@ -20,8 +20,10 @@
 #include "link/ReplyAcceptance.h"
 #include "link/TransferExchange.h"
 #include "link/TransferProgress.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -136,14 +138,18 @@ void RemoveAllPrograms(ProjectDocument& document) {
 
 // Appends the rebuilt program under its name; an IL program goes into the
 // document's own IL program object, which reaches the comment stores.
+// The program goes into the project with its name decoded in the project's
+// code page, never as the controller's bytes: the window may show it before
+// the read's texts all decide their code page (ControllerReadTexts.h).
 void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const ProgramHeader& header,
                    int32_t position) {
+    const std::string name = DecodeText(header.name, document.textCodePage);
     if (rebuilt.kind == ProgramKind::IL) {
-        document.AddProgram(position, header.name, ProgramKind::IL);
+        document.AddProgram(position, name, ProgramKind::IL);
         document.programs.back().program->m_steps = std::move(rebuilt.program->m_steps);
     } else {
         document.EnsureCommentStores();
-        document.programs.push_back({rebuilt.kind, std::move(rebuilt.program), header.name, position});
+        document.programs.push_back({rebuilt.kind, std::move(rebuilt.program), name, position});
     }
     ProgramEntry& entry = document.programs.back();
     if (header.hasPassword) {
@@ -157,10 +163,11 @@ void AppendProgram(ProjectDocument& document, RebuiltProgram rebuilt, const Prog
 
 namespace {
 
-// 'replaced' tells that the project's programs gave way to those read
-// (named in the controller's bytes).
+// 'replaced' tells that the project's programs gave way to those read;
+// 'namesRead' holds their names in the controller's bytes.
 int32_t ReadProgramsReplacing(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
-                              TransferProgress& progress, bool& replaced) {
+                              TransferProgress& progress, bool& replaced,
+                              std::vector<std::string>& namesRead) {
     const std::shared_ptr<CPlcLink> link = ConnectedLinkOrError(document, online);
     if (!link) return 0;
     SetTransferError(document, kReadFailedText);
@@ -214,6 +221,7 @@ int32_t ReadProgramsReplacing(ProjectDocument& document, OnlineState& online, Tr
             SetTransferError(document, kBadCodeText);
             return 0;
         }
+        namesRead.push_back(header.name);
         AppendProgram(
             document,
             RebuildProgram(std::move(statements), header.kind, document.GetLadderBuilder(), fbdConverter,
@@ -234,11 +242,12 @@ int32_t ReadProgramsReplacing(ProjectDocument& document, OnlineState& online, Tr
 int32_t ReadProgramsFromPlc(ProjectDocument& document, OnlineState& online, TransferPrompt& prompt,
                             TransferProgress& progress, ControllerReadTexts* together) {
     bool replaced = false;
-    const int32_t result = ReadProgramsReplacing(document, online, prompt, progress, replaced);
+    std::vector<std::string> namesRead;
+    const int32_t result = ReadProgramsReplacing(document, online, prompt, progress, replaced, namesRead);
     if (!replaced) return result;
     ControllerReadTexts alone;
     ControllerReadTexts& texts = together ? *together : alone;
-    texts.programNames = true;
+    texts.programNames = std::move(namesRead);
     if (!together) DecodeControllerTexts(document, alone);
     return result;
 }

@@ -1,11 +1,15 @@
 // The program read over a fake controller whose memory the test fills: the
 // count word, the records and their kinds, names and passwords, the blocks
 // of each family, the length checks and the refusals.
+#include "link/ProgramReadTransfer.h"
 #include "ProgramTransferRig.h"
 #include "TestProjects.h"
 #include "core/il/CBooleanProgram.h"
+#include "link/ControllerReadTexts.h"
 #include "link/ProgramCountWord.h"
 #include "link/ProgramHeaderRecord.h"
+#include "platform/CodePage.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +127,34 @@ TEST(ProgramRead, KindsNamesPasswordsAndTheActiveProgram) {
     // An IL program read back reaches the project's comments.
     EXPECT_EQ(static_cast<CBooleanProgram&>(*t.doc.programs[0].program).projectComments,
               t.doc.comments.get());
+}
+
+// Within the Read command the texts of every part decide their code page
+// together at its end; until then a program read stands in the project
+// with its name decoded in the project's code page, never as the
+// controller's bytes, and the decision then names it in the code page the
+// texts read decide.
+TEST(ProgramRead, NamesAreCharactersBeforeTheReadsTextsDecide) {
+    ProgramTransferRig t;
+    ASSERT_TRUE(t.Connect({4, 21, 2100}));
+    Store(t.rig.Fake(), EncodeProgramCount({1, 4, false, 1, 0}),
+          {Program(ProgramKind::IL, FromUtf8("马达运转控制", CodePage::Gbk936), kRung)});
+    t.doc.textCodePage = CodePage::Gbk936;
+    ControllerReadTexts together;
+    ASSERT_EQ(ReadProgramsFromPlc(t.doc, t.rig.state, t.prompt, t.progress, &together), 1)
+        << TransferErrorText(t.doc);
+    ASSERT_EQ(t.doc.programs.size(), 1u);
+    EXPECT_EQ(t.doc.programs[0].name, "马达运转控制") << "decoded while the read goes on";
+
+    // A project of the other code page shows the name in its reading until
+    // the texts read decide theirs, then as the controller wrote it.
+    t.doc.textCodePage = CodePage::Big5_950;
+    ControllerReadTexts big5;
+    ASSERT_EQ(ReadProgramsFromPlc(t.doc, t.rig.state, t.prompt, t.progress, &big5), 1);
+    EXPECT_EQ(t.doc.programs[0].name,
+              DecodeText(FromUtf8("马达运转控制", CodePage::Gbk936), CodePage::Big5_950));
+    EXPECT_EQ(DecodeControllerTexts(t.doc, big5), CodePage::Gbk936);
+    EXPECT_EQ(t.doc.programs[0].name, "马达运转控制");
 }
 
 TEST(ProgramRead, WithoutAnActiveRecordTheFirstProgramIsActive) {
