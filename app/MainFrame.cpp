@@ -3,6 +3,7 @@
 #include "app/FbdPaletteTree.h"
 #include "app/HeldCommands.h"
 #include "app/MainFrameDocumentHost.h"
+#include "app/display/ProjectTextMessages.h"
 
 #include "print/PrintProgramList.h"
 
@@ -297,7 +298,9 @@ void MainFrame::RegisterCommands(CommandMap& map) {
     // An import or a clear that changed the comments is an edit of the
     // project, and every editor window shows the comments as they now are.
     map.OnCommand(CommentFileCommandId::ImportComments, [this] {
-        if (!OnImportComments(m_doc.get(), CurrentModel())) return;
+        if (!OnImportComments(m_doc.get(), CurrentModel(),
+                              [](const CodePageQuestion& question) { return AskCodePage(question); }))
+            return;
         MarkProjectModified();
         ShowChangedDeviceComments();
     });

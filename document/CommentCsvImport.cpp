@@ -151,25 +151,25 @@ void ShowReading(const CommentImportReport& report) {
                     {}, MsgBox::Ok | MsgBox::IconInformation);
 }
 
-// The code page of a file that does not name its encoding: the one its lines
-// beyond ASCII decide together, else the project's.
-CodePage UnmarkedFileCodePage(std::string_view bytes, CodePage projectCodePage) {
+// The lines beyond ASCII of a file that does not name its encoding.
+std::vector<std::string> LinesBeyondAscii(std::string_view bytes) {
     std::vector<std::string> lines;
     while (!bytes.empty()) {
         const size_t end = bytes.find('\n');
-        const std::string_view line = bytes.substr(0, end);
+        std::string_view line = bytes.substr(0, end);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!HoldsAsciiAlone(line)) lines.emplace_back(line);
     }
-    if (const std::optional<TextForm> form = DetectTextForm(lines, projectCodePage)) return form->codePage;
-    return projectCodePage;
+    return lines;
 }
 
 } // namespace
 
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
                                           const CControllerModel& model, bool storing,
-                                          std::optional<CodePage> projectCodePage) {
+                                          std::optional<CodePage> projectCodePage,
+                                          const CommentFileCodePageQuestion& ask) {
     CommentImportReport report;
     const bool byteOrderMark = bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark;
     if (byteOrderMark) bytes.remove_prefix(kUtf8ByteOrderMark.size());
@@ -184,8 +184,21 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
     } else if (mark == MarkedEncoding::Big5_950) {
         codePage = CodePage::Big5_950;
     } else if (!utf8Lines) {
-        codePage = UnmarkedFileCodePage(bytes, codePage);
+        // The code page the lines beyond ASCII decide together; where they
+        // do not and the file is no UTF-8, the user says which, else the
+        // project's.
+        const std::vector<std::string> lines = LinesBeyondAscii(bytes);
+        const std::optional<TextForm> form = DetectTextForm(lines, codePage);
+        if (form) codePage = form->codePage;
         const CommentFileReading reading = ChooseCommentFileReading(bytes, codePage);
+        if (!form && !reading.utf8 && !lines.empty() && ask) {
+            const std::optional<CodePage> answer = ask(CodePageQuestionOf(lines));
+            if (!answer) {
+                report.cancelled = true;
+                return report;
+            }
+            codePage = *answer;
+        }
         utf8Lines = reading.utf8;
         eitherWay = reading.eitherWay;
         report.readAsUtf8 = reading.utf8;
@@ -247,14 +260,16 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
 
 std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
                                                     const CControllerModel& model,
-                                                    std::optional<CodePage> projectCodePage) {
+                                                    std::optional<CodePage> projectCodePage,
+                                                    const CommentFileCodePageQuestion& ask) {
     std::string bytes;
     std::string reason;
     if (!ReadWholeFile(path, bytes, &reason)) {
         ShowFileFailure(CannotOpenFileText(path, reason.empty() ? FileErrorReason(EIO) : reason));
         return std::nullopt;
     }
-    CommentImportReport report = ImportCommentCsvBytes(bytes, store, model, true, projectCodePage);
+    CommentImportReport report = ImportCommentCsvBytes(bytes, store, model, true, projectCodePage, ask);
+    if (report.cancelled) return std::nullopt;
     ShowReading(report);
     ShowSkipped(kNotConvertedText, report.notConverted);
     ShowSkipped(kNotTakenText, report.notTaken);

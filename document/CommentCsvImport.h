@@ -3,8 +3,10 @@
 // the export writes them, or as a spreadsheet saves them) into a store.
 #include "document/CDeviceCommentTable.h"
 #include "platform/CodePage.h"
+#include "platform/ScriptSwitchPlan.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +69,15 @@ struct CommentImportReport {
     bool changed = false;
     // The lines taken, each setting or removing a comment.
     int32_t taken = 0;
+    // The user cancelled the question which code page the file is in:
+    // nothing was taken.
+    bool cancelled = false;
 };
+
+// Asked when an unmarked file's lines do not tell which code page they are
+// in (a few of them, to show in both readings); nothing when the user
+// cancels.
+using CommentFileCodePageQuestion = std::function<std::optional<CodePage>(const CodePageQuestion&)>;
 
 // The most bytes of a skipped line that a message shows.
 inline constexpr size_t kShownSkippedLineBytes = 60;
@@ -85,7 +95,8 @@ inline constexpr size_t kShownSkippedLineBytes = 60;
 // is and only the report made.
 CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceCommentStore& store,
                                           const CControllerModel& model, bool storing = true,
-                                          std::optional<CodePage> projectCodePage = std::nullopt);
+                                          std::optional<CodePage> projectCodePage = std::nullopt,
+                                          const CommentFileCodePageQuestion& ask = {});
 
 // The comments of the file at path, as named, into the store. A file that
 // cannot be read is said as a file that cannot be opened (64480, the file
@@ -93,9 +104,12 @@ CommentImportReport ImportCommentCsvBytes(std::string_view bytes, CDeviceComment
 // Afterwards messages say which way a file that reads both ways was read,
 // and name the lines that could not be converted, the lines that were not
 // taken and the comments that were cut; last, how many comments were taken
-// (none too). Nothing when the file could not be read.
+// (none too). Nothing when the file could not be read, or the user
+// cancelled the question which code page it is in ('ask', when its lines
+// do not tell; without it they are read in the project's).
 std::optional<CommentImportReport> ImportCommentCsv(const std::string& path, CDeviceCommentStore& store,
                                                     const CControllerModel& model,
-                                                    std::optional<CodePage> projectCodePage = std::nullopt);
+                                                    std::optional<CodePage> projectCodePage = std::nullopt,
+                                                    const CommentFileCodePageQuestion& ask = {});
 
 } // namespace qv

@@ -34,13 +34,14 @@ bool OnExportComments(ProjectDocument* doc) {
     return ExportCommentCsv(path, doc->GetDeviceComments(), doc->textCodePage);
 }
 
-bool OnImportComments(ProjectDocument* doc, const CControllerModel& model) {
+bool OnImportComments(ProjectDocument* doc, const CControllerModel& model,
+                      const CommentFileCodePageQuestion& ask) {
     if (!doc) return false;
     const std::string path = Ui().ChooseOpenFile({}, CommentFileFilter());
     if (path.empty()) return false;
     doc->EnsureCommentStores();
     const std::optional<CommentImportReport> report =
-        ImportCommentCsv(path, doc->GetDeviceComments(), model, doc->textCodePage);
+        ImportCommentCsv(path, doc->GetDeviceComments(), model, doc->textCodePage, ask);
     return report && report->changed;
 }
 

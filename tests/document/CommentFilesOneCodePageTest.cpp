@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -143,6 +145,43 @@ TEST_F(CommentFileCodePage, AnUndecidedFileIsReadInTheProjectsCodePage) {
         EXPECT_EQ(report.codePage, cp);
         EXPECT_EQ(store.GetComment("X0"), DecodeText("\xA4\xA4", cp)) << int(cp);
     }
+}
+
+// An unmarked file whose lines do not tell their code page asks which it
+// is in, showing those lines: the answer reads them, Cancel takes nothing;
+// without anyone to ask they read in the project's code page.
+TEST(CommentFileQuestion, AFileThatDoesNotTellItsCodePageAsks) {
+    const std::string undecided = "\xA4\xA4";
+    ASSERT_FALSE(DetectTextForm({"X0,'" + undecided}, CodePage::Gbk936)) << "the lines must not decide";
+    test::TempDir dir;
+    const std::string path = dir.File("units.csv");
+    ASSERT_TRUE(WriteFileAtomically(path, "X0,'" + undecided + "\r\nX1,'Start\r\n"));
+    std::vector<CodePageQuestion> questions;
+    const auto answering = [&questions](std::optional<CodePage> answer) {
+        return [&questions, answer](const CodePageQuestion& question) {
+            questions.push_back(question);
+            return answer;
+        };
+    };
+
+    CDeviceCommentStore store;
+    store.SetComment("X1", "kept");
+    EXPECT_FALSE(ImportCommentCsv(path, store, CurrentModel(), CodePage::Gbk936, answering(std::nullopt)));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].texts, std::vector<std::string>{"X0,'" + undecided});
+    EXPECT_EQ(store.GetComment("X0"), "");
+    EXPECT_EQ(store.GetComment("X1"), "kept") << "Cancel takes nothing";
+
+    const std::optional<CommentImportReport> big5 =
+        ImportCommentCsv(path, store, CurrentModel(), CodePage::Gbk936, answering(CodePage::Big5_950));
+    ASSERT_TRUE(big5);
+    EXPECT_EQ(big5->codePage, CodePage::Big5_950);
+    EXPECT_EQ(store.GetComment("X0"), DecodeText(undecided, CodePage::Big5_950));
+    EXPECT_EQ(store.GetComment("X1"), "Start");
+
+    ASSERT_TRUE(ImportCommentCsv(path, store, CurrentModel(), CodePage::Gbk936));
+    EXPECT_EQ(store.GetComment("X0"), DecodeText(undecided, CodePage::Gbk936));
+    EXPECT_EQ(questions.size(), 2u) << "a file that tells is never asked about";
 }
 
 } // namespace
