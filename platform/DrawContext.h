@@ -138,10 +138,6 @@ public:
     virtual void TextOut(Point topLeft, const std::string& text) = 0;
     // The size the text takes in the current font.
     virtual Size GetTextExtent(const std::string& text) = 0;
-    // The same two, from before texts were held as their characters; they
-    // are TextOut and GetTextExtent.
-    virtual void TextOutUtf8(Point topLeft, const std::string& utf8) { TextOut(topLeft, utf8); }
-    virtual Size GetTextExtentUtf8(const std::string& utf8) { return GetTextExtent(utf8); }
     virtual TextMetrics GetTextMetrics() = 0;
     // Pixels per inch of the device (screens 96, printers their resolution).
     virtual Size GetLogicalDpi() = 0;

@@ -18,13 +18,6 @@ int HeadlessUiServices::MessageBox(const std::string& text, const std::string&, 
     }
 }
 
-bool UiServices::GetClipboardUtf8(std::string& utf8) {
-    std::string text;
-    if (!GetClipboardText(text)) return false;
-    utf8 = text;
-    return true;
-}
-
 bool HeadlessUiServices::SetClipboardText(const std::string& text) {
     m_clipboard = text;
     m_hasClipboard = true;

@@ -71,9 +71,6 @@ public:
     // The desktop clipboard as plain text, line ends CR LF.
     virtual bool SetClipboardText(const std::string& text) = 0;
     virtual bool GetClipboardText(std::string& text) = 0;
-    // The same as GetClipboardText, from before texts were held as their
-    // characters.
-    virtual bool GetClipboardUtf8(std::string& utf8);
 
     // Runs fn on the UI thread later; safe to call from any thread. The
     // function must capture values, never pointers to a worker's state.

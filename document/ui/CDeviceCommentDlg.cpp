@@ -242,7 +242,7 @@ bool CDeviceCommentDlg::PasteIntoCell(CGridCellEdit& editor, std::string_view ut
 void CDeviceCommentDlg::PasteComments() {
     if (m_pasteAnchor < 0) return;
     std::string text;
-    if (!Ui().GetClipboardUtf8(text) || text.empty()) return;
+    if (!Ui().GetClipboardText(text) || text.empty()) return;
     if (auto* editor = dynamic_cast<CGridCellEdit*>(m_list->OpenEditor());
         editor && !editor->IsClosing() && PasteIntoCell(*editor, text))
         return;

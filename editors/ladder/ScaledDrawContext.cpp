@@ -102,12 +102,6 @@ void ScaledDrawContext::TextOut(Point topLeft, const std::string& text) {
 Size ScaledDrawContext::GetTextExtent(const std::string& text) {
     return ToLogical(m_device.GetTextExtent(text));
 }
-void ScaledDrawContext::TextOutUtf8(Point topLeft, const std::string& utf8) {
-    m_device.TextOutUtf8(ToDevice(topLeft), utf8);
-}
-Size ScaledDrawContext::GetTextExtentUtf8(const std::string& utf8) {
-    return ToLogical(m_device.GetTextExtentUtf8(utf8));
-}
 
 TextMetrics ScaledDrawContext::GetTextMetrics() {
     TextMetrics m = m_device.GetTextMetrics();

@@ -37,8 +37,6 @@ public:
     void DrawText(const std::string& text, const Rect& rect, unsigned format) override;
     void TextOut(Point topLeft, const std::string& text) override;
     Size GetTextExtent(const std::string& text) override;
-    void TextOutUtf8(Point topLeft, const std::string& utf8) override;
-    Size GetTextExtentUtf8(const std::string& utf8) override;
     TextMetrics GetTextMetrics() override;
     Size GetLogicalDpi() override;
     void SetClip(const Region& region) override;

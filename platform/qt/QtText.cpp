@@ -16,10 +16,6 @@ std::string ToCodePage(const QString& text) {
     return TextOfQString(text);
 }
 
-std::optional<std::string> ToCodePageExact(const QString& text) {
-    return TextOfQString(text);
-}
-
 size_t CodePageLength(const QString& text) {
     return EncodedLength(TextOfQString(text), SystemCodePage());
 }

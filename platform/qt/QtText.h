@@ -14,7 +14,6 @@ namespace qv {
 QString ToQString(std::string_view text);
 // The text a Qt string holds (TextOfQString).
 std::string ToCodePage(const QString& text);
-std::optional<std::string> ToCodePageExact(const QString& text);
 // A text held as its characters (UTF-8, bytes of no character kept as
 // escapes, platform/TextCodec.h) as Qt holds it, and back. An escape is the
 // lone surrogate of its code point, so that an edit field that shows the

@@ -56,13 +56,6 @@ public:
         hasClipboard = true;
         return true;
     }
-    // The clipboard as UTF-8 when clipboardUtf8 is set, else the code page
-    // clipboard converted.
-    bool GetClipboardUtf8(std::string& utf8) override {
-        if (!clipboardUtf8) return UiServices::GetClipboardUtf8(utf8);
-        utf8 = *clipboardUtf8;
-        return true;
-    }
     bool GetClipboardText(std::string& text) override {
         if (!hasClipboard) return false;
         text = clipboard;
@@ -82,7 +75,6 @@ public:
     std::vector<std::string> shown, captions;
     std::vector<unsigned> flags; // each message box's buttons and icon, in order
     std::string clipboard;
-    std::optional<std::string> clipboardUtf8;
     bool hasClipboard = false;
     bool clipboardFails = false;
 

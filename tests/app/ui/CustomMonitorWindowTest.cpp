@@ -14,6 +14,7 @@
 #include "controls/ui/CMonitorListCtrl.h"
 #include "core/controller/ControllerModel.h"
 #include "core/services/ResourceStrings.h"
+#include "document/MessageText.h"
 #include "document/ProjectDocument.h"
 #include "link/ui/CPasswordInputDlg.h"
 #include "monitor/ui/CCustomMonitorDlg.h"
@@ -216,7 +217,7 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
     selector->hidePopup();
     ASSERT_EQ(selector->count(), 2);
     QTest::keyClick(selector, Qt::Key_Down);
-    EXPECT_EQ(ui.shown.back(), std::string("列表1已在其他窗口中打开!"));
+    EXPECT_EQ(ui.shown.back(), FormatMessageNumber(62882, 1));
     EXPECT_EQ(selector->currentIndex(), 0);
     EXPECT_EQ(a->ShownList(), 0);
     EXPECT_EQ(b->ShownList(), 1);
@@ -228,7 +229,7 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
 
     // b's own list is the last one: it stays.
     Click(b, CCustomMonitorDlg::kIdDeleteLastList);
-    EXPECT_EQ(ui.shown.back(), std::string("列表1正在使用,不能删除!"));
+    EXPECT_EQ(ui.shown.back(), FormatMessageNumber(62883, 1));
     EXPECT_EQ(Lists().size(), 2u);
 
     // A new list, taken by a.
@@ -246,7 +247,7 @@ TEST_F(CustomMonitorWindow, ListsAreChangedStoredAddedAndDeletedFromTheWindow) {
     EXPECT_EQ(b->Selector()->currentIndex(), 1);
     b->Selector()->hidePopup();
     Click(b, CCustomMonitorDlg::kIdDeleteLastList);
-    EXPECT_EQ(ui.shown.back(), std::string("列表2正在使用,不能删除!"));
+    EXPECT_EQ(ui.shown.back(), FormatMessageNumber(62883, 2));
 
     Click(a, kIdCancel);
     ASSERT_TRUE(Closed(a));

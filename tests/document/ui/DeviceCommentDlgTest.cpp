@@ -416,7 +416,7 @@ TEST_F(DeviceCommentDialog, CtrlVPastesOneLineARowFromTheAnchorAndALastBreakEnds
 TEST_F(DeviceCommentDialog, PastedCharactersAreKept) {
     Open(ModelMode::QH);
     ChooseClass(2);
-    ui.clipboardUtf8 = "温度 30°C\r\n面积 5m²";
+    ui.SetClipboardText("温度 30°C\r\n面积 5m²");
     ClickCell(10, 2);
     ASSERT_NE(Editor(), nullptr);
     QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
@@ -529,7 +529,7 @@ TEST_F(DeviceCommentDialog, CtrlVInAnOpenCellPastesAtTheCaret) {
             Editor()->setCursorPosition(c.caret);
         else
             Editor()->selectAll();
-        ui.clipboardUtf8 = c.clipboard;
+        ui.SetClipboardText(c.clipboard);
         QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
         ASSERT_NE(Editor(), nullptr) << "the cell stays open";
         EXPECT_EQ(Editor()->text(), QString::fromUtf8(c.cell));

@@ -15,7 +15,6 @@ TEST(QtTextTest, TextsCrossIntoQtAndBack) {
     const QString text = ToQString("元件 X000");
     EXPECT_EQ(text, QString::fromUtf8("元件 X000"));
     EXPECT_EQ(ToCodePage(text), "元件 X000");
-    EXPECT_EQ(ToCodePageExact(text), "元件 X000");
     for (const CodePage cp : {CodePage::Gbk936, CodePage::Big5_950}) {
         SetSystemCodePage(cp);
         EXPECT_EQ(CodePageLength(text), 9u) << "two double-byte characters count two bytes each";
@@ -55,8 +54,6 @@ TEST(QtTextTest, EveryDecodedTextCrossesIntoQtAndBack) {
 TEST(QtTextTest, ACharacterNoCodePageHasIsKept) {
     const QString text = QString::fromUtf8("a\xF0\x9F\x98\x80"
                                            "b"); // an emoji between two letters
-    EXPECT_EQ(ToCodePageExact(text), "a\xF0\x9F\x98\x80"
-                                     "b");
     EXPECT_EQ(ToCodePage(text), "a\xF0\x9F\x98\x80"
                                 "b");
 }
